@@ -1,0 +1,13 @@
+# Everything comes from the packages in tools/packages.txt.
+
+set(THREADS_PREFER_PTHREAD_FLAG ON)
+find_package(Threads REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Sql OpenGL Multimedia Test LinguistTools)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(avcodec REQUIRED IMPORTED_TARGET libavcodec libavutil)
+pkg_check_modules(avformat REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil)
+pkg_check_modules(swscale REQUIRED IMPORTED_TARGET libswscale libavutil)
+pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(tinyxml REQUIRED IMPORTED_TARGET tinyxml)
+pkg_check_modules(qrencode REQUIRED IMPORTED_TARGET libqrencode)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <sys/types.h>
+
+// An X server for this process alone, so that tests neither need a desktop nor take each other's focus.
+// It sets DISPLAY, and must exist before the QApplication does.
+class PrivateDisplay {
+public:
+    explicit PrivateDisplay(int width = 1920, int height = 1080);
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+private:
+    pid_t m_server = -1;
+};

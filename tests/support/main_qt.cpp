@@ -1,0 +1,12 @@
+#include "TestHome.h"
+
+#include <QCoreApplication>
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    const TestHome home;
+    const QCoreApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
