@@ -1,0 +1,47 @@
+// The client's own users, and the question whether a newer client exists.
+#pragma once
+
+#include <cstddef>
+
+// Bit numbers of Halden_UserInfo::rights.
+enum tagHalden_UserRight : int {
+    USER_RIGHT_MONITOR = 0,
+    USER_RIGHT_PLAYBACK = 1,
+    USER_RIGHT_PTZ = 2,
+    USER_RIGHT_DEVICE_CONFIG = 3,
+    USER_RIGHT_DEVICE_MANAGER = 4,
+    USER_RIGHT_CLIENT_LOG = 5,
+    USER_RIGHT_ALARM_CONFIG = 6,
+    USER_RIGHT_EMAP = 7,
+    USER_RIGHT_CLIENT_CONFIG = 8,
+    USER_RIGHT_RECORD = 9,
+};
+
+constexpr int kUserRightCount = 10;
+constexpr int kAllUserRights = (1 << kUserRightCount) - 1;
+
+namespace AccountKind {
+enum : int { Local = 0, Cloud = 1 };
+}
+
+namespace UserType {
+enum : int { Administrator = 0, Operator = 1 };
+}
+
+struct Halden_UserInfo {
+    long userId = 0;
+    char userName[64] = {};
+    char password[64] = {};
+    int accountKind = AccountKind::Local;
+    int userType = UserType::Administrator;
+    int rights = 0;
+};
+static_assert(sizeof(Halden_UserInfo) == 152);
+static_assert(offsetof(Halden_UserInfo, accountKind) == 136);
+
+struct tagHalden_UpgraderInfo {
+    char versionText[32] = {}; // in: the running version; out: the version on offer
+    char noteText[128] = {};   // out: where the update comes from
+    char detailText[1024] = {};
+};
+static_assert(sizeof(tagHalden_UpgraderInfo) == 1184);
