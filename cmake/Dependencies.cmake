@@ -3,6 +3,8 @@
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Sql OpenGL Multimedia Test LinguistTools)
+# Qt Test would put the build folder's path on every command line, so that no two checkouts could share a compiler cache.
+set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(avcodec REQUIRED IMPORTED_TARGET libavcodec libavutil)
