@@ -1,0 +1,105 @@
+#include "CGlobalData.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CGlobalData> instance;
+
+auto ofChannel(long deviceId, int channel)
+{
+    return [=](const REAL_PLAY_INFO& entry) { return entry.deviceId == deviceId && entry.channel == channel; };
+}
+
+template <typename Predicate>
+void removeFirst(QList<REAL_PLAY_INFO>& list, Predicate matches)
+{
+    const auto found = std::find_if(list.begin(), list.end(), matches);
+    if (found != list.end())
+        list.erase(found);
+}
+
+bool findWindow(const QList<REAL_PLAY_INFO>& list, long deviceId, int channel, int& window, int& streamType)
+{
+    const auto found = std::find_if(list.begin(), list.end(), ofChannel(deviceId, channel));
+    if (found == list.end())
+        return false;
+    window = found->window;
+    streamType = found->streamType;
+    return true;
+}
+
+} // namespace
+
+CGlobalData* CGlobalData::Instance()
+{
+    if (!instance)
+        instance.reset(new CGlobalData);
+    return instance.get();
+}
+
+void CGlobalData::UnInstance()
+{
+    instance.reset();
+}
+
+void CGlobalData::AddDevice(const DEVICE_INFO& device)
+{
+    m_devices.emplace(device.deviceId, device);
+}
+
+bool CGlobalData::RemoveDevice(long deviceId)
+{
+    return m_devices.erase(deviceId) > 0;
+}
+
+DEVICE_INFO* CGlobalData::GetDevice(long deviceId)
+{
+    const auto found = m_devices.find(deviceId);
+    return found == m_devices.end() ? nullptr : &found->second;
+}
+
+void CGlobalData::InsertRealPlayingDevice(long deviceId, int channel, int window, int streamType, bool recording,
+                                          bool audio)
+{
+    m_playing.append({deviceId, channel, window, streamType, recording, audio});
+}
+
+void CGlobalData::RemoveRealPlayingDevice(int window)
+{
+    removeFirst(m_playing, [window](const REAL_PLAY_INFO& entry) { return entry.window == window; });
+}
+
+void CGlobalData::RemoveRealPlayingDevice(long deviceId, int channel)
+{
+    removeFirst(m_playing, ofChannel(deviceId, channel));
+}
+
+void CGlobalData::InsertNeedResumePreviewInfo(long deviceId, int channel, int window, int streamType, bool recording,
+                                              bool audio)
+{
+    m_toResume.append({deviceId, channel, window, streamType, recording, audio});
+}
+
+bool CGlobalData::NeedResumePreview(long deviceId, int channel, int& window, int& streamType)
+{
+    const bool found = findWindow(m_toResume, deviceId, channel, window, streamType);
+    removeFirst(m_toResume, ofChannel(deviceId, channel));
+    return found;
+}
+
+void CGlobalData::AddRealPlayReconnectItem(const REAL_PLAY_INFO& window)
+{
+    m_toReopen.append(window);
+}
+
+bool CGlobalData::IsRealPlayReconnectItem(long deviceId, int channel, int& window, int& streamType) const
+{
+    return findWindow(m_toReopen, deviceId, channel, window, streamType);
+}
+
+void CGlobalData::RemoveRealPlayReconnectItem(long deviceId, int channel)
+{
+    removeFirst(m_toReopen, ofChannel(deviceId, channel));
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "records/client/LiveRecords.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <map>
+
+// One live window.
+struct REAL_PLAY_INFO {
+    long deviceId = 0;
+    int channel = 0;
+    int window = 0;
+    int streamType = StreamType::Main;
+    bool recording = false;
+    bool audio = false;
+};
+
+// What the live view keeps of a device.
+struct DEVICE_INFO {
+    int deviceType = 0;
+    long deviceId = 0;
+    bool talking = false;
+};
+
+// The live view's memory: the windows that play, and those that wait for their device. Lists keep their order, and
+// where several entries match, the oldest is meant. For the GUI thread.
+class CGlobalData {
+public:
+    static CGlobalData* Instance();
+    static void UnInstance();
+
+    // The folder of the alarm sounds, ending with a slash.
+    QString GetSoundPath() const { return m_soundPath; }
+    void SetSoundPath(const QString& folder) { m_soundPath = folder; }
+
+    // A device that is already known keeps its record.
+    void AddDevice(const DEVICE_INFO& device);
+    bool RemoveDevice(long deviceId);
+    DEVICE_INFO* GetDevice(long deviceId);
+    int GetTalkingDeviceID() const { return m_talkingDevice; }
+    void SetTalkingDeviceID(int deviceId) { m_talkingDevice = deviceId; }
+
+    // Windows that were asked to play.
+    void InsertRealPlayingDevice(long deviceId, int channel, int window, int streamType, bool recording, bool audio);
+    void RemoveRealPlayingDevice(int window);
+    void RemoveRealPlayingDevice(long deviceId, int channel);
+    QList<REAL_PLAY_INFO> GetRealPlayingList() const { return m_playing; }
+    int GetRealPlayingChannelCount() const { return m_playing.size(); }
+
+    // Windows of the last run. NeedResumePreview takes the one that it finds out of the list.
+    void SetResumePreviewState(bool resuming) { m_resuming = resuming; }
+    bool IsResumePreview() const { return m_resuming; }
+    void InsertNeedResumePreviewInfo(long deviceId, int channel, int window, int streamType, bool recording,
+                                     bool audio);
+    bool NeedResumePreview(long deviceId, int channel, int& window, int& streamType);
+
+    // Windows whose device was lost.
+    void AddRealPlayReconnectItem(const REAL_PLAY_INFO& window);
+    bool IsRealPlayReconnectItem(long deviceId, int channel, int& window, int& streamType) const;
+    void RemoveRealPlayReconnectItem(long deviceId, int channel);
+
+    // The live pages, counted from 0, as last noted for the next run.
+    void SetRealWidgetShowed(int page, bool shown) { m_pages.at(page).shown = shown; }
+    bool IsRealWingetShowed(int page) const { return m_pages.at(page).shown; }
+    void SetRealWidgetPlayWndCount(int page, int count) { m_pages.at(page).windowCount = count; }
+    int GetRealWidgetPlayWndCount(int page) const { return m_pages.at(page).windowCount; }
+
+private:
+    struct LivePage {
+        bool shown = false;
+        int windowCount = 0;
+    };
+
+    CGlobalData() = default;
+
+    QString m_soundPath;
+    bool m_resuming = false;
+    std::array<LivePage, kLivePageCount> m_pages;
+    QList<REAL_PLAY_INFO> m_playing;
+    QList<REAL_PLAY_INFO> m_toResume;
+    QList<REAL_PLAY_INFO> m_toReopen;
+    std::map<long, DEVICE_INFO> m_devices;
+    int m_talkingDevice = -1;
+};

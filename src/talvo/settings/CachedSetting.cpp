@@ -1,0 +1,57 @@
+#include "CachedSetting.h"
+
+#include "SettingsFile.h"
+
+#include <QSettings>
+
+#include <vector>
+
+namespace {
+
+std::vector<CachedSettingBase*>& allSettings()
+{
+    static std::vector<CachedSettingBase*> settings;
+    return settings;
+}
+
+std::atomic<bool> loaded = false;
+
+} // namespace
+
+CachedSettingBase::CachedSettingBase(const char* key, Reader reader, Exit exit)
+    : m_key(key)
+    , m_reader(std::move(reader))
+    , m_exit(exit)
+{
+    allSettings().push_back(this);
+}
+
+void CachedSettingBase::loadAll()
+{
+    const QSettings file(SettingsFile::global().path(), QSettings::IniFormat);
+    for (CachedSettingBase* setting : allSettings())
+        setting->keep(setting->m_reader(file.value(setting->m_key)));
+    loaded = true;
+}
+
+void CachedSettingBase::loadOnce()
+{
+    if (!loaded)
+        loadAll();
+}
+
+void CachedSettingBase::saveAllAtExit()
+{
+    QSettings file(SettingsFile::global().path(), QSettings::IniFormat);
+    for (const CachedSettingBase* setting : allSettings()) {
+        if (setting->m_exit == SavedAtExit)
+            file.setValue(setting->m_key, setting->kept());
+    }
+}
+
+void CachedSettingBase::writeThrough(const QVariant& value)
+{
+    loadOnce();
+    SettingsFile::global().write(m_key, value);
+    keep(value);
+}
