@@ -1,0 +1,32 @@
+#include "CDialogTitle.h"
+
+#include <QToolButton>
+
+CDialogTitle::CDialogTitle(QWidget* parent) : CTitleBar(parent)
+{
+    minButton()->hide();
+}
+
+void CDialogTitle::initUI(const QString& skinDir)
+{
+    CTitleBar::initUI(skinDir);
+    setTextAlignment(Qt::AlignCenter);
+}
+
+void CDialogTitle::onMinimal()
+{
+    if (target())
+        target()->showMinimized();
+}
+
+void CDialogTitle::onMaxNormal(bool)
+{
+    toggleMaximized(tr("Max"), tr("Normal"));
+}
+
+void CDialogTitle::onClose()
+{
+    if (target())
+        target()->hide();
+    emit closed();
+}
