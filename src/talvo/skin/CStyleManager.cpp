@@ -153,26 +153,16 @@ QPalette skinPalette()
 {
     using Role = SkinRole;
     static constexpr std::pair<QPalette::ColorRole, Role> kEnabled[] = {
-        {QPalette::Window, Role::Window},
-        {QPalette::WindowText, Role::Text},
-        {QPalette::Base, Role::Field},
-        {QPalette::AlternateBase, Role::Stripe},
-        {QPalette::Text, Role::Text},
-        {QPalette::PlaceholderText, Role::TextMuted},
-        {QPalette::Button, Role::Raised},
-        {QPalette::ButtonText, Role::Text},
-        {QPalette::BrightText, Role::Danger},
-        {QPalette::Light, Role::Hover},
-        {QPalette::Midlight, Role::Raised},
-        {QPalette::Mid, Role::LineStrong},
-        {QPalette::Dark, Role::Line},
-        {QPalette::Shadow, Role::Video},
-        {QPalette::Highlight, Role::Accent},
-        {QPalette::HighlightedText, Role::OnAccent},
-        {QPalette::Link, Role::AccentText},
-        {QPalette::LinkVisited, Role::AccentText},
-        {QPalette::ToolTipBase, Role::Raised},
-        {QPalette::ToolTipText, Role::Text},
+        {QPalette::Window, Role::Window},      {QPalette::WindowText, Role::Text},
+        {QPalette::Base, Role::Field},         {QPalette::AlternateBase, Role::Stripe},
+        {QPalette::Text, Role::Text},          {QPalette::PlaceholderText, Role::TextMuted},
+        {QPalette::Button, Role::Raised},      {QPalette::ButtonText, Role::Text},
+        {QPalette::BrightText, Role::Danger},  {QPalette::Light, Role::Hover},
+        {QPalette::Midlight, Role::Raised},    {QPalette::Mid, Role::LineStrong},
+        {QPalette::Dark, Role::Line},          {QPalette::Shadow, Role::Video},
+        {QPalette::Highlight, Role::Accent},   {QPalette::HighlightedText, Role::OnAccent},
+        {QPalette::Link, Role::AccentText},    {QPalette::LinkVisited, Role::AccentText},
+        {QPalette::ToolTipBase, Role::Raised}, {QPalette::ToolTipText, Role::Text},
     };
     QPalette palette;
     for (const auto& [target, role] : kEnabled)

@@ -88,7 +88,10 @@ Widget* withLook(Widget* widget, const char* look)
 
 } // namespace
 
-Item::Item(const QString& text) : widget(label(text)) {}
+Item::Item(const QString& text)
+    : widget(label(text))
+{
+}
 
 QHBoxLayout* row(Items items, int spacing)
 {

@@ -37,8 +37,14 @@ constexpr int kSpacing = 8;
 // One place in a layout: a widget, a nested layout, a text (which becomes a label), or {} for an empty cell.
 struct Item {
     constexpr Item() = default;
-    constexpr Item(QWidget* content) : widget(content) {}
-    constexpr Item(QLayout* content) : layout(content) {}
+    constexpr Item(QWidget* content)
+        : widget(content)
+    {
+    }
+    constexpr Item(QLayout* content)
+        : layout(content)
+    {
+    }
     Item(const QString& text);
 
     QWidget* widget = nullptr;

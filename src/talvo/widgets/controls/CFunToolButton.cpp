@@ -8,7 +8,9 @@ namespace {
 constexpr int kCaptionHeight = 20;
 }
 
-CFunToolButton::CFunToolButton(QWidget* parent, const QSize& size) : QToolButton(parent), m_caption(new QLabel(this))
+CFunToolButton::CFunToolButton(QWidget* parent, const QSize& size)
+    : QToolButton(parent)
+    , m_caption(new QLabel(this))
 {
     setCursor(Qt::PointingHandCursor);
     m_caption->setFixedSize(size.width(), kCaptionHeight);

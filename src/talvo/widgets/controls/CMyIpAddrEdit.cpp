@@ -9,7 +9,8 @@ namespace {
 constexpr int kDotWidth = 6;
 }
 
-CMyIpAddrEdit::CMyIpAddrEdit(QWidget* parent) : QWidget(parent)
+CMyIpAddrEdit::CMyIpAddrEdit(QWidget* parent)
+    : QWidget(parent)
 {
     for (size_t i = 0; i < m_fields.size(); ++i) {
         auto* field = m_fields[i] = new CMyIpPartLineEdit(this, int(i));
@@ -29,7 +30,8 @@ CMyIpAddrEdit::CMyIpAddrEdit(QWidget* parent) : QWidget(parent)
 
 void CMyIpAddrEdit::setText(const QString& text)
 {
-    static const QRegularExpression kDottedQuad(QRegularExpression::anchoredPattern(R"(((2[0-4]\d|25[0-5]|[01]?\d\d?)\.){3}(2[0-4]\d|25[0-5]|[01]?\d\d?))"));
+    static const QRegularExpression kDottedQuad(
+        QRegularExpression::anchoredPattern(R"(((2[0-4]\d|25[0-5]|[01]?\d\d?)\.){3}(2[0-4]\d|25[0-5]|[01]?\d\d?))"));
     const QStringList octets = kDottedQuad.match(text).hasMatch() ? text.split('.') : QStringList();
     for (size_t i = 0; i < m_fields.size(); ++i)
         m_fields[i]->setText(octets.value(int(i)));

@@ -7,7 +7,9 @@ namespace {
 constexpr int kLastIndex = 3;
 }
 
-CMyIpPartLineEdit::CMyIpPartLineEdit(QWidget* parent, int index) : QLineEdit(parent), m_index(index)
+CMyIpPartLineEdit::CMyIpPartLineEdit(QWidget* parent, int index)
+    : QLineEdit(parent)
+    , m_index(index)
 {
     setMaxLength(3);
     setAlignment(Qt::AlignCenter);

@@ -17,7 +17,8 @@ constexpr int kCloseButtonInset = 25;
 } // namespace
 
 CBoxDialog::CBoxDialog(const QString& className, QWidget* parent, Options options)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_options(options)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_options(options)
 {
     setObjectName("BoxDialog_" + className);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

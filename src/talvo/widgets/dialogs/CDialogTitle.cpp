@@ -2,7 +2,8 @@
 
 #include <QToolButton>
 
-CDialogTitle::CDialogTitle(QWidget* parent) : CTitleBar(parent)
+CDialogTitle::CDialogTitle(QWidget* parent)
+    : CTitleBar(parent)
 {
     minButton()->hide();
 }

@@ -24,7 +24,8 @@ QStringList buttonTexts(const QString& first, const QString& second, const QStri
     return texts;
 }
 
-int ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text, const QStringList& texts, int defaultButton, int escapeButton)
+int ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text, const QStringList& texts,
+        int defaultButton, int escapeButton)
 {
     // On the heap: the parent may be destroyed, and the box with it, while the question is open.
     const QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::NoButton, parent);
@@ -54,25 +55,33 @@ bool CMessageBox::confirm(QWidget* parent, const QString& text)
     return question(parent, tr("Prompt"), text, tr("Yes"), tr("No")) == 0;
 }
 
-int CMessageBox::question(QWidget* parent, const QString& title, const QString& text, const QString& button0Text, const QString& button1Text, const QString& button2Text, int defaultButtonNumber, int escapeButtonNumber, bool)
+int CMessageBox::question(QWidget* parent, const QString& title, const QString& text, const QString& button0Text,
+                          const QString& button1Text, const QString& button2Text, int defaultButtonNumber,
+                          int escapeButtonNumber, bool)
 {
     const QStringList texts = buttonTexts(button0Text, button1Text, button2Text);
     return ask(parent, QMessageBox::Question, title, text, texts, defaultButtonNumber, escapeButtonNumber);
 }
 
-int CMessageBox::warning(QWidget* parent, const QString& title, const QString& text, const QString& button0Text, const QString& button1Text, const QString& button2Text, int defaultButtonNumber, int escapeButtonNumber, bool)
+int CMessageBox::warning(QWidget* parent, const QString& title, const QString& text, const QString& button0Text,
+                         const QString& button1Text, const QString& button2Text, int defaultButtonNumber,
+                         int escapeButtonNumber, bool)
 {
     const QStringList texts = buttonTexts(button0Text, button1Text, button2Text);
     return ask(parent, QMessageBox::Warning, title, text, texts, defaultButtonNumber, escapeButtonNumber);
 }
 
-int CMessageBox::information(QWidget* parent, const QString& title, const QString& text, const QString& button0Text, const QString& button1Text, const QString& button2Text, int defaultButtonNumber, int escapeButtonNumber, bool)
+int CMessageBox::information(QWidget* parent, const QString& title, const QString& text, const QString& button0Text,
+                             const QString& button1Text, const QString& button2Text, int defaultButtonNumber,
+                             int escapeButtonNumber, bool)
 {
     const QStringList texts = buttonTexts(button0Text, button1Text, button2Text);
     return ask(parent, QMessageBox::Information, title, text, texts, defaultButtonNumber, escapeButtonNumber);
 }
 
-int CMessageBox::showOldMessageBox(QWidget* parent, Icon icon, const QString& title, const QString& text, const QString& button0Text, const QString& button1Text, const QString& button2Text, int, int, bool centre)
+int CMessageBox::showOldMessageBox(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                                   const QString& button0Text, const QString& button1Text, const QString& button2Text,
+                                   int, int, bool centre)
 {
     CMessageBox box(icon, title, text, QDialogButtonBox::NoButton, parent, centre);
     for (const QString& buttonText : buttonTexts(button0Text, button1Text, button2Text))
@@ -80,14 +89,16 @@ int CMessageBox::showOldMessageBox(QWidget* parent, Icon icon, const QString& ti
     return box.exec();
 }
 
-CMessageBox::CMessageBox(QWidget* parent) : QDialog(parent)
+CMessageBox::CMessageBox(QWidget* parent)
+    : QDialog(parent)
 {
     init({}, {});
     if (parent)
         setGeometry(screenGeometry(parent));
 }
 
-CMessageBox::CMessageBox(Icon icon, const QString& title, const QString& text, int buttons, QWidget* parent, bool centre)
+CMessageBox::CMessageBox(Icon icon, const QString& title, const QString& text, int buttons, QWidget* parent,
+                         bool centre)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     init(title, text);
@@ -124,11 +135,11 @@ void CMessageBox::init(const QString& title, const QString& text)
     connect(m_buttonBox, &QDialogButtonBox::clicked, this, &CMessageBox::onButtonClicked);
 
     form::fill(m_box, form::rows({
-        {form::align(m_iconLabel, Qt::AlignTop), m_textLabel},
-        {form::stretch},
-        {form::separator()},
-        {m_buttonBox},
-    }));
+                          {form::align(m_iconLabel, Qt::AlignTop), m_textLabel},
+                          {form::stretch},
+                          {form::separator()},
+                          {m_buttonBox},
+                      }));
 
     setWindowTitle(title);
     setText(text);

@@ -15,16 +15,35 @@ class CMessageBox : public QDialog {
 
 public:
     enum Icon { NoIcon, Information, Warning, Critical, Question };
-    enum ButtonRole { InvalidRole = -1, AcceptRole, RejectRole, DestructiveRole, ActionRole, HelpRole, YesRole, NoRole, ResetRole, ApplyRole };
+    enum ButtonRole {
+        InvalidRole = -1,
+        AcceptRole,
+        RejectRole,
+        DestructiveRole,
+        ActionRole,
+        HelpRole,
+        YesRole,
+        NoRole,
+        ResetRole,
+        ApplyRole
+    };
 
     // "Prompt", the question, "Yes" and "No"; true for "Yes".
     static bool confirm(QWidget* parent, const QString& text);
 
     // These answer the number of the clicked button, from 0. An empty first text gives "OK", any other no button.
-    static int question(QWidget* parent, const QString& title, const QString& text, const QString& button0Text = {}, const QString& button1Text = {}, const QString& button2Text = {}, int defaultButtonNumber = 0, int escapeButtonNumber = -1, bool centre = false);
-    static int warning(QWidget* parent, const QString& title, const QString& text, const QString& button0Text = {}, const QString& button1Text = {}, const QString& button2Text = {}, int defaultButtonNumber = 0, int escapeButtonNumber = -1, bool centre = false);
-    static int information(QWidget* parent, const QString& title, const QString& text, const QString& button0Text = {}, const QString& button1Text = {}, const QString& button2Text = {}, int defaultButtonNumber = 0, int escapeButtonNumber = -1, bool centre = false);
-    static int showOldMessageBox(QWidget* parent, Icon icon, const QString& title, const QString& text, const QString& button0Text, const QString& button1Text, const QString& button2Text, int defaultButtonNumber, int escapeButtonNumber, bool centre);
+    static int question(QWidget* parent, const QString& title, const QString& text, const QString& button0Text = {},
+                        const QString& button1Text = {}, const QString& button2Text = {}, int defaultButtonNumber = 0,
+                        int escapeButtonNumber = -1, bool centre = false);
+    static int warning(QWidget* parent, const QString& title, const QString& text, const QString& button0Text = {},
+                       const QString& button1Text = {}, const QString& button2Text = {}, int defaultButtonNumber = 0,
+                       int escapeButtonNumber = -1, bool centre = false);
+    static int information(QWidget* parent, const QString& title, const QString& text, const QString& button0Text = {},
+                           const QString& button1Text = {}, const QString& button2Text = {},
+                           int defaultButtonNumber = 0, int escapeButtonNumber = -1, bool centre = false);
+    static int showOldMessageBox(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                                 const QString& button0Text, const QString& button1Text, const QString& button2Text,
+                                 int defaultButtonNumber, int escapeButtonNumber, bool centre);
 
     explicit CMessageBox(QWidget* parent);
     // `buttons` holds QDialogButtonBox::StandardButton flags.

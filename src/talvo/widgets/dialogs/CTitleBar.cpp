@@ -14,7 +14,11 @@ constexpr int kButtonGap = 2;
 } // namespace
 
 CTitleBar::CTitleBar(QWidget* parent)
-    : QFrame(parent), m_target(parent), m_minButton(addButton("SysMin", tr("Min"))), m_maxButton(addButton("SysMax", tr("Max"))), m_closeButton(addButton("SysClose", tr("Close")))
+    : QFrame(parent)
+    , m_target(parent)
+    , m_minButton(addButton("SysMin", tr("Min")))
+    , m_maxButton(addButton("SysMax", tr("Max")))
+    , m_closeButton(addButton("SysClose", tr("Close")))
 {
     connect(m_minButton, &QToolButton::clicked, this, &CTitleBar::onMinimal);
     connect(m_maxButton, &QToolButton::clicked, this, &CTitleBar::onMaxNormal);

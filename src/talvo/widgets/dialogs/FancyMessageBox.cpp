@@ -52,13 +52,19 @@ void FancyMessageBox::UnInstance()
     delete std::exchange(s_this, nullptr);
 }
 
-FancyMessageBox::FancyMessageBox(QWidget* parent) : FancyMessageBox(QString(), parent) {}
+FancyMessageBox::FancyMessageBox(QWidget* parent)
+    : FancyMessageBox(QString(), parent)
+{
+}
 
 FancyMessageBox::FancyMessageBox(const QString& text, QWidget* parent)
-    : QLabel(text, parent), m_effect(new QGraphicsOpacityEffect(this)), m_fade(new QPropertyAnimation(this, "opacity", this))
+    : QLabel(text, parent)
+    , m_effect(new QGraphicsOpacityEffect(this))
+    , m_fade(new QPropertyAnimation(this, "opacity", this))
 {
     // A notice must never take a key or a click away from the operator.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool
+                   | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setTextFormat(Qt::PlainText);

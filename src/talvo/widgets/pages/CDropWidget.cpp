@@ -3,7 +3,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 
-CDropWidget::CDropWidget(QWidget* parent) : QWidget(parent)
+CDropWidget::CDropWidget(QWidget* parent)
+    : QWidget(parent)
 {
     setAcceptDrops(true);
     setAttribute(Qt::WA_StyledBackground);
@@ -12,7 +13,8 @@ CDropWidget::CDropWidget(QWidget* parent) : QWidget(parent)
 bool CDropWidget::accepts(const QDropEvent* event) const
 {
     const QMimeData* data = event->mimeData();
-    return event->source() != this && QString::fromUtf8(data->data("id")).isEmpty() && !data->hasFormat("application/x-qabstractitemmodeldatalist");
+    return event->source() != this && QString::fromUtf8(data->data("id")).isEmpty()
+           && !data->hasFormat("application/x-qabstractitemmodeldatalist");
 }
 
 void CDropWidget::dragEnterEvent(QDragEnterEvent* event)

@@ -9,12 +9,11 @@
 #include <QEvent>
 #include <QProgressBar>
 
-namespace {
-enum UpgradeStep { Failed = 0, Succeeded = 1, Downloading = 3, Sending = 4, Writing = 5 };
-}
-
 CLoadingWidget::CLoadingWidget(QWidget* parent)
-    : QWidget(parent), m_layer(new LoadingLayer(this, "/image/loading_124_124.gif", 124)), m_upgradeLabel(form::label(tr("Upgrade"), "UpgradeLabel")), m_upgradeBar(form::make<QProgressBar>("UpgradeBar"))
+    : QWidget(parent)
+    , m_layer(new LoadingLayer(this, "/image/loading_124_124.gif", 124))
+    , m_upgradeLabel(form::label(tr("Upgrade"), "UpgradeLabel"))
+    , m_upgradeBar(form::make<QProgressBar>("UpgradeBar"))
 {
     setAttribute(Qt::WA_StyledBackground);
     m_upgradeBar->setFixedSize(300, 30);
@@ -33,19 +32,19 @@ CLoadingWidget::CLoadingWidget(QWidget* parent)
 void CLoadingWidget::UpdateDeviceUpgradeProgress(long deviceId, long, int, int progress, int state, int)
 {
     switch (state) {
-    case Failed:
+    case UpgradeStep::Failed:
         endUpgrade(deviceId, tr("Upgrade Failed"));
         break;
-    case Succeeded:
+    case UpgradeStep::Succeeded:
         endUpgrade(deviceId, tr("Upgrade Success"));
         break;
-    case Downloading:
+    case UpgradeStep::Downloading:
         showProgress(tr("Downloading"), 0, 100, progress);
         break;
-    case Sending:
+    case UpgradeStep::Sending:
         showProgress(tr("SendData"), 0, 100, progress);
         break;
-    case Writing:
+    case UpgradeStep::Upgrading:
         showProgress(tr("Upgrading"), 1, 99, progress);
         break;
     default:

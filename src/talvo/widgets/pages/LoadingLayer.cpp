@@ -22,7 +22,10 @@ protected:
 } // namespace
 
 LoadingLayer::LoadingLayer(QWidget* host, const QString& animation, int spinnerSize)
-    : QWidget(host), m_layout(new QVBoxLayout(this)), m_spinner(form::make<Spinner>("PageDisabledForwordPic")), m_movie(new QMovie(CStyleManager::path(animation), {}, this))
+    : QWidget(host)
+    , m_layout(new QVBoxLayout(this))
+    , m_spinner(form::make<Spinner>("PageDisabledForwordPic"))
+    , m_movie(new QMovie(CStyleManager::path(animation), {}, this))
 {
     setAttribute(Qt::WA_StyledBackground);
     setGeometry(host->rect());

@@ -2,7 +2,8 @@
 
 #include "Form.h"
 
-CItemOperationWidget::CItemOperationWidget(QWidget* parent) : QWidget(parent)
+CItemOperationWidget::CItemOperationWidget(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName("ItemOperationWidget");
     form::fill(this, form::row({}, 0), 0);

@@ -17,7 +17,8 @@ QString CItemProcessbarDelegate::cellText(const QModelIndex& index)
     return progress > kOnePercent ? text + QString("(%1%)").arg(progress / kOnePercent) : text;
 }
 
-void CItemProcessbarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CItemProcessbarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
 {
     const int progress = index.data(ROLE_PROGRESS).toInt();
     const bool failed = progress == kProgressFailed;

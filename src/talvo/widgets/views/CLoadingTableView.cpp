@@ -4,7 +4,8 @@
 
 #include <QEvent>
 
-CLoadingTableView::CLoadingTableView(QWidget* parent, QAbstractItemModel* model, bool frozen) : FreezeTableWidget(parent, model, frozen)
+CLoadingTableView::CLoadingTableView(QWidget* parent, QAbstractItemModel* model, bool frozen)
+    : FreezeTableWidget(parent, model, frozen)
 {
     auto* layer = new LoadingLayer(this, "/image/loading_32_32.gif", 32);
     connect(this, &CLoadingTableView::showLoading, layer, &QWidget::show);

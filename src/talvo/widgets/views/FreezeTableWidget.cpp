@@ -5,7 +5,10 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-FreezeTableWidget::FreezeTableWidget(QWidget* parent, QAbstractItemModel*, bool) : QTableView(parent) {}
+FreezeTableWidget::FreezeTableWidget(QWidget* parent, QAbstractItemModel*, bool)
+    : QTableView(parent)
+{
+}
 
 void FreezeTableWidget::init(QAbstractItemModel* model, bool frozen)
 {
@@ -45,7 +48,8 @@ void FreezeTableWidget::createFrozenView()
     connect(verticalHeader(), &QHeaderView::sectionResized, this, &FreezeTableWidget::updateSectionHeight);
     connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(), &QScrollBar::setValue);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { m_frozen->sortByColumn(column, horizontalHeader()->sortIndicatorOrder()); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { m_frozen->sortByColumn(column, horizontalHeader()->sortIndicatorOrder()); });
 }
 
 void FreezeTableWidget::updateFrozenTableGeometry()
@@ -54,7 +58,8 @@ void FreezeTableWidget::updateFrozenTableGeometry()
         return;
     for (int row = 0; row < model()->rowCount(); ++row)
         m_frozen->setRowHeight(row, rowHeight(row));
-    m_frozen->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), columnWidth(0), viewport()->height() + horizontalHeader()->height());
+    m_frozen->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), columnWidth(0),
+                          viewport()->height() + horizontalHeader()->height());
 }
 
 void FreezeTableWidget::updateSectionWidth(int logicalIndex, int, int newSize)
