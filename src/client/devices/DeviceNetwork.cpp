@@ -1,0 +1,80 @@
+#include "DeviceNetwork.h"
+
+#include "simulated/SimulatedDevice.h"
+
+namespace halden {
+
+DeviceNetwork::Options DeviceNetwork::Options::fromEnvironment(const QString& stateFolder)
+{
+    return {qEnvironmentVariable("TALVO_SITE"), stateFolder,
+            qEnvironmentVariable("TALVO_DISCOVERY").remove(' ').split(',', Qt::SkipEmptyParts)};
+}
+
+DeviceNetwork::DeviceNetwork(Options options)
+    : m_options(std::move(options))
+    , m_site(std::make_unique<sim::Site>(m_options.siteFile, m_options.stateFolder))
+{
+}
+
+DeviceNetwork::~DeviceNetwork() = default;
+
+std::unique_ptr<Device> DeviceNetwork::connect(const DeviceAddress& address, DeviceListener& listener)
+{
+    switch (address.vendor) {
+    case Vendor::Default:
+    case Vendor::Private:
+    case Vendor::Norvane:
+        return std::make_unique<sim::SimulatedDevice>(*m_site, address, listener);
+    case Vendor::Onvif:
+        break;
+    }
+    return nullptr;
+}
+
+std::vector<FoundDevice> DeviceNetwork::search(AddressFamily family, std::chrono::milliseconds)
+{
+    return m_site->withLan([family](sim::Lan& lan) { return lan.search(family); });
+}
+
+Status DeviceNetwork::changeAddress(const QString& serial, const Credentials& credentials,
+                                    const NetworkSettings& settings)
+{
+    return m_site->withLan([&](sim::Lan& lan) -> Status {
+        sim::Unit* unit = lan.reachSerial(serial);
+        if (!unit)
+            return Error::NoSuchDevice;
+        if (const Status allowed = unit->configuration().checkLogin(credentials); !allowed)
+            return allowed;
+        if (!unit->configuration().permits(credentials.user, sim::Right::Network, -1))
+            return Error::NoRight;
+        const Status forced = unit->forcedResult("address");
+        return forced ? unit->setNetwork(settings, credentials.user) : forced;
+    });
+}
+
+Result<NetworkSettings> DeviceNetwork::suggestAddress(const QString& serial)
+{
+    return m_site->withLan([&](sim::Lan& lan) {
+        const sim::Unit* unit = lan.reachSerial(serial);
+        return unit ? lan.freeAddressNear(unit->network()) : Error::NoSuchDevice;
+    });
+}
+
+std::vector<StarterDevice> DeviceNetwork::starterDevices() const
+{
+    return m_site->withLan([](sim::Lan& lan) {
+        std::vector<StarterDevice> starters;
+        for (const sim::Unit* unit : lan.units()) {
+            const sim::Profile& profile = unit->profile();
+            if (profile.stored)
+                starters.push_back({profile.name,
+                                    {Vendor::Private, unit->network().address, unit->network().port,
+                                     profile.identity.serial, profile.administrator}});
+        }
+        return starters;
+    });
+}
+
+void DeviceNetwork::close() {}
+
+} // namespace halden

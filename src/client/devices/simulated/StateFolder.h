@@ -1,0 +1,44 @@
+// The files in which the simulated devices remember things. Writing only queues, so it may be done
+// under the site's lock; the site's thread flushes. Thread-safe.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+#include <mutex>
+
+namespace halden::sim {
+
+class StateFolder {
+public:
+    explicit StateFolder(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    ~StateFolder() { flush(); }
+
+    QByteArray read(const QString& name); // empty when there is no such file
+    void replace(const QString& name, const QByteArray& content);
+    void append(const QString& name, const QByteArray& content);
+
+    void flush();
+
+private:
+    struct Change {
+        bool replaces = false;
+        QByteArray content;
+    };
+
+    QString pathOf(const QString& name) const;
+    bool write(const QString& name, const Change& change) const;
+
+    const QString m_path;
+
+    std::mutex m_fileMutex; // taken before the other; a change is either in the queue or in its file
+
+    std::mutex m_queueMutex;
+    std::map<QString, Change> m_queue;
+};
+
+} // namespace halden::sim
