@@ -49,7 +49,9 @@ void BlockToBytes(const CBlowFish::SBlock& block, unsigned char* end)
 }
 
 CBlowFish::CBlowFish(const unsigned char* key, unsigned long keyLength, const SBlock& chain)
-    : m_chain(chain), m_p(scm_auiInitP), m_s(scm_auiInitS)
+    : m_chain(chain)
+    , m_p(scm_auiInitP)
+    , m_s(scm_auiInitS)
 {
     if (!key || keyLength == 0)
         throw std::invalid_argument("Blowfish needs a key of at least one byte");

@@ -45,7 +45,10 @@ std::optional<std::string> fromHex(std::string_view hex)
     return bytes;
 }
 
-HexCipher::HexCipher(std::string_view hexKey) : m_key(fromHex(hexKey).value_or(std::string())) {}
+HexCipher::HexCipher(std::string_view hexKey)
+    : m_key(fromHex(hexKey).value_or(std::string()))
+{
+}
 
 std::string HexCipher::encipher(std::string_view text) const
 {

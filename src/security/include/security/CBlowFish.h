@@ -12,7 +12,11 @@ public:
     enum Mode { ECB = 0, CBC = 1, CFB = 2 };
 
     struct SBlock {
-        SBlock(std::uint32_t l = 0, std::uint32_t r = 0) : left(l), right(r) {}
+        SBlock(std::uint32_t l = 0, std::uint32_t r = 0)
+            : left(l)
+            , right(r)
+        {
+        }
         SBlock& operator^=(const SBlock& other)
         {
             left ^= other.left;
