@@ -28,6 +28,9 @@ namespace UserType {
 enum : int { Administrator = 0, Operator = 1 };
 }
 
+// What user lists carry in place of a password, and what leaves it as it is when a user is edited.
+constexpr char kUnchangedPassword[] = "\1\1\1\1\1\1";
+
 struct Halden_UserInfo {
     long userId = 0;
     char userName[64] = {};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/SerialQueue.h"
+
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+class QSqlQuery;
+
+namespace halden {
+
+// The SQLite file behind all stores, readable by its owner only. Any thread may use it: the statements run on the one
+// thread that Qt ties the connection to, each as a transaction unless transaction() joins several.
+class Database {
+public:
+    using Row = QVariantList;
+
+    explicit Database(const QString& path);
+    ~Database();
+
+    bool isOpen() const { return m_open; }
+
+    bool run(const char* statement, const QVariantList& values = {});
+    // The new row's id, or 0.
+    long insert(const char* statement, const QVariantList& values);
+    std::vector<Row> select(const char* statement, const QVariantList& values = {});
+    // Keeps all that the function did when it returns true, and nothing otherwise.
+    bool transaction(const std::function<bool()>& changes);
+
+private:
+    bool open(const QString& path);
+    bool createTables();
+    std::optional<QSqlQuery> execute(const char* statement, const QVariantList& values);
+
+    const QString m_connectionName;
+    SerialQueue m_queue{"halden-store"};
+    bool m_open = false;
+};
+
+} // namespace halden

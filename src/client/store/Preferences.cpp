@@ -1,0 +1,105 @@
+#include "store/Preferences.h"
+
+#include <QDir>
+
+namespace halden {
+
+namespace {
+
+constexpr char kFluency[] = "live/fluency";
+constexpr char kReserve[] = "recording/reserveMB";
+constexpr char kFileLength[] = "recording/packetMinutes";
+constexpr char kOverwrite[] = "recording/overwrite";
+constexpr char kDisks[] = "recording/disks";
+
+constexpr int kDefaultFluency = 4;
+constexpr int kDefaultFileMinutes = 30;
+
+QString nameOf(Preferences::Folder folder)
+{
+    return folder == Preferences::Folder::Snapshots ? "capture" : "download";
+}
+
+} // namespace
+
+Preferences::Preferences(Database& database, QString homeFolder)
+    : m_database(database)
+    , m_homeFolder(std::move(homeFolder))
+{
+    for (const Database::Row& row : m_database.select("SELECT name, value FROM settings"))
+        m_values[row[0].toString()] = row[1];
+}
+
+QString Preferences::folder(Folder folder) const
+{
+    return QDir::cleanPath(QDir(m_homeFolder).filePath(value("folders/" + nameOf(folder), nameOf(folder)).toString()));
+}
+
+bool Preferences::setFolder(Folder folder, const QString& path)
+{
+    // A folder inside the application folder moves with it.
+    const QString inside = m_homeFolder + '/';
+    const QString clean = QDir::cleanPath(path);
+    return setValues({{"folders/" + nameOf(folder), clean.startsWith(inside) ? clean.mid(inside.size()) : clean}});
+}
+
+int Preferences::fluency() const
+{
+    return value(kFluency, kDefaultFluency).toInt();
+}
+
+bool Preferences::setFluency(int level)
+{
+    return setValues({{kFluency, level}});
+}
+
+RecordSettings Preferences::recordSettings() const
+{
+    RecordSettings settings;
+    settings.reserveMB = value(kReserve, settings.reserveMB).toInt();
+    settings.packetMinutes = value(kFileLength, kDefaultFileMinutes).toInt();
+    settings.overwrite = value(kOverwrite, true).toBool();
+    for (const QByteArray& disk : value(kDisks, {}).toByteArray().split('\0')) {
+        if (!disk.isEmpty())
+            settings.disks.push_back(disk.toStdString());
+    }
+    return settings;
+}
+
+bool Preferences::setRecordSettings(const RecordSettings& settings)
+{
+    QByteArray disks;
+    for (const std::string& disk : settings.disks)
+        disks.append(disk.c_str()).append('\0');
+    return setValues({{kReserve, settings.reserveMB},
+                      {kFileLength, settings.packetMinutes > 0 ? settings.packetMinutes : kDefaultFileMinutes},
+                      {kOverwrite, settings.overwrite},
+                      {kDisks, disks}});
+}
+
+bool Preferences::isFirstTime(const QString& name)
+{
+    const QString key = "done/" + name;
+    return !value(key, false).toBool() && setValues({{key, true}});
+}
+
+QVariant Preferences::value(const QString& name, const QVariant& absent) const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_values.value(name, absent);
+}
+
+bool Preferences::setValues(const QVariantMap& values)
+{
+    const std::lock_guard lock(m_mutex);
+    const bool stored = m_database.transaction([&] {
+        return std::all_of(values.keyValueBegin(), values.keyValueEnd(), [this](const auto& entry) {
+            return m_database.run("REPLACE INTO settings VALUES (?, ?)", {entry.first, entry.second});
+        });
+    });
+    if (stored)
+        m_values.insert(values);
+    return stored;
+}
+
+} // namespace halden

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "records/client/RecordingRecords.h"
+#include "store/Database.h"
+
+namespace halden {
+
+// The few settings that the library keeps for itself.
+class Preferences {
+public:
+    enum class Folder { Snapshots, Downloads };
+    static constexpr int kMostFluent = 1;
+    static constexpr int kLeastDelay = 7;
+
+    Preferences(Database& database, QString homeFolder);
+
+    // Absolute and without a trailing slash; it may not exist yet.
+    QString folder(Folder folder) const;
+    bool setFolder(Folder folder, const QString& path);
+
+    int fluency() const;
+    bool setFluency(int level);
+
+    RecordSettings recordSettings() const;
+    bool setRecordSettings(const RecordSettings& settings);
+
+    // True the first time that it is asked for this name, in this run or any other.
+    bool isFirstTime(const QString& name);
+
+private:
+    QVariant value(const QString& name, const QVariant& absent) const;
+    bool setValues(const QVariantMap& values);
+
+    Database& m_database;
+    const QString m_homeFolder;
+
+    mutable std::mutex m_mutex;
+    QVariantMap m_values;
+};
+
+} // namespace halden
