@@ -16,6 +16,16 @@ class AlarmSounds;
 class PlaybackLog;
 struct LibraryMessage;
 
+// The status of updateDeviceStatus, where it is not the result code of a failed login.
+namespace DeviceStatus {
+enum : int { Lost = 0, Connected = 1 };
+}
+
+// The status of updateRealPlayStatus, where it is not the StreamType of a stream that started.
+namespace RealPlayStatus {
+enum : int { Failed = -1, Stopped = 2 };
+}
+
 // The program's one road to the client library: it wraps the library's calls, turns its messages into signals and
 // writes the client log. An int result is the library's own (ClientResult), and a signal that reports a change of
 // the library's store is emitted before the call returns. Windows are absolute window numbers.
@@ -266,7 +276,7 @@ signals:
     void deviceAdded(const Halden_DeviceInfo& device);
     void deviceRemoved(const Halden_DeviceInfo& device);
     void updateDeviceInfo(const Halden_DeviceInfo& device);
-    void updateDeviceStatus(long deviceId, int status); // 1 connected, 0 lost, else why the login failed
+    void updateDeviceStatus(long deviceId, int status);
     void deviceConnected(long deviceId);                // also before every save of a configuration
     void deviceDisconected(long deviceId);
     void updateDeviceDisconnectStatus(long deviceId, int status); // after either of the two
@@ -285,7 +295,7 @@ signals:
     void updateModifyDeviceIPResult(long deviceId, int result);
     void updateModifyDeviceIPResultOnTableView(long deviceId, int result);
 
-    void updateRealPlayStatus(long deviceId, int channel, int status); // the StreamType, 2 stopped, -1 failed
+    void updateRealPlayStatus(long deviceId, int channel, int status);
     void closeVideoByDeviceDisConnect(long deviceId, int channel, int window, int streamType);
     void realPlayStarted(long deviceId, int channel, int streamType);
     void realPlayStoped(long deviceId, int channel);
@@ -368,12 +378,12 @@ private:
     ~CGlobalLogic() override;
 
     // On the library's threads
-    void dispatchDevice(const LibraryMessage& message);
-    void dispatchRealPlay(const LibraryMessage& message);
-    void dispatchPlay(const LibraryMessage& message);
-    void dispatchCapture(const LibraryMessage& message);
-    void dispatchConfig(const LibraryMessage& message);
-    void dispatchAlarm(const LibraryMessage& message);
+    void dispatchDevice(const LibraryMessage& m);
+    void dispatchRealPlay(const LibraryMessage& m);
+    void dispatchPlay(const LibraryMessage& m);
+    void dispatchCapture(const LibraryMessage& m);
+    void dispatchConfig(const LibraryMessage& m);
+    void dispatchAlarm(const LibraryMessage& m);
     void emitDeviceInfo(long deviceId);
     void updateLoginLogInfo();
 

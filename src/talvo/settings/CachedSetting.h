@@ -14,6 +14,7 @@ public:
     enum Exit { KeptAtExit, SavedAtExit };
 
     static void loadAll();
+    static void loadOnce();
     static void saveAllAtExit();
 
     CachedSettingBase(const CachedSettingBase&) = delete;
@@ -26,7 +27,6 @@ protected:
     CachedSettingBase(const char* key, Reader reader, Exit exit);
     ~CachedSettingBase() = default;
 
-    static void loadOnce();
     void writeThrough(const QVariant& value);
 
 private:
