@@ -29,7 +29,8 @@ decltype(sVersionInfo::versionNumbers) numbersOf(QString version)
 
     decltype(sVersionInfo::versionNumbers) numbers = {};
     if (parts.size() >= static_cast<int>(numbers.size()))
-        std::transform(parts.begin(), parts.begin() + numbers.size(), numbers.begin(), [](const QString& part) { return part.toUInt(); });
+        std::transform(parts.begin(), parts.begin() + numbers.size(), numbers.begin(),
+                       [](const QString& part) { return part.toUInt(); });
     return numbers;
 }
 
@@ -98,7 +99,8 @@ bool CAppVersionInfo::checkUpgrader()
     // The update service numbers versions in its own way, and knows this product as 20.
     const auto& numbers = m_client.versionNumbers;
     tagHalden_UpgraderInfo request;
-    FixedText::write(request.versionText, QString("%1.20.%2.%3").arg(qint64{numbers[0]} - 1).arg(numbers[2]).arg(numbers[3]));
+    FixedText::write(request.versionText,
+                     QString("%1.20.%2.%3").arg(qint64{numbers[0]} - 1).arg(numbers[2]).arg(numbers[3]));
 
     const bool offered = CGlobalLogic::Instance()->checkUpgrader(&request);
     const std::lock_guard lock(m_mutex);
@@ -119,7 +121,8 @@ bool CAppVersionInfo::startUpdateApp()
     const QString updates = Paths::inHome("updates") + '/';
     QDir().mkpath(updates);
     std::unique_lock lock(m_mutex);
-    const QStringList arguments = {m_updateSource, updates, QCoreApplication::applicationName(), Paths::programFolder()};
+    const QStringList arguments = {m_updateSource, updates, QCoreApplication::applicationName(),
+                                   Paths::programFolder()};
     lock.unlock();
 
     const bool started = QProcess::startDetached(Paths::inProgramFolder("Upgrader"), arguments);

@@ -277,7 +277,7 @@ signals:
     void deviceRemoved(const Halden_DeviceInfo& device);
     void updateDeviceInfo(const Halden_DeviceInfo& device);
     void updateDeviceStatus(long deviceId, int status);
-    void deviceConnected(long deviceId);                // also before every save of a configuration
+    void deviceConnected(long deviceId); // also before every save of a configuration
     void deviceDisconected(long deviceId);
     void updateDeviceDisconnectStatus(long deviceId, int status); // after either of the two
     void notifyRebootResult(long deviceId, int result);

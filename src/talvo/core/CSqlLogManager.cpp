@@ -139,16 +139,16 @@ int CSqlLogManager::turnPage(int logType, int direction)
     return m_pages.back().firstId;
 }
 
-void CSqlLogManager::queryLogInfo(int maxRows, const QDateTime& begin, const QDateTime& end, int logType, int subType, long /*deviceId*/, int direction)
+void CSqlLogManager::queryLogInfo(int maxRows, const QDateTime& begin, const QDateTime& end, int logType, int subType,
+                                  long /*deviceId*/, int direction)
 {
     LogDatabase::Selection selection = selectionOf(begin, end, logType, subType);
     selection.firstId = turnPage(logType, direction);
     selection.limit = maxRows + 1; // the one too many tells that there is a next page
 
     std::vector<std::pair<int, tagHalden_LogInfo>> rows;
-    LogDatabase(kReaderConnection, databasePath()).select(selection, {}, [&rows](int id, const tagHalden_LogInfo& record) {
-        rows.emplace_back(id, record);
-    });
+    LogDatabase(kReaderConnection, databasePath())
+        .select(selection, {}, [&rows](int id, const tagHalden_LogInfo& record) { rows.emplace_back(id, record); });
     m_hasNextPage = !rows.empty() && static_cast<int>(rows.size()) > maxRows;
     if (m_hasNextPage)
         rows.pop_back();
@@ -163,13 +163,15 @@ void CSqlLogManager::queryLogInfo(int maxRows, const QDateTime& begin, const QDa
     emit getQueryLogInfoNumResult(pageIndex, count, page.firstId, page.lastId);
 }
 
-void CSqlLogManager::BackupLogInfo(const QDateTime& begin, const QDateTime& end, int logType, int subType, long /*deviceId*/)
+void CSqlLogManager::BackupLogInfo(const QDateTime& begin, const QDateTime& end, int logType, int subType,
+                                   long /*deviceId*/)
 {
     int number = 0;
     // A connection of its own, as a receiver may well ask for a page meanwhile.
     LogDatabase("logs-export", databasePath())
-        .select(selectionOf(begin, end, logType, subType), [this] { emit emitCreateExcel(); },
-                [this, &number](int, const tagHalden_LogInfo& record) { emit emitGetBackupLogInfo(record, ++number); });
+        .select(
+            selectionOf(begin, end, logType, subType), [this] { emit emitCreateExcel(); },
+            [this, &number](int, const tagHalden_LogInfo& record) { emit emitGetBackupLogInfo(record, ++number); });
     emit emitCloseExcel();
 }
 

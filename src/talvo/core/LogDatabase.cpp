@@ -86,7 +86,8 @@ void LogDatabase::createTables()
         const QString table = tableOf(logType);
         run(query, QString("create table if not exists %1(id INTEGER primary key AUTOINCREMENT, time DateTime, "
                            "DeviceID int, ChannelID int, LogType int, SubLogType int, DeviceName varchar(64), "
-                           "Info varchar(256), Status int)").arg(table));
+                           "Info varchar(256), Status int)")
+                       .arg(table));
         run(query, QString("create index if not exists %1_time on %1(time, SubLogType)").arg(table));
     }
 }
@@ -105,7 +106,8 @@ void LogDatabase::insert(const std::vector<tagHalden_LogInfo>& records)
         const bool alarm = record.logType == LogType::Alarm;
         run(query,
             QString("insert into %1(time, DeviceID, ChannelID, LogType, SubLogType, DeviceName, Info, Status) "
-                    "values (?, ?, ?, ?, ?, ?, ?, ?)").arg(table),
+                    "values (?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(table),
             {storedTime(ClientLog::timeOf(record)), static_cast<int>(record.deviceId), record.channel, record.logType,
              record.subType, storedText(FixedText::read(record.deviceName)),
              storedText(alarm ? QString() : FixedText::read(record.info)), alarm ? record.status : 0});
@@ -131,7 +133,8 @@ void LogDatabase::select(const Selection& selection, const std::function<void()>
 
     QSqlQuery rows(m_db);
     rows.setForwardOnly(true);
-    const QString statement = "select * from %1 where id in (select id from %1 where %2 order by +id limit ?) order by id";
+    const QString statement =
+        "select * from %1 where id in (select id from %1 where %2 order by +id limit ?) order by id";
     if (!run(rows, statement.arg(table, filter), values))
         return;
     if (started)
@@ -147,7 +150,8 @@ void LogDatabase::keepLastDays(int days)
 
     QSqlQuery query(m_db);
     const auto timeAt = [&query](const QString& table, const QString& order) {
-        const bool found = run(query, QString("select time from %1 order by id %2 limit 1").arg(table, order)) && query.next();
+        const bool found =
+            run(query, QString("select time from %1 order by id %2 limit 1").arg(table, order)) && query.next();
         return found ? QDateTime::fromString(query.value(0).toString(), Qt::ISODateWithMs) : QDateTime();
     };
     for (const int logType : kLogTypes) {

@@ -24,7 +24,8 @@ QString pathIn(const QString& folder)
     return folder + "/preview.xml";
 }
 
-void startElement(QXmlStreamWriter& xml, const char* name, std::initializer_list<std::pair<const char*, long>> attributes)
+void startElement(QXmlStreamWriter& xml, const char* name,
+                  std::initializer_list<std::pair<const char*, long>> attributes)
 {
     xml.writeStartElement(name);
     for (const auto& [attribute, value] : attributes)
@@ -54,8 +55,8 @@ SavedPage readPage(QXmlStreamReader& xml)
 {
     SavedPage page{number(xml, "PageNo"), number(xml, "WndCount"), {}};
     readChildrenFrom(xml, "Monitor", [&] {
-        const REAL_PLAY_INFO window{number(xml, "DeviceID"), number(xml, "Channel"), number(xml, "WndNo"),
-                                    number(xml, "Stream"), number(xml, "Record") != 0, number(xml, "Audio") != 0};
+        const REAL_PLAY_INFO window{number(xml, "DeviceID"), number(xml, "Channel"),     number(xml, "WndNo"),
+                                    number(xml, "Stream"),   number(xml, "Record") != 0, number(xml, "Audio") != 0};
         if (window.window >= 0 && window.window < kLiveWindowCount)
             page.windows.push_back(window);
         xml.skipCurrentElement();
@@ -102,11 +103,19 @@ void save_resume_preview(const QString& folder)
     for (int page = 0; page < kLivePageCount; ++page) {
         if (!data.IsRealWingetShowed(page))
             continue;
-        startElement(xml, "page", {{"PageNo", page}, {"WndCount", data.GetRealWidgetPlayWndCount(page)}, {"Detach", 0}, {"Actived", 0}});
+        startElement(
+            xml, "page",
+            {{"PageNo", page}, {"WndCount", data.GetRealWidgetPlayWndCount(page)}, {"Detach", 0}, {"Actived", 0}});
         for (const REAL_PLAY_INFO& window : playing) {
             if (window.window / kWindowsPerPage != page)
                 continue;
-            startElement(xml, "Monitor", {{"WndNo", window.window}, {"DeviceID", window.deviceId}, {"Channel", window.channel}, {"Stream", window.streamType}, {"Record", 0}, {"Audio", 0}});
+            startElement(xml, "Monitor",
+                         {{"WndNo", window.window},
+                          {"DeviceID", window.deviceId},
+                          {"Channel", window.channel},
+                          {"Stream", window.streamType},
+                          {"Record", 0},
+                          {"Audio", 0}});
             xml.writeEndElement();
         }
         xml.writeEndElement();
@@ -123,6 +132,7 @@ void parse_resume_preview(const QString& folder, const OpenLivePage& openPage)
     for (const SavedPage& page : readPages(pathIn(folder))) {
         openPage(page.page, page.windowCount);
         for (const REAL_PLAY_INFO& window : page.windows)
-            CGlobalData::Instance()->InsertNeedResumePreviewInfo(window.deviceId, window.channel, window.window, window.streamType, window.recording, window.audio);
+            CGlobalData::Instance()->InsertNeedResumePreviewInfo(window.deviceId, window.channel, window.window,
+                                                                 window.streamType, window.recording, window.audio);
     }
 }

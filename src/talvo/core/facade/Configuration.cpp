@@ -39,17 +39,21 @@ int CGlobalLogic::saveDeviceConfig_By_Sync(long deviceId, int channel, int comma
 int CGlobalLogic::setDevScreenDiv(long deviceId, int windowCount, int value)
 {
     const Halden_ScreenDivision division{splitModeFor(windowCount), value};
-    return Halden_Client_SetDeviceConfig(deviceId, 0, kScreenDivisionCommand, reinterpret_cast<const char*>(&division), sizeof division);
+    return Halden_Client_SetDeviceConfig(deviceId, 0, kScreenDivisionCommand, reinterpret_cast<const char*>(&division),
+                                         sizeof division);
 }
 
-int CGlobalLogic::getCodeStreamValue(long deviceId, int channel, char* record, int pageChannel, int streamType, int* rates)
+int CGlobalLogic::getCodeStreamValue(long deviceId, int channel, char* record, int pageChannel, int streamType,
+                                     int* rates)
 {
     return Halden_Client_GetDeviceEncodeConfigBitRateValue(deviceId, channel, record, pageChannel, streamType, rates);
 }
 
-int CGlobalLogic::getCodeStreamValueByFrameChanged(long deviceId, int channel, char* record, int pageChannel, char* previousFormat, int streamType, int* rates)
+int CGlobalLogic::getCodeStreamValueByFrameChanged(long deviceId, int channel, char* record, int pageChannel,
+                                                   char* previousFormat, int streamType, int* rates)
 {
-    return Halden_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(deviceId, channel, record, pageChannel, previousFormat, streamType, rates);
+    return Halden_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(deviceId, channel, record, pageChannel,
+                                                                         previousFormat, streamType, rates);
 }
 
 int CGlobalLogic::searchWifiDevices(long deviceId, int channel, char* record)

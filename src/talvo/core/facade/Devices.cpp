@@ -2,7 +2,8 @@
 
 namespace {
 
-int addToStore(long groupId, int loginType, const QByteArray& address, int port, const QByteArray& serial, const QByteArray& user, const QByteArray& password, const QByteArray& name, int vendorKind)
+int addToStore(long groupId, int loginType, const QByteArray& address, int port, const QByteArray& serial,
+               const QByteArray& user, const QByteArray& password, const QByteArray& name, int vendorKind)
 {
     switch (loginType) {
     case LoginType::Address:
@@ -70,9 +71,12 @@ QVector<Halden_DeviceGroupInfo> CGlobalLogic::groups()
     return fetchRecords<Halden_DeviceGroupInfo>(kMaxGroups, Halden_Client_GetGroupList);
 }
 
-long CGlobalLogic::addDevice(long groupId, int loginType, const QString& address, int port, const QString& serial, const QString& user, const QString& password, const QString& name, int vendorKind, int /*channelCount*/, int /*deviceClass*/)
+long CGlobalLogic::addDevice(long groupId, int loginType, const QString& address, int port, const QString& serial,
+                             const QString& user, const QString& password, const QString& name, int vendorKind,
+                             int /*channelCount*/, int /*deviceClass*/)
 {
-    const int deviceId = addToStore(groupId, loginType, address.toUtf8(), port, serial.toUtf8(), user.toUtf8(), password.toUtf8(), name.toUtf8(), vendorKind);
+    const int deviceId = addToStore(groupId, loginType, address.toUtf8(), port, serial.toUtf8(), user.toUtf8(),
+                                    password.toUtf8(), name.toUtf8(), vendorKind);
     if (deviceId <= 0)
         return deviceId;
 
@@ -166,7 +170,8 @@ int CGlobalLogic::synDeviceTime(long deviceId)
     return Halden_Client_SycDeviceTime(deviceId);
 }
 
-int CGlobalLogic::queryDeviceLogInfo(const QString& deviceName, int reserved, int logType, const QDateTime& begin, const QDateTime& end, int direction)
+int CGlobalLogic::queryDeviceLogInfo(const QString& deviceName, int reserved, int logType, const QDateTime& begin,
+                                     const QDateTime& end, int direction)
 {
     return Halden_Client_QueryDeviceLogInfo(deviceName, reserved, logType, secondsOf(begin), secondsOf(end), direction);
 }

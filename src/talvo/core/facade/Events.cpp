@@ -21,7 +21,8 @@ void CGlobalLogic::updateLoginLogInfo()
 void CGlobalLogic::onUpdateTalkStatus(long deviceId, int status)
 {
     if (status == 0 || status == 1)
-        ClientLog::write(ClientLog::operation(status == 1 ? LogOperation::StartTalk : LogOperation::StopTalk, deviceId, 0));
+        ClientLog::write(
+            ClientLog::operation(status == 1 ? LogOperation::StartTalk : LogOperation::StopTalk, deviceId, 0));
 }
 
 void CGlobalLogic::onUpdateDeviceStatus(long deviceId, int status)

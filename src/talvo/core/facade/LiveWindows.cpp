@@ -104,7 +104,7 @@ int CGlobalLogic::captureByWnd(int window, int reserved, const char* path)
     return Halden_Client_CaptureByWnd(window, reserved, path);
 }
 
-int CGlobalLogic::captureByChannel(long deviceId, /*int*/ channel, /*int*/ reserved, /*int*/)
+int CGlobalLogic::captureByChannel(long deviceId, int channel, int reserved, int)
 {
     return Halden_Client_CaptureByChannel(deviceId, channel, reserved, nullptr);
 }
@@ -171,7 +171,8 @@ int CGlobalLogic::getVideoSize(int window, int* width, int* height)
     return Halden_Client_GetVideoSize(window, width, height);
 }
 
-int CGlobalLogic::setAiFaceInfo(int window, Halden_AIFaceInfo_CV_Face* faces, unsigned char* picture, int width, int height)
+int CGlobalLogic::setAiFaceInfo(int window, Halden_AIFaceInfo_CV_Face* faces, unsigned char* picture, int width,
+                                int height)
 {
     emit emitSetAiFaceInfo(window, faces, picture, width, height);
     return 0;

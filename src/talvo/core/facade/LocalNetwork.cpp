@@ -36,7 +36,8 @@ int CGlobalLogic::testIP(const char* address)
     return Halden_Client_TestIP(address);
 }
 
-int CGlobalLogic::modifyIPWithoutLogin(const char* lanKey, const char* address, int port, const char* mask, const char* gateway, const char* user, const char* password)
+int CGlobalLogic::modifyIPWithoutLogin(const char* lanKey, const char* address, int port, const char* mask,
+                                       const char* gateway, const char* user, const char* password)
 {
     return Halden_Client_ModifyIPWithoutLogin(lanKey, address, port, mask, gateway, user, password);
 }

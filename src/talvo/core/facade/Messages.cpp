@@ -73,7 +73,8 @@ void logRemovedView(const tagHalden_ViewProjectInfo& view)
 
 } // namespace
 
-void CGlobalLogic::ClientMsgCallback(tagHalden_MsgType type, int subCode, long deviceId, int channel, int result, char* data1, char* data2, unsigned long length, void* user)
+void CGlobalLogic::ClientMsgCallback(tagHalden_MsgType type, int subCode, long deviceId, int channel, int result,
+                                     char* data1, char* data2, unsigned long length, void* user)
 {
     auto* facade = static_cast<CGlobalLogic*>(user);
     const LibraryMessage message{subCode, deviceId, channel, result, data1, data2, length};
@@ -204,10 +205,12 @@ void CGlobalLogic::dispatchPlay(const LibraryMessage& m)
         emit closePlayBackRsp(m.result);
         break;
     case PLAY_DOWNLOAD_POS:
-        emit updateDownloadFilesPos(m.device, m.channel, m.result, copyOfPath(m.data1), copyOfPath(m.data2), m.position());
+        emit updateDownloadFilesPos(m.device, m.channel, m.result, copyOfPath(m.data1), copyOfPath(m.data2),
+                                    m.position());
         break;
     case PLAY_DOWNLOAD_BY_TIME_POS:
-        emit downloadByTimePosChanged(m.device, m.channel, m.result, QString::fromUtf8(m.data2), QString::fromUtf8(m.data1), m.position());
+        emit downloadByTimePosChanged(m.device, m.channel, m.result, QString::fromUtf8(m.data2),
+                                      QString::fromUtf8(m.data1), m.position());
         break;
     case PLAY_DOWNLOAD_STATE:
         emit updateDownloadFileState(m.device, m.channel, copyOfPath(m.data1), m.result);
@@ -248,7 +251,8 @@ void CGlobalLogic::dispatchPlay(const LibraryMessage& m)
         logRemovedView(m.record<tagHalden_ViewProjectInfo>());
         break;
     case PLAY_VIDEO_PICTURE:
-        emit showVideoPicture(static_cast<int>(m.device), QByteArray(m.data1, m.lengthNumber()), m.length, m.channel, m.number2(), m.result);
+        emit showVideoPicture(static_cast<int>(m.device), QByteArray(m.data1, m.lengthNumber()), m.length, m.channel,
+                              m.number2(), m.result);
         break;
     default:
         break;
@@ -296,7 +300,8 @@ void CGlobalLogic::dispatchConfig(const LibraryMessage& m)
         break;
     case CFG_UPGRADE_PROGRESS:
         if (m.channel == kBatchUpgradeChannel)
-            emit updateDeviceBatchUpgradeProgress(m.device, m.position(), m.channel, m.result, m.number1(), m.number2());
+            emit updateDeviceBatchUpgradeProgress(m.device, m.position(), m.channel, m.result, m.number1(),
+                                                  m.number2());
         else
             emit updateDeviceUpgradeProgress(m.device, m.position(), m.channel, m.result, m.number1(), m.number2());
         break;

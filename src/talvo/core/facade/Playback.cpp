@@ -8,16 +8,19 @@ constexpr int kMaxLocalRecordings = 1024;
 
 QString periodText(const tagHalden_RecordInfo& record)
 {
-    return QDateTime::fromSecsSinceEpoch(record.startTime).toString("yyyy-MM-dd hh:mm:ss") + '-' + QDateTime::fromSecsSinceEpoch(record.endTime).toString("hh:mm:ss");
+    return QDateTime::fromSecsSinceEpoch(record.startTime).toString("yyyy-MM-dd hh:mm:ss") + '-'
+           + QDateTime::fromSecsSinceEpoch(record.endTime).toString("hh:mm:ss");
 }
 
 } // namespace
 
-int CGlobalLogic::queryLocalRecordByChannel(long deviceId, int channel, const QDateTime& begin, const QDateTime& end, int recordType)
+int CGlobalLogic::queryLocalRecordByChannel(long deviceId, int channel, const QDateTime& begin, const QDateTime& end,
+                                            int recordType)
 {
     int result = 0;
     const auto found = fetchRecords<tagHalden_RecordInfo>(kMaxLocalRecordings, [&](auto* records, int* count) {
-        return result = Halden_Client_QureyLocalRecordByChannel(deviceId, channel, secondsOf(begin), secondsOf(end), recordType, records, count);
+        return result = Halden_Client_QureyLocalRecordByChannel(deviceId, channel, secondsOf(begin), secondsOf(end),
+                                                                recordType, records, count);
     });
     if (found.isEmpty())
         emit recordSearched(deviceId, channel, {}, -1);
@@ -30,7 +33,8 @@ int CGlobalLogic::queryLocalRecordByWnd(int window, const QDateTime& begin, cons
 {
     int result = 0;
     const auto found = fetchRecords<tagHalden_RecordInfo>(kMaxLocalRecordings, [&](auto* records, int* count) {
-        return result = Halden_Client_QureyLocalRecordByWnd(window, secondsOf(begin), secondsOf(end), recordType, records, count);
+        return result = Halden_Client_QureyLocalRecordByWnd(window, secondsOf(begin), secondsOf(end), recordType,
+                                                            records, count);
     });
     for (const tagHalden_RecordInfo& record : found)
         emit recordSearched(record.deviceId, record.channel, record, 0);
@@ -43,9 +47,11 @@ int CGlobalLogic::queryDeviceRecordByWnd(int window, const QDateTime& begin, con
     return queryLocalRecordByWnd(window, begin, end, recordType);
 }
 
-int CGlobalLogic::queryDeviceRecordByChannel(long deviceId, int channel, const QDateTime& begin, const QDateTime& end, int recordType, int searchNumber)
+int CGlobalLogic::queryDeviceRecordByChannel(long deviceId, int channel, const QDateTime& begin, const QDateTime& end,
+                                             int recordType, int searchNumber)
 {
-    return Halden_Client_QueryDeviceRecord(deviceId, channel, secondsOf(begin), secondsOf(end), recordType, searchNumber);
+    return Halden_Client_QueryDeviceRecord(deviceId, channel, secondsOf(begin), secondsOf(end), recordType,
+                                           searchNumber);
 }
 
 int CGlobalLogic::startPlayback(int window, const QList<tagHalden_RecordInfo>& records, const QDateTime& start)
@@ -116,7 +122,8 @@ int CGlobalLogic::startDownloadRecordFile(const tagHalden_RecordInfo* record)
 {
     const int handle = Halden_Client_StartDownloadRecordFile(record, PlayEndCallBack, this);
     if (handle > 0)
-        ClientLog::write(ClientLog::operation(LogOperation::DownloadRecord, record->deviceId, record->channel, periodText(*record)));
+        ClientLog::write(
+            ClientLog::operation(LogOperation::DownloadRecord, record->deviceId, record->channel, periodText(*record)));
     return handle;
 }
 

@@ -45,7 +45,8 @@ int CGlobalLogic::startAlarmRecord(long deviceId, int channel, int alarmKind)
 {
     constexpr int kSecondsAfterAlarm = 15;
     const std::time_t now = QDateTime::currentSecsSinceEpoch();
-    return Halden_Client_StartAlarmRecord(deviceId, channel, alarmKind, now - CMainIni::GetPreRecordTime(), now + kSecondsAfterAlarm);
+    return Halden_Client_StartAlarmRecord(deviceId, channel, alarmKind, now - CMainIni::GetPreRecordTime(),
+                                          now + kSecondsAfterAlarm);
 }
 
 int CGlobalLogic::stopAlarmRecord(long deviceId, int channel, int alarmKind)

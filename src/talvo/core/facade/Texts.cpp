@@ -104,7 +104,9 @@ bool CGlobalLogic::isNameMeetRules(const QString& text, int rule)
     const QByteArray bytes = text.toUtf8();
     switch (rule) {
     case OnlyAllowedCharacters:
-        return bytes.size() <= kMaxBytes && std::all_of(bytes.begin(), bytes.end(), [](char c) { return isLetter(c) || isDigit(c) || isSpecial(c); });
+        return bytes.size() <= kMaxBytes && std::all_of(bytes.begin(), bytes.end(), [](char c) {
+                   return isLetter(c) || isDigit(c) || isSpecial(c);
+               });
     case HasLetter:
         return std::any_of(bytes.begin(), bytes.end(), isLetter);
     case HasSpecialCharacter:

@@ -18,14 +18,17 @@ int CGlobalLogic::getTourProjectCount()
 
 int CGlobalLogic::getTourProjectList()
 {
-    forEachRecord(Halden_Client_GetFirstTourProject, Halden_Client_GetNextTourProject, [this](const tagHalden_ProjectInfo& project) { emit projectAdded(project); });
+    forEachRecord(Halden_Client_GetFirstTourProject, Halden_Client_GetNextTourProject,
+                  [this](const tagHalden_ProjectInfo& project) { emit projectAdded(project); });
     return 1;
 }
 
 bool CGlobalLogic::isExistTourProjectName(const QString& name)
 {
     bool exists = false;
-    forEachRecord(Halden_Client_GetFirstTourProject, Halden_Client_GetNextTourProject, [&](const tagHalden_ProjectInfo& project) { exists = exists || FixedText::read(project.projectName) == name; });
+    forEachRecord(
+        Halden_Client_GetFirstTourProject, Halden_Client_GetNextTourProject,
+        [&](const tagHalden_ProjectInfo& project) { exists = exists || FixedText::read(project.projectName) == name; });
     return exists;
 }
 
@@ -73,7 +76,10 @@ bool CGlobalLogic::isTouring()
 int CGlobalLogic::updateViewProjectList()
 {
     emit clearViewProjects();
-    forEachRecord(Halden_Client_GetFirstViewProject, Halden_Client_GetNextViewProject, [this](const tagHalden_ViewProjectInfo& view) { emit viewProjectAdded(view.viewId, FixedText::read(view.viewName)); });
+    forEachRecord(Halden_Client_GetFirstViewProject, Halden_Client_GetNextViewProject,
+                  [this](const tagHalden_ViewProjectInfo& view) {
+                      emit viewProjectAdded(view.viewId, FixedText::read(view.viewName));
+                  });
     return 1;
 }
 

@@ -31,7 +31,8 @@ SettingsFile CGlobalLogic::userSettings()
 
 int CGlobalLogic::getUserList()
 {
-    const bool any = forEachRecord(Halden_Client_GetFirstUser, Halden_Client_GetNextUser, [this](const Halden_UserInfo& user) { emit userAdded(user); });
+    const bool any = forEachRecord(Halden_Client_GetFirstUser, Halden_Client_GetNextUser,
+                                   [this](const Halden_UserInfo& user) { emit userAdded(user); });
     return any ? 1 : 0;
 }
 
@@ -52,7 +53,8 @@ int CGlobalLogic::addUser(const QString& name, const QString& password, int righ
 
 int CGlobalLogic::modifyUser(const QString& oldName, const QString& newName, const QString& password, int rights)
 {
-    return Halden_Client_EditUser(oldName.toUtf8().constData(), newName.toUtf8().constData(), password.toUtf8().constData(), rights);
+    return Halden_Client_EditUser(oldName.toUtf8().constData(), newName.toUtf8().constData(),
+                                  password.toUtf8().constData(), rights);
 }
 
 bool CGlobalLogic::removeUser(const QString& name)
