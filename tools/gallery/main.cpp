@@ -1,6 +1,6 @@
 // Shows every kind of widget in one skin, for work on the style sheet.
 //
-//   cmake --build build --target gallery && build/tools/gallery [skin]
+//   cmake --build build --target gallery && build/tools/gallery/gallery [skin]
 
 #include "CBoxDialog.h"
 #include "CFunToolButton.h"
@@ -65,8 +65,10 @@ QLayout* fields()
              line("Number:", form::spinBox({}, 0, 99), editable),
              line("Time:", date, disabled(new QTimeEdit)),
              line("Level:", slider, progress),
-             line("Switch:", checked(new QCheckBox("On")), form::row({new QCheckBox("Off"), disabled(checked(new QCheckBox("Fixed")))})),
-             line("Option:", checked(new QRadioButton("One")), form::row({new QRadioButton("Two"), disabled(new QRadioButton("Three"))})),
+             line("Switch:", checked(new QCheckBox("On")),
+                  form::row({new QCheckBox("Off"), disabled(checked(new QCheckBox("Fixed")))})),
+             line("Option:", checked(new QRadioButton("One")),
+                  form::row({new QRadioButton("Two"), disabled(new QRadioButton("Three"))})),
          })
         form::addRow(grid, {label, first, second});
     return grid;
@@ -96,7 +98,9 @@ QLayout* buttons()
     auto* plain = new QToolButton;
     plain->setText("Tool");
     return form::column({
-        form::row({form::primaryButton("Primary"), checked(form::button("Checked")), disabled(form::primaryButton("Disabled")), new QPushButton("Push"), plain, form::iconButton("/icons/edit.png", "A tool tip"), form::stretch}),
+        form::row({form::primaryButton("Primary"), checked(form::button("Checked")),
+                   disabled(form::primaryButton("Disabled")), new QPushButton("Push"), plain,
+                   form::iconButton("/icons/edit.png", "A tool tip"), form::stretch}),
         form::row({opener("Dialog", openDialog), opener("Menu", openMenu),
                    opener("Question", [](QWidget* parent) { CMessageBox::confirm(parent, "Remove the device?"); }),
                    opener("Toast", [](QWidget*) { FancyMessageBox::showMessage("Settings saved"); }),
@@ -152,8 +156,9 @@ QWidget* tile(const QString& name)
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
-    Paths::setProgramFolder(QCoreApplication::applicationDirPath() + "/../bin");
-    CStyleManager::loadStylesFrom(CStyleManager::skinsFolder() + '/' + QCoreApplication::arguments().value(1, "default"));
+    Paths::setProgramFolder(QCoreApplication::applicationDirPath() + "/../../bin");
+    CStyleManager::loadStylesFrom(CStyleManager::skinsFolder() + '/'
+                                  + QCoreApplication::arguments().value(1, "default"));
     CStyleManager::applyToApplication();
 
     auto* tabs = new QTabWidget;
@@ -161,10 +166,16 @@ int main(int argc, char** argv)
     tabs->addTab(new QPlainTextEdit("Some text"), "Text");
 
     QWidget window;
-    form::fill(&window, form::row({
-        form::column({form::group("Fields", fields()), form::group("Buttons", buttons()), form::card(form::row({tile("Monitor"), tile("DeviceManager"), disabled(tile("Map")), form::stretch})), form::stretch}),
-        form::column({tabs, form::row({tree(), new QCalendarWidget}), disabled(new CLoadingTableView)}),
-    }, form::kMargin));
+    form::fill(&window,
+               form::row(
+                   {
+                       form::column({form::group("Fields", fields()), form::group("Buttons", buttons()),
+                                     form::card(form::row({tile("Monitor"), tile("DeviceManager"),
+                                                           disabled(tile("Map")), form::stretch})),
+                                     form::stretch}),
+                       form::column({tabs, form::row({tree(), new QCalendarWidget}), disabled(new CLoadingTableView)}),
+                   },
+                   form::kMargin));
     window.resize(1200, 700);
     window.show();
     return QApplication::exec();

@@ -7,7 +7,10 @@
 
 // Whatever stops the generation; the text is for the developer who edited the lists.
 struct Failure : std::runtime_error {
-    explicit Failure(const QString& text) : std::runtime_error(text.toStdString()) {}
+    explicit Failure(const QString& text)
+        : std::runtime_error(text.toStdString())
+    {
+    }
 };
 
 struct ListLine {

@@ -40,7 +40,8 @@ QVector<QStringList> expandVariants(const QStringList& words, const QString& pla
 
 Picture pictureOf(const QStringList& words, const QString& place)
 {
-    static const QStringList kOptions{"glyph", "at", "rotate", "halo", "fill", "border", "plate", "radius", "badge", "ring", "animate", "matte"};
+    static const QStringList kOptions{"glyph", "at",     "rotate", "halo", "fill",    "border",
+                                      "plate", "radius", "badge",  "ring", "animate", "matte"};
     constexpr int kColumns = 4;
     if (words.size() < kColumns || parseSize(words[2]).isEmpty())
         throw Failure(place + ": expected a file, a glyph, a size and a colour");

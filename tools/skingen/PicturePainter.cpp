@@ -17,7 +17,9 @@ QRectF around(const QPointF& centre, const QSizeF& size)
 } // namespace
 
 PicturePainter::PicturePainter(const Picture& picture, const ColorTable& colors, const Shapes& shapes)
-    : m_picture(picture), m_colors(colors), m_shapes(shapes)
+    : m_picture(picture)
+    , m_colors(colors)
+    , m_shapes(shapes)
 {
 }
 
@@ -94,7 +96,8 @@ void PicturePainter::paintWordmark(QPainter& painter) const
     painter.setBrush(m_colors.color("accent"));
     painter.drawRoundedRect(mark, side * 0.24, side * 0.24);
     painter.fillPath(m_shapes.outline("logo", side * 0.64).translated(mark.center()), m_colors.color("onAccent"));
-    painter.fillPath(name.translated(mark.right() + gap + nameWidth / 2, mark.center().y()), m_colors.color(m_picture.color));
+    painter.fillPath(name.translated(mark.right() + gap + nameWidth / 2, mark.center().y()),
+                     m_colors.color(m_picture.color));
 }
 
 void PicturePainter::paintRing(QPainter& painter, qreal phase) const

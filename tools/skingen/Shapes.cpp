@@ -64,7 +64,8 @@ QPainterPath logo(qreal side)
 
 Shapes::Shapes(const QString& iconFontFile)
 {
-    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(iconFontFile));
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(iconFontFile));
     if (families.isEmpty())
         throw Failure("cannot load the font " + iconFontFile);
     m_iconFont.setFamily(families.first());

@@ -75,7 +75,8 @@ QByteArray gif(const PicturePainter& painter, const QSize& size, const QString& 
     return run(ffmpeg, arguments.arg(size.width()).arg(size.height()).arg(kAnimationFrames).split(' '), frames);
 }
 
-void writePictures(const ColorTable& colors, const QDir& skin, const QVector<Picture>& pictures, const Shapes& shapes, const Programs& programs)
+void writePictures(const ColorTable& colors, const QDir& skin, const QVector<Picture>& pictures, const Shapes& shapes,
+                   const Programs& programs)
 {
     for (const QString& folder : skin.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(skin.filePath(folder)).removeRecursively();
