@@ -56,7 +56,7 @@ public slots:
 private:
     using ChannelSignal = void (CDeviceTreeWidget::*)(long, int);
 
-    void addTitleButtons();
+    QWidget* newTitleButton(const QString& name, const QString& text, QWidget* shown, QWidget* hidden);
     void relayTreeSignals();
     void announce(const QList<SELECT_CHANNEL>& channels, ChannelSignal signal);
 
