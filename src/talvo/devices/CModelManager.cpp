@@ -206,7 +206,7 @@ void CModelManager::onDeviceAdded(const Halden_DeviceInfo& device)
 
     m_parts->trees.addDevice(device);
     m_parts->tables.addDevice(device, groupNameOf(device));
-    CGlobalData::Instance()->AddDevice(new DEVICE_INFO{device.deviceType, device.deviceId, false});
+    CGlobalData::Instance()->AddDevice({device.deviceType, device.deviceId, false});
 
     // Its login may have been reported while there was no item to mark.
     if (current->loginHandle > 0) {
@@ -259,7 +259,7 @@ void CModelManager::onDeviceDisconnected(long deviceId)
 void CModelManager::onDeviceStatusChanged(long deviceId, int status)
 {
     if (status < 0)
-        m_parts->tables.setStatus(deviceId, CGlobalLogic::Instance()->parseError(status));
+        m_parts->tables.setStatus(deviceId, CGlobalLogic::parseError(status));
     else
         m_parts->tables.setStatus(deviceId, status > 0 ? tr("Connected") : tr("Offline"));
 }
@@ -309,7 +309,8 @@ void CModelManager::onRealPlayStoped(long deviceId, int channel)
 void CModelManager::StartJudgeDeviceStatusThread()
 {
     m_parts->poll.start([this](const Halden_DeviceInfo& device) {
-        QMetaObject::invokeMethod(this, [this, device] { refreshChannels(device); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, device] { refreshChannels(device); }, Qt::QueuedConnection);
     });
 }
 

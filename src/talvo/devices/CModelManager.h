@@ -18,7 +18,8 @@ public:
     static CModelManager* Instance();
     static void Uninstance();
 
-    // Pages may check, sort and edit cells, but add and remove rows only in MT_LAN_SEARCH, MT_VIEW_PROJECTS and MT_EMAP.
+    // Pages may check, sort and edit cells, but add and remove rows only in MT_LAN_SEARCH, MT_VIEW_PROJECTS and
+    // MT_EMAP.
     QStandardItemModel* getModel(ModelType type) const;
 
     // Null when the model has no such item. In a table, a device's item is the first cell of its row.

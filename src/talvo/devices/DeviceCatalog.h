@@ -5,18 +5,14 @@
 #include <QString>
 
 #include <optional>
-#include <vector>
 
-// The stored groups and devices as values, and the few rules about them that lists and dialogs share.
+// What lists and dialogs share about stored groups and devices.
 namespace DeviceCatalog {
 
 // Vendor kinds that a search may report, but that cannot be chosen when adding a device by hand.
 constexpr int kVendorDh = 3;
 constexpr int kVendorJc = 5;
 
-// These three may be called from any thread.
-std::vector<Halden_DeviceGroupInfo> groups();
-std::vector<Halden_DeviceInfo> devicesOf(long groupId);
 std::optional<Halden_DeviceInfo> device(long deviceId);
 
 // The stored name, or "Default Group" in the operator's language.

@@ -44,9 +44,10 @@ DeviceTables::DeviceTables(const QString& cloudIdCaption)
     m_added.setHorizontalHeaderLabels({QString(), CModelManager::tr("Name"), cloudIdCaption,
                                        CModelManager::tr("IP/Port"), CModelManager::tr("Group"),
                                        CModelManager::tr("Status"), CModelManager::tr("Operation")});
-    m_upgrade.setHorizontalHeaderLabels({QString(), CModelManager::tr("Device Name"), CModelManager::tr("Device Status"),
-                                         CModelManager::tr("Device Type"), CModelManager::tr("Group"),
-                                         CModelManager::tr("Upgrade Progress"), CModelManager::tr("Result")});
+    m_upgrade.setHorizontalHeaderLabels({QString(), CModelManager::tr("Device Name"),
+                                         CModelManager::tr("Device Status"), CModelManager::tr("Device Type"),
+                                         CModelManager::tr("Group"), CModelManager::tr("Upgrade Progress"),
+                                         CModelManager::tr("Result")});
 }
 
 QStandardItem* DeviceTables::deviceItem(ModelType type, long deviceId) const

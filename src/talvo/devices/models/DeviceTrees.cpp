@@ -8,10 +8,13 @@
 
 namespace {
 
-// Icons never compare equal, so setting one again would count as a change of the item.
+// All items share a few icons. Those never compare equal, so setting one again would count as a change of the item.
 void setIcon(QStandardItem& item, const char* path)
 {
-    const QIcon icon = CStyleManager::icon(path);
+    static QHash<QLatin1String, QIcon> loaded;
+    QIcon& icon = loaded[QLatin1String(path)];
+    if (icon.isNull())
+        icon = CStyleManager::icon(path);
     if (item.icon().cacheKey() != icon.cacheKey())
         item.setIcon(icon);
 }

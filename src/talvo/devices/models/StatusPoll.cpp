@@ -1,6 +1,6 @@
 #include "StatusPoll.h"
 
-#include "DeviceCatalog.h"
+#include "CGlobalLogic.h"
 
 namespace {
 
@@ -19,8 +19,9 @@ void StatusPoll::start(Visitor visitor)
 
 void StatusPoll::visitLoggedInDevices(const Visitor& visitor) const
 {
-    for (const Halden_DeviceGroupInfo& group : DeviceCatalog::groups()) {
-        for (const Halden_DeviceInfo& device : DeviceCatalog::devicesOf(group.groupId)) {
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    for (const Halden_DeviceGroupInfo& group : logic->groups()) {
+        for (const Halden_DeviceInfo& device : logic->devicesOfGroup(group.groupId)) {
             if (m_worker.stopRequested())
                 return;
             if (device.loginHandle > 0)

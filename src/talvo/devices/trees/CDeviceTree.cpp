@@ -48,7 +48,7 @@ bool cameraOffersMaintenance(long deviceId)
 {
     const DEVICE_INFO* device = CGlobalData::Instance()->GetDevice(deviceId);
     return device
-           && (DeviceCatalog::isNativeVendor(device->nDeviceType) || device->nDeviceType == DeviceCatalog::kVendorDh);
+           && (DeviceCatalog::isNativeVendor(device->deviceType) || device->deviceType == DeviceCatalog::kVendorDh);
 }
 
 } // namespace

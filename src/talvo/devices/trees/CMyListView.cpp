@@ -1,13 +1,13 @@
 #include "CMyListView.h"
 
+#include "Form.h"
+
 #include <QMouseEvent>
-#include <QScrollBar>
 
 CMyListView::CMyListView(QWidget* parent)
     : QListView(parent)
 {
-    verticalScrollBar()->setObjectName("VerticalScrollBar");
-    horizontalScrollBar()->setObjectName("HorizontalScrollBar");
+    form::nameScrollBars(this);
     setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 

@@ -1,7 +1,8 @@
 #include "ClickableTreeView.h"
 
+#include "Form.h"
+
 #include <QMouseEvent>
-#include <QScrollBar>
 
 namespace {
 
@@ -12,8 +13,7 @@ constexpr int kCheckAreaWidth = 26;
 ClickableTreeView::ClickableTreeView(QWidget* parent)
     : QTreeView(parent)
 {
-    verticalScrollBar()->setObjectName("VerticalScrollBar");
-    horizontalScrollBar()->setObjectName("HorizontalScrollBar");
+    form::nameScrollBars(this);
 }
 
 void ClickableTreeView::mousePressEvent(QMouseEvent* event)
