@@ -1,0 +1,41 @@
+#include "CItemCBGroupDelegate.h"
+
+#include "DeviceRules.h"
+#include "Form.h"
+#include "ModelTypes.h"
+
+QWidget* CItemCBGroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    QComboBox* box = form::comboBox("comboBoxGroup");
+    box->setParent(parent);
+    DeviceRules::fillWithGroups(*box);
+    connect(box, qOverload<int>(&QComboBox::activated), this, &CItemCBGroupDelegate::commitChoice);
+    return box;
+}
+
+// At once, because a click on "Add" does not take the focus from the editor.
+void CItemCBGroupDelegate::commitChoice()
+{
+    auto* editor = static_cast<QWidget*>(sender());
+    emit commitData(editor);
+    emit closeEditor(editor);
+}
+
+void CItemCBGroupDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* box = static_cast<QComboBox*>(editor);
+    box->setCurrentIndex(box->findData(index.data(ROLE_GROUP_ID)));
+}
+
+void CItemCBGroupDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const auto* box = static_cast<QComboBox*>(editor);
+    if (box->currentIndex() >= 0)
+        model->setItemData(index, {{Qt::EditRole, box->currentText()}, {ROLE_GROUP_ID, box->currentData()}});
+}
+
+void CItemCBGroupDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
+}
