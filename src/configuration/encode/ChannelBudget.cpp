@@ -1,0 +1,278 @@
+#include "encode/ChannelBudget.h"
+
+#include "records/config/Results.h"
+
+#include <limits>
+
+using namespace records;
+
+namespace ostrel {
+namespace {
+
+constexpr std::int64_t kNoPower = -1;
+constexpr std::uint64_t kNoBudget = std::numeric_limits<std::uint64_t>::max();
+
+// The snapshot stream has no settings of its own and goes by the main stream's.
+SDK_MEDIA_FORMAT& formatOf(SDK_CONFIG_ENCODE& settings, EncodeStream stream)
+{
+    return stream == ENCODE_EXTRA ? settings.ExtraFormat[0] : settings.MainFormat[0];
+}
+
+// A group of pictures costs as much as its frames, with the key frame counting ten times. The bounds lie far beyond
+// any real setting and only keep a device's nonsense from overflowing.
+std::int64_t groupCost(int gop, int fps)
+{
+    return std::int64_t(std::clamp(gop, 0, 1000)) * std::clamp(fps, 0, 1000) + 9;
+}
+
+// Devices compare powers as unsigned numbers, so an overdrawn budget ends at the cap too.
+std::int64_t capped(std::int64_t power, std::uint64_t cap)
+{
+    return static_cast<std::int64_t>(std::min(static_cast<std::uint64_t>(power), cap));
+}
+
+template <std::size_t N>
+std::uint32_t entryOrZero(const std::uint32_t (&entries)[N], int index)
+{
+    return isIndexOf(index, entries) ? entries[index] : 0;
+}
+
+std::uint32_t orElse(std::uint32_t mask, std::uint32_t fallback)
+{
+    return mask != 0 ? mask : fallback;
+}
+
+} // namespace
+
+ChannelBudget::ChannelBudget(ENCODE_CONFIG_INFO& info, const EncodeSlot& slot, const EncoderTraits& traits)
+    : m_info(info)
+    , m_ability(info.encodeAbility)
+    , m_slot(slot)
+    , m_traits(traits)
+    , m_ntsc(info.generalInfo.videoStandard != VIDEO_STANDARD_PAL)
+    , m_fullFps(m_ntsc ? 30 : 25)
+{
+}
+
+SDK_MEDIA_FORMAT& ChannelBudget::format(EncodeStream stream) const
+{
+    return formatOf(m_slot.settings(), stream);
+}
+
+RateTable ChannelBudget::tableFor(bool h265) const
+{
+    if (m_traits.lowBitrate)
+        return RateTable::LowBitrate;
+    if (m_traits.fisheyeBitrate)
+        return RateTable::Fisheye;
+    return h265 ? RateTable::H265 : RateTable::H264;
+}
+
+int ChannelBudget::scaledToFrameRate(std::int64_t fullRate, int gop, int fps) const
+{
+    const std::int64_t rate = fullRate * groupCost(gop, fps) / groupCost(gop, m_fullFps);
+    return static_cast<int>(std::clamp<std::int64_t>(rate, 0, std::numeric_limits<int>::max()));
+}
+
+bool ChannelBudget::takeTableBitRate(EncodeStream stream, bool h265)
+{
+    if (stream == ENCODE_SNAPSHOT)
+        return true;
+    SDK_VIDEO_FORMAT& video = format(stream).Video;
+    const std::optional<int> fullRate = tableBitRate(tableFor(h265), video.Resolution, video.Quality);
+    if (fullRate)
+        video.BitRate = scaledToFrameRate(*fullRate, video.GOP, video.FPS);
+    return fullRate.has_value();
+}
+
+bool ChannelBudget::followFrameRate(EncodeStream stream, const SDK_VIDEO_FORMAT& previous)
+{
+    SDK_VIDEO_FORMAT& video = format(stream).Video;
+    if (stream == ENCODE_SNAPSHOT || video.BitRateControl == BITRATE_VBR)
+        return takeTableBitRate(stream, video.Compression == COMPRESSION_H265);
+    const std::int64_t fullRate = video.BitRate * groupCost(video.GOP, m_fullFps) / groupCost(video.GOP, previous.FPS);
+    video.BitRate = scaledToFrameRate(fullRate, video.GOP, video.FPS);
+    return true;
+}
+
+void ChannelBudget::shareWithLocalChannels(EncodeStream stream)
+{
+    if (m_ability.PowerShareMode == 0 || m_slot.isDigital() || stream == ENCODE_SNAPSHOT)
+        return;
+    const SDK_VIDEO_FORMAT chosen = format(stream).Video;
+    for (int channel = 0; channel < m_traits.localCount; ++channel) {
+        SDK_VIDEO_FORMAT& video = formatOf(m_slot.all->channels[channel], stream).Video;
+        video.Resolution = chosen.Resolution;
+        video.FPS = chosen.FPS;
+    }
+}
+
+ChannelBudget::Power ChannelBudget::GetUsedEnable(const SDK_MEDIA_FORMAT& media) const
+{
+    return media.VideoEnable ? pixels(media.Video.Resolution) * media.Video.FPS : 0;
+}
+
+ChannelBudget::Power ChannelBudget::usedByLocalChannels(EncodeStream stream) const
+{
+    if (stream == ENCODE_EXTRA && !m_traits.doubleStream)
+        return 0;
+    Power used = 0;
+    for (int channel = 0; channel < m_traits.localCount; ++channel)
+        used += GetUsedEnable(formatOf(m_slot.all->channels[channel], stream));
+    return used;
+}
+
+ChannelBudget::Power ChannelBudget::GetFreeDspPower() const
+{
+    const int index = m_slot.digitalIndex;
+    const int count = m_slot.isDigital() ? m_info.remoteAbility[index].channelCount : m_traits.localCount;
+    Power free = m_ability.MaxEncodePower;
+    for (int other = 0; other < usedCount(count, m_slot.all->channels); ++other) {
+        if (other == m_slot.entry)
+            continue;
+        const SDK_CONFIG_ENCODE& settings = m_slot.all->channels[other];
+        if (!m_slot.isDigital() || m_info.remoteSimpleEncode[index].channels[other].main.VideoEnable)
+            free -= GetUsedEnable(settings.MainFormat[0]);
+        free -= GetUsedEnable(settings.ExtraFormat[0]);
+    }
+    return free;
+}
+
+ChannelBudget::Power ChannelBudget::GetRealFreeDspPower() const
+{
+    const std::uint32_t cap = entryOrZero(m_ability.ChannelMaxPower, m_slot.entry);
+    return cap != 0 ? capped(GetFreeDspPower(), cap) : GetFreeDspPower();
+}
+
+// What is left for one stream beside the channel's other one.
+ChannelBudget::Power ChannelBudget::powerFor(EncodeStream stream, Power free) const
+{
+    const EncodeStream other = stream == ENCODE_MAIN ? ENCODE_EXTRA : ENCODE_MAIN;
+    if (other == ENCODE_MAIN || m_traits.doubleStream)
+        free -= GetUsedEnable(format(other));
+    if (m_ability.PowerShareMode != 1 || m_traits.localCount <= 0)
+        return free;
+    const auto shared = static_cast<std::uint64_t>(m_ability.MaxEncodePower - usedByLocalChannels(other));
+    return capped(free, shared / m_traits.localCount);
+}
+
+// A digital channel is encoded elsewhere, so the local channels take nothing from its budget.
+ChannelBudget::Rate ChannelBudget::GetFreeBitratePower() const
+{
+    std::int64_t free = m_ability.MaxBitrate;
+    for (int other = 0; other < m_traits.localCount && !m_slot.isDigital(); ++other) {
+        const SDK_MEDIA_FORMAT& main = m_slot.all->channels[other].MainFormat[0];
+        if (other != m_slot.entry && main.VideoEnable)
+            free -= main.Video.BitRate;
+    }
+    return static_cast<Rate>(free);
+}
+
+// The first of the largest, or -1.
+int ChannelBudget::GetMaxResolution(std::uint32_t mask) const
+{
+    int largest = -1;
+    for (int resolution = 0; resolution < kResolutionCount; ++resolution) {
+        if ((mask & resolutionMask(resolution)) && pixels(resolution) > pixels(largest))
+            largest = resolution;
+    }
+    return largest;
+}
+
+// The highest frame rate at the current resolution, and the largest resolution at one frame per second.
+ChannelBudget::Limit ChannelBudget::GetMaxResolAndRate(Limit current, Power power) const
+{
+    const Power cost = pixels(current.resolution);
+    if (power <= 0 || cost == 0)
+        return current;
+    if (cost > power)
+        return {-1, -1};
+
+    Limit limit{current.resolution, static_cast<int>(std::min<Power>(power / cost, m_fullFps))};
+    for (int resolution = 0; resolution < kResolutionCount; ++resolution) {
+        if (pixels(resolution) > pixels(limit.resolution) && pixels(resolution) <= power)
+            limit.resolution = resolution;
+    }
+    return limit;
+}
+
+std::uint32_t ChannelBudget::extraSizes(int abilityRow) const
+{
+    if (!isIndexOf(abilityRow, m_ability.ExtraImageSize))
+        return 0;
+    return entryOrZero(m_ability.ExtraImageSize[abilityRow], format(ENCODE_MAIN).Video.Resolution);
+}
+
+std::uint32_t ChannelBudget::offeredSizes(EncodeStream stream) const
+{
+    if (stream == ENCODE_EXTRA)
+        return extraSizes(0) & extraStreamMask(format(ENCODE_MAIN).Video.Resolution);
+    const std::uint32_t own = stream == ENCODE_MAIN ? m_ability.ImageSizePerChannel[0]
+                                                    : m_ability.EncodeInfo[kSnapshotAbility].ResolutionMask;
+    return orElse(own, m_ability.EncodeInfo[ENCODE_MAIN].ResolutionMask);
+}
+
+void ChannelBudget::clampResolution(EncodeStream stream, std::uint32_t mask)
+{
+    const int largest = GetMaxResolution(mask);
+    std::int32_t& resolution = format(stream).Video.Resolution;
+    if (largest >= 0 && pixels(resolution) > pixels(largest))
+        resolution = largest;
+}
+
+void ChannelBudget::AddResolution(std::int32_t (&offered)[kResolutionCount], int largest, std::uint32_t mask) const
+{
+    for (int resolution = 0; resolution < kResolutionCount; ++resolution) {
+        if ((mask & resolutionMask(resolution)) && (largest == -1 || pixels(resolution) <= pixels(largest)))
+            offered[resolution] = 1;
+    }
+}
+
+int ChannelBudget::UpdateStreamValue(EncodeStream stream, int* list)
+{
+    const bool isMain = stream == ENCODE_MAIN;
+    const bool encoded = isMain || (stream == ENCODE_EXTRA && m_info.supportDoubleStream);
+    if (encoded) {
+        clampResolution(ENCODE_MAIN, entryOrZero(m_ability.ImageSizePerChannel, m_slot.entry));
+        if (!isMain)
+            clampResolution(ENCODE_EXTRA, extraSizes(m_slot.entry));
+    }
+
+    Limit limit{RESOLUTION_D1, m_fullFps};
+    if (stream != ENCODE_SNAPSHOT) {
+        const SDK_VIDEO_FORMAT& video = format(stream).Video;
+        const Power power = powerFor(stream, encoded ? GetRealFreeDspPower() : kNoPower);
+        limit = GetMaxResolAndRate({video.Resolution, video.FPS}, power);
+        (isMain ? m_info.mainMaxFps : m_info.extraMaxFps) = limit.fps;
+    }
+    AddResolution(isMain ? m_info.mainResolutionEnable : m_info.extraResolutionEnable, limit.resolution,
+                  offeredSizes(stream));
+    return updateBitRate(stream, isMain ? GetFreeBitratePower() : kNoBudget, list);
+}
+
+int ChannelBudget::updateBitRate(EncodeStream stream, Rate budget, int* list)
+{
+    const SDK_VIDEO_FORMAT video = format(stream).Video;
+    if (!isIndexOf(video.Resolution, kResolutionSizes))
+        return 0;
+
+    const RateTable table = tableFor(stream != ENCODE_SNAPSHOT && video.Compression == COMPRESSION_H265);
+    const auto rateOf = [&](int quality) {
+        const int fullRate = tableBitRate(table, video.Resolution, quality).value_or(0);
+        return static_cast<Rate>(scaledToFrameRate(fullRate, video.GOP, std::min(video.FPS, m_fullFps)));
+    };
+    for (int quality = 1; list && quality <= kQualityCount; ++quality) {
+        if (rateOf(quality) <= budget)
+            list[quality - 1] = static_cast<int>(rateOf(quality));
+    }
+
+    if (video.BitRateControl == BITRATE_CBR)
+        return static_cast<int>(std::min(static_cast<Rate>(video.BitRate), budget));
+    if (video.Quality < 1 || video.Quality > kQualityCount)
+        return ConfigResult::Invalid;
+    const int rate = static_cast<int>(std::min(rateOf(video.Quality), budget));
+    format(stream == ENCODE_MAIN ? ENCODE_MAIN : ENCODE_EXTRA).Video.BitRate = rate;
+    return rate;
+}
+
+} // namespace ostrel

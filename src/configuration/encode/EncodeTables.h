@@ -1,0 +1,20 @@
+// The fixed figures of the encode arithmetic, by resolution index.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace ostrel {
+
+enum class RateTable { H264, H265, Fisheye, LowBitrate };
+
+// In kbit/s at the full frame rate. Nothing for a resolution or a quality that the tables do not have.
+std::optional<int> tableBitRate(RateTable table, int resolution, int quality);
+
+// What a picture costs the encoder; 0 for a resolution that has no figure.
+std::int64_t pixelsOf(int resolution, bool ntsc);
+
+// The resolutions that the extra stream may use beside this one of the main stream.
+std::uint32_t extraStreamMask(int mainResolution);
+
+} // namespace ostrel
