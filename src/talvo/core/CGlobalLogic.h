@@ -254,7 +254,7 @@ public:
     void updateDviceLogInfo(long, char*) {}
 
 public slots:
-    // The block comes back in updateChannelNames and updateDecoderStatus.
+    // The block comes back in updateChannelNames and updateDecoderStatus, at once when the request is refused.
     void onGetChannelName(long deviceId, char* block);
     void onGetDecoderStatus(long deviceId, char* block);
     // Logs a talk as started (1) or stopped (0). Any thread.

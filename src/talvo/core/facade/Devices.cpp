@@ -102,7 +102,7 @@ int CGlobalLogic::removeDevice(long deviceId)
         return found;
 
     const int result = Halden_Client_RemoveDevice(deviceId);
-    if (result >= 0)
+    if (result > 0)
         emit deviceRemoved(device);
     return result;
 }
@@ -178,10 +178,12 @@ int CGlobalLogic::queryDeviceLogInfo(const QString& deviceName, int reserved, in
 
 void CGlobalLogic::onGetChannelName(long deviceId, char* block)
 {
-    Halden_Client_GetChannelName(deviceId, block);
+    if (const int result = Halden_Client_GetChannelName(deviceId, block); result <= 0)
+        emit updateChannelNames(deviceId, block, result);
 }
 
 void CGlobalLogic::onGetDecoderStatus(long deviceId, char* block)
 {
-    Halden_Client_GetDecoderStatus(deviceId, block);
+    if (const int result = Halden_Client_GetDecoderStatus(deviceId, block); result <= 0)
+        emit updateDecoderStatus(deviceId, block, result);
 }
