@@ -79,7 +79,8 @@ void LoggedInRun::showAlarmCounter()
 {
     auto* counter =
         static_cast<CDesktopInfoTipWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(FW_DESKTOP_ALARM_TIP));
-    QObject::connect(counter, &CDesktopInfoTipWidget::showFunction, m_window.get(), &CTalvoMainWidget::onSelectedFuction);
+    QObject::connect(counter, &CDesktopInfoTipWidget::showFunction, m_window.get(),
+                     &CTalvoMainWidget::onSelectedFuction);
     QObject::connect(CModelManager::Instance(), &CModelManager::updateUnprocessedAlarmNum, counter,
                      &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
     counter->move(wholeDesktop().width() - counter->width() - 40, 70);

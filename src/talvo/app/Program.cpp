@@ -14,10 +14,12 @@
 
 namespace {
 
-QString soundFolder(const QString& language)
+// The file or folder of the chosen language; of English when that language has none.
+QString localised(const QString& pattern)
 {
-    const QString own = Paths::inProgramFolder("sound/" + language);
-    return (QFileInfo(own).isDir() && !language.isEmpty() ? own : Paths::inProgramFolder("sound/en_US")) + '/';
+    const QString language = CMainIni::currentLanguage();
+    const QString own = Paths::inProgramFolder(pattern.arg(language));
+    return !language.isEmpty() && QFileInfo::exists(own) ? own : Paths::inProgramFolder(pattern.arg("English"));
 }
 
 } // namespace
@@ -48,13 +50,11 @@ Program::~Program()
 
 void Program::chooseLanguage()
 {
-    const QString language = CMainIni::currentLanguage();
-    const QString stem = Paths::inProgramFolder("translations") + '/' + language;
-    m_ownTexts.load(stem + ".qm");
-    m_qtTexts.load(stem + "_Qt.qm");
+    m_ownTexts.load(localised("translations/%1.qm"));
+    m_qtTexts.load(localised("translations/%1_Qt.qm"));
     QApplication::installTranslator(&m_ownTexts);
     QApplication::installTranslator(&m_qtTexts);
-    CGlobalData::Instance()->SetSoundPath(soundFolder(language));
+    CGlobalData::Instance()->SetSoundPath(localised("sound/%1") + '/');
 }
 
 bool Program::logIn()

@@ -41,7 +41,8 @@ QRect CTalvoMainBackWidget::GetRectByType(int region) const
 {
     const Qt::Edges edges = traitsOf(region).edges;
     return {edges & Qt::RightEdge ? width() : 0, edges & Qt::BottomEdge ? height() : 0,
-            edges & (Qt::LeftEdge | Qt::RightEdge) ? 0 : width(), edges & (Qt::TopEdge | Qt::BottomEdge) ? 0 : height()};
+            edges & (Qt::LeftEdge | Qt::RightEdge) ? 0 : width(),
+            edges & (Qt::TopEdge | Qt::BottomEdge) ? 0 : height()};
 }
 
 int CTalvoMainBackWidget::IsInRegularRect(const QPoint& position) const

@@ -53,7 +53,7 @@ CTalvoMainWidget::CTalvoMainWidget(QWidget* parent, Qt::WindowFlags flags, Talvo
     connect(CGlobalLogic::Instance(), &CGlobalLogic::config, this, &CTalvoMainWidget::onConfig);
 
     if (m_type == MWT_MAIN)
-        CFuncWidgetManager::Instance()->startSearchDevicesThread(kFirstSearchMs, SEARCH_DEVICE_IPV4);
+        CFuncWidgetManager::Instance()->startSearchDevicesThread(kFirstSearchMs, SEARCH_DEVICE_LAN);
 }
 
 CTalvoMainWidget::~CTalvoMainWidget()
@@ -92,8 +92,8 @@ void CTalvoMainWidget::setuiByOEM()
     }
 }
 
-int CTalvoMainWidget::addFunction(FunctionWidget id, const QString& title, const QIcon& icon, bool addNow, bool closable,
-                                  int)
+int CTalvoMainWidget::addFunction(FunctionWidget id, const QString& title, const QIcon& icon, bool addNow,
+                                  bool closable, int)
 {
     const sTabInfo& tab = m_tabs[id] = {id, title, icon, closable, id == FW_HOME ? m_home : nullptr};
     if (addNow) {

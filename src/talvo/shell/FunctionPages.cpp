@@ -23,11 +23,11 @@ const std::vector<FunctionPage>& functionPages()
     static const std::vector<FunctionPage> pages = {
         {FW_MONITOR1, USER_RIGHT_MONITOR,
          {{QT_TRANSLATE_NOOP("CTalvoMainWidget", "Monitor"), "Monitor", PT_GENERAL_FUNCTIONS}}},
-        {FW_DEVICE_MANAGER, USER_RIGHT_DEVICE_MANAGE,
+        {FW_DEVICE_MANAGER, USER_RIGHT_DEVICE_MANAGER,
          {{QT_TRANSLATE_NOOP("CTalvoMainWidget", "Device Manager"), "DeviceManager", PT_GENERAL_FUNCTIONS}}},
         {FW_PLAYBACK, USER_RIGHT_PLAYBACK,
          {{QT_TRANSLATE_NOOP("CTalvoMainWidget", "Playback"), "PlayBack", PT_GENERAL_FUNCTIONS}}},
-        {FW_LOG, USER_RIGHT_LOG,
+        {FW_LOG, USER_RIGHT_CLIENT_LOG,
          {{QT_TRANSLATE_NOOP("CTalvoMainWidget", "Log"), "Log", PT_GENERAL_FUNCTIONS}}},
         {FW_ALARM_INFO, anyone,
          {{QT_TRANSLATE_NOOP("CTalvoMainWidget", "Alarm Info"), "AlarmInfo", PT_GENERAL_FUNCTIONS}}},

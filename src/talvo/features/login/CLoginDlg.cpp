@@ -70,18 +70,19 @@ struct Ui_CLoginDlg {
         labelRegister->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                                    .arg(CMainIni::CloudRegisterUrl().toHtmlEscaped(), CLoginDlg::tr("Register")));
 
-        form::fill(dialog,
-                   form::column(
-                       {
-                           logo,
-                           form::space(59),
-                           form::column({UserName, Password, isSaveBtn, form::row({AcceptBtn, CancelBtn}, 20)}, kRowGap),
-                           form::stretch,
-                           form::row({labelAccountType, comboBoxAccountType, form::stretch, labelNoAccount, labelRegister}),
-                           form::align(labelLoginLicence, Qt::AlignRight),
-                       },
-                       0),
-                   QMargins(70, 0, 70, 30));
+        form::fill(
+            dialog,
+            form::column(
+                {
+                    logo,
+                    form::space(59),
+                    form::column({UserName, Password, isSaveBtn, form::row({AcceptBtn, CancelBtn}, 20)}, kRowGap),
+                    form::stretch,
+                    form::row({labelAccountType, comboBoxAccountType, form::stretch, labelNoAccount, labelRegister}),
+                    form::align(labelLoginLicence, Qt::AlignRight),
+                },
+                0),
+            QMargins(70, 0, 70, 30));
 
         for (QWidget* hidden :
              std::initializer_list<QWidget*>{labelAccountType, comboBoxAccountType, labelNoAccount, labelRegister})
