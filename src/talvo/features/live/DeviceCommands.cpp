@@ -1,0 +1,73 @@
+#include "DeviceCommands.h"
+
+#include "CGlobalData.h"
+#include "CGlobalLogic.h"
+#include "CMessageBox.h"
+#include "FancyMessageBox.h"
+#include "FixedText.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int kNobodyTalks = -1;
+
+void showIfFailed(int result)
+{
+    if (result < 0)
+        FancyMessageBox::showMessage(CGlobalLogic::parseError(result));
+}
+
+} // namespace
+
+DeviceCommands::DeviceCommands(QWidget* page)
+    : QObject(page)
+    , m_page(page)
+{
+}
+
+void DeviceCommands::onRebootDevice(long lDeviceID)
+{
+    Halden_DeviceInfo device;
+    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &device) <= 0)
+        return;
+    const QString question = QCoreApplication::translate("CRealPlayWidget", "Are you sure to restart device:");
+    if (CMessageBox::confirm(m_page, question + FixedText::read(device.deviceName) + " ?"))
+        showIfFailed(CGlobalLogic::Instance()->rebootDevice(lDeviceID));
+}
+
+void DeviceCommands::onSynDeviceTime(long lDeviceID)
+{
+    showIfFailed(CGlobalLogic::Instance()->synDeviceTime(lDeviceID));
+}
+
+void DeviceCommands::onSyncDeviceTimeByGroup(long lGroupID)
+{
+    for (const Halden_DeviceInfo& device : CGlobalLogic::Instance()->devicesOfGroup(lGroupID))
+        CGlobalLogic::Instance()->synDeviceTime(device.deviceId);
+}
+
+void DeviceCommands::onTalk(long lDeviceID)
+{
+    CGlobalData* data = CGlobalData::Instance();
+    if (DEVICE_INFO* talking = data->GetDevice(data->GetTalkingDeviceID())) {
+        CGlobalLogic::Instance()->stopTalk(talking->deviceId);
+        talking->talking = false;
+        data->SetTalkingDeviceID(kNobodyTalks);
+        if (talking->deviceId == lDeviceID)
+            return;
+    }
+    if (DEVICE_INFO* device = data->GetDevice(lDeviceID)) {
+        CGlobalLogic::Instance()->startTalk(lDeviceID);
+        device->talking = true;
+        data->SetTalkingDeviceID(static_cast<int>(lDeviceID));
+    }
+}
+
+void DeviceCommands::onRemoveGroup(long lGroupID)
+{
+    if (CGlobalLogic::Instance()->getUserPower(USER_RIGHT_DEVICE_MANAGER))
+        CGlobalLogic::Instance()->removeGroup(lGroupID);
+    else
+        FancyMessageBox::showMessage(QCoreApplication::translate("CRealPlayWidget", "No Power!"));
+}

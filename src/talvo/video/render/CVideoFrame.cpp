@@ -1,0 +1,170 @@
+#include "CVideoFrame.h"
+
+#include "GlPictureView.h"
+#include "PictureScaler.h"
+#include "RenderBackend.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+constexpr ulong kNoPicture = 0;
+constexpr ulong kAnnouncement = 1;
+
+// The frames that exist, by render handle. GUI thread only.
+QHash<long, CVideoFrame*>& livingFrames()
+{
+    static QHash<long, CVideoFrame*> frames;
+    return frames;
+}
+
+} // namespace
+
+CVideoFrame::CVideoFrame(QWidget* parent, int)
+    : QWidget(parent)
+{
+    livingFrames().insert(reinterpret_cast<long>(this), this);
+    refresh();
+}
+
+CVideoFrame::~CVideoFrame()
+{
+    livingFrames().remove(reinterpret_cast<long>(this));
+}
+
+void CVideoFrame::setSeeThroughWhenEmpty(bool seeThrough)
+{
+    m_seeThrough = seeThrough;
+    refresh();
+}
+
+void CVideoFrame::dropPicture()
+{
+    m_picture.clear();
+    refresh();
+}
+
+void CVideoFrame::VideoEnd()
+{
+    m_drawing = false;
+    dropPicture();
+}
+
+void CVideoFrame::slot_BufferChanged(ulong address, int width, int height, int byteCount)
+{
+    if (address == kNoPicture || address == kAnnouncement) {
+        VideoEnd();
+    } else if (takePicture(address, {width, height}, byteCount)) {
+        m_drawing = true;
+        refresh();
+    }
+    emit setWndStatus(m_drawing ? 1 : 0);
+}
+
+void CVideoFrame::slot_setImageBack(int image, int, QString first, QString second, QString third, char*, char*)
+{
+    m_imageBack = image != 0;
+    m_imageBackTexts = QStringList{std::move(first), std::move(second), std::move(third)};
+    update();
+}
+
+void CVideoFrame::slot_BufferChange(ulong dwBuffer, int nWidth, int nHeight, int nSize)
+{
+    if (dwBuffer == kNoPicture) {
+        VideoEnd();
+    } else if (dwBuffer == kAnnouncement) {
+        m_drawing = true;
+        refresh();
+    } else if (takePicture(dwBuffer, {nWidth, nHeight}, nSize)) {
+        refresh();
+    }
+}
+
+bool CVideoFrame::VideoDataEndCallback(long lUser)
+{
+    if (lUser == 0 || !QCoreApplication::instance())
+        return false;
+    return QMetaObject::invokeMethod(QCoreApplication::instance(), [lUser] {
+        if (CVideoFrame* frame = livingFrames().value(lUser))
+            frame->VideoEnd();
+    });
+}
+
+void CVideoFrame::paintEvent(QPaintEvent*)
+{
+    if (!testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+
+    QPainter painter(this);
+    if (m_scaler) {
+        const QImage& image = m_scaler->scale(m_picture, size() * devicePixelRatioF());
+        if (!image.isNull()) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(rect(), image);
+            countPicture();
+            return;
+        }
+    }
+    painter.fillRect(rect(), Qt::black);
+}
+
+void CVideoFrame::resizeEvent(QResizeEvent*)
+{
+    if (m_glView)
+        m_glView->setGeometry(rect());
+}
+
+bool CVideoFrame::takePicture(ulong address, QSize size, int byteCount)
+{
+    if (!YuvPicture::fits(size, byteCount))
+        return false;
+    // A hidden frame copies nothing, and must not come back showing an older picture than the one it missed.
+    if (isVisible())
+        m_picture.assign(reinterpret_cast<const std::uint8_t*>(address), size); // NOLINT(performance-no-int-to-ptr)
+    else
+        m_picture.clear();
+    m_pictureIsNew = true;
+    return true;
+}
+
+void CVideoFrame::refresh()
+{
+    if (!showsPicture()) {
+        m_glView.reset();
+        m_scaler.reset();
+    } else if (!m_glView && !m_scaler) {
+        createRenderer();
+    }
+
+    // Being opaque spares every widget behind the frame its repaint for each picture.
+    const bool opaque = showsPicture() || !m_seeThrough;
+    if (opaque != testAttribute(Qt::WA_OpaquePaintEvent))
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+
+    if (m_glView)
+        m_glView->update();
+    else
+        update();
+}
+
+void CVideoFrame::createRenderer()
+{
+    if (chooseRenderBackend() == RenderBackend::Software) {
+        m_scaler = std::make_unique<PictureScaler>();
+        return;
+    }
+    m_glView = std::make_unique<GlPictureView>(m_picture, this);
+    connect(m_glView.get(), &GlPictureView::pictureDrawn, this, &CVideoFrame::countPicture);
+    m_glView->setGeometry(rect());
+    m_glView->show();
+}
+
+void CVideoFrame::countPicture()
+{
+    if (std::exchange(m_pictureIsNew, false))
+        ++m_picturesDrawn;
+}

@@ -1,0 +1,73 @@
+#include "PictureScaler.h"
+
+#include "YuvPicture.h"
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+// The library writes whole vectors, so rows are aligned and padded to this many bytes.
+constexpr int kRowAlignment = 64;
+constexpr int kUnity = 1 << 16;
+
+// The library takes 16.16 weights and narrows them by 224/255 for a full-range source; this undoes that.
+constexpr int scalerWeight(double weight)
+{
+    return static_cast<int>(weight * kUnity * 255 / 224);
+}
+
+constexpr int kWeights[4] = {scalerWeight(YuvWeights::kRedFromV), scalerWeight(YuvWeights::kBlueFromU),
+                             scalerWeight(YuvWeights::kGreenFromU), scalerWeight(YuvWeights::kGreenFromV)};
+
+} // namespace
+
+void PictureScaler::ContextDeleter::operator()(SwsContext* context) const
+{
+    sws_freeContext(context);
+}
+
+const QImage& PictureScaler::scale(const YuvPicture& picture, QSize target)
+{
+    // An odd last row or column has no colour samples of its own.
+    const QSize source = picture.planeSize(1) * 2;
+    if (source != m_source || target != m_target)
+        prepare(source, target);
+    if (!m_context)
+        return m_image;
+
+    const std::uint8_t* const planes[4] = {picture.plane(0), picture.plane(1), picture.plane(2)};
+    const int strides[4] = {picture.planeSize(0).width(), picture.planeSize(1).width(), picture.planeSize(2).width()};
+    std::uint8_t* const output[4] = {m_image.bits()};
+    const int outputStrides[4] = {m_image.bytesPerLine()};
+    sws_scale(m_context.get(), planes, strides, 0, source.height(), output, outputStrides);
+    return m_image;
+}
+
+void PictureScaler::prepare(QSize source, QSize target)
+{
+    m_source = source;
+    m_target = target;
+    m_image = QImage();
+    m_context.reset();
+    if (source.isEmpty() || target.isEmpty())
+        return;
+
+    // An odd width would make the library interpolate the colours of every pixel, which is several times slower.
+    const int evenWidth = (target.width() + 1) & ~1;
+    m_context.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_YUV420P, evenWidth, target.height(),
+                                   AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!m_context)
+        return;
+    sws_setColorspaceDetails(m_context.get(), kWeights, 1, kWeights, 1, 0, kUnity, kUnity);
+
+    const int stride = (evenWidth * kBytesPerPixel / kRowAlignment + 1) * kRowAlignment;
+    const std::size_t imageBytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(target.height());
+    m_pixels = std::vector<std::uint8_t>(imageBytes + kRowAlignment);
+    void* start = m_pixels.data();
+    std::size_t room = m_pixels.size();
+    std::align(kRowAlignment, imageBytes, start, room);
+    m_image = QImage(static_cast<uchar*>(start), target.width(), target.height(), stride, QImage::Format_RGB32);
+}

@@ -1,0 +1,8 @@
+// Decides whether pictures are drawn by the graphics card or scaled on the processor.
+#pragma once
+
+enum class RenderBackend { OpenGl, Software };
+
+// OpenGL where it runs on hardware: an emulated one is several times slower than scaling.
+// The environment variable TALVO_RENDERER ("opengl" or "software") forces either.
+RenderBackend chooseRenderBackend();

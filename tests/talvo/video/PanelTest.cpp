@@ -1,0 +1,120 @@
+#include "CColorControlWidget.h"
+#include "CPTZButtons.h"
+#include "CPlayViewWidget.h"
+#include "CPointTourDialog.h"
+#include "CPtzCtrlPanel.h"
+#include "PtzCode.h"
+#include "QSubWidget.h"
+#include "SideBar.h"
+#include "VideoTesting.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+TEST(PtzPanel, PadSectorsStartOnPressAndStopWhereverTheButtonIsReleased)
+{
+    CPtzCtrlPanel panel(nullptr);
+    showOnScreen(panel, {});
+    QSignalSpy commands(&panel, &CPtzCtrlPanel::ptzContral);
+    const QPoint pad = panel.findChild<CPTZButtons*>()->pos();
+
+    constexpr int kNothing = -1;
+    const std::pair<QPoint, int> cases[] = {
+        {{46, 5}, PtzCode::Up},    {{68, 24}, PtzCode::UpRight},   {{90, 46}, PtzCode::Right},
+        {{46, 85}, PtzCode::Down}, {{68, 68}, PtzCode::DownRight}, {{24, 68}, PtzCode::DownLeft},
+        {{10, 46}, PtzCode::Left}, {{24, 24}, PtzCode::UpLeft},    {{46, 46}, kNothing},
+        {{2, 2}, kNothing},
+    };
+    for (const auto& [point, code] : cases) {
+        QTest::mouseClick(panel.windowHandle(), Qt::RightButton, {}, pad + point);
+        QTest::mousePress(panel.windowHandle(), Qt::LeftButton, {}, pad + point);
+        QTest::mouseRelease(panel.windowHandle(), Qt::LeftButton, {}, pad + QPoint(1, 89));
+        EXPECT_EQ(takeCalls(commands), (code == kNothing ? Calls{} : Calls{{code, 1}, {code, 0}})) << point.x();
+    }
+}
+
+TEST(PtzPanel, RowsSendTheirOwnNumber)
+{
+    CPtzCtrlPanel panel(nullptr);
+    QSignalSpy commands(&panel, &CPtzCtrlPanel::ptzContral);
+    const auto boxes = panel.findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+    boxes.at(0)->setCurrentText("255");
+    boxes.at(1)->setCurrentText("32");
+    for (auto* button : panel.findChildren<QToolButton*>("CommonToolButton", Qt::FindDirectChildrenOnly).mid(0, 5))
+        button->click();
+    panel.findChild<QSlider*>()->setValue(8);
+    EXPECT_EQ(takeCalls(commands), (Calls{{14, 255}, {15, 255}, {16, 255}, {17, 32}, {18, 32}, {24, 8}}));
+}
+
+TEST(CruiseDialog, OnlyAddingChecksTheStayTime)
+{
+    CPointTourDialog dialog(nullptr);
+    QSignalSpy commands(&dialog, &CPointTourDialog::cruiseControl);
+    dialog.initDlg(7);
+    dialog.findChild<QComboBox*>()->setCurrentText("9");
+    auto* stay = dialog.findChild<QLineEdit*>("m_leStayTime");
+    for (const char* typed : {"5", "0123", "4", ""}) {
+        stay->clear();
+        QTest::keyClicks(stay, typed);
+        dialog.onAddPreset();
+    }
+    dialog.onRemovePreset();
+    dialog.onClearPreset();
+    EXPECT_EQ(takeCalls(commands), (Calls{{19, 7, 9, 5}, {19, 7, 9, 12}, {20, 7, 9, 0}, {21, 7, 0, 0}}));
+}
+
+TEST(ColorPanel, ReportsOnlyWhatTheOperatorChanges)
+{
+    CColorControlWidget panel(nullptr);
+    QSignalSpy colours(&panel, &CColorControlWidget::colorChanged);
+    panel.setCurrentColor(10, 20, 30, 40);
+    panel.findChild<QSlider*>("m_hueSlider")->setValue(41);
+    panel.onDefault();
+    EXPECT_EQ(takeCalls(colours), (Calls{{10, 20, 30, 41}, {64, 64, 64, 64}}));
+}
+
+TEST(PlaybackPane, IsAllPictureUntilItsControlsAreSetUp)
+{
+    CPlayViewWidget pane(nullptr, 0, kTranslucentTitleStyle, WND_TYPE_PLAYBACK);
+    showOnScreen(pane, {400, 300});
+    pane.SetWndStatus(1);
+    pane.SetWndMessage(WND_MSG_SPEED, 2048, {});
+    pane.SetWndMessage(WND_MSG_PROGRESS, 100, {});
+    EXPECT_EQ(pane.surface()->videoFrame()->geometry(), pane.surface()->rect());
+
+    pane.setupPlayToolBar();
+    auto* slider = pane.findChild<QSlider*>();
+    pane.SetWndMessage(WND_MSG_PROGRESS, 250, {});
+    slider->setSliderDown(true);
+    pane.SetWndMessage(WND_MSG_PROGRESS, 260, {});
+    QSignalSpy moves(&pane, &CPlayViewWidget::sig_sliderMoved);
+    slider->setSliderDown(false);
+    EXPECT_EQ(takeCalls(moves), (Calls{{250}}));
+}
+
+TEST(SideBar, OpensItsPanelAndShrinksWhenLeft)
+{
+    QWidget dock;
+    SideBar bar(&dock);
+    showOnScreen(dock, {400, 300});
+    bar.setPiker(&dock);
+    bar.setShrink(false, false);
+    EXPECT_EQ(bar.geometry(), QRect(360, 90, 40, 120));
+
+    auto* panel = bar.findChild<CColorControlWidget*>();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, {20, 90});
+    EXPECT_TRUE(panel->isVisible());
+    panel->hide();
+    EXPECT_FALSE(bar.actions().at(1)->isChecked());
+
+    bar.setShrink(true, true);
+    EXPECT_TRUE(waitUntil([&] { return bar.geometry() == QRect(388, 90, 12, 120); }));
+}
+
+} // namespace

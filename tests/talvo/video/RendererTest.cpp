@@ -1,0 +1,109 @@
+#include "VideoTesting.h"
+
+#include <QOpenGLWidget>
+
+#include <thread>
+
+namespace {
+
+class Renderer : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        qputenv("TALVO_RENDERER", GetParam());
+        frame.setGeometry(0, 0, 201, 151);
+        showOnScreen(window, frame.size());
+    }
+
+    void TearDown() override { qunsetenv("TALVO_RENDERER"); }
+
+    bool hasGlContext() const { return frame.findChild<QOpenGLWidget*>() != nullptr; }
+
+    QWidget window;
+    CVideoFrame frame{&window};
+    const QPoint middle{100, 75};
+};
+
+INSTANTIATE_TEST_SUITE_P(Backend, Renderer, testing::Values("software", "opengl"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_P(Renderer, FillsTheFrameUprightAndInColourAtAnySize)
+{
+    deliver(&frame, 1);
+    const Yuv colours[] = {kRed, kGreen, kBlue};
+    int turn = 0;
+    // 350 gives colour rows of an odd number of bytes.
+    for (const QSize size : {QSize(352, 288), QSize(350, 200), QSize(16, 16), QSize(1920, 1080)}) {
+        const Yuv& top = colours[turn % 3];
+        const Yuv& bottom = colours[++turn % 3];
+        deliver(&frame, picture(size, top, bottom), size);
+        EXPECT_TRUE(shows(&frame, {0, 0}, top.rgb)) << size.width();
+        EXPECT_TRUE(shows(&frame, {200, 50}, top.rgb)) << size.width();
+        EXPECT_TRUE(shows(&frame, {200, 150}, bottom.rgb)) << size.width();
+    }
+    EXPECT_EQ(frame.picturesDrawn(), 4U);
+    EXPECT_EQ(hasGlContext(), QByteArray(GetParam()) == "opengl");
+}
+
+TEST_P(Renderer, DrawsOnlyBetweenAnnouncementAndEnd)
+{
+    deliver(&frame, picture({64, 48}, kRed, kRed), {64, 48});
+    EXPECT_TRUE(shows(&frame, middle, Qt::black));
+    EXPECT_FALSE(hasGlContext());
+
+    deliver(&frame, 1);
+    EXPECT_TRUE(shows(&frame, middle, kRed.rgb));
+
+    deliver(&frame, 0);
+    EXPECT_TRUE(shows(&frame, middle, Qt::black));
+    EXPECT_FALSE(hasGlContext());
+
+    play(&frame, kGreen);
+    EXPECT_TRUE(shows(&frame, middle, kGreen.rgb));
+    std::thread([&] { EXPECT_TRUE(CVideoFrame::VideoDataEndCallback(reinterpret_cast<long>(&frame))); }).join();
+    EXPECT_TRUE(shows(&frame, middle, Qt::black));
+}
+
+TEST_P(Renderer, IgnoresBlocksThatDoNotHoldTheirPlanes)
+{
+    play(&frame, kRed);
+    const QByteArray green = picture({64, 48}, kGreen, kGreen);
+    deliver(&frame, green.chopped(1), {64, 48});
+    for (const QSize size : {QSize(-64, -48), QSize(0, 48), QSize(1, 1), QSize(65536, 65536)})
+        deliver(&frame, green, size);
+    deliver(&frame, reinterpret_cast<ulong>(green.constData()), {64, 48}, -1);
+    EXPECT_TRUE(shows(&frame, middle, kRed.rgb));
+}
+
+TEST_P(Renderer, KeepsNoPictureThatArrivedOrWasOvertakenWhileHidden)
+{
+    play(&frame, kRed);
+    EXPECT_TRUE(shows(&frame, middle, kRed.rgb));
+    frame.hide();
+    play(&frame, kGreen);
+    frame.show();
+    EXPECT_TRUE(shows(&frame, middle, Qt::black));
+    deliver(&frame, picture({64, 48}, kBlue, kBlue), {64, 48});
+    EXPECT_TRUE(shows(&frame, middle, kBlue.rgb));
+}
+
+TEST(VideoFrame, ReportingVariantSwitchesItselfOnAndOff)
+{
+    CVideoFrame frame;
+    QSignalSpy status(&frame, &CVideoFrame::setWndStatus);
+    const QByteArray block = picture({64, 48}, kRed, kRed);
+    frame.slot_BufferChanged(reinterpret_cast<ulong>(block.constData()), 64, 48, block.size());
+    frame.slot_BufferChanged(1, 0, 0, 0);
+    EXPECT_EQ(takeCalls(status), (Calls{{1}, {0}}));
+}
+
+TEST(VideoFrame, EndOfDataMayOutliveTheFrame)
+{
+    auto frame = std::make_unique<CVideoFrame>();
+    std::thread([handle = reinterpret_cast<long>(frame.get())] { CVideoFrame::VideoDataEndCallback(handle); }).join();
+    frame.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(CVideoFrame::VideoDataEndCallback(0));
+}
+
+} // namespace
