@@ -97,6 +97,7 @@ CLoginDlg::CLoginDlg(QWidget* parent)
     setObjectName("LoginDlg");
     m_ui->setupUi(this);
     setFixedSize(kDialogSize);
+    centreOnDesktop(this);
 
     new QPngLineEdit(m_ui->UserName, "username.png");
     auto* passwordPictures = new QPngLineEdit(m_ui->Password, "password.png", "showpassword.png");

@@ -1,0 +1,58 @@
+#include "Interaction.h"
+
+#include "FancyMessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+QAbstractButton* findButton(const QWidget& parent, const QString& label)
+{
+    for (QAbstractButton* button : parent.findChildren<QAbstractButton*>()) {
+        const QStringList labels{button->text().remove('&'), button->accessibleName(), button->toolTip()};
+        if (labels.contains(label) && button->isVisibleTo(&parent))
+            return button;
+    }
+    return nullptr;
+}
+
+void clickButton(const QWidget& parent, const QString& label)
+{
+    QAbstractButton* button = findButton(parent, label);
+    ASSERT_TRUE(button && button->isEnabled()) << "No enabled button " << label.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+Toasts::Toasts()
+{
+    connect(FancyMessageBox::Instance(), &FancyMessageBox::signal_message, this,
+            [this](const QString& text) { m_shown.append(text); });
+}
+
+QStringList Toasts::take()
+{
+    return std::exchange(m_shown, {});
+}
+
+Answering::Answering(const QString& buttonLabel)
+    : Answering([buttonLabel](QWidget& dialog) { clickButton(dialog, buttonLabel); })
+{
+}
+
+Answering::Answering(std::function<void(QWidget&)> handler)
+{
+    m_poll.callOnTimeout([this, handler = std::move(handler)] {
+        const QPointer<QWidget> dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        ++m_dialogCount;
+        if (const auto* box = qobject_cast<QMessageBox*>(dialog))
+            m_questions.append(box->text());
+        handler(*dialog);
+        if (dialog && dialog->isVisible())
+            dialog->close(); // a test that left it open must fail, not hang
+    });
+    m_poll.start(5);
+}

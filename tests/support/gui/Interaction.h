@@ -1,0 +1,52 @@
+// What tests of pages and dialogs do in the operator's place.
+#pragma once
+
+#include <QAbstractButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+// The child of that type and object name. The test cannot go on without it.
+template <class Widget = QWidget>
+Widget* child(const QObject& parent, const QString& name = {})
+{
+    auto* widget = parent.findChild<Widget*>(name);
+    if (!widget)
+        qFatal("No %s named \"%s\"", Widget::staticMetaObject.className(), qPrintable(name));
+    return widget;
+}
+
+// The button that is not hidden and has this text, accessible name or tool tip; null when there is none.
+QAbstractButton* findButton(const QWidget& parent, const QString& label);
+// Clicks it with the mouse; a missing or disabled button fails the test.
+void clickButton(const QWidget& parent, const QString& label);
+
+// Collects the toasts shown while it lives.
+class Toasts : public QObject {
+public:
+    Toasts();
+    QStringList take();
+    const QStringList& shown() const { return m_shown; }
+
+private:
+    QStringList m_shown;
+};
+
+// Deals with each modal dialog that opens while it lives, and keeps the questions that were asked.
+//
+//     Answering yes("Yes");
+//     clickButton(page, "Delete");
+class Answering {
+public:
+    explicit Answering(const QString& buttonLabel);
+    explicit Answering(std::function<void(QWidget& dialog)> handler);
+
+    const QStringList& questions() const { return m_questions; }
+    int dialogCount() const { return m_dialogCount; }
+
+private:
+    QTimer m_poll;
+    QStringList m_questions;
+    int m_dialogCount = 0;
+};
