@@ -1,6 +1,10 @@
 #include "DeviceNetwork.h"
 
+#include "onvif/Discovery.h"
+#include "onvif/OnvifDevice.h"
 #include "simulated/SimulatedDevice.h"
+
+#include <QSet>
 
 namespace halden {
 
@@ -26,14 +30,30 @@ std::unique_ptr<Device> DeviceNetwork::connect(const DeviceAddress& address, Dev
     case Vendor::Norvane:
         return std::make_unique<sim::SimulatedDevice>(*m_site, address, listener);
     case Vendor::Onvif:
-        break;
+        return std::make_unique<onvif::OnvifDevice>(address, listener);
     }
     return nullptr;
 }
 
-std::vector<FoundDevice> DeviceNetwork::search(AddressFamily family, std::chrono::milliseconds)
+std::vector<FoundDevice> DeviceNetwork::search(AddressFamily family, std::chrono::milliseconds timeout)
 {
-    return m_site->withLan([family](sim::Lan& lan) { return lan.search(family); });
+    constexpr std::chrono::milliseconds kTimeToFinish{100};
+    const std::vector<FoundDevice> cameras = onvif::discover(
+        family, m_options.discoveryInterfaces, {[this] { return m_closed.load(); }, timeout - kTimeToFinish});
+    std::vector<FoundDevice> answers = m_site->withLan([family](sim::Lan& lan) { return lan.search(family); });
+    answers.insert(answers.end(), cameras.begin(), cameras.end());
+
+    QSet<QString> addresses;
+    QSet<QString> serials;
+    std::vector<FoundDevice> found;
+    for (FoundDevice& device : answers) {
+        if (addresses.contains(device.network.address) || serials.contains(device.serial))
+            continue;
+        addresses.insert(device.network.address);
+        serials.insert(device.serial);
+        found.push_back(std::move(device));
+    }
+    return found;
 }
 
 Status DeviceNetwork::changeAddress(const QString& serial, const Credentials& credentials,
@@ -75,6 +95,9 @@ std::vector<StarterDevice> DeviceNetwork::starterDevices() const
     });
 }
 
-void DeviceNetwork::close() {}
+void DeviceNetwork::close()
+{
+    m_closed = true;
+}
 
 } // namespace halden

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 
 namespace halden {
@@ -55,6 +56,7 @@ public:
 private:
     const Options m_options;
     std::unique_ptr<sim::Site> m_site;
+    std::atomic<bool> m_closed{false};
 };
 
 } // namespace halden

@@ -50,7 +50,7 @@ public:
         m_context->log_level_offset = AV_LOG_DEBUG - AV_LOG_INFO;
         av_opt_set(m_context->priv_data, "preset", "ultrafast", 0);
         av_opt_set(m_context->priv_data, "tune", "zerolatency", 0);
-        av_opt_set(m_context->priv_data, "crf", "21", 0);
+        av_opt_set(m_context->priv_data, "crf", "24", 0);
         if (h265)
             av_opt_set(m_context->priv_data, "x265-params",
                        "log-level=none:pools=none:frame-threads=1:open-gop=0:info=0:aq-mode=0", 0);

@@ -93,7 +93,7 @@ void adjust(Picture& picture, const Colour& colour, float gain)
 
 const Picture& Camera::take(const Shot& shot, int width, int height)
 {
-    const int textSize = std::max(11, height / 24);
+    const int textSize = std::max(12, height / 26);
     if (shot.signal == Shot::Signal::Lost) {
         m_picture.reset(width, height);
         m_notice.set(QStringLiteral("NO VIDEO"), textSize * 2);

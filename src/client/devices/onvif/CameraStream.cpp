@@ -1,0 +1,66 @@
+#include "CameraStream.h"
+
+#include "RtspSession.h"
+
+namespace halden::onvif {
+
+namespace {
+constexpr std::chrono::seconds kRetryPause{2};
+}
+
+CameraStream::CameraStream(std::shared_ptr<Connection> connection, int channel, StreamKind kind, FrameSink& sink)
+    : m_connection(std::move(connection))
+    , m_channel(channel)
+    , m_kind(kind)
+    , m_sink(sink)
+    , m_thread(&CameraStream::run, this)
+{
+}
+
+CameraStream::~CameraStream()
+{
+    m_stop.raise();
+    m_thread.join();
+}
+
+void CameraStream::run()
+{
+    Error reason = play();
+    const auto brokeOff = [&] { return m_hasPlayed && reason != Error::Cancelled && reason != Error::WrongPassword; };
+    if (brokeOff() && m_connection->description().channels.size() == 1)
+        m_connection->lose();
+    while (brokeOff() && m_connection->isOpen()) {
+        m_reportedLoss = true;
+        m_connection->report(AlarmKind::VideoLoss, m_channel, true);
+        reason = m_stop.sleepFor(kRetryPause) ? play() : Error::Cancelled;
+    }
+
+    if (m_reportedLoss)
+        m_connection->report(AlarmKind::VideoLoss, m_channel, false);
+    if (m_hasPlayed)
+        m_connection->removeViewer(m_kind);
+    if (!m_stop.raised())
+        m_sink.onEnded(m_connection->isOpen() ? reason : Error::Offline);
+}
+
+// One RTSP session, to its end.
+Error CameraStream::play()
+{
+    const Description& camera = m_connection->description();
+    RtspSession session([this] { return m_stop.raised() || m_connection->over().raised(); });
+    const Status opened = session.open(m_connection->soap(), camera.media, camera.channels[m_channel].profile(m_kind));
+    if (!opened)
+        return opened.error();
+    for (;;) {
+        const Result<Frame> frame = session.read();
+        if (!frame)
+            return frame.error();
+        if (!std::exchange(m_hasPlayed, true))
+            m_connection->addViewer(m_kind);
+        if (std::exchange(m_reportedLoss, false))
+            m_connection->report(AlarmKind::VideoLoss, m_channel, false);
+        m_sink.onFrame(*frame);
+    }
+}
+
+} // namespace halden::onvif

@@ -1,0 +1,73 @@
+#include "Connection.h"
+
+namespace halden::onvif {
+
+Connection::Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener)
+    : m_soap(std::move(soap))
+    , m_description(std::move(description))
+    , m_listener(&listener)
+{
+}
+
+Patience Connection::patience() const
+{
+    return {[this] { return m_over.raised(); }};
+}
+
+Result<Node> Connection::call(const Request& request) const
+{
+    Result<Node> reply = m_soap->call(request, patience());
+    return !reply && reply.error() == Error::WrongPassword ? Error::NoRight : std::move(reply);
+}
+
+void Connection::lose()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_listener)
+        return;
+    if (!m_viewers.empty())
+        m_interrupted = *m_viewers.begin();
+    std::exchange(m_listener, nullptr)->onConnectionLost();
+    m_over.raise();
+}
+
+void Connection::close()
+{
+    const std::lock_guard lock(m_mutex);
+    m_listener = nullptr;
+    m_over.raise();
+}
+
+bool Connection::isOpen() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_listener != nullptr;
+}
+
+void Connection::report(AlarmKind kind, int channel, bool active)
+{
+    const std::lock_guard lock(m_mutex);
+    const bool changed = active ? m_alarms.insert({kind, channel}).second : m_alarms.erase({kind, channel}) != 0;
+    if (changed && m_listener)
+        m_listener->onAlarm({kind, channel, active, std::time(nullptr)});
+}
+
+void Connection::addViewer(StreamKind kind)
+{
+    const std::lock_guard lock(m_mutex);
+    m_viewers.insert(kind);
+}
+
+void Connection::removeViewer(StreamKind kind)
+{
+    const std::lock_guard lock(m_mutex);
+    m_viewers.erase(m_viewers.find(kind));
+}
+
+std::optional<StreamKind> Connection::interruptedStream() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_interrupted;
+}
+
+} // namespace halden::onvif

@@ -1,0 +1,50 @@
+// One login to a camera, shared by the device, its streams and its event watcher. Thread-safe.
+#pragma once
+
+#include "Description.h"
+#include "devices/Device.h"
+#include "devices/common/StopSignal.h"
+
+#include <set>
+
+namespace halden::onvif {
+
+class Connection {
+public:
+    Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener);
+
+    SoapClient& soap() const { return *m_soap; }
+    const Description& description() const { return m_description; }
+
+    // Raised once the connection is lost or closed.
+    const StopSignal& over() const { return m_over; }
+    Patience patience() const;
+
+    // With the camera's refusal of a logged-in user told as NoRight.
+    Result<Node> call(const Request& request) const;
+
+    bool isOpen() const;
+    void lose();
+    void close();
+
+    // Passes on only what changes the state of an alarm.
+    void report(AlarmKind kind, int channel, bool active);
+
+    // The streams that are showing pictures.
+    void addViewer(StreamKind kind);
+    void removeViewer(StreamKind kind);
+    std::optional<StreamKind> interruptedStream() const; // one that did when the connection was lost
+
+private:
+    const std::unique_ptr<SoapClient> m_soap;
+    const Description m_description;
+    StopSignal m_over;
+
+    mutable std::mutex m_mutex;
+    DeviceListener* m_listener; // null once it is over
+    std::set<std::pair<AlarmKind, int>> m_alarms;
+    std::multiset<StreamKind> m_viewers;
+    std::optional<StreamKind> m_interrupted;
+};
+
+} // namespace halden::onvif

@@ -1,0 +1,124 @@
+#include "Description.h"
+
+#include <QUrl>
+
+namespace halden::onvif {
+
+namespace {
+
+constexpr std::size_t kMostChannels = 64;
+
+// The parts of a profile, which the two versions of the media service name differently.
+struct ProfileParts {
+    Node source;
+    Node encoder;
+    Node ptz;
+
+    explicit ProfileParts(const Node& profile)
+    {
+        const Node second = profile["Configurations"];
+        source = second.exists() ? second["VideoSource"] : profile["VideoSourceConfiguration"];
+        encoder = second.exists() ? second["VideoEncoder"] : profile["VideoEncoderConfiguration"];
+        ptz = second.exists() ? second["PTZ"] : profile["PTZConfiguration"];
+    }
+};
+
+void addProfile(std::vector<Channel>& channels, const Node& node)
+{
+    const ProfileParts parts(node);
+    const QString encoding = parts.encoder["Encoding"].text();
+    if (encoding != "H264" && encoding != "H265")
+        return;
+    const Node size = parts.encoder["Resolution"];
+    const auto side = [&](const char* name) { return std::clamp(size[name].number(), 0, 1 << 15); };
+    const double frameRate = std::clamp(parts.encoder["RateControl"]["FrameRateLimit"].text().toDouble(), 0.0, 1000.0);
+    const MediaProfile profile{node.attribute("token"), side("Width") * side("Height"), qRound(frameRate)};
+
+    const QString source = parts.source["SourceToken"].text();
+    auto channel =
+        std::find_if(channels.begin(), channels.end(), [&](const Channel& c) { return c.sourceToken == source; });
+    if (channel == channels.end()) {
+        if (channels.size() == kMostChannels)
+            return;
+        channel = channels.insert(channels.end(), {source, {}, profile, profile, {}});
+    }
+    channel->configurationTokens.append(parts.source.attribute("token"));
+    if (profile.pixels > channel->main.pixels)
+        channel->main = profile;
+    if (profile.pixels < channel->extra.pixels)
+        channel->extra = profile;
+    if (parts.ptz.exists() && channel->ptzProfile.isEmpty())
+        channel->ptzProfile = profile.token;
+}
+
+Result<std::vector<Channel>> fetchChannels(SoapClient& soap, const Service& media, const Patience& patience)
+{
+    Request request{media, "GetProfiles"};
+    if (media.nameSpace == ns::kMedia2)
+        request.parameters.emplace_back("Type", "All");
+    const Result<Node> reply = soap.call(request, patience);
+    if (!reply)
+        return reply.error();
+    std::vector<Channel> channels;
+    for (const Node& profile : reply->all("Profiles"))
+        addProfile(channels, profile);
+    if (channels.empty())
+        return Error::NotSupported;
+    return channels;
+}
+
+Service findMedia2(SoapClient& soap, const Patience& patience)
+{
+    const Result<Node> reply =
+        soap.call({soap.deviceService(), "GetServices", {{"IncludeCapability", "false"}}}, patience);
+    for (const Node& service : reply ? reply->all("Service") : std::vector<Node>()) {
+        if (service["Namespace"].text() == ns::kMedia2)
+            return soap.locate(ns::kMedia2, service["XAddr"].text());
+    }
+    return {};
+}
+
+} // namespace
+
+Result<Description> Description::fetch(SoapClient& soap, const Patience& patience)
+{
+    const Result<Node> information = soap.call({soap.deviceService(), "GetDeviceInformation"}, patience);
+    const Result<Node> reply =
+        information ? soap.call({soap.deviceService(), "GetCapabilities", {{"Category", "All"}}}, patience)
+                    : information;
+    if (!reply)
+        return reply.error();
+
+    const Node capabilities = (*reply)["Capabilities"];
+    if (const QUrl own(capabilities["Device"]["XAddr"].text().section(' ', 0, 0)); own.scheme() == "http")
+        soap.setAdvertisedPort(own.port(80));
+    Description description;
+    description.ptz = soap.locate(ns::kPtz, capabilities["PTZ"]["XAddr"].text());
+    description.imaging = soap.locate(ns::kImaging, capabilities["Imaging"]["XAddr"].text());
+    description.events = soap.locate(ns::kEvents, capabilities["Events"]["XAddr"].text());
+
+    // The first version of the media service cannot describe H.265, and may leave such profiles out.
+    description.media = findMedia2(soap, patience);
+    Result<std::vector<Channel>> channels = fetchChannels(soap, description.media, patience);
+    if (!channels && channels.error() != Error::WrongPassword) {
+        description.media = soap.locate(ns::kMedia, capabilities["Media"]["XAddr"].text());
+        channels = fetchChannels(soap, description.media, patience);
+    }
+    if (!channels)
+        return channels.error();
+    description.channels = std::move(*channels);
+
+    DeviceIdentity& identity = description.identity;
+    identity.deviceClass = description.channels.size() == 1 ? DeviceClass::Camera : DeviceClass::Dvr;
+    identity.analogChannels = static_cast<int>(description.channels.size());
+    identity.alarmInputs = std::clamp(capabilities["Device"]["IO"]["InputConnectors"].number(), 0, 64);
+    identity.alarmOutputs = std::clamp(capabilities["Device"]["IO"]["RelayOutputs"].number(), 0, 64);
+    identity.serial = (*information)["SerialNumber"].text();
+    identity.model = ((*information)["Manufacturer"].text() + ' ' + (*information)["Model"].text()).trimmed();
+    identity.version = (*information)["FirmwareVersion"].text();
+    if (const Result<Node> interfaces = soap.call({soap.deviceService(), "GetNetworkInterfaces"}, patience))
+        identity.mac = (*interfaces)["NetworkInterfaces"]["Info"]["HwAddress"].text().replace('-', ':');
+    return description;
+}
+
+} // namespace halden::onvif

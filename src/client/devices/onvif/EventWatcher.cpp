@@ -1,0 +1,179 @@
+#include "EventWatcher.h"
+
+namespace halden::onvif {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = StopSignal::Clock;
+
+constexpr auto kPullTime = 3s;
+constexpr auto kLifeTime = 60s;
+constexpr auto kShortestPull = 200ms; // for cameras that answer at once instead of waiting
+constexpr auto kPingPause = 3s;
+constexpr auto kPingLimit = 4s;
+
+constexpr std::pair<const char*, AlarmKind> kTopics[] = {
+    {"MotionAlarm", AlarmKind::Motion},          {"CellMotionDetector", AlarmKind::Motion},
+    {"MotionRegionDetector", AlarmKind::Motion}, {"TamperDetector", AlarmKind::Blind},
+    {"GlobalSceneChange", AlarmKind::Blind},     {"DigitalInput", AlarmKind::Input},
+    {"SignalLoss", AlarmKind::VideoLoss},
+};
+
+QString duration(std::chrono::seconds time)
+{
+    return QStringLiteral("PT%1S").arg(time.count());
+}
+
+// Half way through what the camera granted, by its own clock.
+Clock::time_point renewalTime(const Node& reply)
+{
+    const auto time = [&](const char* name) { return QDateTime::fromString(reply[name].text(), Qt::ISODate); };
+    const std::chrono::milliseconds granted(time("CurrentTime").msecsTo(time("TerminationTime")));
+    return Clock::now() + (granted > 0ms ? std::min<std::chrono::milliseconds>(granted, kLifeTime) : 10s) / 2;
+}
+
+std::optional<bool> stateOf(const Node& data)
+{
+    static const QStringList names = {"State", "IsMotion", "IsTamper", "LogicalState"};
+    for (const Node& item : data.all("SimpleItem")) {
+        const QString value = item.attribute("Value").toLower();
+        if (names.contains(item.attribute("Name")))
+            return value == "true" || value == "1";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Request EventWatcher::Subscription::request(const QString& nameSpace, const char* operation,
+                                            std::vector<Element> parameters) const
+{
+    const QString port = nameSpace == ns::kEvents ? ns::kEvents + "/PullPointSubscription/"
+                                                  : "http://docs.oasis-open.org/wsn/bw-2/SubscriptionManager/";
+    Request request{{nameSpace, service.port, service.path},
+                    operation,
+                    std::move(parameters),
+                    port + operation + "Request",
+                    referenceParameters};
+    request.headers.append(Element("Action", request.action).toValue(ns::kAddressing));
+    request.headers.append(Element("To", address).toValue(ns::kAddressing));
+    return request;
+}
+
+EventWatcher::EventWatcher(std::shared_ptr<Connection> connection)
+    : m_connection(std::move(connection))
+    , m_thread(&EventWatcher::run, this)
+{
+}
+
+EventWatcher::~EventWatcher()
+{
+    m_thread.join();
+}
+
+void EventWatcher::run()
+{
+    bool hasEvents = true;
+    for (Clock::time_point next; m_connection->over().sleepUntil(next);) {
+        const Clock::time_point start = Clock::now();
+        const bool subscribed = m_subscription.has_value();
+        const Status status = m_subscription ? pull(*m_subscription) : hasEvents ? subscribe() : Error::NotSupported;
+        next = subscribed ? start + kShortestPull : start;
+        if (status || status.error() == Error::Cancelled)
+            continue;
+
+        // A refusal is final. Any other failure may be that of the subscription alone, or of the whole camera.
+        hasEvents = subscribed || (status.error() != Error::NotSupported && status.error() != Error::NoRight);
+        if (!m_connection->soap().readClock({m_connection->patience().cancelled, kPingLimit}))
+            return m_connection->lose();
+        unsubscribe();
+        next = start + (subscribed ? 1s : kPingPause);
+    }
+    unsubscribe();
+}
+
+Status EventWatcher::subscribe()
+{
+    const Result<Node> reply = m_connection->call({m_connection->description().events,
+                                                   "CreatePullPointSubscription",
+                                                   {{"InitialTerminationTime", duration(kLifeTime)}},
+                                                   ns::kEvents + "/EventPortType/CreatePullPointSubscriptionRequest"});
+    if (!reply)
+        return reply.error();
+    const Node reference = (*reply)["SubscriptionReference"];
+    Subscription subscription{m_connection->soap().locate(ns::kEvents, reference["Address"].text()),
+                              reference["Address"].text(), reference["ReferenceParameters"].value().childValues(),
+                              renewalTime(*reply)};
+    if (!subscription.service)
+        return Error::NotSupported;
+    for (KDSoapValue& parameter : subscription.referenceParameters)
+        parameter.setQualified(true);
+    m_subscription = std::move(subscription);
+    return {};
+}
+
+Status EventWatcher::pull(Subscription& subscription)
+{
+    if (Clock::now() >= subscription.renewal) {
+        // Some cameras have no Renew and extend a subscription with every pull: only a failed pull counts.
+        const Result<Node> renewed = m_connection->call(
+            subscription.request(ns::kNotification, "Renew", {{"TerminationTime", duration(kLifeTime)}}));
+        subscription.renewal = renewalTime(renewed ? *renewed : Node());
+    }
+    const auto untilRenewal = std::chrono::duration_cast<std::chrono::seconds>(subscription.renewal - Clock::now());
+    const auto wait = std::clamp<std::chrono::seconds>(untilRenewal, 1s, kPullTime);
+    const Result<Node> reply = m_connection->soap().call(
+        subscription.request(ns::kEvents, "PullMessages", {{"Timeout", duration(wait)}, {"MessageLimit", 64}}),
+        {m_connection->patience().cancelled, wait + 2s});
+    if (!reply)
+        return reply.error();
+    for (const Node& notification : reply->all("NotificationMessage"))
+        dispatch(notification);
+    return {};
+}
+
+// A camera has room for only a few subscriptions, so it is worth a moment even when the program is quitting.
+void EventWatcher::unsubscribe()
+{
+    if (const auto ended = std::exchange(m_subscription, std::nullopt))
+        (void)m_connection->soap().call(ended->request(ns::kNotification, "Unsubscribe", {}),
+                                        {[] { return false; }, 250ms});
+}
+
+void EventWatcher::dispatch(const Node& notification)
+{
+    const QString topic = notification["Topic"].text();
+    const Node message = notification["Message"]["Message"];
+    const std::optional<bool> state = stateOf(message["Data"]);
+    for (const auto& [name, kind] : kTopics) {
+        if (state && topic.contains(name))
+            m_connection->report(kind,
+                                 kind == AlarmKind::Input ? inputOf(message["Source"]) : channelOf(message["Source"]),
+                                 *state && message.attribute("PropertyOperation") != "Deleted");
+    }
+}
+
+int EventWatcher::channelOf(const Node& source) const
+{
+    const std::vector<Channel>& channels = m_connection->description().channels;
+    for (const Node& item : source.all("SimpleItem")) {
+        const QString token = item.attribute("Value");
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            if (channels[i].sourceToken == token || channels[i].configurationTokens.contains(token))
+                return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+int EventWatcher::inputOf(const Node& source)
+{
+    constexpr int kMostInputs = 64;
+    const QString token = source["SimpleItem"].attribute("Value").left(64);
+    if (!m_inputs.contains(token) && m_inputs.size() < kMostInputs)
+        m_inputs.append(token);
+    return std::max(0, m_inputs.indexOf(token));
+}
+
+} // namespace halden::onvif

@@ -1,0 +1,40 @@
+// Turns a camera's events into alarms through a pull-point subscription, and notices when the camera is gone.
+#pragma once
+
+#include "Connection.h"
+
+#include <thread>
+
+namespace halden::onvif {
+
+// Runs until the connection is over; the destructor waits for that.
+class EventWatcher {
+public:
+    explicit EventWatcher(std::shared_ptr<Connection> connection);
+    ~EventWatcher();
+
+private:
+    struct Subscription {
+        Service service;
+        QString address;
+        KDSoapValueList referenceParameters;
+        StopSignal::Clock::time_point renewal;
+
+        Request request(const QString& nameSpace, const char* operation, std::vector<Element> parameters) const;
+    };
+
+    void run();
+    Status subscribe();
+    Status pull(Subscription& subscription);
+    void unsubscribe();
+    void dispatch(const Node& notification);
+    int channelOf(const Node& source) const;
+    int inputOf(const Node& source);
+
+    const std::shared_ptr<Connection> m_connection;
+    std::optional<Subscription> m_subscription;
+    QStringList m_inputs; // in the order in which the camera first reported them
+    std::thread m_thread;
+};
+
+} // namespace halden::onvif

@@ -1,0 +1,41 @@
+// A connection to a standard camera or recorder: ONVIF Profile S.
+#pragma once
+
+#include "EventWatcher.h"
+
+namespace halden::onvif {
+
+class OnvifDevice final : public Device {
+public:
+    OnvifDevice(DeviceAddress address, DeviceListener& listener);
+    ~OnvifDevice() override;
+
+    Result<DeviceIdentity> login() override;
+    void close() override;
+    Result<std::vector<ChannelInfo>> channels() override;
+
+    Result<std::unique_ptr<Stream>> openLive(int channel, StreamKind kind, FrameSink& sink) override;
+
+    Status movePtz(int channel, PtzMove move) override;
+    Status controlPreset(int channel, PresetAction action, int preset) override;
+
+    Status reboot() override;
+    Status setTime(std::time_t now) override;
+
+private:
+    std::shared_ptr<Connection> latest() const;
+    Result<std::shared_ptr<Connection>> connected(int channel = 0) const;
+    Result<std::unique_ptr<SoapClient>> reach(const Patience& patience) const;
+
+    const DeviceAddress m_address;
+    DeviceListener& m_listener;
+    StopSignal m_closed;
+
+    std::mutex m_loginMutex;
+    std::unique_ptr<EventWatcher> m_watcher;
+
+    mutable std::mutex m_mutex;
+    std::shared_ptr<Connection> m_connection;
+};
+
+} // namespace halden::onvif

@@ -1,0 +1,197 @@
+#include "RtspSession.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <cmath>
+
+namespace halden::onvif {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kOpenLimit = 8s;
+constexpr auto kSilenceLimit = 6s;
+constexpr auto kKeyFrameLimit = 30s;
+constexpr auto kGoodbyeLimit = 200ms;
+
+Request uriRequest(const Service& media, const MediaProfile& profile)
+{
+    const Element transport("Transport", std::vector<Element>{{"Protocol", "RTSP"}});
+    const Element setup = media.nameSpace == ns::kMedia2
+                              ? Element("Protocol", "RTSP")
+                              : Element::typed("StreamSetup", {{"Stream", "RTP-Unicast"}, transport});
+    return {media, "GetStreamUri", {setup, {"ProfileToken", profile.token}}};
+}
+
+} // namespace
+
+Result<QByteArray> streamUrl(const QString& advertised, const QHostAddress& host, const Credentials& credentials)
+{
+    // The path stays as the camera wrote it, but must be of visible characters: it goes into request lines.
+    static const QRegularExpression pattern(R"(\Artsp://[^/?#\s]*?(?::(\d{1,5}))?([/?][!-~]{0,1000})?\z)",
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch parts = pattern.match(advertised);
+    if (!parts.hasMatch())
+        return Error::NotSupported;
+    QByteArray url = "rtsp://";
+    if (!credentials.user.isEmpty())
+        url += QUrl::toPercentEncoding(credentials.user) + ':'
+               + QUrl::toPercentEncoding(credentials.password, "!$&'()*,;=") + '@';
+    url += urlHost(host).toUtf8();
+    if (parts.capturedLength(1) > 0)
+        url += ':' + parts.captured(1).toUtf8();
+    return QByteArray(url + parts.captured(2).toUtf8());
+}
+
+void FrameRateMeter::count(std::optional<double> timeStamp, bool isKey)
+{
+    ++m_frames;
+    if (!timeStamp)
+        return;
+    const double seconds = *timeStamp;
+    if (std::abs(seconds - std::exchange(m_last, seconds)) > 2)
+        m_start.reset();
+    if (!isKey || (m_start && seconds - *m_start < 1))
+        return;
+    if (m_start)
+        m_rate = std::max(1, static_cast<int>(std::lround(m_frames / (seconds - *m_start))));
+    m_start = seconds;
+    m_frames = 0;
+}
+
+RtspSession::~RtspSession()
+{
+    m_closing = true;
+    m_deadline = Clock::now() + kGoodbyeLimit;
+    m_input.reset();
+}
+
+int RtspSession::shouldStop(void* session)
+{
+    const auto& self = *static_cast<const RtspSession*>(session);
+    return Clock::now() > self.m_deadline || (!self.m_closing && self.m_cancelled()) || self.leftTheCamera();
+}
+
+// libavformat follows a redirection anywhere and takes the credentials along, but it asks before it sends.
+bool RtspSession::leftTheCamera() const
+{
+    if (!m_opening || !m_opening->url)
+        return false;
+    std::array<char, 16> protocol{};
+    std::array<char, 128> host{};
+    av_url_split(protocol.data(), protocol.size(), nullptr, 0, host.data(), host.size(), nullptr, nullptr, 0,
+                 m_opening->url);
+    return qstrcmp(protocol.data(), "rtsp") != 0 || QHostAddress(QString(host.data())) != m_host;
+}
+
+Error RtspSession::errorOf(int code) const
+{
+    if (m_cancelled())
+        return Error::Cancelled;
+    if (Clock::now() > m_deadline)
+        return Error::Timeout;
+    switch (code) {
+    case AVERROR_HTTP_UNAUTHORIZED:
+        return Error::WrongPassword;
+    case AVERROR_HTTP_FORBIDDEN:
+        return Error::NoRight;
+    default:
+        return Error::ConnectFailed;
+    }
+}
+
+Status RtspSession::open(SoapClient& soap, const Service& media, const MediaProfile& profile)
+{
+    const Result<Node> reply = soap.call(uriRequest(media, profile), {m_cancelled});
+    if (!reply)
+        return reply.error();
+    const Node holder = (*reply)["MediaUri"].exists() ? (*reply)["MediaUri"] : *reply;
+    const Result<QByteArray> url = streamUrl(holder["Uri"].text(), soap.host(), soap.credentials());
+    if (!url)
+        return url.error();
+    m_host = soap.host();
+    m_meter = FrameRateMeter(profile.frameRate);
+    const Status connected = connect(*url);
+    return connected ? selectStreams() : connected;
+}
+
+Status RtspSession::connect(const QByteArray& url)
+{
+    AVFormatContext* input = avformat_alloc_context();
+    if (!input)
+        return Error::Failed;
+    input->interrupt_callback = {shouldStop, this};
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "rtsp_transport", "tcp", 0);
+    av_dict_set(&options, "protocol_whitelist", "tcp", 0);
+    av_dict_set(&options, "allowed_media_types", "video+audio", 0);
+
+    m_deadline = Clock::now() + kOpenLimit;
+    m_opening = input;
+    const int code = avformat_open_input(&input, url.constData(), av_find_input_format("rtsp"), &options);
+    m_opening = nullptr;
+    av_dict_free(&options);
+    if (code < 0)
+        return errorOf(code);
+    m_input.reset(input);
+    m_keyFrameDeadline = Clock::now() + kKeyFrameLimit;
+    return {};
+}
+
+// The session description says all that is needed; probing the stream would only delay the first picture.
+Status RtspSession::selectStreams()
+{
+    for (int index = 0; index < static_cast<int>(m_input->nb_streams); ++index) {
+        const AVCodecParameters& codec = *m_input->streams[index]->codecpar;
+        const bool isVideo = codec.codec_id == AV_CODEC_ID_H264 || codec.codec_id == AV_CODEC_ID_HEVC;
+        const bool isG711 = codec.codec_id == AV_CODEC_ID_PCM_ALAW || codec.codec_id == AV_CODEC_ID_PCM_MULAW;
+        if (isVideo && m_video < 0) {
+            m_video = index;
+            m_packer = FramePacker(codec.codec_id == AV_CODEC_ID_H264 ? VideoCodec::H264 : VideoCodec::H265);
+            m_packer.video({codec.extradata, static_cast<std::size_t>(codec.extradata_size)}, 0, 0);
+        } else if (isG711 && m_audio < 0 && codec.sample_rate == 8000 && codec.ch_layout.nb_channels <= 1) {
+            m_audio = index;
+            m_audioCodec = codec.codec_id == AV_CODEC_ID_PCM_ALAW ? AudioCodec::ALaw : AudioCodec::MuLaw;
+        }
+    }
+    return m_video < 0 ? Error::NotSupported : Status();
+}
+
+// Frames carry this computer's time: a camera's clock may be hours off, and its time stamps may jump.
+Result<Frame> RtspSession::read()
+{
+    while (m_soundLeft.size == 0) {
+        av_packet_unref(m_packet.get());
+        const int code = av_read_frame(m_input.get(), m_packet.get());
+        if (code < 0 || shouldStop(this))
+            return errorOf(code);
+        if (m_packet->stream_index == m_video) {
+            if (const std::optional<Frame> frame = takeVideo())
+                return *frame;
+        } else if (m_packet->stream_index == m_audio && m_started) {
+            m_soundLeft = {m_packet->data, static_cast<std::size_t>(m_packet->size)};
+        }
+    }
+    const Bytes sound{m_soundLeft.data, std::min(m_soundLeft.size, FramePacker::kMostSamples)};
+    m_soundLeft = {sound.data + sound.size, m_soundLeft.size - sound.size};
+    return m_packer.audio(m_audioCodec, sound, std::time(nullptr));
+}
+
+std::optional<Frame> RtspSession::takeVideo()
+{
+    const bool isKey = (m_packet->flags & AV_PKT_FLAG_KEY) != 0;
+    const std::int64_t stamp = m_packet->pts;
+    m_meter.count(stamp == AV_NOPTS_VALUE ? std::optional<double>()
+                                          : static_cast<double>(stamp) * av_q2d(m_input->streams[m_video]->time_base),
+                  isKey);
+    const std::optional<Frame> frame = m_packer.video({m_packet->data, static_cast<std::size_t>(m_packet->size)},
+                                                      std::time(nullptr), m_meter.rate(), isKey);
+    m_started = m_started || frame;
+    if (frame || Clock::now() < m_keyFrameDeadline)
+        m_deadline = Clock::now() + kSilenceLimit;
+    return frame;
+}
+
+} // namespace halden::onvif

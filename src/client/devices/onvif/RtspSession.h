@@ -1,0 +1,74 @@
+// Plays one of a camera's profiles over RTSP and TCP, and frames what arrives.
+#pragma once
+
+#include "Description.h"
+#include "devices/common/Ffmpeg.h"
+#include "devices/common/FramePacker.h"
+
+namespace halden::onvif {
+
+// The camera's path and port for a stream, on the camera's own host and with the credentials: never to be
+// logged. NotSupported for an address that is not RTSP.
+Result<QByteArray> streamUrl(const QString& advertised, const QHostAddress& host, const Credentials& credentials);
+
+// Learns a stream's real frame rate from its time stamps, and passes over those that jump.
+class FrameRateMeter {
+public:
+    explicit FrameRateMeter(int expected)
+        : m_rate(expected > 0 ? expected : 25)
+    {
+    }
+
+    int rate() const { return m_rate; }
+    void count(std::optional<double> timeStamp, bool isKey); // in seconds
+
+private:
+    int m_rate;
+    std::optional<double> m_start; // of a key frame
+    double m_last = 0;
+    int m_frames = 0;
+};
+
+// For one thread. A call gives Timeout when the camera is silent for too long.
+class RtspSession {
+public:
+    explicit RtspSession(std::function<bool()> cancelled)
+        : m_cancelled(std::move(cancelled))
+    {
+    }
+    ~RtspSession();
+
+    Status open(SoapClient& soap, const Service& media, const MediaProfile& profile);
+
+    // Starts with a key frame. Valid until the next call.
+    Result<Frame> read();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static int shouldStop(void* session);
+    bool leftTheCamera() const;
+    Status connect(const QByteArray& url);
+    Status selectStreams();
+    Error errorOf(int code) const;
+    std::optional<Frame> takeVideo();
+
+    const std::function<bool()> m_cancelled;
+    Clock::time_point m_deadline;
+    Clock::time_point m_keyFrameDeadline;
+    bool m_closing = false;
+    QHostAddress m_host;
+    AVFormatContext* m_opening = nullptr; // the input, while it is being opened
+    av::Owned<AVFormatContext> m_input;
+    av::Owned<AVPacket> m_packet{av_packet_alloc()};
+
+    int m_video = -1;
+    int m_audio = -1;
+    AudioCodec m_audioCodec = AudioCodec::ALaw;
+    Bytes m_soundLeft; // of the packet
+    FramePacker m_packer;
+    FrameRateMeter m_meter{0};
+    bool m_started = false;
+};
+
+} // namespace halden::onvif

@@ -1,0 +1,223 @@
+#include "SoapClient.h"
+
+#include <KDSoapClient/KDSoapAuthentication.h>
+#include <KDSoapClient/KDSoapClientInterface.h>
+#include <QEventLoop>
+#include <QHostInfo>
+#include <QNetworkCookieJar>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QUuid>
+
+namespace halden::onvif {
+
+namespace {
+
+constexpr qint64 kLargestReply = 1 << 20;
+
+// Every code and subcode of a fault, in one text.
+QString faultCodes(const Node& fault)
+{
+    QString codes = fault["faultcode"].text();
+    for (Node code = fault["Code"]; code.exists(); code = code["Subcode"])
+        codes += ' ' + code["Value"].text();
+    return codes;
+}
+
+Error errorOf(int httpStatus, const QString& faultCodes)
+{
+    constexpr std::pair<const char*, Error> kFaults[] = {
+        {"NotAuthorized", Error::WrongPassword}, {"FailedAuthentication", Error::WrongPassword},
+        {"OperationProhibited", Error::NoRight}, {"NotSupported", Error::NotSupported},
+        {"InvalidArg", Error::InvalidParam},
+    };
+    for (const auto& [code, error] : kFaults) {
+        if (faultCodes.contains(code))
+            return error;
+    }
+    switch (httpStatus) {
+    case 401:
+        return Error::WrongPassword;
+    case 403:
+        return Error::NoRight;
+    default:
+        return Error::Failed;
+    }
+}
+
+// KD Soap has no limit on the size of a reply and no way to see it unparsed, but its cookie jar belongs
+// to the network manager, and so does the reply.
+QNetworkReply* replyOf(const KDSoapClientInterface& soap)
+{
+    const QObject* manager = soap.cookieJar()->parent();
+    return manager ? manager->findChild<QNetworkReply*>() : nullptr;
+}
+
+// Reads a reply to its end, within the limits of time and size.
+Status receive(QNetworkReply& reply, const Patience& patience)
+{
+    QEventLoop loop;
+    reply.setReadBufferSize(kLargestReply + 1);
+    QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&reply, &QNetworkReply::readyRead, &loop, [&] {
+        if (reply.bytesAvailable() > kLargestReply)
+            loop.quit();
+    });
+    const Status waited = waitFor(loop, patience);
+    if (!waited)
+        return waited;
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
+        && reply.error() != QNetworkReply::AuthenticationRequiredError)
+        return Error::ConnectFailed;
+    return reply.bytesAvailable() > kLargestReply ? Error::Failed : Status();
+}
+
+KDSoapMessage messageOf(const KDSoapValue& value)
+{
+    KDSoapMessage message;
+    message = value;
+    return message;
+}
+
+KDSoapHeaders headersOf(const Request& request)
+{
+    KDSoapHeaders headers;
+    for (const KDSoapValue& header : request.headers) {
+        KDSoapMessage wrapper;
+        wrapper.childValues().append(header);
+        headers.append(wrapper);
+    }
+    return headers;
+}
+
+} // namespace
+
+struct SoapClient::Answer {
+    Status status;
+    Node body;
+    QString faultCodes;
+};
+
+Result<QList<QHostAddress>> resolve(const QString& host, const Patience& patience)
+{
+    if (const QHostAddress numeric(QString(host).remove('[').remove(']')); !numeric.isNull())
+        return QList<QHostAddress>{numeric};
+    QList<QHostAddress> addresses;
+    Status status;
+    onOwnThread([&] {
+        QEventLoop loop;
+        const int lookup = QHostInfo::lookupHost(host, &loop, [&](const QHostInfo& info) {
+            addresses = info.addresses();
+            loop.quit();
+        });
+        status = waitFor(loop, patience);
+        QHostInfo::abortHostLookup(lookup);
+    });
+    if (addresses.isEmpty())
+        return status ? Error::ConnectFailed : status.error();
+    std::stable_partition(addresses.begin(), addresses.end(), [](const QHostAddress& a) { return !a.isLinkLocal(); });
+    return addresses;
+}
+
+QString urlHost(const QHostAddress& address)
+{
+    return address.protocol() == QAbstractSocket::IPv6Protocol ? '[' + address.toString() + ']' : address.toString();
+}
+
+SoapClient::SoapClient(const QHostAddress& host, int port, Credentials credentials)
+    : m_host(host)
+    , m_credentials(std::move(credentials))
+    , m_deviceService{ns::kDevice, port, "/onvif/device_service"}
+{
+}
+
+Service SoapClient::locate(const QString& nameSpace, const QString& address) const
+{
+    const QUrl url(address.section(' ', 0, 0));
+    if (url.scheme() != "http" && url.scheme() != "https")
+        return {};
+    const bool ownPort = url.scheme() == "https" || url.port(80) == m_advertisedPort;
+    const QString path =
+        url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded);
+    return {nameSpace, ownPort ? m_deviceService.port : url.port(80), path.startsWith('/') ? path : '/' + path};
+}
+
+SoapClient::Answer SoapClient::exchange(const Request& request, Proof proof, const Patience& patience) const
+{
+    Answer answer{Error::Cancelled, {}, {}};
+    if (patience.cancelled())
+        return answer;
+    onOwnThread([&] {
+        const Service& service = request.service;
+        const QString origin = "http://" + urlHost(m_host).replace('%', "%25") + ':' + QString::number(service.port);
+        KDSoapClientInterface soap(origin + service.path, service.nameSpace);
+        soap.setSoapVersion(KDSoapClientInterface::SOAP1_2);
+        soap.setStyle(KDSoapClientInterface::DocumentStyle);
+        soap.setProxy(QNetworkProxy::NoProxy);
+        soap.setTimeout(-1);
+        soap.setRawHTTPHeaders({{"Accept-Encoding", "identity"}}); // nothing that swells on arrival
+        if (proof != Proof::None) {
+            KDSoapAuthentication authentication;
+            authentication.setUser(m_credentials.user);
+            authentication.setPassword(m_credentials.password);
+            authentication.setUseWSUsernameToken(proof == Proof::HttpAndToken);
+            authentication.setOverrideWSUsernameCreatedTime(QDateTime::currentDateTimeUtc().addSecs(m_clockOffset));
+            authentication.setOverrideWSUsernameNonce(QUuid::createUuid().toRfc4122());
+            soap.setAuthentication(authentication);
+        }
+
+        Element body("", request.parameters);
+        body.name = request.operation;
+        const QString action = request.action.isEmpty() ? service.nameSpace + '/' + request.operation : request.action;
+        const KDSoapPendingCall pending =
+            soap.asyncCall(request.operation, messageOf(body.toValue(service.nameSpace)), action, headersOf(request));
+        QNetworkReply* reply = replyOf(soap);
+        answer.status = reply ? receive(*reply, patience) : Error::Failed;
+        if (!answer.status)
+            return;
+
+        const int httpStatus = reply->error() == QNetworkReply::AuthenticationRequiredError
+                                   ? 401
+                                   : reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->isOpen() && isHarmless(reply->peek(kLargestReply)))
+            answer.body = Node(pending.returnMessage());
+        if (httpStatus != 200 || answer.body.value().name() != request.operation + "Response") {
+            answer.faultCodes = faultCodes(answer.body);
+            answer.status = errorOf(httpStatus, answer.faultCodes);
+        }
+    });
+    return answer;
+}
+
+Result<Node> SoapClient::call(const Request& request, const Patience& patience)
+{
+    if (!request.service)
+        return Error::NotSupported;
+    Answer answer = exchange(request, m_proof, patience);
+    if (answer.faultCodes.contains("MustUnderstand") && m_proof.exchange(Proof::HttpOnly) != Proof::HttpOnly) {
+        answer = exchange(request, Proof::HttpOnly, patience);
+    } else if (answer.status.error() == Error::WrongPassword) {
+        // The same password is only presented again when it was the time that was wrong.
+        const qint64 offset = m_clockOffset;
+        if (readClock(patience) && std::abs(m_clockOffset - offset) > 3)
+            answer = exchange(request, m_proof, patience);
+    }
+    if (!answer.status)
+        return answer.status.error();
+    return answer.body;
+}
+
+Status SoapClient::readClock(const Patience& patience)
+{
+    const Answer answer = exchange({m_deviceService, "GetSystemDateAndTime"}, Proof::None, patience);
+    const Node utc = answer.body["SystemDateAndTime"]["UTCDateTime"];
+    const QDate date(utc["Date"]["Year"].number(), utc["Date"]["Month"].number(), utc["Date"]["Day"].number());
+    const QTime time(utc["Time"]["Hour"].number(), utc["Time"]["Minute"].number(), utc["Time"]["Second"].number());
+    if (date.isValid() && time.isValid())
+        m_clockOffset = QDateTime::currentDateTimeUtc().secsTo(QDateTime(date, time, Qt::UTC));
+    const Error error = answer.status.error();
+    return error == Error::ConnectFailed || error == Error::Timeout || error == Error::Cancelled ? answer.status
+                                                                                                 : Status();
+}
+
+} // namespace halden::onvif

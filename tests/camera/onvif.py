@@ -1,0 +1,119 @@
+"""The test camera's SOAP endpoint: HTTP, the two kinds of authentication, and hostile replies."""
+
+import base64
+import hashlib
+import http.server
+import socket
+import socketserver
+import sys
+import threading
+import time
+import urllib.request
+from datetime import datetime
+from xml.etree import ElementTree
+
+from services import NAMESPACES, Fault, Services, envelope
+from state import USER, in_background
+
+REALM, NONCE = "camera", "6f1d0c52"
+
+
+def md5(*parts):
+    return hashlib.md5(":".join(parts).encode()).hexdigest()
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    disable_nagle_algorithm = True
+    camera = None
+    nonces = set()
+
+    def log_message(self, *_):
+        pass
+
+    def do_POST(self):
+        request = ElementTree.fromstring(self.rfile.read(int(self.headers["Content-Length"])))
+        quirks = self.camera.quirks
+        if "hang" in quirks:
+            self.camera.say("hanging")
+            threading.Event().wait()
+        try:
+            operation = request.find("s:Body", NAMESPACES)[0]
+            if operation.tag.endswith("GetSystemDateAndTime") or self.is_authorised(request):
+                self.answer(Services(self.camera, self.path, request).call(operation))
+            else:
+                self.send(401, "", {"WWW-Authenticate": f'Digest realm="{REALM}", nonce="{NONCE}", qop="auth"'})
+        except Fault as fault:
+            self.send(400, envelope(fault.body()))
+
+    def answer(self, body):
+        quirks = self.camera.quirks
+        if "endless-reply" in quirks:
+            self.send_response(200)
+            self.end_headers()
+            while True:
+                self.wfile.write(b" " * 65536)
+        if "deep-reply" in quirks:
+            body = body.replace("</", "<a>" * 100_000 + "</a>" * 100_000 + "</", 1)
+        if "entities" in quirks:
+            self.send(200, '<!DOCTYPE s:Envelope [<!ENTITY e "Test">]>' + envelope(body.replace(">Test<", ">&e;<")))
+        else:
+            self.send(200, '<?xml version="1.0" encoding="UTF-8"?>\n' + envelope(body))
+
+    def send(self, status, text, headers=None):
+        self.send_response(status)
+        content = text.encode()
+        usual = {"Content-Type": "application/soap+xml; charset=utf-8", "Content-Length": len(content)}
+        for name, value in (usual | (headers or {})).items():
+            self.send_header(name, value)
+        self.end_headers()
+        self.wfile.write(content)
+
+    def is_authorised(self, request):
+        token = request.find(".//wsse:UsernameToken", NAMESPACES)
+        if "digest-only" in self.camera.quirks:
+            if token is not None:
+                raise Fault(code="s:MustUnderstand")
+            return "Authorization" in self.headers and self.verdict(self.digest_holds())
+        if token is None or not self.verdict(self.token_holds(token)):
+            raise Fault("ter:NotAuthorized")
+        return True
+
+    def verdict(self, holds):
+        if not holds:
+            self.camera.say("refused")
+        return holds
+
+    def digest_holds(self):
+        sent = urllib.request.parse_keqv_list(urllib.request.parse_http_list(self.headers["Authorization"][7:]))
+        secret = md5(USER, REALM, self.camera.options.password)
+        return sent["response"] == md5(secret, NONCE, sent["nc"], sent["cnonce"], "auth", md5("POST", self.path))
+
+    def token_holds(self, token):
+        user, digest, nonce, created = (
+            token.findtext(name, "", NAMESPACES) for name in ("wsse:Username", "wsse:Password", "wsse:Nonce", "wsu:Created")
+        )
+        replayed = "no-replay" in self.camera.quirks and (nonce, created) in self.nonces
+        self.nonces.add((nonce, created))
+        age = time.time() + self.camera.clock_offset - datetime.fromisoformat(created).timestamp()
+        proof = hashlib.sha1(base64.b64decode(nonce) + (created + self.camera.options.password).encode()).digest()
+        return user == USER and base64.b64decode(digest) == proof and abs(age) < 60 and not replayed
+
+
+class Server(http.server.ThreadingHTTPServer):
+    request_queue_size = 64
+
+    def server_bind(self):
+        socketserver.TCPServer.server_bind(self)  # without the look-up of our own name
+
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
+def serve_onvif(camera):
+    Handler.camera = camera
+    Server.address_family = socket.AF_INET6 if ":" in camera.options.host else socket.AF_INET
+    server = Server((camera.options.host, camera.options.port), Handler)
+    camera.http_port = server.server_address[1]
+    in_background(server.serve_forever)

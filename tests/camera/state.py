@@ -1,0 +1,66 @@
+"""What the parts of the test camera share."""
+
+import sys
+import threading
+
+QUIRKS = {
+    "clock-off": "the clock is five hours ahead, and tokens must carry that time",
+    "no-replay": "a token is only taken once",
+    "digest-only": "HTTP Digest, and no understanding of WS-Security",
+    "foreign-host": "services and streams are named on another host, services on another port too",
+    "link-local-first": "the first address in a probe match is link-local",
+    "media2": "the large profiles are only listed by the second media service",
+    "no-events": "there is no event service",
+    "short-subscription": "subscriptions last two seconds and cannot be renewed",
+    "sdp-only": "parameter sets are in the session description alone",
+    "other-size": "the main stream changes to 480x272 at its next key frame",
+    "timestamp-jumps": "the time stamps leap an hour every few frames",
+    "short-session": "an RTSP session ends after four seconds without a sign of life",
+    "silent": "streams send nothing",
+    "hang": "the ONVIF service never answers",
+    "endless-reply": "its replies never end",
+    "deep-reply": "its replies are nested a hundred thousand deep",
+    "entities": "its replies define and use XML entities",
+    "file-uri": "a stream's address names a file",
+    "redirect": "a stream's address redirects to another host, which reports its visitors",
+}
+
+USER = "admin"
+FRAME_RATE = 25
+
+
+class Camera:
+    def __init__(self, options):
+        self.options = options
+        self.quirks = set(options.quirk)
+        self.sizes = {"main": options.size, "middle": "400x224", "extra": "320x184"}
+        self.clock_offset = 5 * 3600 if "clock-off" in self.quirks else 0
+        self.http_port = self.rtsp_port = self.redirect_port = 0
+        self.presets = {}
+        self.events = {("input", 0): False, ("input", 1): False}
+        self.subscriptions = {}
+        self.changed = threading.Condition()
+
+    def say(self, *words):
+        with self.changed:
+            sys.stdout.write(" ".join(map(str, words)) + "\n")
+            sys.stdout.flush()
+
+    def host(self):
+        """As it stands in the addresses that the camera names."""
+        host = "192.0.2.77" if "foreign-host" in self.quirks else self.options.host
+        return f"[{host}]" if ":" in host else host
+
+    def service(self, name):
+        return f"http://{self.host()}:{80 if 'foreign-host' in self.quirks else self.http_port}/onvif/{name}"
+
+    def set_event(self, kind, number, active):
+        with self.changed:
+            self.events[kind, number] = active
+            for subscription in self.subscriptions.values():
+                subscription.queue.append((kind, number, active, "Changed"))
+            self.changed.notify_all()
+
+
+def in_background(work, *arguments):
+    threading.Thread(target=work, args=arguments, daemon=True).start()

@@ -1,0 +1,293 @@
+#include "TestCamera.h"
+#include "Witness.h"
+#include "devices/onvif/RtspSession.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace halden {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Each;
+using testing::ElementsAre;
+
+class Onvif : public testing::Test {
+protected:
+    void start(const QString& options = {}, const QString& password = "secret", const QString& host = "127.0.0.1")
+    {
+        m_device.reset();
+        m_camera = std::make_unique<TestCamera>(options.split(' ', Qt::SkipEmptyParts));
+        m_device = m_network.connect({Vendor::Onvif, host, m_camera->port(), {}, {"admin", password}}, m_events);
+    }
+
+    std::unique_ptr<Stream> watch(Witness& viewer, StreamKind kind = StreamKind::Main, int channel = 0)
+    {
+        auto stream = m_device->openLive(channel, kind, viewer);
+        return stream ? std::move(*stream) : nullptr;
+    }
+
+    bool waitForAlarms(std::size_t count)
+    {
+        return waitUntil([&] { return m_events.seen().alarms.size() >= count; });
+    }
+
+    DeviceNetwork m_network{{}};
+    Witness m_events;
+    std::unique_ptr<TestCamera> m_camera;
+    std::unique_ptr<Device> m_device;
+};
+
+struct Variety {
+    const char* name;
+    const char* options;
+    QSize size = {640, 360};
+    int soundCodec = 14;
+};
+
+void PrintTo(const Variety& variety, std::ostream* out)
+{
+    *out << variety.options;
+}
+
+class OnvifVariety : public Onvif, public testing::WithParamInterface<Variety> {};
+
+TEST_P(OnvifVariety, PlaysTheLargestAndTheSmallestProfile)
+{
+    const QString password = "p@ss:w/rd%41+#";
+    start(GetParam().options + (" --password " + password), password);
+    ASSERT_EQ(m_device->login().code(), 1);
+    Witness main;
+    Witness extra;
+    const auto streams = std::pair(watch(main), watch(extra, StreamKind::Extra));
+    ASSERT_TRUE(main.waitForPictures(30)); // through a second key frame
+    ASSERT_TRUE(extra.waitForPictures(1));
+
+    const Witness::Seen seen = main.seen();
+    EXPECT_EQ(seen.faults, 0);
+    EXPECT_EQ(seen.newest.size, GetParam().size);
+    EXPECT_EQ(extra.seen().newest.size, QSize(320, 184));
+    EXPECT_EQ(seen.h265, QString(GetParam().options).contains("h265"));
+    EXPECT_EQ(seen.frameRate, 25);
+    EXPECT_NEAR(seen.keyTimes.back(), std::time(nullptr), 120);
+    EXPECT_EQ(seen.soundCodecs.empty(), GetParam().soundCodec == 0);
+    EXPECT_THAT(seen.soundCodecs, Each(GetParam().soundCodec));
+    EXPECT_EQ(m_camera->said("refused"), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, OnvifVariety,
+    testing::Values(Variety{"Plain", "--quirk no-replay"},
+                    Variety{"H265MuLaw", "--codec h265 --audio pcmu --quirk media2", {640, 360}, 10},
+                    Variety{"OtherAudio", "--audio aac", {640, 360}, 0}, Variety{"ClockOff", "--quirk clock-off"},
+                    Variety{"DigestOnly", "--quirk digest-only"}, Variety{"ForeignHost", "--quirk foreign-host"},
+                    Variety{"SetsOnlyInSdp", "--quirk sdp-only"},
+                    Variety{"H265SetsOnlyInSdp", "--codec h265 --quirk sdp-only"},
+                    Variety{"OddSize", "--size 650x366", {650, 366}},
+                    Variety{"TimestampJumps", "--quirk timestamp-jumps"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Onvif, TellsItsClassAndChannelsAndPretendsNothingElse)
+{
+    start({}, "secret", "localhost");
+    const auto camera = m_device->login();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(std::tuple(camera->deviceClass, camera->channelCount(), camera->alarmInputs),
+              std::tuple(DeviceClass::Camera, 1, 2));
+    EXPECT_EQ(camera->serial + ' ' + camera->mac + ' ' + camera->model, "TC0001 02:00:00:00:00:01 Test Camera");
+    EXPECT_EQ(m_device->findRecords(0, {}, RecordType::All).error(), Error::NotSupported);
+    EXPECT_EQ(m_device->movePtz(0, {PtzMotion::IrisOpen}).error(), Error::NotSupported);
+    EXPECT_EQ(m_device->openLive(1, StreamKind::Main, m_events).error(), Error::InvalidParam);
+
+    start("--channels 3");
+    const auto encoder = m_device->login();
+    ASSERT_TRUE(encoder);
+    EXPECT_EQ(std::pair(encoder->deviceClass, encoder->channelCount()), std::pair(DeviceClass::Dvr, 3));
+}
+
+TEST_F(Onvif, PresentsAWrongPasswordOnce)
+{
+    for (const char* options : {"", "--quirk digest-only", "--quirk clock-off"}) {
+        start(options, "wrong");
+        EXPECT_EQ(m_device->login().error(), Error::WrongPassword) << options;
+        EXPECT_EQ(m_camera->said("refused").size(), 1) << options;
+    }
+}
+
+TEST_F(Onvif, SteersRebootsAndSetsTheClock)
+{
+    start("--quirk clock-off");
+    ASSERT_TRUE(m_device->login());
+    ASSERT_TRUE(m_device->setTime(1'700'000'000)); // every later token needs the new time
+    EXPECT_TRUE(m_camera->waitUntilSaid("time Manual false 1700000000"));
+
+    const std::pair<PtzMove, const char*> moves[] = {
+        {{PtzMotion::DownLeft, 4}, "move -0.5 -0.5"},       {{PtzMotion::Up, 8}, "move 0 1"},
+        {{PtzMotion::Up, 8, true}, "stop true false"},      {{PtzMotion::ZoomOut, 2}, "zoom -0.25"},
+        {{PtzMotion::ZoomOut, 2, true}, "stop false true"}, {{PtzMotion::FocusNear, 8}, "focus source0 -1"},
+        {{PtzMotion::FocusNear, 8, true}, "stop-focus"},
+    };
+    for (const auto& [move, heard] : moves) {
+        ASSERT_TRUE(m_device->movePtz(0, move)) << heard;
+        EXPECT_TRUE(m_camera->waitUntilSaid(heard)) << heard;
+    }
+
+    // The camera gives preset 9 the token 1, which must not be taken for preset 1.
+    EXPECT_TRUE(m_device->controlPreset(0, PresetAction::Set, 9));
+    EXPECT_EQ(m_device->controlPreset(0, PresetAction::Goto, 1).error(), Error::InvalidParam);
+    EXPECT_TRUE(m_device->controlPreset(0, PresetAction::Set, 9));
+    EXPECT_TRUE(m_device->controlPreset(0, PresetAction::Goto, 9));
+    EXPECT_TRUE(m_camera->waitUntilSaid("set-preset 1", 2) && m_camera->waitUntilSaid("goto-preset 1"));
+    EXPECT_TRUE(m_device->controlPreset(0, PresetAction::Clear, 9));
+    EXPECT_EQ(m_device->controlPreset(0, PresetAction::Goto, 9).error(), Error::InvalidParam);
+
+    EXPECT_TRUE(m_device->reboot());
+    EXPECT_TRUE(m_camera->waitUntilSaid("reboot"));
+}
+
+TEST_F(Onvif, EventsBecomeAlarmsOnceEachThoughSubscriptionsExpire)
+{
+    start("--channels 2 --quirk short-subscription --quirk foreign-host");
+    ASSERT_TRUE(m_device->login());
+    m_camera->command("event motion 1 on");
+    ASSERT_TRUE(waitForAlarms(1));
+    ASSERT_TRUE(m_camera->waitUntilSaid("subscribed", m_camera->said("subscribed").size() + 1));
+    m_camera->command("quirk short-subscription off");
+    std::size_t count = 1;
+    for (const char* event : {"event input 1 on", "event tamper 0 on", "event motion 1 off"}) {
+        m_camera->command(event);
+        ASSERT_TRUE(waitForAlarms(++count));
+    }
+    EXPECT_THAT(m_events.seen().alarms,
+                ElementsAre(std::tuple(AlarmKind::Motion, 1, true), std::tuple(AlarmKind::Input, 1, true),
+                            std::tuple(AlarmKind::Blind, 0, true), std::tuple(AlarmKind::Motion, 1, false)));
+    EXPECT_EQ(m_events.seen().losses, 0);
+}
+
+TEST_F(Onvif, KeepsAShortSessionAliveAndFollowsAChangeOfSize)
+{
+    start("--quirk short-session");
+    ASSERT_TRUE(m_device->login());
+    const auto stream = watch(m_events);
+    ASSERT_TRUE(m_events.waitForPictures(1));
+    m_camera->command("quirk other-size on");
+    ASSERT_TRUE(m_events.waitForPictures(6 * 25));
+    EXPECT_EQ(m_events.seen().newest.size, QSize(480, 272));
+    EXPECT_EQ(m_events.seen().faults, 0);
+}
+
+TEST_F(Onvif, ASilentCameraIsLostUntilItsPicturesAreBack)
+{
+    start();
+    ASSERT_TRUE(m_device->login());
+    const auto stream = watch(m_events);
+    ASSERT_TRUE(m_events.waitForPictures(1));
+    m_camera->command("quirk silent on");
+    ASSERT_TRUE(waitUntil([&] { return m_events.seen().end; }));
+    EXPECT_EQ(m_events.seen().end, Error::Offline);
+    EXPECT_EQ(m_events.seen().losses, 1);
+
+    auto login = std::async(std::launch::async, [&] { return m_device->login().code(); });
+    ASSERT_TRUE(m_camera->waitUntilSaid("start main", 2));
+    EXPECT_NE(login.wait_for(300ms), std::future_status::ready);
+    m_camera->command("quirk silent off");
+    EXPECT_EQ(login.get(), 1);
+}
+
+TEST_F(Onvif, ASilentChannelOfSeveralIsAVideoLossAndResumes)
+{
+    start("--channels 2");
+    ASSERT_TRUE(m_device->login());
+    const auto stream = watch(m_events, StreamKind::Extra, 1);
+    ASSERT_TRUE(m_events.waitForPictures(1));
+    m_camera->command("quirk silent on");
+    ASSERT_TRUE(waitForAlarms(1));
+    m_camera->command("quirk silent off");
+    ASSERT_TRUE(m_events.waitForPictures(2));
+    EXPECT_THAT(m_events.seen().alarms,
+                ElementsAre(std::tuple(AlarmKind::VideoLoss, 1, true), std::tuple(AlarmKind::VideoLoss, 1, false)));
+    EXPECT_EQ(m_events.seen().losses, 0);
+}
+
+TEST_F(Onvif, NoticesALossWhileNobodyWatches)
+{
+    for (const char* options : {"", "--quirk no-events"}) {
+        start(options);
+        const int before = m_events.seen().losses;
+        ASSERT_TRUE(m_device->login());
+        m_camera->powerOff();
+        ASSERT_TRUE(waitUntil([&] { return m_events.seen().losses > before; }));
+        EXPECT_EQ(m_device->reboot().error(), Error::Offline);
+        EXPECT_EQ(m_device->login().error(), Error::ConnectFailed);
+    }
+}
+
+TEST_F(Onvif, RefusesHostileReplies)
+{
+    start();
+    for (const QString quirk : {"endless-reply", "deep-reply", "entities"}) {
+        m_camera->command("quirk " + quirk + " on");
+        EXPECT_EQ(m_device->login().error(), Error::Failed) << qPrintable(quirk);
+        m_camera->command("quirk " + quirk + " off");
+    }
+    EXPECT_TRUE(m_device->login());
+}
+
+TEST_F(Onvif, AStreamGoesNowhereButToTheCamera)
+{
+    for (const auto& [options, error] :
+         {std::pair("--quirk file-uri", Error::NotSupported), {"--quirk redirect", Error::ConnectFailed}}) {
+        start(options);
+        ASSERT_TRUE(m_device->login());
+        Witness viewer;
+        const auto stream = watch(viewer);
+        ASSERT_TRUE(waitUntil([&] { return viewer.seen().end; }));
+        EXPECT_EQ(viewer.seen().end, error);
+    }
+    EXPECT_TRUE(m_camera->waitUntilSaid("redirector 302"));
+    EXPECT_EQ(m_camera->said("stranger"), QStringList());
+}
+
+TEST_F(Onvif, ClosingEndsEveryWaitForACameraThatHangs)
+{
+    start("--quirk no-events");
+    ASSERT_TRUE(m_device->login());
+    m_camera->command("quirk hang on");
+    auto stream = watch(m_events);
+    auto move = std::async(std::launch::async, [&] { return m_device->movePtz(0, {}).error(); });
+    ASSERT_TRUE(m_camera->waitUntilSaid("hanging", 2));
+    stream.reset();
+    m_device->close();
+    EXPECT_EQ(move.get(), Error::Cancelled);
+    EXPECT_EQ(m_events.seen().end, std::nullopt);
+    EXPECT_EQ(m_device->login().error(), Error::Cancelled);
+}
+
+TEST(OnvifStreamUrl, KeepsOnlyThePortAndPathOfAnRtspAddress)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"rtsp://10.0.0.9:8554/a?b=1&c", "rtsp://u:p%40@192.0.2.1:8554/a?b=1&c"},
+        {"RTSP://other:secret@[fe80::1]/live", "rtsp://u:p%40@192.0.2.1/live"},
+        {"rtsp://[::1]:554", "rtsp://u:p%40@192.0.2.1:554"},
+        {"rtsp://camera/a\r\nInjected: 1", ""},
+        {"rtsp://camera/a\n", ""},
+        {"http://camera/a", ""},
+        {"concat:rtsp://camera/a|/etc/passwd", ""},
+    };
+    for (const auto& [advertised, expected] : cases) {
+        const auto url = onvif::streamUrl(advertised, QHostAddress("192.0.2.1"), {"u", "p@"});
+        EXPECT_STREQ(url ? url->constData() : "", expected);
+    }
+}
+
+TEST(OnvifFrameRate, IsMeasuredRatherThanBelieved)
+{
+    onvif::FrameRateMeter meter(30);
+    for (int frame = 0; frame <= 24; ++frame)
+        meter.count(frame / 12.0, frame % 24 == 0);
+    EXPECT_EQ(meter.rate(), 12);
+}
+
+} // namespace
+} // namespace halden

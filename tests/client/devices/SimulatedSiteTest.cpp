@@ -1,0 +1,311 @@
+#include "Witness.h"
+
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace halden {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+
+const QString kHost = "127.0.0.20";
+const Credentials kAdmin{"admin", "pass word"};
+constexpr TimeSpan kAllTime{0, 4'000'000'000};
+
+class SimulatedSite : public testing::Test {
+protected:
+    QString write(const QString& name, const QString& text)
+    {
+        QSaveFile file(m_folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit());
+        return file.fileName();
+    }
+
+    // A recorder with small streams. Later lines replace earlier ones.
+    QString describe(const QString& lines)
+    {
+        return write("site.ini", "[unit]\nkind=hybrid\nanalog=2\ndigital=2\naddress=127.0.0.20\nserial=S1\n"
+                                 "password=pass word\nboot_ms=0\nmain=h264 320x184 25\nextra=h265 160x120 10\n"
+                                 "recorded=h264 320x184 5\n"
+                                     + lines + '\n');
+    }
+
+    void start(const QString& lines = {})
+    {
+        m_device.reset();
+        m_network.reset();
+        m_network = std::make_unique<DeviceNetwork>(
+            DeviceNetwork::Options{describe(lines), m_folder.filePath("state"), {"none"}});
+        m_device = m_network->connect({Vendor::Private, kHost, 34567, {}, kAdmin}, m_events);
+    }
+
+    Status tryLogin(const DeviceAddress& address) { return m_network->connect(address, m_events)->login().status(); }
+
+    // The first picture of a new stream.
+    Decoded look(int channel = 0)
+    {
+        Witness viewer;
+        const auto stream = m_device->openLive(channel, StreamKind::Main, viewer);
+        EXPECT_TRUE(stream && waitUntil([&] { return viewer.seen().pictures > 0; }));
+        return viewer.seen().newest;
+    }
+
+    Witness::Seen readAll(TimeSpan span)
+    {
+        Witness viewer;
+        auto reader = m_device->openRecords(0, span, RecordType::All);
+        EXPECT_TRUE(reader);
+        while (reader) {
+            const auto frame = (*reader)->read();
+            EXPECT_TRUE(frame);
+            if (!frame || !*frame)
+                break;
+            viewer.onFrame(**frame);
+        }
+        return viewer.seen();
+    }
+
+    QTemporaryDir m_folder;
+    Witness m_events;
+    std::unique_ptr<DeviceNetwork> m_network;
+    std::unique_ptr<Device> m_device;
+};
+
+TEST_F(SimulatedSite, AnswersToItsAddressesAndItsSerialWithTheRightPasswordOnly)
+{
+    start();
+    const QString ipv6 = m_network->search(AddressFamily::IPv6, 0ms).at(0).network.address;
+    const std::pair<DeviceAddress, int> cases[] = {
+        {{Vendor::Default, kHost, 34567, {}, kAdmin}, 1},
+        {{Vendor::Norvane, {}, 0, "S1", kAdmin}, 1},
+        {{Vendor::Private, ipv6, 34567, {}, kAdmin}, 1},
+        {{Vendor::Private, kHost, 34568, {}, kAdmin}, -5},
+        {{Vendor::Private, "127.0.0.21", 34567, "S1", kAdmin}, -5},
+        {{Vendor::Private, {}, 0, "S2", kAdmin}, -3},
+        {{Vendor::Private, kHost, 34567, {}, {"admin", ""}}, -7},
+        {{Vendor::Private, kHost, 34567, {}, {"nobody", "pass word"}}, -8},
+    };
+    for (const auto& [address, code] : cases)
+        EXPECT_EQ(tryLogin(address).code(), code) << qPrintable(address.host + address.serial);
+    EXPECT_EQ(m_device->reboot().error(), Error::Offline);
+}
+
+TEST_F(SimulatedSite, TheExampleSiteHasARecorderToStartWith)
+{
+    DeviceNetwork network({TALVO_EXAMPLE_SITE, m_folder.path(), {"none"}});
+    EXPECT_EQ(network.search(AddressFamily::IPv4, 0ms).size(), 3U);
+    ASSERT_EQ(network.starterDevices().size(), 1U);
+    const auto recorder = network.connect(network.starterDevices()[0].address, m_events);
+    ASSERT_TRUE(recorder->login());
+    const auto channels = recorder->channels();
+    EXPECT_THAT(*channels, Contains(Field(&ChannelInfo::hasSource, false)).Times(1));
+}
+
+TEST_F(SimulatedSite, OneSectionStandsForThousandsOfDistinctDevices)
+{
+    start("count=2000");
+    const std::vector<FoundDevice> found = m_network->search(AddressFamily::IPv4, 0ms);
+    ASSERT_EQ(found.size(), 2000U);
+    EXPECT_TRUE(tryLogin({Vendor::Private, found.back().network.address, 34567, {}, kAdmin}));
+}
+
+TEST_F(SimulatedSite, StreamsMovingPicturesWithSoundInBothCodecs)
+{
+    start("offline_channels=4");
+    ASSERT_TRUE(m_device->login());
+    for (const StreamKind kind : {StreamKind::Main, StreamKind::Extra}) {
+        Witness viewer;
+        const auto stream = m_device->openLive(0, kind, viewer);
+        ASSERT_TRUE(viewer.waitForPictures(1));
+        const Decoded first = viewer.seen().newest;
+        ASSERT_TRUE(waitUntil([&] { return viewer.seen().newest.distanceTo(first, 0.3, 0.7) > 0.5; }));
+        const Witness::Seen seen = viewer.seen();
+        EXPECT_EQ(seen.h265, kind == StreamKind::Extra);
+        EXPECT_EQ(seen.newest.size, kind == StreamKind::Main ? QSize(320, 184) : QSize(160, 120));
+        EXPECT_THAT(seen.soundCodecs, Contains(14));
+        EXPECT_EQ(seen.faults, 0);
+    }
+    EXPECT_EQ(m_device->openLive(3, StreamKind::Main, m_events).error(), Error::Offline);
+    EXPECT_EQ(m_device->openLive(4, StreamKind::Main, m_events).error(), Error::InvalidParam);
+
+    Witness listener;
+    const auto talk = m_device->openTalk(listener);
+    EXPECT_TRUE(waitUntil([&] { return listener.seen().soundCodecs.size() > 1; }));
+}
+
+TEST_F(SimulatedSite, LoopsAClipInPlaceOfTheScene)
+{
+    ASSERT_EQ(
+        QProcess::execute("ffmpeg", QString("-nostdin -v error -f lavfi -i testsrc2=s=176x144:r=30 -frames:v 5 -bf 0 ")
+                                            .split(' ', Qt::SkipEmptyParts)
+                                        << m_folder.filePath("loop.mp4")),
+        0);
+    start("clip=loop.mp4\nextra_clip=missing.mp4");
+    ASSERT_TRUE(m_device->login());
+    Witness viewer;
+    const auto stream = m_device->openLive(0, StreamKind::Main, viewer);
+    ASSERT_TRUE(viewer.waitForPictures(12));
+    EXPECT_EQ(viewer.seen().newest.size, QSize(176, 144));
+    EXPECT_EQ(viewer.seen().frameRate, 30);
+    EXPECT_EQ(viewer.seen().faults, 0);
+
+    const auto missing = m_device->openLive(0, StreamKind::Extra, m_events);
+    EXPECT_TRUE(waitUntil([&] { return m_events.seen().end == Error::OpenFileFailed; }));
+}
+
+TEST_F(SimulatedSite, ThePictureFollowsPtzAndColourAndPresetsOutlastTheProgram)
+{
+    start("scenes=garden");
+    ASSERT_TRUE(m_device->login());
+    const Decoded home = look();
+    EXPECT_EQ(m_device->controlPreset(0, PresetAction::Goto, 7).error(), Error::InvalidParam);
+    ASSERT_TRUE(m_device->movePtz(0, {PtzMotion::Left, 8}));
+    ASSERT_TRUE(waitUntil([&] { return look().distanceTo(home) > 20; }));
+    ASSERT_TRUE(m_device->movePtz(0, {PtzMotion::Left, 8, true}));
+    ASSERT_TRUE(m_device->controlPreset(0, PresetAction::Set, 7));
+    const Decoded turned = look();
+    const double before = look(1).brightness();
+    ASSERT_TRUE(m_device->setColour(1, {110, 64, 64, 64}));
+
+    start("scenes=garden");
+    ASSERT_TRUE(m_device->login());
+    EXPECT_LT(look().distanceTo(home), 10);
+    ASSERT_TRUE(m_device->controlCruise(0, {CruiseCommand::Action::AddPoint, 1, 7, 60}));
+    ASSERT_TRUE(m_device->controlCruise(0, {CruiseCommand::Action::Start, 1}));
+    EXPECT_TRUE(waitUntil([&] { return look().distanceTo(turned) < 10; }));
+    EXPECT_GT(look(1).brightness(), before + 30);
+}
+
+TEST_F(SimulatedSite, HasRecordingsOfEveryTypeThatShowTheirOwnTime)
+{
+    start();
+    ASSERT_TRUE(m_device->login());
+    const std::time_t midnight = QDate::currentDate().addDays(-2).startOfDay().toSecsSinceEpoch();
+    const TimeSpan day{midnight, midnight + 86400};
+    for (const RecordType type : {RecordType::Alarm, RecordType::Motion, RecordType::Regular, RecordType::Manual}) {
+        const auto files = m_device->findRecords(0, day, type);
+        EXPECT_THAT(*files,
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Field(&RecordFile::type, type))));
+    }
+    const std::vector<RecordFile> all = *m_device->findRecords(0, kAllTime, RecordType::All);
+    EXPECT_LE(all.back().span.end, std::time(nullptr));
+    for (std::size_t i = 1; i < all.size(); ++i)
+        ASSERT_LE(all[i - 1].span.end, all[i].span.begin);
+    const auto across = m_device->findRecords(0, {midnight - 1, midnight + 1}, RecordType::All);
+    EXPECT_EQ(across->size(), 1U);
+
+    // Over a gap, the reader goes on with the next file, and a key frame gives its time.
+    const auto gap =
+        std::adjacent_find(all.begin(), all.end(), [](auto& a, auto& b) { return a.span.end < b.span.begin; });
+    const Witness::Seen read = readAll({gap[0].span.end - 1, gap[1].span.begin + 3});
+    EXPECT_EQ(read.pictures, 4 * 5);
+    EXPECT_EQ(read.soundCodecs.size(), 4U * 25);
+    EXPECT_THAT(read.keyTimes, ElementsAre(gap[0].span.end - 1, gap[1].span.begin, gap[1].span.begin + 2));
+    EXPECT_EQ(m_device->openRecords(0, {gap[0].span.end, gap[1].span.begin}, RecordType::All).error(),
+              Error::InvalidParam);
+
+    const Decoded once = readAll({midnight, midnight + 1}).newest;
+    EXPECT_EQ(readAll({midnight, midnight + 1}).newest.luma, once.luma);
+    EXPECT_GT(readAll({midnight - 1, midnight}).newest.distanceTo(once, 0.03, 0.14), 2);
+}
+
+TEST_F(SimulatedSite, AnEditedFileRaisesAlarmsForcesResultsAndTakesTheDeviceOffline)
+{
+    start("alarms=motion:2");
+    ASSERT_TRUE(m_device->login());
+    ASSERT_TRUE(waitUntil([&] { return m_events.seen().alarms.size() == 1; }));
+    describe("alarms=input:1\nfail=ptz:-4");
+    ASSERT_TRUE(waitUntil([&] { return m_events.seen().alarms.size() == 3; }));
+    EXPECT_THAT(m_events.seen().alarms,
+                ElementsAre(std::tuple(AlarmKind::Motion, 1, true), std::tuple(AlarmKind::Motion, 1, false),
+                            std::tuple(AlarmKind::Input, 0, true)));
+    EXPECT_EQ(m_device->movePtz(0, {}).error(), Error::Timeout);
+    const auto log = m_device->readLog(LogType::Alarm, kAllTime);
+    EXPECT_THAT(
+        *log, ElementsAre(Field(&LogEntry::subType, 3), Field(&LogEntry::subType, 15), Field(&LogEntry::detail, "1")));
+
+    const auto stream = m_device->openLive(0, StreamKind::Main, m_events);
+    const auto reader = m_device->openRecords(0, kAllTime, RecordType::All);
+    describe("online=false");
+    ASSERT_TRUE(waitUntil([&] { return m_events.seen().end; }));
+    EXPECT_EQ(m_events.seen().end, Error::Offline);
+    EXPECT_EQ(m_events.seen().losses, 1);
+    EXPECT_EQ((*reader)->read().error(), Error::Offline);
+    EXPECT_EQ(m_device->login().error(), Error::ConnectFailed);
+    EXPECT_TRUE(m_network->search(AddressFamily::IPv4, 0ms).empty());
+    describe({});
+    EXPECT_TRUE(waitUntil([&] { return m_device->login(); }));
+}
+
+TEST_F(SimulatedSite, ClosingEndsACallThatIsWaitingForASlowDevice)
+{
+    start("delay_ms=600000");
+    auto login = std::async(std::launch::async, [&] { return m_device->login().error(); });
+    EXPECT_EQ(login.wait_for(100ms), std::future_status::timeout);
+    m_device->close();
+    EXPECT_EQ(login.get(), Error::Cancelled);
+}
+
+TEST_F(SimulatedSite, KeepsItsClockAddressAndLogOverRebootsAndRuns)
+{
+    const QString neighbour = "[other]\naddress=127.0.0.2";
+    start(neighbour);
+    ASSERT_TRUE(m_device->login());
+    const std::time_t tomorrow = std::time(nullptr) + 86400;
+    ASSERT_TRUE(m_device->setTime(tomorrow));
+    ASSERT_TRUE(m_device->reboot());
+    EXPECT_EQ(m_events.seen().losses, 1);
+    ASSERT_TRUE(waitUntil([&] { return m_device->login(); }));
+
+    const NetworkSettings free = *m_network->suggestAddress("S1");
+    const NetworkSettings taken{"127.0.0.2", free.mask, free.gateway};
+    EXPECT_EQ(m_network->changeAddress("S1", {"admin", "wrong"}, free).error(), Error::WrongPassword);
+    EXPECT_EQ(m_network->changeAddress("S1", kAdmin, taken).error(), Error::InvalidParam);
+    EXPECT_EQ(m_network->changeAddress("S1", kAdmin, {"127.0.0", free.mask, free.gateway}).error(),
+              Error::InvalidParam);
+    ASSERT_TRUE(m_network->changeAddress("S1", kAdmin, free));
+    EXPECT_EQ(m_events.seen().losses, 2);
+
+    start(neighbour);
+    EXPECT_EQ(m_device->login().error(), Error::ConnectFailed);
+    m_device = m_network->connect({Vendor::Private, free.address, 34567, {}, kAdmin}, m_events);
+    ASSERT_TRUE(m_device->login());
+    const auto log = m_device->readLog(LogType::System, {tomorrow, kAllTime.end});
+    EXPECT_THAT(*log,
+                ElementsAre(Field(&LogEntry::subType, 9), Field(&LogEntry::subType, 0), Field(&LogEntry::subType, 6)));
+}
+
+TEST_F(SimulatedSite, InstallsOnlyFirmwareThatFits)
+{
+    start("online_version=V6.00.R01");
+    ASSERT_TRUE(m_device->login());
+    std::set<UpgradeStep> steps;
+    const auto progress = [&](UpgradeStep step, int) { steps.insert(step); };
+    EXPECT_EQ(m_device->upgrade(m_folder.filePath("none"), progress).error(), Error::OpenFileFailed);
+    const std::pair<const char*, int> cases[] = {
+        {"a holiday photo", -11805},
+        {"[firmware]\nversion=V5.00.R01\nmodel=SIM-CAM", -11807},
+        {"[firmware]\nversion=V4.02.R09", -11810},
+        {"[firmware]\nversion = V5.00.R01\nmodel = SIM-HVR\n", 1},
+    };
+    for (const auto& [content, code] : cases)
+        EXPECT_EQ(m_device->upgrade(write("firmware.bin", content), progress).code(), code) << content;
+    EXPECT_THAT(steps, ElementsAre(UpgradeStep::Starting, UpgradeStep::Sending, UpgradeStep::Installing));
+    ASSERT_TRUE(waitUntil([&] { return m_device->login(); }));
+    EXPECT_EQ(m_device->login()->version, "V5.00.R01");
+
+    ASSERT_TRUE(m_device->upgradeOnline(progress));
+    ASSERT_TRUE(waitUntil([&] { return m_device->login(); }));
+    EXPECT_EQ(m_device->login()->version, "V6.00.R01");
+    EXPECT_EQ(m_device->upgradeOnline(progress).error(), Error::FirmwareVersion);
+}
+
+} // namespace
+} // namespace halden
