@@ -2,6 +2,7 @@
 
 #include "CMainIni.h"
 #include "Paths.h"
+#include "SkinStyle.h"
 
 #include <QApplication>
 #include <QFile>
@@ -223,7 +224,7 @@ void CStyleManager::applyToApplication()
 {
     QApplication::setWindowIcon(icon("/icons/talvo.png"));
     qApp->setStyleSheet({});
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new SkinStyle);
     if (!skin().roles.isEmpty())
         QApplication::setPalette(skinPalette());
     QApplication::setFont(configuredFont());

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace form {
@@ -290,8 +289,6 @@ QSpinBox* spinBox(const QString& name, int minimum, int maximum)
 QComboBox* comboBox(const QString& name, const QStringList& items)
 {
     auto* combo = make<QComboBox>(name);
-    // The default delegate ignores the style sheet's item rules.
-    combo->setItemDelegate(new QStyledItemDelegate(combo));
     combo->addItems(items);
     return combo;
 }
