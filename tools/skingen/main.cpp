@@ -131,6 +131,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
     qunsetenv("QT_QPA_PLATFORMTHEME");
+    const QTemporaryDir runtimeFolder; // Qt warns where there is none
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
     const QGuiApplication application(argc, argv);
     try {
         generate(QCoreApplication::arguments().mid(1));

@@ -8,7 +8,10 @@
 #include <QStyledItemDelegate>
 #include <QTextCharFormat>
 
-SkinStyle::SkinStyle() : QProxyStyle("Fusion") {}
+SkinStyle::SkinStyle()
+    : QProxyStyle("Fusion")
+{
+}
 
 void SkinStyle::polish(QWidget* widget)
 {
@@ -49,7 +52,8 @@ QIcon SkinStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, c
         {SP_ComputerIcon, "/icons/ui_computer.png"},
         {SP_DriveHDIcon, "/icons/ui_drive.png"},
     };
-    if (const QString picture = kPictures.value(icon); !picture.isEmpty() && QFile::exists(CStyleManager::path(picture)))
+    if (const QString picture = kPictures.value(icon);
+        !picture.isEmpty() && QFile::exists(CStyleManager::path(picture)))
         return CStyleManager::icon(picture);
     return QProxyStyle::standardIcon(icon, option, widget);
 }

@@ -14,7 +14,9 @@ void setOpen(CDrawerBoxItem* item, bool open)
 
 } // namespace
 
-CDrawerBox::CDrawerBox(QWidget* parent) : QFrame(parent), m_layout(form::column({}, 0))
+CDrawerBox::CDrawerBox(QWidget* parent)
+    : QFrame(parent)
+    , m_layout(form::column({}, 0))
 {
     setObjectName("CDrawerBox");
     m_layout->setAlignment(Qt::AlignTop);

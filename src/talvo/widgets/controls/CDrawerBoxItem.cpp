@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QStylePainter>
 
-CDrawerBoxItem::CDrawerBoxItem(const QString& title, QWidget* widget) : CMyToolButton(title)
+CDrawerBoxItem::CDrawerBoxItem(const QString& title, QWidget* widget)
+    : CMyToolButton(title)
 {
     setObjectName("DrawerBoxItem");
     setWidget(widget);
@@ -11,7 +12,10 @@ CDrawerBoxItem::CDrawerBoxItem(const QString& title, QWidget* widget) : CMyToolB
     setFixedHeight(25);
 }
 
-CDrawerBoxItem::CDrawerBoxItem(QWidget* parent) : CMyToolButton({}, parent) {}
+CDrawerBoxItem::CDrawerBoxItem(QWidget* parent)
+    : CMyToolButton({}, parent)
+{
+}
 
 void CDrawerBoxItem::setAlignment(Qt::Alignment alignment)
 {

@@ -15,7 +15,8 @@ bool loadInto(QPixmap& picture, const QString& file, const QRect& sourceRect)
 
 } // namespace
 
-CMyToolButton::CMyToolButton(const QString& text, QWidget* parent) : QToolButton(parent)
+CMyToolButton::CMyToolButton(const QString& text, QWidget* parent)
+    : QToolButton(parent)
 {
     setObjectName("DeviceTreeTitleButton");
     setText(text);
@@ -32,7 +33,8 @@ void CMyToolButton::setWidget(QWidget* widget)
     m_widget = widget;
 }
 
-void CMyToolButton::setImage(const QString& normal, const QString& pressed, const QString& hover, const QString& disabled, const QRect& sourceRect)
+void CMyToolButton::setImage(const QString& normal, const QString& pressed, const QString& hover,
+                             const QString& disabled, const QRect& sourceRect)
 {
     if (!loadInto(m_normal, normal, sourceRect))
         return;

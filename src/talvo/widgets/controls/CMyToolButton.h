@@ -19,7 +19,8 @@ public:
 
     // Each file is cut to `sourceRect`. Nothing changes without a normal picture; any other that is missing
     // leaves its state the picture it had.
-    void setImage(const QString& normal, const QString& pressed, const QString& hover, const QString& disabled, const QRect& sourceRect);
+    void setImage(const QString& normal, const QString& pressed, const QString& hover, const QString& disabled,
+                  const QRect& sourceRect);
 
 protected:
     void checkStateSet() override;

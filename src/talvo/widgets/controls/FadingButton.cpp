@@ -2,7 +2,11 @@
 
 #include <QPropertyAnimation>
 
-FadingButton::FadingButton(QWidget* parent) : QToolButton(parent), m_animation(new QPropertyAnimation(this)) {}
+FadingButton::FadingButton(QWidget* parent)
+    : QToolButton(parent)
+    , m_animation(new QPropertyAnimation(this))
+{
+}
 
 void FadingButton::setFader(float fader)
 {

@@ -7,7 +7,11 @@
 #include <QPainter>
 #include <QStyle>
 
-HintLineEdit::HintLineEdit(QWidget* parent) : QLineEdit(parent), m_defaultFocusPolicy(focusPolicy()) {}
+HintLineEdit::HintLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+    , m_defaultFocusPolicy(focusPolicy())
+{
+}
 
 void HintLineEdit::setRefuseFocus(bool refuse)
 {
@@ -31,7 +35,8 @@ void HintLineEdit::focusInEvent(QFocusEvent* event)
         QLineEdit::focusInEvent(event);
 }
 
-IconButton::IconButton(QWidget* parent) : FadingButton(parent)
+IconButton::IconButton(QWidget* parent)
+    : FadingButton(parent)
 {
     setCursor(Qt::ArrowCursor);
 }
@@ -46,10 +51,14 @@ void IconButton::paintEvent(QPaintEvent*)
     const QIcon::Mode enabledMode = isDown() ? QIcon::Selected : QIcon::Normal;
     QPainter painter(this);
     painter.setOpacity(fader());
-    style()->drawItemPixmap(&painter, rect(), Qt::AlignCenter, icon().pixmap(16, isEnabled() ? enabledMode : QIcon::Disabled));
+    style()->drawItemPixmap(&painter, rect(), Qt::AlignCenter,
+                            icon().pixmap(16, isEnabled() ? enabledMode : QIcon::Disabled));
 }
 
-FilterWidget::FilterWidget(QWidget* parent, LayoutMode mode) : QWidget(parent), m_editor(new HintLineEdit(this)), m_clearButton(new IconButton(m_editor))
+FilterWidget::FilterWidget(QWidget* parent, LayoutMode mode)
+    : QWidget(parent)
+    , m_editor(new HintLineEdit(this))
+    , m_clearButton(new IconButton(m_editor))
 {
     setObjectName("FileterWidget");
     m_editor->setPlaceholderText(tr("Filter"));

@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 
-
 // A line edit that can refuse every focus but that of a click on it.
 class HintLineEdit : public QLineEdit {
     Q_OBJECT

@@ -10,3 +10,8 @@ QIcon createIconSet(const QString& name)
     }
     return {};
 }
+
+QIcon emptyIcon()
+{
+    return QIcon(":/trolltech/formeditor/images/emptyicon.png");
+}

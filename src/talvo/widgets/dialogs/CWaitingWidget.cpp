@@ -4,16 +4,20 @@
 #include "WindowShape.h"
 
 CWaitingWidget::CWaitingWidget(int seconds, const QString& content, QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint), m_totalSeconds(seconds), m_secondsLeft(seconds), m_content(form::label(content, "labelContent")), m_time(form::label({}, "labelTime"))
+    : QDialog(parent, Qt::FramelessWindowHint)
+    , m_totalSeconds(seconds)
+    , m_secondsLeft(seconds)
+    , m_content(form::label(content, "labelContent"))
+    , m_time(form::label({}, "labelTime"))
 {
     setObjectName("CWaitingWidget");
     m_content->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_content->setWordWrap(true);
     QToolButton* cancel = form::button(tr("Cancel"), "NormalFunctionToolButton");
     form::fill(this, form::column({
-        form::row({form::grow(m_content), m_time}),
-        form::row({form::stretch, cancel, form::stretch}),
-    }));
+                         form::row({form::grow(m_content), m_time}),
+                         form::row({form::stretch, cancel, form::stretch}),
+                     }));
     showSeconds(seconds);
     resize(478, heightForWidth(478));
     centreOnDesktop(this);

@@ -11,7 +11,8 @@ constexpr int kCornerRadius = 15;
 constexpr QSize kSmallestWindow(400, 300);
 } // namespace
 
-CWindow::CWindow(QWidget* parent) : QFrame(parent, Qt::Window | Qt::FramelessWindowHint)
+CWindow::CWindow(QWidget* parent)
+    : QFrame(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setContentsMargins(6, 38, 6, 6);
 }
@@ -40,7 +41,9 @@ void CWindow::resizeEvent(QResizeEvent*)
     setRoundedMask(this, kCornerRadius);
 }
 
-CFancyDialog::CFancyDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_window(new CWindow(this))
+CFancyDialog::CFancyDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_window(new CWindow(this))
 {
     setWindowOpacity(0.5);
     m_window->setMinimumSize(kSmallestWindow);

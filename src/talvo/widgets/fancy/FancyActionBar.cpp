@@ -12,7 +12,8 @@ constexpr int kFadeMs = 125;
 constexpr int kIconSide = 62;
 } // namespace
 
-FancyToolButton::FancyToolButton(QWidget* parent) : FadingButton(parent)
+FancyToolButton::FancyToolButton(QWidget* parent)
+    : FadingButton(parent)
 {
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -81,8 +82,10 @@ void FancyToolButton::paintEvent(QPaintEvent*)
     const int lineHeight = QFontMetrics(titleFont(true)).height();
     const int titleRoom = lineHeight + 4;
     QRect square(0, 0, kIconSide, kIconSide);
-    square.moveCenter(rect().adjusted(0, heading.isEmpty() ? 0 : titleRoom, 0, subtitle.isEmpty() ? 0 : -titleRoom).center());
-    Utils::StyleHelper::drawIconWithShadow(icon(), square, &painter, isEnabled() ? QIcon::Normal : QIcon::Disabled, 3, QColor(0, 0, 0, 130), QPoint(1, -2));
+    square.moveCenter(
+        rect().adjusted(0, heading.isEmpty() ? 0 : titleRoom, 0, subtitle.isEmpty() ? 0 : -titleRoom).center());
+    Utils::StyleHelper::drawIconWithShadow(icon(), square, &painter, isEnabled() ? QIcon::Normal : QIcon::Disabled, 3,
+                                           QColor(0, 0, 0, 130), QPoint(1, -2));
 
     const auto elided = [this](const QString& text, bool bold) {
         return QFontMetrics(titleFont(bold)).elidedText(text, Qt::ElideMiddle, width() - 6);
@@ -98,7 +101,9 @@ void FancyToolButton::paintHighlight(QPainter& painter) const
     if (!active && (fader() <= 0 || !isEnabled()))
         return;
     QLinearGradient gradient(rect().topLeft(), active ? rect().topRight() : rect().bottomLeft());
-    gradient.setStops({{0, Qt::transparent}, {0.5, active ? QColor(0, 0, 0, 50) : QColor(255, 255, 255, int(40 * fader()))}, {1, Qt::transparent}});
+    gradient.setStops({{0, Qt::transparent},
+                       {0.5, active ? QColor(0, 0, 0, 50) : QColor(255, 255, 255, int(40 * fader()))},
+                       {1, Qt::transparent}});
     for (const QRect& part : {rect(), QRect(0, 0, 1, height()), QRect(width() - 1, 0, 1, height())})
         painter.fillRect(part, gradient);
 }
@@ -115,7 +120,9 @@ void FancyToolButton::paintTitle(QPainter& painter, const QString& text, const Q
     }
 }
 
-FancyActionBar::FancyActionBar(QWidget* parent) : QWidget(parent), m_actionsLayout(form::row({}, 0))
+FancyActionBar::FancyActionBar(QWidget* parent)
+    : QWidget(parent)
+    , m_actionsLayout(form::row({}, 0))
 {
     setObjectName("actionbar");
     form::fill(this, form::row({m_actionsLayout, form::space(8)}, 0), 0);

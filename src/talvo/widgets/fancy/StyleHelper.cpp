@@ -51,12 +51,15 @@ QPixmap cached(const QString& key, const QSize& size, Draw draw)
 
 // `draw` gets the span and the clip as seen from the clip's corner.
 template <class Draw>
-void drawBackground(QPainter* painter, const char* kind, const QRect& spanRect, const QRect& clipRect, bool lightColored, Draw draw)
+void drawBackground(QPainter* painter, const char* kind, const QRect& spanRect, const QRect& clipRect,
+                    bool lightColored, Draw draw)
 {
     const QRect span = spanRect.translated(-clipRect.topLeft());
     const QRect clip(QPoint(), clipRect.size());
-    const QString key = cacheKey(kind, {span.width(), span.height(), clip.width(), clip.height(), s_baseColor.rgb(), span.x(), span.y(), lightColored});
-    painter->drawPixmap(clipRect.topLeft(), cached(key, clip.size(), [&](QPainter& target) { draw(target, span, clip); }));
+    const QString key = cacheKey(kind, {span.width(), span.height(), clip.width(), clip.height(), s_baseColor.rgb(),
+                                        span.x(), span.y(), lightColored});
+    painter->drawPixmap(clipRect.topLeft(),
+                        cached(key, clip.size(), [&](QPainter& target) { draw(target, span, clip); }));
 }
 
 template <class Change>
@@ -83,7 +86,8 @@ QImage shadowOf(const QImage& picture, int radius, const QColor& color)
                 for (int column = box.left(); column <= box.right(); ++column)
                     alpha += qAlpha(picture.pixel(column, row));
             }
-            shadow.setPixel(x, y, qRgba(color.red(), color.green(), color.blue(), alpha / (side * side) * color.alpha() / 255));
+            shadow.setPixel(
+                x, y, qRgba(color.red(), color.green(), color.blue(), alpha / (side * side) * color.alpha() / 255));
         }
     }
     return shadow;
@@ -145,44 +149,49 @@ QPalette StyleHelper::sidebarFontPalette(const QPalette& palette)
 QColor StyleHelper::mergedColors(const QColor& first, const QColor& second, int percent)
 {
     const auto mix = [percent](int a, int b) { return a * percent / 100 + b * (100 - percent) / 100; };
-    return {mix(first.red(), second.red()), mix(first.green(), second.green()), mix(first.blue(), second.blue()), first.alpha()};
+    return {mix(first.red(), second.red()), mix(first.green(), second.green()), mix(first.blue(), second.blue()),
+            first.alpha()};
 }
 
 void StyleHelper::verticalGradient(QPainter* painter, const QRect& spanRect, const QRect& clipRect, bool lightColored)
 {
-    drawBackground(painter, "mh_vertical", spanRect, clipRect, lightColored, [=](QPainter& target, const QRect& span, const QRect& clip) {
-        const QGradientStops stops{{0, highlightColor(lightColored).lighter(117)}, {1, shadowColor(lightColored).darker(109)}};
-        target.fillRect(clip, gradient(span.topRight(), span.topLeft(), stops));
-        target.fillRect(clip.right() - 1, 0, 1, clip.height(), QColor(255, 255, 255, 80));
-        target.fillRect(0, 0, 1, clip.height(), QColor(0, 0, 0, 90));
-    });
+    drawBackground(painter, "mh_vertical", spanRect, clipRect, lightColored,
+                   [=](QPainter& target, const QRect& span, const QRect& clip) {
+                       const QGradientStops stops{{0, highlightColor(lightColored).lighter(117)},
+                                                  {1, shadowColor(lightColored).darker(109)}};
+                       target.fillRect(clip, gradient(span.topRight(), span.topLeft(), stops));
+                       target.fillRect(clip.right() - 1, 0, 1, clip.height(), QColor(255, 255, 255, 80));
+                       target.fillRect(0, 0, 1, clip.height(), QColor(0, 0, 0, 90));
+                   });
 }
 
 void StyleHelper::horizontalGradient(QPainter* painter, const QRect& spanRect, const QRect& clipRect, bool lightColored)
 {
-    drawBackground(painter, "mh_horizontal", spanRect, clipRect, lightColored, [=](QPainter& target, const QRect& span, const QRect& clip) {
-        QGradientStops down{{0, highlightColor().lighter(120)}, {1, shadowColor()}};
-        if (lightColored)
-            down = {{0, QColor(240, 240, 240)}, {1, QColor(207, 207, 207)}};
-        else if (clip.height() == navigationWidgetHeight())
-            down += {{0.4, highlightColor()}, {0.401, baseColor()}};
-        target.fillRect(clip, gradient(clip.topLeft(), clip.bottomLeft(), down));
-        if (lightColored)
-            return;
+    drawBackground(painter, "mh_horizontal", spanRect, clipRect, lightColored,
+                   [=](QPainter& target, const QRect& span, const QRect& clip) {
+                       QGradientStops down{{0, highlightColor().lighter(120)}, {1, shadowColor()}};
+                       if (lightColored)
+                           down = {{0, QColor(240, 240, 240)}, {1, QColor(207, 207, 207)}};
+                       else if (clip.height() == navigationWidgetHeight())
+                           down += {{0.4, highlightColor()}, {0.401, baseColor()}};
+                       target.fillRect(clip, gradient(clip.topLeft(), clip.bottomLeft(), down));
+                       if (lightColored)
+                           return;
 
-        QColor glow = highlightColor().lighter(130);
-        glow.setAlpha(100);
-        const QGradientStops across{{0, QColor(0, 0, 0, 30)}, {0.7, glow}, {1, QColor(0, 0, 0, 40)}};
-        target.fillRect(clip, gradient(span.topLeft(), span.topRight(), across));
-    });
+                       QColor glow = highlightColor().lighter(130);
+                       glow.setAlpha(100);
+                       const QGradientStops across{{0, QColor(0, 0, 0, 30)}, {0.7, glow}, {1, QColor(0, 0, 0, 40)}};
+                       target.fillRect(clip, gradient(span.topLeft(), span.topRight(), across));
+                   });
 }
 
 void StyleHelper::menuGradient(QPainter* painter, const QRect& spanRect, const QRect& clipRect)
 {
-    drawBackground(painter, "mh_menu", spanRect, clipRect, false, [](QPainter& target, const QRect& span, const QRect& clip) {
-        const QColor menu = mergedColors(baseColor(), QColor(244, 244, 244), 25);
-        target.fillRect(clip, gradient(span.topLeft(), span.bottomLeft(), {{0, menu.lighter(112)}, {1, menu}}));
-    });
+    drawBackground(
+        painter, "mh_menu", spanRect, clipRect, false, [](QPainter& target, const QRect& span, const QRect& clip) {
+            const QColor menu = mergedColors(baseColor(), QColor(244, 244, 244), 25);
+            target.fillRect(clip, gradient(span.topLeft(), span.bottomLeft(), {{0, menu.lighter(112)}, {1, menu}}));
+        });
 }
 
 void StyleHelper::drawArrow(QStyle::PrimitiveElement element, QPainter* painter, const QStyleOption* option)
@@ -200,8 +209,10 @@ void StyleHelper::drawArrow(QStyle::PrimitiveElement element, QPainter* painter,
     const QString key = cacheKey("arrow", {int(option->state), element, side, option->palette.cacheKey()});
     const QPixmap arrow = cached(key, {side, side}, [&](QPainter& target) {
         const int reach = side / 2 - side / 5;
-        const QPolygonF upward(QVector<QPointF>{{0, -reach / 2.0}, {qreal(reach), reach / 2.0}, {qreal(-reach), reach / 2.0}});
-        const QPolygonF triangle = QTransform::fromTranslate(side / 2.0, side / 2.0).rotate(kDegrees[element]).map(upward);
+        const QPolygonF upward(
+            QVector<QPointF>{{0, -reach / 2.0}, {qreal(reach), reach / 2.0}, {qreal(-reach), reach / 2.0}});
+        const QPolygonF triangle =
+            QTransform::fromTranslate(side / 2.0, side / 2.0).rotate(kDegrees[element]).map(upward);
         const auto draw = [&](const QColor& color, int lower) {
             target.setPen(color);
             target.setBrush(color);
@@ -219,16 +230,19 @@ void StyleHelper::drawArrow(QStyle::PrimitiveElement element, QPainter* painter,
     const QStyle* style = QApplication::style();
     QRect place = option->rect;
     if (option->state & QStyle::State_Sunken)
-        place.translate(style->pixelMetric(QStyle::PM_ButtonShiftHorizontal), style->pixelMetric(QStyle::PM_ButtonShiftVertical));
+        place.translate(style->pixelMetric(QStyle::PM_ButtonShiftHorizontal),
+                        style->pixelMetric(QStyle::PM_ButtonShiftVertical));
     style->drawItemPixmap(painter, place, Qt::AlignCenter, arrow);
 }
 
-void StyleHelper::drawIconWithShadow(const QIcon& icon, const QRect& rect, QPainter* painter, QIcon::Mode mode, int radius, const QColor& shadowColor, const QPoint& offset)
+void StyleHelper::drawIconWithShadow(const QIcon& icon, const QRect& rect, QPainter* painter, QIcon::Mode mode,
+                                     int radius, const QColor& shadowColor, const QPoint& offset)
 {
     if (icon.isNull())
         return;
     const QSize size = icon.actualSize(rect.size());
-    const QString key = cacheKey("icon", {icon.cacheKey(), mode, size.width(), size.height(), radius, shadowColor.rgba(), offset.x(), offset.y()});
+    const QString key = cacheKey("icon", {icon.cacheKey(), mode, size.width(), size.height(), radius,
+                                          shadowColor.rgba(), offset.x(), offset.y()});
     const QPixmap composed = cached(key, size + QSize(2 * radius, 2 * radius), [&](QPainter& target) {
         QImage picture = icon.pixmap(size).toImage().scaled(size).convertToFormat(QImage::Format_ARGB32);
         picture.setDevicePixelRatio(1);
@@ -244,7 +258,8 @@ void StyleHelper::drawIconWithShadow(const QIcon& icon, const QRect& rect, QPain
     QApplication::style()->drawItemPixmap(painter, rect.translated(-offset), Qt::AlignCenter, composed);
 }
 
-void StyleHelper::drawCornerImage(const QImage& image, QPainter* painter, QRect rect, int left, int top, int right, int bottom)
+void StyleHelper::drawCornerImage(const QImage& image, QPainter* painter, QRect rect, int left, int top, int right,
+                                  int bottom)
 {
     qDrawBorderPixmap(painter, rect, QMargins(left, top, right, bottom), QPixmap::fromImage(image));
 }

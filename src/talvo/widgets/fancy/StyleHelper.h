@@ -28,15 +28,19 @@ public:
     static QColor mergedColors(const QColor& first, const QColor& second, int percent = 50);
 
     // Each fills `clipRect` with its part of a background that runs over `spanRect`.
-    static void verticalGradient(QPainter* painter, const QRect& spanRect, const QRect& clipRect, bool lightColored = false);
-    static void horizontalGradient(QPainter* painter, const QRect& spanRect, const QRect& clipRect, bool lightColored = false);
+    static void verticalGradient(QPainter* painter, const QRect& spanRect, const QRect& clipRect,
+                                 bool lightColored = false);
+    static void horizontalGradient(QPainter* painter, const QRect& spanRect, const QRect& clipRect,
+                                   bool lightColored = false);
     static void menuGradient(QPainter* painter, const QRect& spanRect, const QRect& clipRect);
 
     static void drawArrow(QStyle::PrimitiveElement element, QPainter* painter, const QStyleOption* option);
     // The icon is centred in `rect` and sits `offset` away from its shadow.
-    static void drawIconWithShadow(const QIcon& icon, const QRect& rect, QPainter* painter, QIcon::Mode mode, int radius, const QColor& shadowColor, const QPoint& offset);
+    static void drawIconWithShadow(const QIcon& icon, const QRect& rect, QPainter* painter, QIcon::Mode mode,
+                                   int radius, const QColor& shadowColor, const QPoint& offset);
     // Stretches an image over `rect` but for its margins, whose corners stay unscaled.
-    static void drawCornerImage(const QImage& image, QPainter* painter, QRect rect, int left, int top, int right, int bottom);
+    static void drawCornerImage(const QImage& image, QPainter* painter, QRect rect, int left, int top, int right,
+                                int bottom);
     // Keeps each pixel's lightness and alpha.
     static void tintImage(QImage& image, const QColor& tint);
 };

@@ -7,7 +7,8 @@ class CDisplayCoverSetTool : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CDisplayCoverSetTool(QWidget* parent = nullptr) : QWidget(parent)
+    explicit CDisplayCoverSetTool(QWidget* parent = nullptr)
+        : QWidget(parent)
     {
         resize(400, 300);
         setWindowTitle(tr("CDisplayCoverSetTool"));

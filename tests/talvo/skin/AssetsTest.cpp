@@ -1,0 +1,109 @@
+// What the build generates, held against what the program asks for.
+
+#include "CStyleManager.h"
+#include "Paths.h"
+#include "Waiting.h"
+
+#include <QtWidgets>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QString readText(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The ratio of the accessibility guidelines, from 1 to 21.
+double contrast(SkinRole first, SkinRole second)
+{
+    const auto luminance = [](SkinRole role) {
+        const auto linear = [](double value) { return std::pow((value + 0.055) / 1.055, 2.4); };
+        const QColor color = CStyleManager::color(role);
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF()) + 0.05;
+    };
+    const double ratio = luminance(first) / luminance(second);
+    return std::max(ratio, 1 / ratio);
+}
+
+class Skin : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { CStyleManager::loadStylesFrom(CStyleManager::skinsFolder() + '/' + GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Generated, Skin, testing::Values("default", "light"),
+                         [](const auto& skin) { return skin.param; });
+
+TEST_P(Skin, HasEveryPictureThatTheSourcesOrItsStyleSheetName)
+{
+    QStringList files{CStyleManager::path("/style.ss")};
+    for (QDirIterator sources(TALVO_SOURCES, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+         sources.hasNext();)
+        files.append(sources.next());
+
+    const QRegularExpression picture(R"((:/?(\w+/)+|/(buttons|icons|image|logos)/)[\w/ .]+\.(png|gif))");
+    int named = 0;
+    for (const QString& file : files) {
+        for (auto matches = picture.globalMatch(readText(file)); matches.hasNext(); ++named) {
+            const QString name = matches.next().captured();
+            EXPECT_TRUE(QImageReader(name.startsWith(':') ? name : CStyleManager::path(name)).canRead())
+                << file.toStdString() << " names " << name.toStdString() << ", which assets/icons.txt lacks";
+        }
+    }
+    EXPECT_GT(named, 50);
+}
+
+TEST_P(Skin, DefinesEveryColourAndKeepsTextReadable)
+{
+    const QString xml = readText(CStyleManager::path("/skin.xml"));
+    EXPECT_EQ(xml.count("name=\"#"), 34);
+    for (int role = 0; role <= int(SkinRole::OnVideoMuted); ++role)
+        EXPECT_NE(CStyleManager::color(SkinRole(role)), QColor(Qt::darkBlue)) << role;
+
+    using Role = SkinRole;
+    for (const Role text : {Role::Text, Role::TextMuted, Role::AccentText}) {
+        for (const Role ground : {Role::Window, Role::Panel, Role::Raised, Role::Field, Role::AccentSoft})
+            EXPECT_GT(contrast(text, ground), 4.4) << int(text) << " on " << int(ground);
+    }
+    EXPECT_GT(contrast(Role::OnAccent, Role::Accent), 4.4);
+}
+
+TEST_P(Skin, HasAStyleSheetThatQtAccepts)
+{
+    static QStringList warnings;
+    const auto handler = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.append(text); });
+    CStyleManager::applyToApplication();
+    QDialog dialog;
+    const QImage picture = dialog.grab().toImage();
+    qInstallMessageHandler(handler);
+
+    EXPECT_EQ(warnings.join('\n'), "");
+    EXPECT_FALSE(qApp->styleSheet().contains("$("));
+    EXPECT_EQ(picture.pixelColor(5, 5), CStyleManager::color(SkinRole::Panel));
+}
+
+TEST_P(Skin, HasAnimationsThatMove)
+{
+    for (const char* name : {"/image/alarmtip.gif", "/image/loading_124_124.gif", "/image/loading_32_32.gif"}) {
+        QImageReader reader(CStyleManager::path(name));
+        const QImage first = reader.read();
+        EXPECT_NE(reader.read(), first) << name;
+        EXPECT_EQ(reader.loopCount(), -1) << name;
+    }
+}
+
+TEST(Assets, IncludeTheAlarmSoundsAndEnglish)
+{
+    for (const QString sound : {"cover", "lost", "motion", "outAlarm"})
+        EXPECT_GT(QFileInfo(Paths::inProgramFolder("sound/English/" + sound + ".MP3")).size(), 5000);
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(Paths::inProgramFolder("translations/English.qm")));
+    EXPECT_EQ(english.translate("CMainTabBar", "default"), "Default");
+}
+
+} // namespace
