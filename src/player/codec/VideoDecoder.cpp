@@ -1,0 +1,120 @@
+#include "codec/VideoDecoder.h"
+
+#include <cstdio>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+namespace vidro {
+
+namespace {
+
+// Bounds the memory that a hostile stream can ask for.
+constexpr std::int64_t kMaxPixels = std::int64_t{8192} * 4352;
+constexpr std::uint8_t kBlackLuma = 16;
+constexpr std::uint8_t kNeutralChroma = 128;
+
+void copyPlane(const std::uint8_t* from, int stride, PictureSize have, std::uint8_t* to, PictureSize want,
+               std::uint8_t padding)
+{
+    if (have.width < want.width || have.height < want.height)
+        std::memset(to, padding, want.lumaBytes());
+    const int width = std::min(have.width, want.width);
+    for (int rows = std::min(have.height, want.height); rows > 0; --rows, from += stride, to += want.width)
+        std::memcpy(to, from, width);
+}
+
+PictureSize halved(PictureSize size)
+{
+    return {size.width / 2, size.height / 2};
+}
+
+} // namespace
+
+void VideoDecoder::Deleter::operator()(AVCodecContext* context) const
+{
+    avcodec_free_context(&context);
+}
+
+void VideoDecoder::Deleter::operator()(AVFrame* frame) const
+{
+    av_frame_free(&frame);
+}
+
+void VideoDecoder::Deleter::operator()(AVPacket* packet) const
+{
+    av_packet_free(&packet);
+}
+
+std::unique_ptr<VideoDecoder> VideoDecoder::create(VideoCodec codec)
+{
+    if (codec == VideoCodec::None)
+        return nullptr;
+    const AVCodec* found = avcodec_find_decoder(codec == VideoCodec::H265 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264);
+    if (!found)
+        return nullptr;
+
+    std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
+    decoder->m_context.reset(avcodec_alloc_context3(found));
+    decoder->m_packet.reset(av_packet_alloc());
+    decoder->m_received.reset(av_frame_alloc());
+    decoder->m_current.reset(av_frame_alloc());
+    AVCodecContext* context = decoder->m_context.get();
+    if (!context || !decoder->m_packet || !decoder->m_received || !decoder->m_current)
+        return nullptr;
+
+    context->thread_count = 1;
+    context->max_pixels = kMaxPixels;
+    context->log_level_offset = AV_LOG_TRACE; // a damaged stream would otherwise fill the terminal
+    return avcodec_open2(context, found, nullptr) == 0 ? std::move(decoder) : nullptr;
+}
+
+bool VideoDecoder::send(ByteView frame)
+{
+    // The decoder takes its own padded copy of a packet that owns no buffer.
+    m_packet->data = const_cast<std::uint8_t*>(frame.data());
+    m_packet->size = static_cast<int>(frame.size());
+    const int result = frame.empty() ? AVERROR(EINVAL) : avcodec_send_packet(m_context.get(), m_packet.get());
+    if (result < 0)
+        std::printf("len=%d\n", result);
+    return result >= 0;
+}
+
+void VideoDecoder::finish()
+{
+    avcodec_send_packet(m_context.get(), nullptr);
+}
+
+bool VideoDecoder::receive()
+{
+    while (avcodec_receive_frame(m_context.get(), m_received.get()) == 0) {
+        if (m_received->format == AV_PIX_FMT_YUV420P || m_received->format == AV_PIX_FMT_YUVJ420P) {
+            std::swap(m_current, m_received);
+            av_frame_unref(m_received.get());
+            return true;
+        }
+    }
+    return false;
+}
+
+void VideoDecoder::reset()
+{
+    avcodec_flush_buffers(m_context.get());
+}
+
+std::size_t VideoDecoder::delay() const
+{
+    return static_cast<std::size_t>(m_context->has_b_frames);
+}
+
+void VideoDecoder::copyTo(const Picture& target) const
+{
+    const AVFrame& frame = *m_current;
+    const PictureSize size{frame.width, frame.height};
+    copyPlane(frame.data[0], frame.linesize[0], size, target.data, target.size, kBlackLuma);
+    copyPlane(frame.data[1], frame.linesize[1], halved(size), target.u(), halved(target.size), kNeutralChroma);
+    copyPlane(frame.data[2], frame.linesize[2], halved(size), target.v(), halved(target.size), kNeutralChroma);
+}
+
+} // namespace vidro

@@ -1,0 +1,318 @@
+#include "pipeline/H264VideoRender.h"
+
+namespace vidro {
+
+namespace {
+constexpr Milliseconds kRepeatInterval{40};
+}
+
+H264VideoRender::H264VideoRender(PipelineOutput& output, const std::atomic<int>& fluency)
+    : m_fluency(fluency)
+    , m_stage(output)
+{
+}
+
+// Runs work that may end in callbacks. m_stageMutex is held, m_mutex is not.
+template <typename Work>
+auto H264VideoRender::withStage(Work&& work)
+{
+    struct Visit {
+        bool& inStage;
+        ~Visit() { inStage = false; }
+    };
+    m_inStage = true;
+    const Visit visit{m_inStage};
+    return work();
+}
+
+void H264VideoRender::init(const DecodeOption& option)
+{
+    {
+        const Lock lock(m_mutex);
+        m_queue.setMaxCount(option.pictureBufferCount);
+        m_clock = PacingClock(option.mode == PipelineMode::RealTime);
+        m_decodeOnly = option.decodeOnly;
+        m_stopped = false;
+    }
+    reset();
+}
+
+void H264VideoRender::startRender()
+{
+    const Lock lock(m_mutex);
+    if (!std::exchange(m_paused, false))
+        return;
+    m_stepping = false;
+    m_stepsOwed = 0;
+    m_repeatAt.reset();
+    retime();
+    m_feederWake.notify_all();
+}
+
+void H264VideoRender::stopRender()
+{
+    {
+        const Lock lock(m_mutex);
+        m_stopped = true;
+        m_renderWake.notify_one();
+    }
+    halt();
+    m_thread.wait();
+}
+
+void H264VideoRender::pause()
+{
+    {
+        const Lock lock(m_mutex);
+        if (!std::exchange(m_paused, true) && !m_decodeOnly) {
+            m_repeatAt = Clock::now() + kRepeatInterval;
+            wakeThread();
+        }
+    }
+    const std::lock_guard pictureOnItsWay(m_stageMutex);
+}
+
+bool H264VideoRender::step()
+{
+    if (const Lock lock(m_mutex); m_decodeOnly)
+        return false;
+    pause();
+
+    // The step is made here if its frame is at hand, and otherwise by the thread once it is.
+    const std::lock_guard stageLock(m_stageMutex);
+    {
+        const Lock lock(m_mutex);
+        m_stepping = true;
+        ++m_stepsOwed;
+        m_feederWake.notify_all();
+    }
+    while (!m_inStage && render()) {
+    }
+    const Lock lock(m_mutex);
+    if (m_stepsOwed > 0)
+        wakeThread();
+    return true;
+}
+
+void H264VideoRender::setSpeed(int speed)
+{
+    const Lock lock(m_mutex);
+    m_clock.setSpeed(speed);
+    retime();
+}
+
+void H264VideoRender::halt()
+{
+    const Lock lock(m_mutex);
+    m_halted = true;
+    m_stepsOwed = 0;
+    cleanQueue();
+}
+
+std::size_t H264VideoRender::dropQueued()
+{
+    const Lock lock(m_mutex);
+    const std::size_t count = m_queue.getCount();
+    cleanQueue();
+    return count;
+}
+
+void H264VideoRender::submit(const VideoFrame& frame, ByteView data)
+{
+    // Asked again under the stage's lock, so that no picture follows a pause() that has returned.
+    while (isDecodedAtOnce()) {
+        const std::lock_guard stageLock(m_stageMutex);
+        if (const Lock lock(m_mutex); m_halted || (m_paused && !m_stage.isLocating()))
+            continue;
+        if (withStage([&] { return m_stage.process(frame, data); }).consumed)
+            return;
+    }
+    enqueue(frame, data);
+}
+
+bool H264VideoRender::isDecodedAtOnce()
+{
+    Lock lock(m_mutex);
+    if (m_stage.isLocating())
+        return !m_halted;
+    if (m_decodeOnly)
+        m_feederWake.wait(lock, [this] { return m_halted || !m_paused; });
+    return !m_halted && (m_decodeOnly || (m_fluency == kUnpacedFluency && !m_paused && isIdle()));
+}
+
+void H264VideoRender::enqueue(const VideoFrame& frame, ByteView data)
+{
+    Lock lock(m_mutex);
+    m_feederWake.wait(lock, [this] { return m_halted || !m_queue.isFull(); });
+    if (m_halted)
+        return;
+    if (frame.timeJumped)
+        retime();
+    if (m_queue.isEmpty())
+        wakeThread();
+    m_queue.write(frame, data, m_clock.schedule(frame, Clock::now(), m_queue.getCount(), m_fluency));
+}
+
+void H264VideoRender::reset()
+{
+    const std::lock_guard stageLock(m_stageMutex);
+    m_stage.reset();
+    const Lock lock(m_mutex);
+    m_halted = m_stopped;
+    cleanQueue();
+}
+
+void H264VideoRender::beginLocate()
+{
+    const std::lock_guard stageLock(m_stageMutex);
+    m_stage.beginLocate();
+    const Lock lock(m_mutex);
+    m_repeatAt.reset();
+}
+
+void H264VideoRender::finishLocate()
+{
+    const std::lock_guard stageLock(m_stageMutex);
+    if (!isHalted())
+        withStage([this] { m_stage.finishLocate(); });
+}
+
+bool H264VideoRender::isHalted() const
+{
+    const Lock lock(m_mutex);
+    return m_halted;
+}
+
+bool H264VideoRender::waitForSoundsTurn()
+{
+    if (m_stage.isLocating())
+        return false;
+    Lock lock(m_mutex);
+    m_feederWake.wait(lock, [this] { return m_halted || m_stepping || !m_paused; });
+    return !m_halted && !m_stepping;
+}
+
+bool H264VideoRender::isPlayedOut() const
+{
+    const Lock lock(m_mutex);
+    return isIdle() && !m_paused && !m_halted;
+}
+
+void H264VideoRender::waitUntilPlayedOut(Milliseconds limit)
+{
+    Lock lock(m_mutex);
+    m_feederWake.wait_for(lock, limit, [this] { return m_halted || (isIdle() && !m_paused); });
+}
+
+std::size_t H264VideoRender::queuedCount() const
+{
+    const Lock lock(m_mutex);
+    return m_queue.getCount();
+}
+
+bool H264VideoRender::useLastPicture(const std::function<void(const Picture&)>& use)
+{
+    if (const Lock lock(m_mutex); m_decodeOnly)
+        return false;
+    const std::lock_guard stageLock(m_stageMutex);
+    const Picture picture = m_stage.lastPicture();
+    if (picture.data)
+        use(picture);
+    return picture.data != nullptr;
+}
+
+void H264VideoRender::run()
+{
+    Lock lock(m_mutex);
+    while (!m_stopped) {
+        const auto due = nextDue();
+        if (!due) {
+            m_renderWake.wait(lock);
+        } else if (*due > Clock::now()) {
+            m_renderWake.wait_until(lock, *due);
+        } else {
+            lock.unlock();
+            render();
+            lock.lock();
+        }
+    }
+}
+
+std::optional<Clock::time_point> H264VideoRender::nextDue() const
+{
+    if (m_queue.isEmpty() || (m_paused && m_stepsOwed == 0))
+        return m_repeatAt;
+    return m_paused || m_fluency == kUnpacedFluency ? Clock::time_point() : m_queue.headTime();
+}
+
+// Does one thing that is due, if there is any.
+bool H264VideoRender::render()
+{
+    const std::lock_guard stageLock(m_stageMutex);
+    Lock lock(m_mutex);
+    const auto due = nextDue();
+    if (!due || *due > Clock::now())
+        return false;
+
+    if (due == m_repeatAt) {
+        lock.unlock();
+        withStage([this] { m_stage.repeatPicture(); });
+        lock.lock();
+    } else {
+        renderHead(lock);
+    }
+    if (m_repeatAt)
+        m_repeatAt = Clock::now() + kRepeatInterval;
+    return true;
+}
+
+void H264VideoRender::renderHead(Lock& lock)
+{
+    DecVideoFrame head = m_queue.read();
+    const std::uint64_t cleanings = m_cleanings;
+    const bool isStep = m_paused;
+    m_decoding = true;
+
+    lock.unlock();
+    const PictureStage::Progress progress = withStage([&] { return m_stage.process(head.frame, head.data); });
+    lock.lock();
+
+    m_decoding = false;
+    const bool isCurrent = cleanings == m_cleanings;
+    if (isCurrent && isStep && progress.shown && m_stepsOwed > 0)
+        --m_stepsOwed;
+    if (isCurrent && !progress.consumed) {
+        head.time = std::max(head.time, Clock::now() - m_clock.interval()) + m_clock.interval();
+        m_queue.putBack(std::move(head));
+    } else {
+        m_queue.recycle(std::move(head));
+    }
+    m_feederWake.notify_all();
+}
+
+void H264VideoRender::retime()
+{
+    const Clock::time_point now = Clock::now();
+    m_queue.flushTime(now, m_clock.interval());
+    m_clock.restart(now, m_queue.getCount());
+    m_renderWake.notify_one();
+}
+
+void H264VideoRender::cleanQueue()
+{
+    m_queue.clean();
+    ++m_cleanings;
+    retime();
+    m_feederWake.notify_all();
+}
+
+void H264VideoRender::wakeThread()
+{
+    if (m_stopped)
+        return;
+    if (!m_thread.isStarted())
+        m_thread.start("vidro-render", [this] { run(); });
+    m_renderWake.notify_one();
+}
+
+} // namespace vidro
