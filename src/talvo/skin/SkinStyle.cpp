@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTextCharFormat>
 
@@ -28,6 +29,10 @@ void SkinStyle::polish(QWidget* widget)
         weekend.setForeground(CStyleManager::color(SkinRole::TextMuted));
         calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
         calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+        // The calendar has measured itself by now, without the style sheet's padding.
+        calendar->setMinimumSize(calendar->minimumSize().expandedTo({260, 230}));
+        for (QHeaderView* header : calendar->findChildren<QHeaderView*>())
+            header->setMinimumSectionSize(header->fontMetrics().height());
     }
 }
 
