@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <csignal>
+#include <fcntl.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@ PrivateDisplay::PrivateDisplay(int width, int height)
     if (m_server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM); // also ends when the test crashes
         close(ready[0]);
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO); // it complains of every display that is taken
         execlp("Xvfb", "Xvfb", "-displayfd", readyFd.c_str(), "-screen", "0", screen.c_str(), "-dpi", "96", "-nolisten",
                "tcp", "-noreset", nullptr);
         _exit(127);

@@ -1,13 +1,19 @@
 #include "LoggedInRun.h"
 
+#include "CAutoCapture.h"
 #include "CDesktopInfoTipWidget.h"
 #include "CFuncWidgetManager.h"
+#include "CGlobalData.h"
 #include "CGlobalLogic.h"
 #include "CMainIni.h"
 #include "CModelManager.h"
+#include "CRealPlayWidget.h"
 #include "CStyleManager.h"
 #include "CTalvoMainWidget.h"
+#include "CVToolBtnPanel.h"
 #include "Pages.h"
+#include "ResumePreview.h"
+#include "UserSettings.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -18,6 +24,26 @@ namespace {
 QRect wholeDesktop()
 {
     return QGuiApplication::primaryScreen()->virtualGeometry();
+}
+
+CRealPlayWidget* livePage(int index)
+{
+    return static_cast<CRealPlayWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(livePageId(index)));
+}
+
+void resumePreview(CTalvoMainWidget& window)
+{
+    CGlobalData::Instance()->SetResumePreviewState(true);
+    parse_resume_preview(CGlobalLogic::Instance()->userFolder(), [&window](int page, int paneCount) {
+        window.onSelectedFuction(livePageId(page));
+        livePage(page)->SetRealPreviewWndCount(paneCount);
+    });
+}
+
+void parse_preview_start_tour(CTalvoMainWidget& window)
+{
+    if (window.onSelectedFuction(FW_MONITOR1))
+        livePage(0)->onTriggerFunction(CVToolBtnPanel::Tour);
 }
 
 } // namespace
@@ -48,6 +74,7 @@ LoggedInRun::~LoggedInRun()
 {
     CFuncWidgetManager::Instance()->saveLiveLayout();
     m_window.reset();
+    CAutoCapture::UnInstance();
     CFuncWidgetManager::Uninstance();
     CModelManager::Instance()->StopJudgeDeviceStatusThread();
 }
@@ -89,5 +116,11 @@ void LoggedInRun::showAlarmCounter()
 
 void LoggedInRun::startAutomaticFunctions()
 {
-    CGlobalLogic::Instance()->enableAutoModDeviceIP(false); // from here on the library logs the devices in
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    if (logic->userSettings().value(UserSettings::kResumePreview))
+        resumePreview(*m_window);
+    if (CMainIni::isAutoStartTour())
+        parse_preview_start_tour(*m_window);
+    logic->enableAutoModDeviceIP(false); // from here on the library logs the devices in
+    CAutoCapture::Instance()->onAutoCapture(CMainIni::isAutoCapture(), CMainIni::GetAutoCaptureTime());
 }

@@ -3,6 +3,7 @@
 #include "CBatchUpgradeWidget.h"
 #include "CDesktopInfoTipWidget.h"
 #include "CDeviceManagerWidget.h"
+#include "CEMapWidget.h"
 #include "CFuncWidgetManager.h"
 #include "CMyCloudWidget.h"
 #include "CRealPlayWidget.h"
@@ -19,7 +20,7 @@ QWidget* create()
 void registerLivePages(CFuncWidgetManager& pages)
 {
     for (int index = 0; index < kLivePageCount; ++index) {
-        pages.registerPage(static_cast<FunctionWidget>(FW_MONITOR1 + index), [&pages, index] {
+        pages.registerPage(livePageId(index), [&pages, index] {
             auto* page = new CRealPlayWidget(nullptr, index * kWindowsPerPage);
             QObject::connect(page, &CRealPlayWidget::emitGotoFunctionWidget, &pages,
                              &CFuncWidgetManager::pageRequested);
@@ -37,6 +38,7 @@ void registerPages(CFuncWidgetManager& pages)
     pages.registerPage(FW_TOUR_CONFIG, create<CTourConfigWidget>);
     pages.registerPage(FW_DEVICE_MANAGER, [&pages] { return new CDeviceManagerWidget(*pages.getSearchThread()); });
     pages.registerPage(FW_BATCH_UPGRADE, create<CBatchUpgradeWidget>);
+    pages.registerPage(FW_EMAP, create<CEMapWidget>);
     pages.registerPage(FW_MY_CLOUD, create<CMyCloudWidget>);
     pages.registerPage(FW_DESKTOP_ALARM_TIP, create<CDesktopInfoTipWidget>);
 }

@@ -6,6 +6,7 @@
 #include "CMainIni.h"
 #include "CModelManager.h"
 #include "CStyleManager.h"
+#include "CVideoFrame.h"
 #include "FancyMessageBox.h"
 #include "Paths.h"
 
@@ -36,6 +37,7 @@ Program::Program()
     // The toast must live on this thread before the library's threads can ask for one.
     FancyMessageBox* toast = FancyMessageBox::Instance();
     CModelManager::Instance();
+    CGlobalLogic::Instance()->setVideoDataEndCallback(&CVideoFrame::VideoDataEndCallback);
     QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::notice, toast, &FancyMessageBox::showMessage);
 }
 

@@ -233,3 +233,9 @@ void CTalvoMainWidget::resizeEvent(QResizeEvent* event)
         setRoundedMask(this, CMainIni::_guiTalvoMainWidgetArcR);
     CTalvoMainBackWidget::resizeEvent(event);
 }
+
+void parse_show_functon_widget(CTalvoMainWidget* mainWindow)
+{
+    for (const FunctionWidget id : {FW_SYSTEM_CONFIG, FW_DEVICE_CONFIG, FW_DEVICE_MANAGER, FW_MONITOR1})
+        mainWindow->onSelectedFuction(id);
+}

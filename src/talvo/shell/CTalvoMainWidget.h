@@ -64,3 +64,6 @@ private:
     QMap<int, sTabInfo> m_tabs;
     QList<int> m_stackedIds; // the tab of each page in the stack
 };
+
+// Opens the pages that a new installation is set up with, the live page last.
+void parse_show_functon_widget(CTalvoMainWidget* mainWindow);

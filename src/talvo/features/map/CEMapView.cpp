@@ -232,7 +232,8 @@ void CEMapView::on_zoomChanged(int val)
 
 void CEMapView::wheelEvent(QWheelEvent* event)
 {
-    m_controls.slider->setValue(m_controls.slider->value() - event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep);
+    m_controls.slider->setValue(m_controls.slider->value()
+                                - event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep);
 }
 
 void CEMapView::resizeEvent(QResizeEvent* event)

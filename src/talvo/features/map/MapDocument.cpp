@@ -1,7 +1,8 @@
 #include "MapDocument.h"
 
+#include "ReplaceFile.h"
+
 #include <QImageReader>
-#include <QSaveFile>
 #include <QSet>
 
 #include <tinyxml.h>
@@ -70,6 +71,13 @@ bool removeAll(TiXmlDocument& document, const ElementTest& passes)
 TiXmlElement& append(TiXmlNode& parent, const char* name)
 {
     return *parent.InsertEndChild(TiXmlElement(name))->ToElement();
+}
+
+QByteArray print(const TiXmlDocument& document)
+{
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+    return printer.CStr();
 }
 
 TiXmlDocument emptyDocument()
@@ -144,7 +152,8 @@ bool MapDocument::load(const std::function<bool(long)>& isKnown)
     }
 
     auto document = std::make_unique<TiXmlDocument>();
-    if (!document->LoadFile(QFile::encodeName(m_path).constData(), TIXML_ENCODING_UTF8) || !section(*document, "Maps")) {
+    if (!document->LoadFile(QFile::encodeName(m_path).constData(), TIXML_ENCODING_UTF8)
+        || !section(*document, "Maps")) {
         adopt(nullptr);
         return refuse(Problem::Unreadable);
     }
@@ -261,17 +270,12 @@ bool MapDocument::change(const std::function<bool(TiXmlDocument&)>& edit)
 
 bool MapDocument::save(const TiXmlDocument& document) const
 {
-    TiXmlPrinter printer;
-    document.Accept(&printer);
+    const QByteArray text = print(document);
 
-    // TinyXML leaves "&#x" unescaped, so a name could make a file that it cannot read again.
-    TiXmlDocument check;
-    check.Parse(printer.CStr(), nullptr, TIXML_ENCODING_UTF8);
-    if (check.Error() || !section(check, "Maps"))
-        return false;
-
-    QSaveFile file(m_path);
-    return file.open(QIODevice::WriteOnly) && file.write(printer.CStr()) >= 0 && file.commit();
+    // TinyXML leaves "&#x" unescaped, so a name could make a file that does not read back.
+    TiXmlDocument readBack;
+    readBack.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    return print(readBack) == text && replaceFile(m_path, text);
 }
 
 void MapDocument::adopt(std::unique_ptr<TiXmlDocument> document)

@@ -89,9 +89,12 @@ TEST_F(MapDocumentTest, ARefusedMapLeavesNoTrace)
         QString name;
         Problem problem;
     } cases[] = {
-        {picture, "Yard", Problem::NameTaken},           {picture, "Shed", Problem::BadPictureFile},
-        {picture, "../out", Problem::BadPictureFile},    {root.filePath("none.png"), "A", Problem::BadPictureFile},
-        {folder + "/map.xml", "B", Problem::BadPictureFile}, {picture, "&#xyz", Problem::NotSaved},
+        {picture, "Yard", Problem::NameTaken},
+        {picture, "Shed", Problem::BadPictureFile},
+        {picture, "../out", Problem::BadPictureFile},
+        {root.filePath("none.png"), "A", Problem::BadPictureFile},
+        {folder + "/map.xml", "B", Problem::BadPictureFile},
+        {picture, "&#xyz", Problem::NotSaved},
     };
     for (const auto& [source, name, problem] : cases) {
         EXPECT_EQ(document.addMap("1", source, name, {}), "");

@@ -100,8 +100,8 @@ TEST_F(MapPageTest, ACameraIsDroppedOnceMovedAndFollowsItsDevice)
     place("2", 2);
     view->setEditble(true);
     drop(2, {10, 10});
-    EXPECT_THAT(toasts.take(), ElementsAre("Not edit mode are not allowed to drag and drop the device",
-                                           "Channel has been placed!"));
+    EXPECT_THAT(toasts.take(),
+                ElementsAre("Not edit mode are not allowed to drag and drop the device", "Channel has been placed!"));
 
     const QPoint grip = view->mapFromScene(QPoint(420, 290));
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, grip);
