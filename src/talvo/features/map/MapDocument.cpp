@@ -73,13 +73,6 @@ TiXmlElement& append(TiXmlNode& parent, const char* name)
     return *parent.InsertEndChild(TiXmlElement(name))->ToElement();
 }
 
-QByteArray print(const TiXmlDocument& document)
-{
-    TiXmlPrinter printer;
-    document.Accept(&printer);
-    return printer.CStr();
-}
-
 TiXmlDocument emptyDocument()
 {
     TiXmlDocument document;
@@ -270,12 +263,9 @@ bool MapDocument::change(const std::function<bool(TiXmlDocument&)>& edit)
 
 bool MapDocument::save(const TiXmlDocument& document) const
 {
-    const QByteArray text = print(document);
-
-    // TinyXML leaves "&#x" unescaped, so a name could make a file that does not read back.
-    TiXmlDocument readBack;
-    readBack.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
-    return print(readBack) == text && replaceFile(m_path, text);
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+    return replaceFile(m_path, printer.CStr());
 }
 
 void MapDocument::adopt(std::unique_ptr<TiXmlDocument> document)

@@ -53,7 +53,7 @@ struct MapDocumentTest : testing::Test {
 TEST_F(MapDocumentTest, EverythingSurvivesARestartAndARenamedUser)
 {
     ASSERT_TRUE(document.load(anyDevice));
-    const QString name = QString::fromUtf8("Entrée \"<&>\"");
+    const QString name = QString::fromUtf8("Entrée \"<&#x>\"");
     EXPECT_EQ(document.addMap({}, picture, name, {}), "1");
     EXPECT_EQ(document.addMap("1", picture, "Cellar", {30, 40}), "2");
     EXPECT_TRUE(document.placeCamera("2", "7_3", {5, 6}));
@@ -94,7 +94,6 @@ TEST_F(MapDocumentTest, ARefusedMapLeavesNoTrace)
         {picture, "../out", Problem::BadPictureFile},
         {root.filePath("none.png"), "A", Problem::BadPictureFile},
         {folder + "/map.xml", "B", Problem::BadPictureFile},
-        {picture, "&#xyz", Problem::NotSaved},
     };
     for (const auto& [source, name, problem] : cases) {
         EXPECT_EQ(document.addMap("1", source, name, {}), "");
