@@ -219,7 +219,7 @@ Archive Unit::archive(int channel)
     const std::time_t oldest =
         records ? std::max<std::time_t>(m_erasedAt, firstDay.startOfDay().toSecsSinceEpoch()) : present;
     const Encoding& format = m_profile.recorded;
-    const int kilobytes = (format.hasAudio ? 8 : 0) + 1 + format.width * format.height * format.frameRate / 36'000;
+    const int kilobytes = (format.hasAudio ? 8 : 0) + 1 + format.width * format.height * format.frameRate / 32'000;
     return {channel, qHash(m_profile.identity.serial) + static_cast<unsigned>(channel), {oldest, present}, kilobytes};
 }
 

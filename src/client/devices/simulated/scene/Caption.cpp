@@ -75,7 +75,7 @@ private:
         }
         const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
         using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-        const QByteArray name = "DejaVu Sans,sans-serif:regular:charset=" + QByteArray::number(character, 16);
+        const QByteArray name = "DejaVu Sans,sans-serif:bold:roman:charset=" + QByteArray::number(character, 16);
         const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.constData())), FcPatternDestroy);
         if (!config || !wanted || !m_library)
             return nullptr;
