@@ -2,18 +2,15 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
 
-#include <memory>
+#include <thread>
 
 namespace halden::onvif {
 
 void onOwnThread(const std::function<void()>& work)
 {
-    const std::unique_ptr<QThread> thread(QThread::create(work));
-    thread->start();
-    thread->wait();
+    std::thread(work).join();
 }
 
 Status waitFor(QEventLoop& loop, const Patience& patience)
