@@ -10,11 +10,6 @@ namespace {
 // Each device has a second address, in a private IPv6 network, that ends in its first.
 const QString kIPv6Prefix = QStringLiteral("fd00:7a1::");
 
-QString toIPv6(const QString& address)
-{
-    return QHostAddress(kIPv6Prefix + address).toString();
-}
-
 QString toIPv4(const QString& host)
 {
     const QHostAddress address(host);
@@ -25,6 +20,11 @@ QString toIPv4(const QString& host)
 }
 
 } // namespace
+
+QString toIPv6(const QString& address)
+{
+    return QHostAddress(kIPv6Prefix + address).toString();
+}
 
 void Lan::update(std::vector<Profile> profiles)
 {

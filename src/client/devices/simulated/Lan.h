@@ -5,6 +5,9 @@
 
 namespace halden::sim {
 
+// The second address of the device that has this IPv4 one.
+QString toIPv6(const QString& address);
+
 class Lan {
 public:
     explicit Lan(StateFolder& folder)

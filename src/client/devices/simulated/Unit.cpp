@@ -77,6 +77,8 @@ void Unit::update(Profile profile)
         disconnectAll();
     if (rebuilt)
         m_configuration.reset();
+    if (moved)
+        configuration().followAddress();
 }
 
 void Unit::unplug()
@@ -126,6 +128,7 @@ Status Unit::setNetwork(NetworkSettings settings, const QString& user)
     if (settings.address != m_network.address || settings.port != m_network.port)
         disconnectAll();
     m_network = std::move(settings);
+    configuration().followAddress();
     note(logged::kConfigSaved, user, "NetCommon");
     saveState();
     return {};
@@ -191,7 +194,7 @@ Shot Unit::recordedShot(int channel)
 {
     const Overlay overlay = configuration().overlay(channel);
     Shot shot;
-    shot.viewpoint = m_profile.viewpoint(channel);
+    shot.viewpoint = configuration().viewpoint(channel);
     shot.name = overlay.showsName ? configuration().channelName(channel) : QString();
     shot.showsTime = overlay.showsTime;
     return shot;
@@ -295,6 +298,8 @@ void Unit::tick()
         m_bootEnd.reset();
         m_configuration.reset();
         note(logged::kReboot, kSystem);
+        if (const auto saved = configuration().savedAddress(); saved && !setNetwork(*saved, kSystem))
+            configuration().followAddress();
     }
     if (!isReachable())
         return;

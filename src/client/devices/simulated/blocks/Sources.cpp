@@ -1,0 +1,171 @@
+#include "Sources.h"
+
+#include "Conversions.h"
+#include "devices/simulated/Lan.h"
+
+namespace halden::sim::sources {
+
+namespace {
+
+constexpr int kOwnPort = 34567;
+
+QString ownAddress(int camera)
+{
+    return QStringLiteral("192.168.254.%1").arg(camera + 101);
+}
+
+QString ownName(const Settings& settings, int camera)
+{
+    return settings.profile().channelName(settings.analogChannels() + camera);
+}
+
+Source ownCamera(const Settings& settings, int camera)
+{
+    const int channel = settings.analogChannels() + camera;
+    const bool unplugged = settings.profile().conditions.offlineChannels.count(channel) != 0;
+    return {unplugged ? "Offline" : kChannelConnected, settings.profile().viewpoint(channel)};
+}
+
+Source connectTo(const Settings& settings, const tagHalden_NetDecorderConfigV3& wanted)
+{
+    const QString host = stringOf(wanted.Address);
+    if (wanted.Protocol != SOURCE_PRIVATE)
+        return {"NoConnect"};
+    for (int camera = 0; camera < settings.digitalChannels(); ++camera) {
+        if (host == ownAddress(camera) && wanted.Port == kOwnPort && wanted.RemoteChannel == 0)
+            return ownCamera(settings, camera);
+    }
+
+    Unit* other = settings.unit().lan().reach({Vendor::Default, host, wanted.Port, {}, {}});
+    if (other == &settings.unit())
+        return {"ForbitLocalIP"};
+    if (!other || wanted.RemoteChannel < 0 || wanted.RemoteChannel >= other->identity().channelCount())
+        return {"NoConnect"};
+    if (!other->configuration().checkLogin({stringOf(wanted.UserName), stringOf(wanted.Password)}))
+        return {"LoginFailed"};
+    return {kChannelConnected, other->profile().viewpoint(wanted.RemoteChannel), wanted.RemoteChannel};
+}
+
+// A channel with several sources shows them in turn.
+const tagHalden_NetDecorderConfigV3* wantedSource(const tagHalden_NetDecorderChannelV3& channel, std::time_t now)
+{
+    if (channel.ConnectMode == CONNECT_SINGLE_LINK)
+        return records::currentSource(channel);
+    std::vector<const tagHalden_NetDecorderConfigV3*> toured;
+    for (const tagHalden_NetDecorderConfigV3& source : channel.Configs) {
+        if (source.Enable && source.Address[0] != '\0')
+            toured.push_back(&source);
+    }
+    return toured.empty() ? nullptr : toured[now / std::max(channel.TourTime, 1) % toured.size()];
+}
+
+std::vector<FoundDevice> neighbours(const Settings& settings)
+{
+    std::vector<FoundDevice> found;
+    for (int camera = 0; camera < settings.digitalChannels(); ++camera) {
+        if (!ownCamera(settings, camera).isConnected())
+            continue;
+        FoundDevice& own = found.emplace_back();
+        own.name = ownName(settings, camera);
+        own.mac = QString::asprintf("06:00:00:00:fe:%02x", camera + 1);
+        own.network = {ownAddress(camera), "255.255.255.0", "192.168.254.1", kOwnPort};
+    }
+    for (const FoundDevice& device : settings.unit().lan().search(AddressFamily::IPv4)) {
+        if (device.serial != settings.profile().identity.serial)
+            found.push_back(device);
+    }
+    return found;
+}
+
+template <class Entry, std::size_t N>
+int fillList(Entry (&list)[N], const std::vector<FoundDevice>& found)
+{
+    const int count = records::usedCount(static_cast<int>(found.size()), list);
+    for (int i = 0; i < count; ++i) {
+        setString(list[i].HostName, found[i].name);
+        setString(list[i].MAC, found[i].mac);
+        setAddresses(list[i], found[i].network);
+        list[i].HttpPort = found[i].httpPort;
+    }
+    return count;
+}
+
+} // namespace
+
+Source resolve(const Settings& settings, int digitalIndex)
+{
+    const auto* channel = settings.changed<tagHalden_NetDecorderChannelV3>(DeviceBlock::DigitalChannels, digitalIndex);
+    if (!channel)
+        return ownCamera(settings, digitalIndex);
+    if (!channel->Enable)
+        return {"None"};
+    const tagHalden_NetDecorderConfigV3* wanted = wantedSource(*channel, settings.unit().now());
+    return wanted ? connectTo(settings, *wanted) : Source{"NoConfig"};
+}
+
+void factorySources(const Settings& settings, int digitalIndex, tagHalden_NetDecorderChannelV3& entry)
+{
+    entry.Enable = true;
+    entry.TourTime = 10;
+    entry.CurrentConfig = 1;
+    tagHalden_NetDecorderConfigV3& source = entry.Configs[0];
+    source.Enable = true;
+    source.Port = kOwnPort;
+    setString(source.Address, ownAddress(digitalIndex));
+    setString(source.ConfigName, ownName(settings, digitalIndex));
+    records::setText(source.UserName, "admin");
+}
+
+void status(const Settings& settings, int digitalIndex, tagHalden_NetDecorderChnStatus& entry)
+{
+    const Source source = resolve(settings, digitalIndex);
+    setString(entry.ChannelName, QString::asprintf("D%02d", digitalIndex + 1));
+    records::setText(entry.Status, source.state);
+    records::setText(entry.MaxResolution, source.isConnected() ? "1920x1080" : kResolutionUnknown);
+    records::setText(entry.CurResolution, kResolutionUnknown);
+    if (source.isConnected()) {
+        const Encoding main =
+            settings.unit().configuration().encoding(settings.analogChannels() + digitalIndex, StreamKind::Main);
+        setString(entry.CurResolution, QStringLiteral("%1x%2").arg(main.width).arg(main.height));
+    }
+}
+
+Result<std::size_t> search(const Settings& settings, int protocol, char* buffer, std::size_t size)
+{
+    if (size != sizeof(SDK_NetDevList) && size != sizeof(LocalDeviceList))
+        return Error::InvalidParam;
+    std::memset(buffer, 0, size);
+
+    // No simulated device speaks ONVIF.
+    const std::vector<FoundDevice> found = protocol == SEARCH_ONVIF ? std::vector<FoundDevice>() : neighbours(settings);
+    if (size == sizeof(LocalDeviceList)) {
+        fillList(*reinterpret_cast<LocalDeviceList*>(buffer), found);
+    } else {
+        auto* list = reinterpret_cast<SDK_NetDevList*>(buffer);
+        list->Count = fillList(list->Devices, found);
+    }
+    return size;
+}
+
+Status readdress(const Settings& settings, const SDK_IPSetCfg& request)
+{
+    const std::vector<Unit*>& units = settings.unit().lan().units();
+    const auto found = std::find_if(units.begin(), units.end(), [&](const Unit* unit) {
+        return unit != &settings.unit() && unit->isReachable()
+               && unit->profile().identity.mac == stringOf(request.NetCommon.MAC);
+    });
+    if (found == units.end())
+        return Error::NoSuchDevice;
+
+    Credentials credentials{stringOf(request.UserName), stringOf(request.Password)};
+    if (request.PasswordType == IPSET_PASSWORD_BASE64)
+        credentials.password = QByteArray::fromBase64(credentials.password.toLatin1());
+    Configuration& theirs = (*found)->configuration();
+    if (const Status login = theirs.checkLogin(credentials); !login)
+        return login;
+    if (!theirs.permits(credentials.user, Right::Network, -1))
+        return Error::NoRight;
+    return (*found)->setNetwork(addressesOf(request.NetCommon), credentials.user);
+}
+
+} // namespace halden::sim::sources
