@@ -46,7 +46,8 @@ protected:
         std::string text;
         for (int i = 0; i < extended.Count; ++i) {
             const char* password = decodePassword(extended.Users[i].Password);
-            text += std::string(extended.Users[i].Name) + ':' + (password ? password : extended.Users[i].Password) + ' ';
+            text +=
+                std::string(extended.Users[i].Name) + ':' + (password ? password : extended.Users[i].Password) + ' ';
         }
         return text;
     }
@@ -119,7 +120,8 @@ TEST_F(Accounts, CountsAreLimitedToTheirArrays)
     held.UserCount = held.GroupCount = held.Users[1].RightCount = extended.Count = kHuge;
     held.RightCount = -kHuge;
     read();
-    EXPECT_EQ(std::tuple(info->UserCount, info->GroupCount, info->Users[1].RightCount, info->RightCount), std::tuple(60, 50, 200, 0));
+    EXPECT_EQ(std::tuple(info->UserCount, info->GroupCount, info->Users[1].RightCount, info->RightCount),
+              std::tuple(60, 50, 200, 0));
 
     _CONF_MODIFYUSER change{"ann", user("ann")};
     change.User.RightCount = kHuge;

@@ -18,7 +18,10 @@ protected:
         return Ostrel_GetEncodeConfigInfo(info.get(), channel, device.id());
     }
 
-    int ask(int channel, int stream = ENCODE_MAIN) { return Ostrel_GetCodeStreamValue(info.get(), channel, stream, list, device.id()); }
+    int ask(int channel, int stream = ENCODE_MAIN)
+    {
+        return Ostrel_GetCodeStreamValue(info.get(), channel, stream, list, device.id());
+    }
     std::vector<int> rates() const { return {list, list + kQualityCount}; }
     SDK_VIDEO_FORMAT& main(int channel) { return records::encodeSlot(*info, channel).settings().MainFormat[0].Video; }
 
@@ -44,9 +47,12 @@ TEST_F(Encode, BitRateFollowsTableAndFrameRate)
         bool low, fisheye;
         int compression, resolution, fps, rate;
     } cases[] = {
-        {false, false, COMPRESSION_H264, RESOLUTION_D1, 25, 2560},  {false, false, COMPRESSION_H264, RESOLUTION_D1, 12, 1431},
-        {false, false, COMPRESSION_H265, RESOLUTION_D1, 25, 1664},  {false, true, COMPRESSION_H265, RESOLUTION_720P, 25, 6096},
-        {true, true, COMPRESSION_H264, RESOLUTION_720P, 25, 3072}, {false, false, COMPRESSION_H264, 21, 25, 0},
+        {false, false, COMPRESSION_H264, RESOLUTION_D1, 25, 2560},
+        {false, false, COMPRESSION_H264, RESOLUTION_D1, 12, 1431},
+        {false, false, COMPRESSION_H265, RESOLUTION_D1, 25, 1664},
+        {false, true, COMPRESSION_H265, RESOLUTION_720P, 25, 6096},
+        {true, true, COMPRESSION_H264, RESOLUTION_720P, 25, 3072},
+        {false, false, COMPRESSION_H264, 21, 25, 0},
     };
     for (const auto& row : cases) {
         device.functions().LowBitrate = row.low;
@@ -101,11 +107,11 @@ TEST_F(Encode, OtherChannelsLimitFrameRateAndResolutions)
     } cases[] = {
         {others + 40 * kD1Pixels, 0, 0, 25, all},
         {others + 2 * kD1Pixels, 0, 0, 2, upToD1},
-        {others + kD1Pixels - 1, 0, 0, -1, all},                      // not even one picture
-        {1000, 0, 0, 25, upToD1},                                     // overdrawn
-        {1000, 7 * kD1Pixels + kExtraStreamPower, 0, 7, all},         // overdrawn, with a cap
+        {others + kD1Pixels - 1, 0, 0, -1, all},              // not even one picture
+        {1000, 0, 0, 25, upToD1},                             // overdrawn
+        {1000, 7 * kD1Pixels + kExtraStreamPower, 0, 7, all}, // overdrawn, with a cap
         {40 * kD1Pixels + 2 * kExtraStreamPower, 0, 0, 15, all},
-        {20 * kD1Pixels + 2 * kExtraStreamPower, 0, 1, 10, all},      // an equal share
+        {20 * kD1Pixels + 2 * kExtraStreamPower, 0, 1, 10, all}, // an equal share
     };
     ability.ImageSizePerChannel[0] = resolutionMask(RESOLUTION_D1, RESOLUTION_CIF, RESOLUTION_720P);
     for (const auto& row : cases) {
@@ -144,7 +150,8 @@ TEST_F(Encode, ADigitalChannelIsEditedAndSavedAtItsSourcesEntryAlone)
     for (const RecordingDevice::Call& call : device.calls)
         EXPECT_FALSE(call.changed && (call.block == DeviceBlock::Encode || call.block == DeviceBlock::SimpleEncode));
     EXPECT_EQ(device.calls.back().size, 5632 + 4);
-    const auto& held = device.block<SIMPLE_ENCODE_ALL>(DeviceBlock::RemoteEncode, 1).channels[RecordingDevice::kRemoteChannel];
+    const auto& held =
+        device.block<SIMPLE_ENCODE_ALL>(DeviceBlock::RemoteEncode, 1).channels[RecordingDevice::kRemoteChannel];
     EXPECT_EQ(held.main.Video.FPS, 15);
     EXPECT_EQ(held.main.Video.BitRate, 2560 * 39 / 69);
 }

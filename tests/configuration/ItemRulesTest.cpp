@@ -37,7 +37,8 @@ TEST_F(ItemRules, BuildTimeDecidesWhatOldFirmwareHas)
     const std::function<bool()> wifiDhcp = [&] {
         tagHalden_NetWifiConfig wifi{};
         device.login();
-        return Ostrel_GetNetServiceConfigInfo(reinterpret_cast<char*>(&wifi), NetService::Wifi, id) > 0 && wifi.dhcpPresent;
+        return Ostrel_GetNetServiceConfigInfo(reinterpret_cast<char*>(&wifi), NetService::Wifi, id) > 0
+               && wifi.dhcpPresent;
     };
     const struct {
         std::function<bool()> has;
@@ -63,8 +64,10 @@ TEST_F(ItemRules, BuildTimeDecidesWhatOldFirmwareHas)
 
 TEST_F(ItemRules, AllChannelSavesNeedTheirVersion)
 {
-    for (const auto& [version, trace] : {std::pair("V2.62.R07", "w24/255 w21/255 w85 w175"), {"V2.7", "w24/255 w21/255 w85 w175"},
-                                         {"V2.62.R06", ""}, {"V10.00.R00", ""}}) {
+    for (const auto& [version, trace] : {std::pair("V2.62.R07", "w24/255 w21/255 w85 w175"),
+                                         {"V2.7", "w24/255 w21/255 w85 w175"},
+                                         {"V2.62.R06", ""},
+                                         {"V10.00.R00", ""}}) {
         records::setText(device.info().softVersion, version);
         const auto ptz = fresh(Ostrel_GetPTZConfigInfo);
         ptz->ChannelCount = -1;
@@ -178,7 +181,8 @@ TEST_F(ItemRules, GeneralSaveSendsBothBlocksAndReportsTheWeightierAnswer)
     } cases[] = {{-4, 1, 1, -4}, {-4, kRestart, 1, kRestart}, {1, -5, 1, -5}, {0, 1, 1, 0}, {1, kRestart, -4, -4}};
     const auto general = fresh(Ostrel_GetGeneralConfigInfo);
     for (const auto& row : cases) {
-        device.writeResults = {{DeviceBlock::Clock, row.clock}, {DeviceBlock::General, row.general}, {DeviceBlock::TimeZone, row.zone}};
+        device.writeResults = {
+            {DeviceBlock::Clock, row.clock}, {DeviceBlock::General, row.general}, {DeviceBlock::TimeZone, row.zone}};
         EXPECT_EQ(Ostrel_SaveGeneralConfigInfo(general.get(), id), row.result) << &row - cases;
         EXPECT_EQ(device.takeTrace().substr(0, 7), "w45 w18");
     }
@@ -195,7 +199,8 @@ TEST_F(ItemRules, OneDigitalChannelCanBeSentToAll)
 
 TEST_F(ItemRules, AnOfflineCamerasAlarmShowsOffButStaysOnTheDevice)
 {
-    records::setText(device.block<SDK_NetDecorderChnStatusAll>(DeviceBlock::ChannelStatus).channels[1].CurResolution, "Unknown");
+    records::setText(device.block<SDK_NetDecorderChnStatusAll>(DeviceBlock::ChannelStatus).channels[1].CurResolution,
+                     "Unknown");
     auto& held = device.block<AlarmInBlock[kConfigChannels]>(DeviceBlock::IpcAlarms);
     held[1].enable = 1;
 

@@ -70,13 +70,14 @@ TEST(Login, ReadPathServesOnlyTheBlocksThatItKnows)
         int block;
         int result;
         const char* trace;
-    } cases[] = {{0, 2, ""},  {12, 2, ""}, {250, 2, ""},   {65527, 2, ""},     {65528, 1, "r65528"}, {33, 1, ""},
+    } cases[] = {{0, 2, ""},  {12, 2, ""},  {250, 2, ""},   {65527, 2, ""},   {65528, 1, "r65528"}, {33, 1, ""},
                  {52, 1, ""}, {9, 1, "r9"}, {49, 1, "r18"}, {181, 1, "r181"}, {1, 1, "r1 r187"}};
     RecordingDevice device;
     device.login();
     const auto list = newRecord<SDK_NetDevList>();
     for (const auto& row : cases) {
-        EXPECT_EQ(Ostrel_SearchDeviceList(list.get(), SearchDeviceProtocol(row.block), device.id()), row.result) << row.block;
+        EXPECT_EQ(Ostrel_SearchDeviceList(list.get(), SearchDeviceProtocol(row.block), device.id()), row.result)
+            << row.block;
         EXPECT_EQ(device.takeTrace(), row.trace);
     }
 }

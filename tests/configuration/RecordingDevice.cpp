@@ -59,7 +59,8 @@ void RecordingDevice::setUpEncoding()
     for (int channel = 0; channel < 2; ++channel) {
         records::applySimple(formats, block<SDK_EncodeConfigAll>(DeviceBlock::Encode).channels[channel]);
         block<SIMPLE_ENCODE_ALL>(DeviceBlock::SimpleEncode).channels[channel] = formats;
-        block<REMOTE_ENCODE_ABILITY>(DeviceBlock::RemoteAbility, channel) = {1, {}, 4, 0, VIDEO_STANDARD_NTSC, ability, {}};
+        block<REMOTE_ENCODE_ABILITY>(DeviceBlock::RemoteAbility, channel) = {1,       {}, 4, 0, VIDEO_STANDARD_NTSC,
+                                                                             ability, {}};
         auto& remote = block<SIMPLE_ENCODE_ALL>(DeviceBlock::RemoteEncode, channel);
         remote = {};
         remote.channels[std::size_t(channel) * kRemoteChannel] = formats;
@@ -74,7 +75,8 @@ RecordingDevice::~RecordingDevice()
 void RecordingDevice::login()
 {
     Ostrel_UnInit(id());
-    EXPECT_TRUE(Ostrel_init(reinterpret_cast<void*>(&callback<false>), reinterpret_cast<void*>(&callback<true>), id(), id()));
+    EXPECT_TRUE(
+        Ostrel_init(reinterpret_cast<void*>(&callback<false>), reinterpret_cast<void*>(&callback<true>), id(), id()));
     calls.clear();
 }
 

@@ -53,7 +53,8 @@ public:
 
 private:
     template <bool Writes>
-    static int callback(unsigned long id, unsigned long channel, char* buffer, long size, unsigned long user, unsigned long* length);
+    static int callback(unsigned long id, unsigned long channel, char* buffer, long size, unsigned long user,
+                        unsigned long* length);
     char* bytes(int id, std::size_t offset, std::size_t size);
     void setUpEncoding();
 
