@@ -17,10 +17,19 @@ Halden_DeviceInfo newDevice(const char* user, const char* password, int vendorKi
     return device;
 }
 
+// Nothing connects before somebody has logged in.
+void followStore(Client& client, long deviceId)
+{
+    if (client.store->users.current())
+        client.connections.follow(deviceId);
+}
+
 int addDevice(const Halden_DeviceInfo& device)
 {
     return withClient([&](Client& client) {
         const int deviceId = client.store->devices.add(device);
+        if (deviceId > 0)
+            followStore(client, deviceId);
         return deviceId;
     });
 }
@@ -101,6 +110,7 @@ int Halden_Client_EditDevice(long deviceId, const Halden_DeviceInfo* device)
         const int result = client.store->devices.edit(deviceId, *device);
         if (result == ClientResult::Success) {
             client.messages.post(DEV_INFO_CHANGED, {deviceId});
+            followStore(client, deviceId);
         }
         // The device manager reads -1 as "that name is taken".
         return result == ClientResult::DeviceNameExists ? ClientResult::InvalidParam : neverZero(result);
@@ -111,6 +121,7 @@ int Halden_Client_RemoveDevice(long deviceId)
 {
     return withClient([&](Client& client) {
         const int result = client.store->devices.remove(deviceId);
+        client.connections.follow(deviceId);
         return neverZero(result);
     });
 }

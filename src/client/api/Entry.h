@@ -41,6 +41,17 @@ int askClient(Function&& function)
     return withClient(function, 0) > 0;
 }
 
+// The result of function(Client&, Kind&) for what the window shows, if it shows something of that kind.
+template <typename Kind = Showing, typename Function>
+int withShowing(int window, Function&& function)
+{
+    return withClient([&](Client& client) -> int {
+        if (const std::shared_ptr<Kind> showing = client.windows.find<Kind>(window))
+            return function(client, *showing);
+        return ClientResult::NothingPlaying;
+    });
+}
+
 // Hands what was found to the caller, whose record stays untouched when there is nothing.
 template <typename Record>
 int deliver(const std::optional<Record>& found, Record* record, int whenAbsent)

@@ -70,6 +70,47 @@ int Halden_Client_RemoveTourProject(int projectId)
     });
 }
 
+int Halden_Client_StartTour(int baseWindow)
+{
+    return withClient([&](Client& client) { return client.tour.start(baseWindow); });
+}
+
+int Halden_Client_StopTour()
+{
+    return withClient([](Client& client) {
+        client.tour.stop();
+        return ClientResult::Success;
+    });
+}
+
+int Halden_Client_IsTouring()
+{
+    return askClient([](Client& client) { return client.tour.isRunning(); });
+}
+
+int Halden_Client_CreateViewProject(const char* name, int baseWindow, int windowMode)
+{
+    if (argumentText(name).empty() || !isWindow(baseWindow) || windowMode < 1 || windowMode > kWindowsPerPage)
+        return ClientResult::InvalidParam;
+    return withClient([&](Client& client) -> int {
+        tagHalden_ViewProjectInfo view;
+        setField(view.viewName, name);
+        view.windowMode = windowMode;
+        for (int pane = 0; pane < windowMode; ++pane)
+            view.windows[pane] = client.previews.bindingOf(baseWindow + pane);
+        if (std::none_of(std::begin(view.windows), std::end(view.windows), [](const auto& pane) { return pane.used; }))
+            return ClientResult::NothingPlaying;
+
+        auto& views = client.store->views;
+        for (const tagHalden_ViewProjectInfo& other : views.all()) {
+            if (std::strcmp(other.viewName, view.viewName) == 0)
+                return ClientResult::ViewNameExists;
+        }
+        view.viewId = views.nextNumber();
+        return views.put(view.viewId, view) ? view.viewId : ClientResult::UnknownError;
+    });
+}
+
 int Halden_Client_GetFirstViewProject(tagHalden_ViewProjectInfo* view)
 {
     return withClient([&](Client& client) { return deliver(client.store->views.after(0), view, 0); });

@@ -44,6 +44,8 @@ void Dispatcher::post(tagHalden_MsgType type, int subCode, Message message)
     if (!m_callback)
         return;
     postCall([this, type, subCode, message = std::move(message)]() mutable {
+        if (message.isObsolete && message.isObsolete())
+            return;
         m_callback(type, subCode, message.deviceId, message.channel, message.result, message.data1.pointer(),
                    message.data2.pointer(), static_cast<unsigned long>(message.length), m_user);
     });
@@ -69,7 +71,7 @@ bool Dispatcher::isCongested() const
 
 void Dispatcher::close()
 {
-    m_closed = true;
+    mute();
     m_queue.finish();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "HaldenClient.h"
-#include "base/SerialQueue.h"
+#include "base/TaskQueue.h"
+#include "devices/Result.h"
 
 #include <atomic>
 #include <string>
@@ -40,7 +41,14 @@ struct Message {
     MessageData data1 = {};
     MessageData data2 = {};
     long length = 0;
+    std::function<bool()> isObsolete = {}; // asked just before delivery, for answers that a newer request voids
 };
+
+// For the messages that tell a failure by its sign, where the unknown error would pass for a success.
+constexpr int failureCode(Error error)
+{
+    return static_cast<int>(error == Error::Failed ? Error::ConnectFailed : error);
+}
 
 // Delivers messages to the program in the order they were posted, on one thread and under no lock, so that a handler
 // may call back into the library. Posting never waits, and is safe under any lock.
@@ -61,7 +69,9 @@ public:
     // True while the program lags far behind. Answers are never dropped, but progress reports and alarm floods are.
     bool isCongested() const;
 
-    // Drops what waits. Nothing is delivered once this has returned.
+    // Drops what waits and what follows; a handler may still be running.
+    void mute() { m_closed = true; }
+    // The same, and waits for that handler.
     void close();
     bool isCurrentThread() const { return m_queue.isCurrentThread(); }
 
@@ -71,7 +81,7 @@ private:
     const Halden_MsgCallback m_callback;
     void* const m_user;
     std::atomic<bool> m_closed{false};
-    SerialQueue m_queue{"halden-messages"};
+    TaskQueue m_queue{"halden-messages"};
 };
 
 } // namespace halden

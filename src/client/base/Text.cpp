@@ -12,16 +12,4 @@ bool setField(char* field, std::size_t size, std::string_view text)
     return length == text.size();
 }
 
-QString asFileName(std::string_view text)
-{
-    QString name = toQt(text);
-    for (QChar& character : name) {
-        if (character == '/' || character == '\\' || character.category() == QChar::Other_Control)
-            character = '_';
-    }
-    if (name.startsWith('.'))
-        name[0] = '_';
-    return name;
-}
-
 } // namespace halden

@@ -34,7 +34,4 @@ inline QString toQt(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
-// The text as one part of a path: nothing in it can name another folder.
-QString asFileName(std::string_view text);
-
 } // namespace halden

@@ -76,9 +76,9 @@ HALDEN_API int Halden_Client_ExportDevicesDB(QString path);
 HALDEN_API int Halden_Client_ImportDevicesDB(QString path);
 HALDEN_API int Halden_Client_RebootDevice(long deviceId);
 HALDEN_API int Halden_Client_SycDeviceTime(long deviceId);
-// The block must live until CFG_CHANNEL_NAMES hands it back.
+// The block must live until CFG_CHANNEL_NAMES hands it back, which happens once after every positive result.
 HALDEN_API int Halden_Client_GetChannelName(long deviceId, char* block);
-// The block must live until CFG_DECODER_STATUS hands it back.
+// Likewise, with CFG_DECODER_STATUS.
 HALDEN_API int Halden_Client_GetDecoderStatus(long deviceId, char* block);
 HALDEN_API int Halden_Client_QueryDeviceLogInfo(QString deviceName, int reserved, int logType, std::time_t begin,
                                                 std::time_t end, int direction);
@@ -89,6 +89,8 @@ HALDEN_API int Halden_Client_QueryDeviceLogInfo(QString deviceName, int reserved
 HALDEN_API int Halden_Client_SearchDevice(Halden_LanDeviceInfo* devices, int* count, bool includeStored, int timeoutMs,
                                           tagHalden_SearchDeviceType type);
 HALDEN_API int Halden_Client_GetLanDeviceInfo(QString lanKey, Halden_LanDeviceInfo* device);
+// The last call of the program's start-up, and so the sign to connect the stored devices. No address is ever changed
+// unasked: switching it on is not supported.
 HALDEN_API int Halden_Client_EnableAutoModDeviceIP(bool enable);
 HALDEN_API int Halden_Client_SetAutoModifyIP(bool enable);
 HALDEN_API int Halden_Client_TestIP(const char* address);
@@ -197,6 +199,7 @@ HALDEN_API int Halden_Client_StartDownloadRecordFile(const tagHalden_RecordInfo*
 HALDEN_API int Halden_Client_DownloadByTime(const tarHalden_TimeRecordInfo* request, Halden_PlayPosCallback callback,
                                             void* user);
 HALDEN_API int Halden_Client_StopDownloadRecordFile(int handle);
+// Blocks until the AVI file is complete.
 HALDEN_API int Halden_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target);
 HALDEN_API int Halden_Client_SetDownloadPath(const char* folder);
 HALDEN_API int Halden_Client_GetDownloadPath(char* folder, int size);

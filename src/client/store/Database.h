@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/SerialQueue.h"
+#include "base/TaskQueue.h"
 
 #include <QVariant>
 
@@ -35,7 +35,7 @@ private:
     std::optional<QSqlQuery> execute(const char* statement, const QVariantList& values);
 
     const QString m_connectionName;
-    SerialQueue m_queue{"halden-store"};
+    TaskQueue m_queue{"halden-store"};
     bool m_open = false;
 };
 

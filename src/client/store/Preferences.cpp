@@ -28,6 +28,7 @@ Preferences::Preferences(Database& database, QString homeFolder)
 {
     for (const Database::Row& row : m_database.select("SELECT name, value FROM settings"))
         m_values[row[0].toString()] = row[1];
+    m_fluency = value(kFluency, kDefaultFluency).toInt();
 }
 
 QString Preferences::folder(Folder folder) const
@@ -43,13 +44,9 @@ bool Preferences::setFolder(Folder folder, const QString& path)
     return setValues({{"folders/" + nameOf(folder), clean.startsWith(inside) ? clean.mid(inside.size()) : clean}});
 }
 
-int Preferences::fluency() const
-{
-    return value(kFluency, kDefaultFluency).toInt();
-}
-
 bool Preferences::setFluency(int level)
 {
+    m_fluency = level;
     return setValues({{kFluency, level}});
 }
 

@@ -3,6 +3,8 @@
 #include "records/client/RecordingRecords.h"
 #include "store/Database.h"
 
+#include <atomic>
+
 namespace halden {
 
 // The few settings that the library keeps for itself.
@@ -18,7 +20,7 @@ public:
     QString folder(Folder folder) const;
     bool setFolder(Folder folder, const QString& path);
 
-    int fluency() const;
+    int fluency() const { return m_fluency; }
     bool setFluency(int level);
 
     RecordSettings recordSettings() const;
@@ -33,6 +35,7 @@ private:
 
     Database& m_database;
     const QString m_homeFolder;
+    std::atomic<int> m_fluency; // read by the streams, which must not wait for a write
 
     mutable std::mutex m_mutex;
     QVariantMap m_values;

@@ -56,7 +56,8 @@ bool SecretBox::createKey(const QString& path)
     crypto_secretbox_keygen(m_key.data());
     QSaveFile file(path);
     return file.open(QFile::WriteOnly) && file.setPermissions(kOwnerOnly)
-           && file.write(reinterpret_cast<const char*>(m_key.data()), sizeof m_key) == sizeof m_key && file.commit();
+           && file.write(reinterpret_cast<const char*>(m_key.data()), sizeof m_key) == sizeof m_key && file.flush()
+           && file.commit();
 }
 
 QByteArray SecretBox::seal(const std::string& secret) const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "records/client/ClientRecords.h"
+#include "store/AlarmArming.h"
 #include "store/DeviceStore.h"
 #include "store/Preferences.h"
 #include "store/RecordTable.h"
+#include "store/RecordingIndex.h"
 #include "store/Secrets.h"
 #include "store/UserStore.h"
 
@@ -22,13 +24,13 @@ struct Store {
     Preferences preferences;
     UserStore users{*database, dataFolder};
     DeviceStore devices{*database, *secrets};
-    RecordTable<tagHalden_ProjectInfo> tours{*database, "tour"};                     // by id
-    RecordTable<tagHalden_ViewProjectInfo> views{*database, "view"};                 // by id
-    RecordTable<CronvidUnit> windowPlans{*database, "window plan"};                  // by window
-    RecordTable<tagHalden_CronvidDevice> recorderSlots{*database, "recorder slot"};  // by slot
-    RecordTable<tagHalden_CronvidTime> recorderWeeks{*database, "recorder week"};    // by channel and device
-    RecordTable<Halden_AlarmArmConfig> channelArming{*database, "channel arming"};   // by channel and device
-    RecordTable<Halden_AlarmArmConfig> inputArming{*database, "alarm input arming"}; // by input and device
+    RecordTable<tagHalden_ProjectInfo> tours{*database, "tour"};                    // by id
+    RecordTable<tagHalden_ViewProjectInfo> views{*database, "view"};                // by id
+    RecordTable<CronvidUnit> windowPlans{*database, "window plan"};                 // by window
+    RecordTable<tagHalden_CronvidDevice> recorderSlots{*database, "recorder slot"}; // by slot
+    RecordTable<tagHalden_CronvidTime> recorderWeeks{*database, "recorder week"};   // by channel and device
+    AlarmArming arming{*database};
+    RecordingIndex recordings{*database};
 };
 
 } // namespace halden

@@ -1,5 +1,6 @@
 #include "store/UserStore.h"
 
+#include "base/FileNames.h"
 #include "base/Text.h"
 #include "records/client/Results.h"
 #include "store/Secrets.h"

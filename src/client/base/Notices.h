@@ -1,0 +1,30 @@
+#pragma once
+
+#include "devices/Result.h"
+
+#include <QCoreApplication>
+
+namespace halden {
+
+// The texts that the library itself shows to the operator, for failures that no message of their own can carry.
+class Notices {
+    Q_DECLARE_TR_FUNCTIONS(HaldenClient)
+
+public:
+    static QString talkFailed(Error reason);
+    static QString noMicrophone();
+    static QString timeSyncFailed(Error reason);
+    static QString logQueryFailed(Error reason);
+    static QString playbackFailed(Error reason);
+    static QString downloadFailed(Error reason);
+    static QString diskFull();
+    static QString diskUnusable();
+
+private:
+    static QString describe(Error reason);
+};
+
+// A file of ours could not be written.
+constexpr auto kCannotWrite = static_cast<Error>(-10009);
+
+} // namespace halden

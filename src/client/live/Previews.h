@@ -1,0 +1,35 @@
+#pragma once
+
+#include "live/Preview.h"
+
+namespace halden {
+
+class Connections;
+
+// Starts and stops live video by window and by channel, and steers what a window shows.
+class Previews {
+public:
+    Previews(Preview::Context context, Connections& connections);
+
+    // RP_START_RESULT follows whatever the result.
+    Status start(int window, const Halden_WindowBinding& source);
+    // These return whether anything was playing.
+    bool stop(int window);
+    bool stop(long deviceId, int channel);
+    void closeLost(const Session& session);
+
+    std::shared_ptr<Preview> find(int window) const;
+    Halden_WindowBinding bindingOf(int window) const;
+
+    // Takes a Ptz command, and returns a ClientResult.
+    int sendPtz(int window, int command, int speed, int argument);
+
+private:
+    Status open(int window, const Halden_WindowBinding& source);
+    bool closeIf(const std::function<bool(const Preview&)>& test, Showing::Reason reason);
+
+    const Preview::Context m_context;
+    Connections& m_connections;
+};
+
+} // namespace halden

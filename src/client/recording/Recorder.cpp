@@ -1,0 +1,249 @@
+#include "recording/Recorder.h"
+
+#include "base/Dispatcher.h"
+#include "base/Notices.h"
+#include "live/Previews.h"
+#include "recording/Recording.h"
+#include "store/Store.h"
+
+#include <QDateTime>
+
+namespace halden {
+
+namespace {
+
+// Also the most that is lost when the program is killed.
+constexpr std::chrono::milliseconds kWriteInterval{500};
+
+bool isDueNow(const CronvidUnit& plan)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int second = now.time().msecsSinceStartOfDay() / 1000;
+    return plan.enable && (plan.everyDay || plan.weekDays[now.date().dayOfWeek() - Qt::Monday])
+           && plan.startSecond < plan.endSecond && second >= plan.startSecond && second <= plan.endSecond;
+}
+
+// The record button leaves the times at the whole day; a schedule narrows them.
+int recordTypeOf(const CronvidUnit& plan)
+{
+    const bool isAlways = plan.everyDay && plan.startSecond == 0 && plan.endSecond >= kLastSecondOfDay;
+    return isAlways ? ::RecordType::Manual : ::RecordType::Regular;
+}
+
+} // namespace
+
+Recorder::Recorder(Store& store, Previews& previews, Dispatcher& messages)
+    : m_store(store)
+    , m_previews(previews)
+    , m_messages(messages)
+    , m_disks(store.recordings)
+{
+    for (const CronvidUnit& plan : store.windowPlans.all())
+        m_plans[static_cast<int>(plan.window)] = plan;
+    m_queue.post([this] { m_store.recordings.recover(); });
+}
+
+Recorder::~Recorder()
+{
+    m_queue.finish();
+    while (!m_tracks.empty())
+        stop(m_tracks.begin());
+}
+
+int Recorder::setSettings(const RecordSettings& settings)
+{
+    const auto isUnfit = [](const std::string& disk) {
+        return disk.empty() || disk[0] != '/' || disk.size() + (disk.back() != '/') > Recording::kMaxDiskNameBytes;
+    };
+    if (settings.reserveMB < 0 || std::any_of(settings.disks.begin(), settings.disks.end(), isUnfit))
+        return ClientResult::InvalidParam;
+    if (!m_store.preferences.setRecordSettings(settings))
+        return ClientResult::UnknownError;
+    retryAndReview(std::nullopt);
+    return ClientResult::Success;
+}
+
+CronvidUnit Recorder::plan(int window) const
+{
+    const std::lock_guard lock(m_mutex);
+    if (const auto found = m_plans.find(window); found != m_plans.end())
+        return found->second;
+    CronvidUnit absent;
+    absent.window = window;
+    return absent;
+}
+
+int Recorder::setPlan(const CronvidUnit& plan)
+{
+    if (plan.window >= kLiveWindowCount)
+        return ClientResult::InvalidParam;
+    const int window = static_cast<int>(plan.window);
+    if (!(plan.valid ? m_store.windowPlans.put(window, plan) : m_store.windowPlans.remove(window)))
+        return ClientResult::UnknownError;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (plan.valid)
+            m_plans[window] = plan;
+        else
+            m_plans.erase(window);
+    }
+    retryAndReview(plan.valid && plan.enable ? std::optional(window) : std::nullopt);
+    return ClientResult::Success;
+}
+
+int Recorder::disableAllPlans()
+{
+    int result = ClientResult::Success;
+    for (auto [window, plan] : enabledPlans()) {
+        plan.enable = false;
+        result = std::min(result, setPlan(plan));
+    }
+    return result;
+}
+
+std::map<int, CronvidUnit> Recorder::enabledPlans() const
+{
+    const std::lock_guard lock(m_mutex);
+    std::map<int, CronvidUnit> enabled;
+    std::copy_if(m_plans.begin(), m_plans.end(), std::inserter(enabled, enabled.end()),
+                 [](const auto& entry) { return entry.second.enable; });
+    return enabled;
+}
+
+bool Recorder::isRecording(int window) const
+{
+    return m_hasDisk && isDueNow(plan(window)) && m_previews.find(window)
+           && !m_store.preferences.recordSettings().disks.empty();
+}
+
+void Recorder::reviewSoon()
+{
+    if (m_isReviewPosted.exchange(true))
+        return;
+    m_queue.post([this] {
+        m_isReviewPosted = false;
+        review();
+    });
+}
+
+// The operator has acted, perhaps on the disks too, and is owed an answer even when it is the same as before.
+void Recorder::retryAndReview(std::optional<int> askingWindow)
+{
+    m_queue.post([this, askingWindow] {
+        m_disks.trustAll();
+        if (askingWindow)
+            m_reportedTrouble = Disks::Trouble::None;
+        review();
+        // The pane's button went down with the click.
+        if (askingWindow && !m_tracks.count(*askingWindow)) {
+            if (const std::shared_ptr<Preview> preview = m_previews.find(*askingWindow))
+                reportStatus(*askingWindow, *preview, false);
+        }
+    });
+}
+
+void Recorder::review()
+{
+    const RecordSettings settings = m_store.preferences.recordSettings();
+    m_fileLength = std::chrono::minutes(settings.packetMinutes);
+
+    std::map<int, std::shared_ptr<Preview>> due;
+    for (const auto& [window, plan] : settings.disks.empty() ? decltype(m_plans)() : enabledPlans()) {
+        if (const std::shared_ptr<Preview> preview = m_previews.find(window); preview && preview->isOpen()) {
+            tickLater();
+            if (isDueNow(plan))
+                due[window] = preview;
+        }
+    }
+
+    const Disks::Choice choice = due.empty() ? Disks::Choice() : m_disks.choose(settings);
+    if (choice.trouble != Disks::Trouble::None)
+        due.clear();
+    m_hasDisk = choice.trouble == Disks::Trouble::None;
+    if (!choice.disk.isEmpty())
+        m_disk = choice.disk;
+
+    for (auto track = m_tracks.begin(); track != m_tracks.end();) {
+        const auto wanted = due.find(track->first);
+        track = wanted != due.end() && wanted->second == track->second.preview ? std::next(track) : stop(track);
+    }
+    for (auto& [window, preview] : due) {
+        if (!m_tracks.count(window))
+            start(window, std::move(preview), plan(window));
+    }
+    for (auto track = m_tracks.begin(); track != m_tracks.end();)
+        track = write(track->first, track->second) ? std::next(track) : drop(track);
+    reportTrouble(choice.trouble);
+}
+
+void Recorder::tickLater()
+{
+    if (std::exchange(m_isTickPosted, true))
+        return;
+    m_queue.postAfter(kWriteInterval, [this] {
+        m_isTickPosted = false;
+        review();
+    });
+}
+
+void Recorder::start(int window, std::shared_ptr<Preview> preview, const CronvidUnit& plan)
+{
+    RecordingIndex::Entry source;
+    source.deviceId = preview->deviceId();
+    source.channel = preview->channel();
+    source.window = window;
+    source.type = recordTypeOf(plan);
+    auto recording = std::make_unique<Recording>(m_store.recordings, source);
+    preview->setTap([&target = *recording](const Frame& frame) { target.collect(frame); });
+    m_tracks[window] = {std::move(preview), std::move(recording)};
+}
+
+bool Recorder::write(int window, Track& track)
+{
+    if (!track.recording->write(m_disk, m_fileLength)) {
+        m_disks.distrust(track.recording->disk());
+        reportTrouble(Disks::Trouble::Unusable);
+        return false;
+    }
+    if (track.recording->hasWritten() && !std::exchange(track.isReported, true)) {
+        m_reportedTrouble = Disks::Trouble::None;
+        reportStatus(window, *track.preview, true);
+        m_messages.post(DEV_RECORD_STARTED,
+                        {track.preview->deviceId(), track.preview->channel(), ClientResult::Success});
+    }
+    return true;
+}
+
+Recorder::Tracks::iterator Recorder::stop(Tracks::iterator track)
+{
+    track->second.preview->setTap(nullptr);
+    write(track->first, track->second);
+    return drop(track);
+}
+
+Recorder::Tracks::iterator Recorder::drop(Tracks::iterator track)
+{
+    Preview& preview = *track->second.preview;
+    preview.setTap(nullptr);
+    track->second.recording.reset(); // the file is finished before anybody hears of it
+    reportStatus(track->first, preview, false);
+    if (track->second.isReported)
+        m_messages.post(DEV_RECORD_STOPPED, {preview.deviceId(), preview.channel(), ClientResult::Success});
+    return m_tracks.erase(track);
+}
+
+// Once, until something has been recorded again.
+void Recorder::reportTrouble(Disks::Trouble trouble)
+{
+    if (trouble == Disks::Trouble::None || std::exchange(m_reportedTrouble, trouble) != Disks::Trouble::None)
+        return;
+    m_messages.postNotice(trouble == Disks::Trouble::Full ? Notices::diskFull() : Notices::diskUnusable());
+}
+
+void Recorder::reportStatus(int window, const Preview& preview, bool isRecording)
+{
+    m_messages.post(PLAY_RECORD_STATUS,
+                    {preview.deviceId(), preview.channel(), window, MessageData::number(isRecording)});
+}
+
+} // namespace halden

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "devices/Stream.h"
+#include "store/RecordingIndex.h"
+
+#include <QFile>
+
+#include <chrono>
+#include <mutex>
+#include <vector>
+
+namespace halden {
+
+// One window's stream on its way to disk. The stream's thread only collects frames; the recorder's thread writes them,
+// in files that each begin with a key frame.
+class Recording {
+public:
+    // The longest disk name that leaves a file's path room in tagHalden_RecordInfo::fileName.
+    static constexpr std::size_t kMaxDiskNameBytes = 60;
+
+    // The source names the device, channel, window and type of all files.
+    Recording(RecordingIndex& index, RecordingIndex::Entry source);
+    ~Recording();
+
+    const RecordingIndex::Entry& source() const { return m_source; }
+
+    void collect(const Frame& frame);
+
+    // Writes what was collected, moving on to that disk with the next key frame. False when a file has failed.
+    bool write(const QString& disk, std::chrono::minutes fileLength);
+    bool hasWritten() const { return m_hasWritten; }
+    // Of the file that is open or has just failed.
+    const QString& disk() const { return m_source.disk; }
+
+private:
+    // Frames that go into the same file.
+    struct Piece {
+        QString suffix; // of a file that starts here; empty when there is no key frame in front
+        std::time_t start = 0;
+        std::time_t end = 0;
+        std::vector<char> bytes = {};
+    };
+
+    bool needsNewFile(const Piece& piece, const QString& disk, std::chrono::minutes fileLength) const;
+    bool openFile(const Piece& piece, const QString& disk);
+    bool append(const Piece& piece);
+    void closeFile();
+
+    RecordingIndex& m_index;
+    RecordingIndex::Entry m_source; // and the path, disk and start of the open file
+    QFile m_file;
+    std::time_t m_end = 0;
+    qint64 m_size = 0;
+    bool m_hasWritten = false;
+
+    std::mutex m_mutex;
+    std::vector<Piece> m_collected;
+    std::size_t m_collectedBytes = 0;
+    bool m_awaitsKeyFrame = true;
+};
+
+} // namespace halden

@@ -1,0 +1,106 @@
+#include "store/RecordingIndex.h"
+
+#include "base/Text.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace halden {
+
+namespace {
+
+std::time_t lastWritten(const QFileInfo& file, std::time_t start)
+{
+    return std::max<std::time_t>(file.lastModified().toSecsSinceEpoch(), start + 1);
+}
+
+} // namespace
+
+RecordingIndex::RecordingIndex(Database& database)
+    : m_database(database)
+{
+}
+
+bool RecordingIndex::begin(const Entry& entry)
+{
+    return m_database.run("REPLACE INTO recordings VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, NULL, NULL)",
+                          {entry.path, entry.disk, qlonglong{entry.deviceId}, entry.channel, entry.window, entry.type,
+                           qlonglong{entry.start}});
+}
+
+void RecordingIndex::finish(const QString& path, std::time_t end, qint64 size)
+{
+    m_database.run("UPDATE recordings SET end_time = ?, size = ? WHERE path = ?", {qlonglong{end}, size, path});
+}
+
+void RecordingIndex::forget(const QString& path)
+{
+    m_database.run("DELETE FROM recordings WHERE path = ?", {path});
+}
+
+void RecordingIndex::recover()
+{
+    for (const Database::Row& row : m_database.select("SELECT path, start_time FROM recordings WHERE size IS NULL")) {
+        // A file that is not there may be on a disk that comes back.
+        if (const QFileInfo file(row[0].toString()); file.exists())
+            finish(file.filePath(), lastWritten(file, row[1].toLongLong()), file.size());
+    }
+}
+
+std::vector<tagHalden_RecordInfo> RecordingIndex::ofChannel(long deviceId, int channel, const Query& query) const
+{
+    return search("device = ? AND channel = ?", {qlonglong{deviceId}, channel}, query);
+}
+
+std::vector<tagHalden_RecordInfo> RecordingIndex::ofWindow(int window, const Query& query) const
+{
+    return search("window_number = ?", {window}, query);
+}
+
+std::vector<tagHalden_RecordInfo> RecordingIndex::search(const char* condition, QVariantList values,
+                                                         const Query& query) const
+{
+    const std::string statement =
+        std::string("SELECT path, device, channel, type, start_time, end_time FROM recordings WHERE ") + condition
+        + " AND start_time <= ? AND (end_time IS NULL OR end_time > ?) AND ? IN (0, type) ORDER BY start_time, id";
+    values << qlonglong{query.end} << qlonglong{query.begin} << query.type;
+
+    std::vector<tagHalden_RecordInfo> found;
+    for (const Database::Row& row : m_database.select(statement.c_str(), values)) {
+        const QFileInfo file(row[0].toString());
+        if (file.size() == 0)
+            continue;
+        tagHalden_RecordInfo record;
+        setField(record.fileName, file.filePath().toStdString());
+        record.deviceId = row[1].value<long>();
+        record.channel = row[2].toInt();
+        record.recordType = row[3].toInt();
+        record.fileSize = static_cast<int>((file.size() + 1023) / 1024);
+        record.startTime = row[4].toLongLong();
+        record.endTime = row[5].isNull() ? lastWritten(file, record.startTime) : row[5].toLongLong();
+        if (record.endTime > query.begin)
+            found.push_back(record);
+    }
+    return found;
+}
+
+std::optional<RecordingIndex::File> RecordingIndex::oldestOn(const QStringList& disks) const
+{
+    std::optional<Database::Row> oldest;
+    for (const QString& disk : disks) {
+        const auto rows = m_database.select("SELECT start_time, path, disk FROM recordings"
+                                            " WHERE disk = ? AND size IS NOT NULL ORDER BY start_time, id LIMIT 1",
+                                            {disk});
+        if (!rows.empty() && (!oldest || rows[0][0].toLongLong() < (*oldest)[0].toLongLong()))
+            oldest = rows[0];
+    }
+    return oldest ? std::optional(File{(*oldest)[1].toString(), (*oldest)[2].toString()}) : std::nullopt;
+}
+
+qint64 RecordingIndex::bytesOn(const QString& disk) const
+{
+    const auto rows = m_database.select("SELECT sum(size) FROM recordings WHERE disk = ?", {disk});
+    return rows.empty() ? 0 : rows[0][0].toLongLong();
+}
+
+} // namespace halden

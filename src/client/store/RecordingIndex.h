@@ -1,0 +1,53 @@
+#pragma once
+
+#include "records/client/RecordingRecords.h"
+#include "store/Database.h"
+
+namespace halden {
+
+// The recordings that this computer has made. A file is entered before its first byte is written, so that none is
+// lost when the program is killed; until it is finished, its end and size are read from the file system.
+class RecordingIndex {
+public:
+    struct Entry {
+        QString path;
+        QString disk;
+        long deviceId = 0;
+        int channel = 0;
+        int window = 0;
+        int type = ::RecordType::Manual;
+        std::time_t start = 0;
+    };
+    struct Query {
+        std::time_t begin = 0;
+        std::time_t end = 0;
+        int type = ::RecordType::All;
+    };
+    struct File {
+        QString path;
+        QString disk;
+    };
+
+    explicit RecordingIndex(Database& database);
+
+    bool begin(const Entry& entry);
+    void finish(const QString& path, std::time_t end, qint64 size);
+    void forget(const QString& path);
+    // Finishes what an earlier run left open.
+    void recover();
+
+    // Those that overlap the span and whose files are there, oldest first.
+    std::vector<tagHalden_RecordInfo> ofChannel(long deviceId, int channel, const Query& query) const;
+    std::vector<tagHalden_RecordInfo> ofWindow(int window, const Query& query) const;
+
+    // These two count finished recordings only.
+    std::optional<File> oldestOn(const QStringList& disks) const;
+    qint64 bytesOn(const QString& disk) const;
+
+private:
+    std::vector<tagHalden_RecordInfo> search(const char* condition, QVariantList values, const Query& query) const;
+
+    Database& m_database;
+};
+
+} // namespace halden

@@ -1,0 +1,104 @@
+#include "windows/Windows.h"
+
+#include "base/Dispatcher.h"
+
+namespace halden {
+
+Windows::Windows(LoopQueue& gui, Dispatcher& dispatcher, Sound& speaker)
+    : screens(gui, dispatcher)
+    , messages(dispatcher)
+    , sound(speaker)
+{
+}
+
+Windows::~Windows()
+{
+    closeAll();
+}
+
+Status Windows::open(const std::shared_ptr<Showing>& showing)
+{
+    const std::lock_guard lock(m_mutex);
+    std::shared_ptr<Showing>& slot = m_showings[showing->window()];
+    if (slot)
+        closeLocked(slot, Showing::Reason::Stopped);
+    showing->m_ticket = showing->m_screen.acquire();
+    const Status status = showing->start();
+    if (status)
+        slot = showing;
+    else
+        retire(showing);
+    return status;
+}
+
+bool Windows::close(const Showing& showing, Showing::Reason reason)
+{
+    return closeIf([&showing](const Showing& candidate) { return &candidate == &showing; }, reason);
+}
+
+bool Windows::closeIf(const Test& test, Showing::Reason reason)
+{
+    const std::lock_guard lock(m_mutex);
+    bool closedAny = false;
+    for (std::shared_ptr<Showing>& slot : m_showings) {
+        if (slot && test(*slot)) {
+            closeLocked(slot, reason);
+            closedAny = true;
+        }
+    }
+    return closedAny;
+}
+
+void Windows::closeAll()
+{
+    closeIf([](const Showing&) { return true; });
+    m_retiring.finish();
+}
+
+void Windows::closeLocked(std::shared_ptr<Showing>& slot, Showing::Reason reason)
+{
+    switchSound(*slot, false);
+    slot->onClosed(reason);
+    retire(std::move(slot));
+}
+
+void Windows::retire(std::shared_ptr<Showing> showing)
+{
+    showing->m_screen.release(showing->m_ticket);
+    m_retiring.post([showing = std::move(showing)] {
+        showing->stopThreads();
+        showing->setPlayer(nullptr);
+    });
+}
+
+std::shared_ptr<Showing> Windows::showingIn(int window) const
+{
+    const std::lock_guard lock(m_mutex);
+    return isWindow(window) ? m_showings[window] : nullptr;
+}
+
+bool Windows::setSounding(int window, bool on)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!isWindow(window) || !m_showings[window])
+        return false;
+    for (const std::shared_ptr<Showing>& other : m_showings) {
+        if (on && other && other->window() != window)
+            switchSound(*other, false);
+    }
+    switchSound(*m_showings[window], on);
+    return true;
+}
+
+void Windows::switchSound(Showing& showing, bool on)
+{
+    if (showing.isSounding() == on)
+        return;
+    showing.setSounding(on);
+    if (!on)
+        sound.silence(Sound::Voice::Window);
+    messages.post(PLAY_SOUND_RESULT,
+                  {showing.deviceId(), showing.channel(), on, MessageData::number(showing.window())});
+}
+
+} // namespace halden
