@@ -152,7 +152,7 @@ void measure(double seconds)
 {
     TestCamera camera({"--size", "1280x720", "--frames", QString::number(kLoopFrames)});
     const Client client(camera);
-    ffmpegFirstPicture(camera); // the camera encodes its loop for its first viewer
+    ffmpegFirstPicture(camera); // the camera loads its plug-ins for its first viewer
 
     std::vector<double> ours;
     std::vector<double> theirs;

@@ -14,7 +14,7 @@ import sys
 
 from discovery import answer_probes
 from onvif import serve_onvif
-from rtsp import serve_rtsp
+from rtsp import encode_ahead, serve_rtsp
 from state import QUIRKS, Camera
 
 
@@ -45,6 +45,7 @@ def main():
         match line.split():
             case ["quirk", name, state] if name in QUIRKS:
                 (camera.quirks.add if state == "on" else camera.quirks.discard)(name)
+                encode_ahead(camera)
             case ["event", kind, number, state]:
                 camera.set_event(kind, int(number), state == "on")
             case _:

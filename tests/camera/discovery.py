@@ -5,7 +5,7 @@ import struct
 import uuid
 from xml.etree import ElementTree
 
-from services import NAMESPACES, fields, tag
+from services import NAMESPACES, declarations, fields, tag
 from state import in_background
 
 ADDRESSING = "http://schemas.xmlsoap.org/ws/2004/08/addressing"
@@ -23,7 +23,7 @@ def probe_match(camera, probe_id):
     header = fields("a", MessageID=uuid.uuid4().urn, RelatesTo=probe_id, Action=f"{DISCOVERY}/ProbeMatches")
     body = tag("d:ProbeMatches", tag("d:ProbeMatch", tag("a:EndpointReference", identity), details))
     prefixes = {"s": NAMESPACES["s"], "a": ADDRESSING, "d": DISCOVERY, "dn": "http://www.onvif.org/ver10/network/wsdl"}
-    return tag("s:Envelope", fields("s", Header=header, Body=body), **{f"xmlns:{p}": uri for p, uri in prefixes.items()})
+    return tag("s:Envelope", fields("s", Header=header, Body=body), **declarations(prefixes))
 
 
 def answer_probes(camera):

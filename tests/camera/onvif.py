@@ -90,9 +90,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         return sent["response"] == md5(secret, NONCE, sent["nc"], sent["cnonce"], "auth", md5("POST", self.path))
 
     def token_holds(self, token):
-        user, digest, nonce, created = (
-            token.findtext(name, "", NAMESPACES) for name in ("wsse:Username", "wsse:Password", "wsse:Nonce", "wsu:Created")
-        )
+        names = "wsse:Username", "wsse:Password", "wsse:Nonce", "wsu:Created"
+        user, digest, nonce, created = (token.findtext(name, "", NAMESPACES) for name in names)
         replayed = "no-replay" in self.camera.quirks and (nonce, created) in self.nonces
         self.nonces.add((nonce, created))
         age = time.time() + self.camera.clock_offset - datetime.fromisoformat(created).timestamp()

@@ -21,7 +21,10 @@ from state import FRAME_RATE, USER, in_background
 
 ENCODERS = {
     "h264": (["libx264", "-x264-params", "aud=1", "-f", "h264"], rb"(?=\x00\x00\x00\x01\x09)"),
-    "h265": (["libx265", "-x265-params", "aud=1:open-gop=0:log-level=none", "-f", "hevc"], rb"(?=\x00\x00\x00\x01\x46)"),
+    "h265": (
+        ["libx265", "-x265-params", "aud=1:open-gop=0:pools=none:log-level=none", "-f", "hevc"],
+        rb"(?=\x00\x00\x00\x01\x46)",
+    ),
 }
 SOUND = {"pcma": "alawenc ! rtppcmapay", "pcmu": "mulawenc ! rtppcmupay", "aac": "voaacenc ! rtpmp4gpay pt=97"}
 
@@ -36,6 +39,17 @@ def pictures(codec, size, count):
     return re.split(boundary, subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout)[1:]
 
 
+def loop_for(camera, profile):
+    resized = profile == "main" and "other-size" in camera.quirks
+    return pictures(camera.options.codec, "480x272" if resized else camera.sizes[profile], camera.options.frames)
+
+
+def encode_ahead(camera):
+    """On a busy machine a client would not wait for it."""
+    for profile in ("main", "extra"):
+        loop_for(camera, profile)
+
+
 def feed(camera, source, profile):
     options = camera.options
     start = time.monotonic()
@@ -43,8 +57,7 @@ def feed(camera, source, profile):
     leap = 0
     for number in range(2**62):
         if number % options.frames == 0:
-            resized = profile == "main" and "other-size" in camera.quirks
-            loop = pictures(options.codec, "480x272" if resized else camera.sizes[profile], options.frames)
+            loop = loop_for(camera, profile)
         if "timestamp-jumps" in camera.quirks and number % 10 == 9:
             leap += 3600 * Gst.SECOND
         time.sleep(max(0, start + number / FRAME_RATE - time.monotonic()))
@@ -136,6 +149,7 @@ def serve_redirection(camera):
 
 
 def serve_rtsp(camera):
+    encode_ahead(camera)
     Gst.init([])
     options = camera.options
     auth = GstRtspServer.RTSPAuth()

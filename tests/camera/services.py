@@ -43,8 +43,12 @@ def fields(prefix, **values):
     return "".join(tag(f"{prefix}:{name}", value) for name, value in values.items())
 
 
+def declarations(namespaces):
+    return {f"xmlns:{prefix}": uri for prefix, uri in namespaces.items()}
+
+
 def envelope(body):
-    return tag("s:Envelope", tag("s:Body", body), **{f"xmlns:{prefix}": uri for prefix, uri in NAMESPACES.items()})
+    return tag("s:Envelope", tag("s:Body", body), **declarations(NAMESPACES))
 
 
 class Fault(Exception):
@@ -87,11 +91,10 @@ class Services:
 
     def tds_GetSystemDateAndTime(self):
         year, month, day, hour, minute, second = time.gmtime(self.now())[:6]
-        utc = fields(
-            "tt", Time=fields("tt", Hour=hour, Minute=minute, Second=second), Date=fields("tt", Year=year, Month=month, Day=day)
-        )
-        clock = fields("tt", DateTimeType="Manual", DaylightSavings="false", TimeZone=tag("tt:TZ", "UTC0"), UTCDateTime=utc)
-        return tag("tds:SystemDateAndTime", clock)
+        date = fields("tt", Year=year, Month=month, Day=day)
+        utc = fields("tt", Time=fields("tt", Hour=hour, Minute=minute, Second=second), Date=date)
+        settings = fields("tt", DateTimeType="Manual", DaylightSavings="false", TimeZone=tag("tt:TZ", "UTC0"))
+        return tag("tds:SystemDateAndTime", settings, tag("tt:UTCDateTime", utc))
 
     def tds_SetSystemDateAndTime(self):
         names = ["Date/tt:Year", "Date/tt:Month", "Date/tt:Day", "Time/tt:Hour", "Time/tt:Minute", "Time/tt:Second"]
@@ -100,7 +103,8 @@ class Services:
         self.camera.say("time", self.text("tds:DateTimeType"), self.text("tds:DaylightSavings"), seconds)
 
     def tds_GetDeviceInformation(self):
-        return fields("tds", Manufacturer="Test", Model="Camera", FirmwareVersion="1.0", SerialNumber="TC0001", HardwareId=1)
+        make = fields("tds", Manufacturer="Test", Model="Camera")
+        return make + fields("tds", FirmwareVersion="1.0", SerialNumber="TC0001", HardwareId=1)
 
     def tds_GetCapabilities(self):
         def service(name, prefix, details=""):
@@ -165,8 +169,8 @@ class Services:
     def tr2_GetProfiles(self):
         names = ["tr2:VideoSource", "tr2:VideoEncoder", "tr2:PTZ"] if self.text("tr2:Type") == "All" else []
         return "".join(
-            tag("tr2:Profiles", tag("tr2:Configurations", self.configurations(name, channel, names)), token=f"{name}{channel}")
-            for name, channel in self.profiles()
+            tag("tr2:Profiles", tag("tr2:Configurations", self.configurations(name, n, names)), token=f"{name}{n}")
+            for name, n in self.profiles()
         )
 
     def stream_address(self, token):
@@ -192,7 +196,8 @@ class Services:
         self.camera.say("stop", self.text("tptz:PanTilt"), self.text("tptz:Zoom"))
 
     def tptz_GetPresets(self):
-        return "".join(tag("tptz:Preset", tag("tt:Name", name), token=token) for token, name in self.camera.presets.items())
+        presets = self.camera.presets.items()
+        return "".join(tag("tptz:Preset", tag("tt:Name", name), token=token) for token, name in presets)
 
     def tptz_SetPreset(self):
         token = self.operation.findtext("tptz:PresetToken", str(len(self.camera.presets) + 1), NAMESPACES)
@@ -234,7 +239,8 @@ class Services:
         life = 2 if "short-subscription" in self.camera.quirks else 60
         with self.camera.changed:
             queue = [(*source, active, "Initialized") for source, active in self.camera.events.items()]
-            subscription = self.camera.subscriptions[name] = types.SimpleNamespace(queue=queue, end=time.monotonic() + life)
+            subscription = types.SimpleNamespace(queue=queue, end=time.monotonic() + life)
+            self.camera.subscriptions[name] = subscription
         self.camera.say("subscribed")
         reference = fields("wsa", Address=self.camera.service("events?pull=1"), ReferenceParameters=tag("own:Id", name))
         return tag("tev:SubscriptionReference", reference) + self.times(subscription)
