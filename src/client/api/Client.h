@@ -2,6 +2,7 @@
 
 #include "base/Dispatcher.h"
 #include "base/LoopQueue.h"
+#include "config/Configurator.h"
 #include "connection/Connections.h"
 #include "connection/DeviceLogPager.h"
 #include "connection/Lan.h"
@@ -39,6 +40,7 @@ struct Client {
     Lan lan{network, store->devices, connections, messages, gui};
     Upgrades upgrades{connections, messages};
     DeviceLogPager deviceLog{connections, messages};
+    Configurator configurator{connections, messages, gui};
 
     Windows windows{gui, messages, sound};
     Previews previews;
