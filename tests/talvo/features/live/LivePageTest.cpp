@@ -1,0 +1,313 @@
+#include "CDeviceTreeWidget.h"
+#include "CGlobalData.h"
+#include "CPtzCtrlPanel.h"
+#include "CRealPlayWidget.h"
+#include "CVideoWidget.h"
+#include "CVideoWnd.h"
+#include "FunctionWidget.h"
+#include "LiveSite.h"
+#include "QSubWidget.h"
+#include "UserSettings.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+Calls ptzCommands;
+}
+
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" int __real_Halden_Client_SendPTZCommand(int window, int command, int speed, int argument);
+extern "C" int __wrap_Halden_Client_SendPTZCommand(int window, int command, int speed, int argument)
+{
+    ptzCommands.push_back({window, command, speed, argument});
+    return __real_Halden_Client_SendPTZCommand(window, command, speed, argument);
+}
+// NOLINTEND(bugprone-reserved-identifier)
+
+namespace {
+
+// Not the first page, so that a pane index mistaken for a window number shows.
+constexpr int kBase = kWindowsPerPage;
+
+class LivePage : public LiveSite {
+protected:
+    void SetUp() override
+    {
+        LiveSite::SetUp();
+        page = std::make_unique<CRealPlayWidget>(nullptr, kBase);
+        area = page->findChild<CVideoWnd*>();
+        tree = page->findChild<CDeviceTreeWidget*>();
+        showOnScreen(*page, {1400, 900});
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        LiveSite::TearDown();
+    }
+
+    CVideoFrame* frame(int pane) { return area->paneAt(pane)->surface()->videoFrame(); }
+    // In a corner, where neither the idle picture nor a toast stands.
+    testing::AssertionResult paneShows(int pane, const QColor& colour) { return shows(frame(pane), {4, 4}, colour); }
+    testing::AssertionResult paneIsIdle(int pane)
+    {
+        if (!waitUntil([&] { return !area->paneAt(pane)->IsPlaying(); }))
+            return testing::AssertionFailure() << "pane " << pane << " still plays";
+        return paneShows(pane, CStyleManager::color(SkinRole::Video));
+    }
+
+    void open(long device, int channel)
+    {
+        emit tree->realPlay(device, channel, StreamType::Main, TRIGGERED_BY_DOUBLE_CLICK);
+    }
+
+    void openCameraInPane(int pane)
+    {
+        QTest::mouseClick(frame(pane), Qt::LeftButton);
+        emit tree->realPlay(camera, 0, StreamType::Main, TRIGGERED_BY_MENU);
+        ASSERT_TRUE(paneShows(pane, kBlue.rgb));
+        ASSERT_TRUE(waitUntil([&] { return area->paneAt(pane)->IsPlaying(); }));
+    }
+
+    static QToolButton* button(QWidget* parent, const QString& toolTip)
+    {
+        for (QToolButton* candidate : parent->findChildren<QToolButton*>()) {
+            if (candidate->toolTip() == toolTip)
+                return candidate;
+        }
+        throw std::runtime_error("no button " + toolTip.toStdString());
+    }
+
+    void logInWithoutRights()
+    {
+        ASSERT_GT(logic()->addUser("guard", "secret1", 1 << USER_RIGHT_MONITOR), 0);
+        ASSERT_EQ(logic()->userLogin("guard", "secret1", 0, ""), ClientResult::Success);
+    }
+
+    std::unique_ptr<CRealPlayWidget> page;
+    CVideoWnd* area = nullptr;
+    CDeviceTreeWidget* tree = nullptr;
+};
+
+TEST_F(LivePage, DoubleClicksFillThePanesInTurnAndAChannelPlaysOnlyOnce)
+{
+    open(recorder, 0);
+    open(987654, 0); // a failed start does not move on
+    open(camera, 0);
+    open(recorder, 63);
+    EXPECT_TRUE(paneShows(0, kRed.rgb));
+    EXPECT_TRUE(paneShows(1, kBlue.rgb));
+    EXPECT_TRUE(paneShows(2, kRed.rgb));
+
+    open(camera, 0);
+    EXPECT_TRUE(paneShows(3, kBlue.rgb));
+    EXPECT_TRUE(paneIsIdle(1));
+    EXPECT_EQ(page->GetActiveWndNo(), kBase);
+
+    const qulonglong drawn = frame(2)->picturesDrawn();
+    EXPECT_TRUE(waitUntil([&] { return frame(2)->picturesDrawn() > drawn + 2; }));
+    button(area->paneAt(2), "Close")->click();
+    EXPECT_TRUE(paneIsIdle(2));
+}
+
+TEST_F(LivePage, AViewOfSixtyFourPlaysAgainAndAgainAndLeavesNothingBehind)
+{
+    page->onViewSaved("Empty");
+    page->SetRealPreviewWndCount(64);
+    page->onPlayDevice(recorder, StreamType::Sub);
+    ASSERT_TRUE(paneShows(63, kGreen.rgb));
+    QSignalSpy views(logic(), &CGlobalLogic::viewProjectAdded);
+    page->onViewSaved("All");
+    page->onViewSaved("All");
+    EXPECT_EQ(toasts, (QStringList{"Edd view error,no video", "View is added success", "Edd view error,name is exist"}));
+    ASSERT_EQ(views.size(), 1);
+
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(frame(0), Qt::RightButton);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        menu->actions().at(0)->trigger();
+        menu->close();
+        for (int pane = 0; pane < 64; ++pane)
+            ASSERT_TRUE(paneIsIdle(pane)) << pane;
+
+        page->SetRealPreviewWndCount(1);
+        // Twice, so that the reports of the first start arrive after the second.
+        page->onPlayView(views[0][0].toInt());
+        page->onPlayView(views[0][0].toInt());
+        for (int pane = 0; pane < 64; ++pane)
+            ASSERT_TRUE(paneShows(pane, kGreen.rgb)) << pane;
+    }
+}
+
+TEST_F(LivePage, PanesCreatedAfterTheirWindowsStartedShowThem)
+{
+    logic()->startRealPlay(camera, 0, kBase + 8, StreamType::Main);
+    ASSERT_TRUE(waitUntil([&] { return logic()->IsWindowPlaying(kBase + 8); }));
+    button(page.get(), "9 Split")->click();
+    EXPECT_TRUE(paneShows(8, kBlue.rgb));
+    EXPECT_TRUE(waitUntil([&] { return area->IsChannelPlaying(camera, 0); }));
+
+    page->hide();
+    page->show();
+    const qulonglong drawn = frame(8)->picturesDrawn();
+    EXPECT_TRUE(waitUntil([&] { return frame(8)->picturesDrawn() > drawn + 1; }));
+}
+
+TEST_F(LivePage, AutomaticStreamsFollowThePanesSize)
+{
+    page->SetRealPreviewWndCount(9);
+    EXPECT_EQ(page->GetStreamType(StreamType::Main, TRIGGERED_BY_DOUBLE_CLICK), StreamType::Main);
+    logic()->userSettings().setValue(UserSettings::kAutoStream, true);
+    EXPECT_EQ(page->GetStreamType(StreamType::Main, TRIGGERED_BY_MENU), StreamType::Main);
+
+    const std::tuple<int, int, int> cases[] = {
+        {4, 3, StreamType::Main}, {6, 0, StreamType::Main}, {8, 1, StreamType::Sub}, {9, 0, StreamType::Sub}};
+    for (const auto& [split, pane, stream] : cases) {
+        page->SetRealPreviewWndCount(split);
+        page->SetActiveWndNo(kBase + pane);
+        EXPECT_EQ(page->GetStreamType(1 - stream, TRIGGERED_BY_DOUBLE_CLICK), stream) << split;
+    }
+
+    open(recorder, 5);
+    EXPECT_TRUE(paneShows(0, kGreen.rgb));
+    QTest::mouseDClick(frame(0), Qt::LeftButton);
+    EXPECT_TRUE(paneShows(0, kRed.rgb));
+    QTest::mouseDClick(frame(0), Qt::LeftButton);
+    EXPECT_TRUE(paneShows(0, kGreen.rgb));
+}
+
+TEST_F(LivePage, OriginalProportionIsThatOfTheStream)
+{
+    page->SetRealPreviewWndCount(2); // wide panes
+    area->onRealResolutionChanged(1, 1, 1);
+    area->paneAt(1)->findChildren<QComboBox*>().last()->setCurrentText("Original");
+    openCameraInPane(1);
+    EXPECT_TRUE(waitUntil([&] { return frame(1)->width() == frame(1)->height() * 4 / 3; }));
+}
+
+TEST_F(LivePage, PanesOfALostDeviceComeBackByThemselves)
+{
+    openCameraInPane(2);
+    writeSite(false);
+    ASSERT_TRUE(paneIsIdle(2));
+    writeSite(true);
+    EXPECT_TRUE(paneShows(2, kBlue.rgb));
+}
+
+TEST_F(LivePage, PtzReachesTheActiveWindowAndCruisesReportTheirResult)
+{
+    openCameraInPane(1);
+    button(area->paneAt(1), "PTZ")->click();
+    auto* panel = page->findChild<CPtzCtrlPanel*>();
+    EXPECT_TRUE(panel->isVisible());
+
+    ptzCommands.clear();
+    QTest::mouseClick(button(panel, "ZoomAdd"), Qt::LeftButton);
+    emit panel->ptzContral(PtzCode::Speed, 7);
+    emit panel->ptzContral(PtzCode::AddPreset, 255);
+    emit panel->ptzContral(PtzCode::GotoPreset, 255);
+    emit panel->cruiseControl(PtzCode::AddCruisePoint, 1, 255, 99);
+    emit panel->ptzContral(PtzCode::StartCruise, 1);
+    constexpr int kWindow = kBase + 1;
+    EXPECT_EQ(ptzCommands, (Calls{{kWindow, 9, 5, 0},
+                                  {kWindow, 9, 5, 1},
+                                  {kWindow, 17, 7, 255},
+                                  {kWindow, 19, 7, 255},
+                                  {kWindow, 26, 7, 6553345},
+                                  {kWindow, 28, 7, 1}}));
+    EXPECT_EQ(toasts, QStringList{"Add preset succeed"});
+
+    QTest::mouseClick(frame(0), Qt::LeftButton); // plays nothing
+    emit panel->cruiseControl(PtzCode::ClearCruise, 1, 0, 0);
+    EXPECT_EQ(toasts.size(), 2);
+    EXPECT_FALSE(toasts.last().contains("succeed"));
+}
+
+TEST_F(LivePage, PtzAndRemovingAGroupNeedTheirRights)
+{
+    const long group = logic()->addGroup("Yard");
+    logInWithoutRights();
+    button(area->paneAt(0), "PTZ")->click();
+    emit tree->removeGroup(group);
+
+    EXPECT_EQ(toasts, (QStringList{"No Power!", "No Power!"}));
+    EXPECT_FALSE(page->findChild<CPtzCtrlPanel*>()->isVisible());
+    EXPECT_EQ(logic()->groups().size(), 2);
+}
+
+TEST_F(LivePage, SnapshotButtonWritesThePanesPicture)
+{
+    openCameraInPane(3);
+    QString path;
+    QObject::connect(logic(), &CGlobalLogic::capturePicture, page.get(),
+                     [&](long, int, int, const QString& written) { path = written; });
+    button(area->paneAt(3), "Snapshot")->click();
+    ASSERT_TRUE(waitUntil([&] { return !path.isEmpty(); }));
+    const QColor colour = QImage(path).pixelColor(80, 60);
+    EXPECT_GT(colour.blue(), 200);
+    EXPECT_LT(colour.red(), 50);
+}
+
+TEST_F(LivePage, RecordButtonLeadsToTheSettingsUntilThereIsADisk)
+{
+    openCameraInPane(1);
+    QToolButton* record = button(area->paneAt(1), "Record");
+    RecordSettings settings;
+    settings.reserveMB = 1;
+    logic()->setRecordSetting(settings);
+
+    QSignalSpy requests(page.get(), &CRealPlayWidget::emitGotoFunctionWidget);
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    record->click();
+    EXPECT_EQ(takeCalls(requests), (Calls{{FW_RECORD_SETTINGS}}));
+    EXPECT_FALSE(record->isChecked());
+    logic()->stopRecordByWnd(kBase + 1);
+
+    const QString disk = home.filePath("disk/");
+    QDir().mkpath(disk);
+    settings.disks = {disk.toStdString()};
+    ASSERT_GT(logic()->setRecordSetting(settings), 0);
+    record->click();
+    EXPECT_TRUE(waitUntil([&] { return record->isChecked() && logic()->isRecording(kBase + 1); }));
+    EXPECT_TRUE(waitUntil([&] { return QDirIterator(disk, QDir::Files, QDirIterator::Subdirectories).hasNext(); }));
+    record->click();
+    EXPECT_TRUE(waitUntil([&] { return !record->isChecked() && !logic()->isRecording(kBase + 1); }));
+}
+
+TEST_F(LivePage, ATourStepsThroughItsProjectsOnItsOwnPage)
+{
+    QToolButton* tour = button(page.get(), "Tour");
+    tour->click();
+    EXPECT_EQ(toasts, QStringList{"No tour projects"});
+
+    const CRealPlayWidget otherPage(nullptr, 0);
+    addTourProject("Gate", 1, camera, 2);
+    addTourProject("Depot", 6, recorder, 600);
+    QSignalSpy modes(logic(), &CGlobalLogic::tourChangeWindowMode);
+    tour->click();
+    EXPECT_TRUE(paneShows(0, kRed.rgb));
+    EXPECT_TRUE(waitUntil([&] { return page->GetRealPreviewWndCount() == 6; }));
+    EXPECT_EQ(takeCalls(modes), (Calls{{1}, {6}}));
+    EXPECT_EQ(otherPage.GetRealPreviewWndCount(), 4);
+
+    tour->click();
+    EXPECT_FALSE(logic()->isTouring());
+}
+
+TEST_F(LivePage, OneDeviceTalksAtATime)
+{
+    CGlobalData* data = CGlobalData::Instance();
+    emit tree->talk(recorder);
+    emit tree->talk(camera);
+    EXPECT_FALSE(data->GetDevice(recorder)->talking);
+    EXPECT_EQ(data->GetTalkingDeviceID(), camera);
+    emit tree->talk(camera);
+    EXPECT_FALSE(data->GetDevice(camera)->talking);
+    EXPECT_EQ(data->GetTalkingDeviceID(), -1);
+}
+
+} // namespace
