@@ -17,8 +17,7 @@ void LiveSite::SetUp()
     qputenv("TALVO_SITE", QFile::encodeName(home.filePath("site.ini")));
 
     CStyleManager::loadStyles();
-    QObject::connect(FancyMessageBox::Instance(), &FancyMessageBox::signal_message,
-                     [this](const QString& text) { toasts << text; });
+    toasts.emplace();
     CModelManager::Instance();
     ASSERT_EQ(logic()->userLogin("admin", {}, 0, ""), ClientResult::Success);
     logic()->setCapturePath(home.filePath("snapshots"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CGlobalLogic.h"
+#include "Interaction.h"
 #include "VideoTesting.h"
 
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@ protected:
     QTemporaryDir home;
     long recorder = 0;
     long camera = 0;
-    QStringList toasts;
+    std::optional<Toasts> toasts;
 
 private:
     void makeClip(const QString& colour);

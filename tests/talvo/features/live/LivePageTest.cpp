@@ -12,20 +12,20 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QMenu>
-#include <QToolButton>
+
+#include <dlfcn.h>
 
 namespace {
 Calls ptzCommands;
 }
 
-// NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" int __real_Halden_Client_SendPTZCommand(int window, int command, int speed, int argument);
-extern "C" int __wrap_Halden_Client_SendPTZCommand(int window, int command, int speed, int argument)
+// Stands in front of the library's function, so that the tests see the commands on their way into it.
+int Halden_Client_SendPTZCommand(int window, int command, int speed, int argument)
 {
     ptzCommands.push_back({window, command, speed, argument});
-    return __real_Halden_Client_SendPTZCommand(window, command, speed, argument);
+    void* original = dlsym(RTLD_NEXT, "_Z28Halden_Client_SendPTZCommandiiii");
+    return reinterpret_cast<decltype(&Halden_Client_SendPTZCommand)>(original)(window, command, speed, argument);
 }
-// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 
@@ -72,15 +72,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return area->paneAt(pane)->IsPlaying(); }));
     }
 
-    static QToolButton* button(QWidget* parent, const QString& toolTip)
-    {
-        for (QToolButton* candidate : parent->findChildren<QToolButton*>()) {
-            if (candidate->toolTip() == toolTip)
-                return candidate;
-        }
-        throw std::runtime_error("no button " + toolTip.toStdString());
-    }
-
     void logInWithoutRights()
     {
         ASSERT_GT(logic()->addUser("guard", "secret1", 1 << USER_RIGHT_MONITOR), 0);
@@ -109,7 +100,7 @@ TEST_F(LivePage, DoubleClicksFillThePanesInTurnAndAChannelPlaysOnlyOnce)
 
     const qulonglong drawn = frame(2)->picturesDrawn();
     EXPECT_TRUE(waitUntil([&] { return frame(2)->picturesDrawn() > drawn + 2; }));
-    button(area->paneAt(2), "Close")->click();
+    clickButton(*area->paneAt(2), "Close");
     EXPECT_TRUE(paneIsIdle(2));
 }
 
@@ -122,7 +113,7 @@ TEST_F(LivePage, AViewOfSixtyFourPlaysAgainAndAgainAndLeavesNothingBehind)
     QSignalSpy views(logic(), &CGlobalLogic::viewProjectAdded);
     page->onViewSaved("All");
     page->onViewSaved("All");
-    EXPECT_EQ(toasts, (QStringList{"Edd view error,no video", "View is added success", "Edd view error,name is exist"}));
+    EXPECT_EQ(toasts->take(), (QStringList{"Edd view error,no video", "View is added success", "Edd view error,name is exist"}));
     ASSERT_EQ(views.size(), 1);
 
     for (int round = 0; round < 2; ++round) {
@@ -147,7 +138,7 @@ TEST_F(LivePage, PanesCreatedAfterTheirWindowsStartedShowThem)
 {
     logic()->startRealPlay(camera, 0, kBase + 8, StreamType::Main);
     ASSERT_TRUE(waitUntil([&] { return logic()->IsWindowPlaying(kBase + 8); }));
-    button(page.get(), "9 Split")->click();
+    clickButton(*page, "9 Split");
     EXPECT_TRUE(paneShows(8, kBlue.rgb));
     EXPECT_TRUE(waitUntil([&] { return area->IsChannelPlaying(camera, 0); }));
 
@@ -201,12 +192,12 @@ TEST_F(LivePage, PanesOfALostDeviceComeBackByThemselves)
 TEST_F(LivePage, PtzReachesTheActiveWindowAndCruisesReportTheirResult)
 {
     openCameraInPane(1);
-    button(area->paneAt(1), "PTZ")->click();
+    clickButton(*area->paneAt(1), "PTZ");
     auto* panel = page->findChild<CPtzCtrlPanel*>();
     EXPECT_TRUE(panel->isVisible());
 
     ptzCommands.clear();
-    QTest::mouseClick(button(panel, "ZoomAdd"), Qt::LeftButton);
+    clickButton(*panel, "ZoomAdd");
     emit panel->ptzContral(PtzCode::Speed, 7);
     emit panel->ptzContral(PtzCode::AddPreset, 255);
     emit panel->ptzContral(PtzCode::GotoPreset, 255);
@@ -219,22 +210,22 @@ TEST_F(LivePage, PtzReachesTheActiveWindowAndCruisesReportTheirResult)
                                   {kWindow, 19, 7, 255},
                                   {kWindow, 26, 7, 6553345},
                                   {kWindow, 28, 7, 1}}));
-    EXPECT_EQ(toasts, QStringList{"Add preset succeed"});
+    EXPECT_EQ(toasts->take(), QStringList{"Add preset succeed"});
 
     QTest::mouseClick(frame(0), Qt::LeftButton); // plays nothing
     emit panel->cruiseControl(PtzCode::ClearCruise, 1, 0, 0);
-    EXPECT_EQ(toasts.size(), 2);
-    EXPECT_FALSE(toasts.last().contains("succeed"));
+    EXPECT_EQ(toasts->take(), QStringList{CGlobalLogic::parseError(ClientResult::NothingPlaying)});
 }
 
 TEST_F(LivePage, PtzAndRemovingAGroupNeedTheirRights)
 {
     const long group = logic()->addGroup("Yard");
     logInWithoutRights();
-    button(area->paneAt(0), "PTZ")->click();
+    openCameraInPane(0);
+    clickButton(*area->paneAt(0), "PTZ");
     emit tree->removeGroup(group);
 
-    EXPECT_EQ(toasts, (QStringList{"No Power!", "No Power!"}));
+    EXPECT_EQ(toasts->take(), (QStringList{"No Power!", "No Power!"}));
     EXPECT_FALSE(page->findChild<CPtzCtrlPanel*>()->isVisible());
     EXPECT_EQ(logic()->groups().size(), 2);
 }
@@ -245,7 +236,7 @@ TEST_F(LivePage, SnapshotButtonWritesThePanesPicture)
     QString path;
     QObject::connect(logic(), &CGlobalLogic::capturePicture, page.get(),
                      [&](long, int, int, const QString& written) { path = written; });
-    button(area->paneAt(3), "Snapshot")->click();
+    clickButton(*area->paneAt(3), "Snapshot");
     ASSERT_TRUE(waitUntil([&] { return !path.isEmpty(); }));
     const QColor colour = QImage(path).pixelColor(80, 60);
     EXPECT_GT(colour.blue(), 200);
@@ -255,13 +246,13 @@ TEST_F(LivePage, SnapshotButtonWritesThePanesPicture)
 TEST_F(LivePage, RecordButtonLeadsToTheSettingsUntilThereIsADisk)
 {
     openCameraInPane(1);
-    QToolButton* record = button(area->paneAt(1), "Record");
+    QAbstractButton* record = findButton(*area->paneAt(1), "Record");
     RecordSettings settings;
     settings.reserveMB = 1;
     logic()->setRecordSetting(settings);
 
     QSignalSpy requests(page.get(), &CRealPlayWidget::emitGotoFunctionWidget);
-    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    const Answering yes("Yes");
     record->click();
     EXPECT_EQ(takeCalls(requests), (Calls{{FW_RECORD_SETTINGS}}));
     EXPECT_FALSE(record->isChecked());
@@ -280,9 +271,9 @@ TEST_F(LivePage, RecordButtonLeadsToTheSettingsUntilThereIsADisk)
 
 TEST_F(LivePage, ATourStepsThroughItsProjectsOnItsOwnPage)
 {
-    QToolButton* tour = button(page.get(), "Tour");
+    QAbstractButton* tour = findButton(*page, "Tour");
     tour->click();
-    EXPECT_EQ(toasts, QStringList{"No tour projects"});
+    EXPECT_EQ(toasts->take(), QStringList{"No tour projects"});
 
     const CRealPlayWidget otherPage(nullptr, 0);
     addTourProject("Gate", 1, camera, 2);

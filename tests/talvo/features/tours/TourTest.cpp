@@ -36,9 +36,8 @@ protected:
     {
         field("lineEditName")->setText(name);
         field("lineEditStayTime")->setText(QString::number(stayTime));
-        toasts.clear();
         editor()->onSave();
-        return toasts.value(0);
+        return toasts->take().value(0);
     }
 
     std::unique_ptr<CTourConfigWidget> page;
@@ -51,7 +50,7 @@ TEST_F(Tours, ChannelsAreBoundInTurnAndStoredWithTheProject)
     EXPECT_EQ(field("lineEditName")->text(), "Project 1");
     editor()->onBindChannel(recorder, 1, StreamType::Sub);
     editor()->onBindChannel(recorder, 1, StreamType::Main);
-    EXPECT_EQ(toasts, QStringList{"Channel has been binded!"});
+    EXPECT_EQ(toasts->take(), QStringList{"Channel has been binded!"});
     editor()->onBindChannel(recorder, 2, StreamType::Main);
     editor()->onBindChannel(camera, 0, StreamType::Main);
 
@@ -108,7 +107,7 @@ TEST_F(Tours, ASavedViewReplacesTheBindingsIfItFits)
     editor()->onBindChannel(recorder, 0, StreamType::Main);
 
     editor()->onBindView(logic()->createViewProject("Large", 0, 25));
-    EXPECT_EQ(toasts, QStringList{"Max Window Num is 16"});
+    EXPECT_EQ(toasts->take(), QStringList{"Max Window Num is 16"});
     EXPECT_EQ(caption(0), "Depot - 1 - Main Stream");
 
     editor()->onBindView(logic()->createViewProject("Small", 0, 9));
@@ -130,7 +129,7 @@ TEST_F(Tours, CardsCloseRanksAfterARemovalButStayDuringATour)
     auto* remove = all[0]->findChild<QToolButton*>("TabCloseButton");
     logic()->startTour(0);
     remove->click();
-    EXPECT_EQ(toasts, QStringList{"please stop tour first"});
+    EXPECT_EQ(toasts->take(), QStringList{"please stop tour first"});
 
     logic()->stopTour();
     const QPoint sixthPlace = all[5]->pos();
