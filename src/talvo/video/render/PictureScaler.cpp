@@ -58,7 +58,7 @@ void PictureScaler::prepare(QSize source, QSize target)
     // An odd width would make the library interpolate the colours of every pixel, which is several times slower.
     const int evenWidth = (target.width() + 1) & ~1;
     m_context.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_YUV420P, evenWidth, target.height(),
-                                   AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                   AV_PIX_FMT_RGB32, SWS_AREA, nullptr, nullptr, nullptr));
     if (!m_context)
         return;
     sws_setColorspaceDetails(m_context.get(), kWeights, 1, kWeights, 1, 0, kUnity, kUnity);
