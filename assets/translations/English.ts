@@ -7,4 +7,8 @@
     <message><source>default</source><translation>Default</translation></message>
     <message><source>light</source><translation>Light</translation></message>
 </context>
+<context>
+    <name>CPointTourDialog</name>
+    <message><source>CPointTourDialog</source><translation>Cruise</translation></message>
+</context>
 </TS>
