@@ -67,7 +67,9 @@ QList<CVideoFrame*> fillLivePage(CTalvoMainWidget& window, int panes)
     page->onPlayDevice(recorder().deviceId, StreamType::Main);
 
     const auto frames = page->findChildren<CVideoFrame*>().mid(0, panes);
-    const auto allDraw = [&] { return std::all_of(frames.begin(), frames.end(), std::mem_fn(&CVideoFrame::picturesDrawn)); };
+    const auto allDraw = [&] {
+        return std::all_of(frames.begin(), frames.end(), std::mem_fn(&CVideoFrame::picturesDrawn));
+    };
     return waitUntil(allDraw) ? frames : QList<CVideoFrame*>();
 }
 

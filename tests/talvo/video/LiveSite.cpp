@@ -16,7 +16,6 @@ void LiveSite::SetUp()
     qputenv("TALVO_HOME", QFile::encodeName(home.path()));
     qputenv("TALVO_SITE", QFile::encodeName(home.filePath("site.ini")));
 
-    CStyleManager::loadStyles();
     toasts.emplace();
     CModelManager::Instance();
     ASSERT_EQ(logic()->userLogin("admin", {}, 0, ""), ClientResult::Success);

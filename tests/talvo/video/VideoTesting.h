@@ -10,6 +10,15 @@
 
 #include <gtest/gtest.h>
 
+class Skinned : public testing::Environment {
+    void SetUp() override
+    {
+        CStyleManager::loadStyles();
+        CStyleManager::applyToApplication();
+    }
+};
+inline const testing::Environment* const kSkinned = testing::AddGlobalTestEnvironment(new Skinned);
+
 struct Yuv {
     char y, u, v;
     QColor rgb;
@@ -64,8 +73,6 @@ inline testing::AssertionResult shows(QWidget* widget, QPoint point, const QColo
 
 inline void showOnScreen(QWidget& window, QSize size)
 {
-    CStyleManager::loadStyles();
-    CStyleManager::applyToApplication();
     window.resize(size);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));

@@ -177,20 +177,30 @@ void CDisplayWidget::connectArea()
             [this](void* hWnd, int mode) { emit changeFishMode(windowOf(hWnd), mode); });
 }
 
-// A window stays bound once it is. The library may be playing it already, for a resumed layout or a tour.
+// A window stays bound once it is.
 void CDisplayWidget::bindWindows(int count)
 {
     for (; m_registered < count; ++m_registered) {
         const int window = m_base + m_registered;
         logic()->createPlayWindow(window, m_area->GetHWND(m_registered), m_kind == WND_TYPE_PLAYBACK ? 1 : 0);
-
-        long deviceId = 0;
-        int channel = 0;
-        if (logic()->getWindowChannelInfo(window, &deviceId, &channel) > 0) {
-            onOpenVideo(window, WindowKey::pack(deviceId, channel));
-            setRecordStatus(m_registered, logic()->isRecording(window));
-        }
+        catchUpWith(window);
     }
+}
+
+// The library may have played the window before it had a pane, for a resumed layout or a tour.
+void CDisplayWidget::catchUpWith(int window)
+{
+    long deviceId = 0;
+    int channel = 0;
+    if (logic()->getWindowChannelInfo(window, &deviceId, &channel) <= 0)
+        return;
+    onOpenVideo(window, WindowKey::pack(deviceId, channel));
+    setRecordStatus(window - m_base, logic()->isRecording(window));
+
+    int width = 0;
+    int height = 0;
+    if (logic()->getVideoSize(window, &width, &height) > 0)
+        onResolutionChanged(window, width, height);
 }
 
 CVideoWidget* CDisplayWidget::paneOfWindow(int window) const

@@ -56,6 +56,7 @@ protected:
 private:
     void connectArea();
     void bindWindows(int count);
+    void catchUpWith(int window);
     CVideoWidget* paneOfWindow(int window) const;
     int windowOf(void* hWnd) const;
     void toggleRecording(int window);

@@ -113,7 +113,8 @@ TEST_F(LivePage, AViewOfSixtyFourPlaysAgainAndAgainAndLeavesNothingBehind)
     QSignalSpy views(logic(), &CGlobalLogic::viewProjectAdded);
     page->onViewSaved("All");
     page->onViewSaved("All");
-    EXPECT_EQ(toasts->take(), (QStringList{"Edd view error,no video", "View is added success", "Edd view error,name is exist"}));
+    EXPECT_EQ(toasts->take(),
+              (QStringList{"Edd view error,no video", "View is added success", "Edd view error,name is exist"}));
     ASSERT_EQ(views.size(), 1);
 
     for (int round = 0; round < 2; ++round) {

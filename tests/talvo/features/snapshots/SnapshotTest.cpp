@@ -44,7 +44,8 @@ TEST_F(Snapshots, AutomaticCaptureFillsAFolderForEachLiveChannelWithoutReporting
         const QDir folder(home.filePath("snapshots/") + name);
         return QImage(folder.filePath(folder.entryList({"*.bmp"}).value(0)));
     };
-    const bool written = waitUntil([&] { return !firstPicture("Depot_16").isNull() && !firstPicture("Gate_1").isNull(); });
+    const bool written =
+        waitUntil([&] { return !firstPicture("Depot_16").isNull() && !firstPicture("Gate_1").isNull(); });
     CAutoCapture::UnInstance();
     ASSERT_TRUE(written);
     EXPECT_GT(firstPicture("Depot_16").pixelColor(80, 60).red(), 200);
