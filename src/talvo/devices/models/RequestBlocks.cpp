@@ -3,15 +3,10 @@
 #include "FixedText.h"
 
 #include <records/client/DeviceRecords.h>
+#include <records/config/Channels.h>
 
-namespace {
-
-constexpr int kEntryCount = 64;
-constexpr std::size_t kNameSize = kChannelNameBlockSize / kEntryCount;
-constexpr std::size_t kStatusEntrySize = kDecoderStatusBlockSize / kEntryCount;
-constexpr std::size_t kStatusTextOffset = 164;
-
-} // namespace
+static_assert(sizeof(tagHalden_ChannelNameConfigAll) == kChannelNameBlockSize);
+static_assert(sizeof(tagHalden_NetDecorderChnStatusAll) == kDecoderStatusBlockSize);
 
 char* RequestBlocks::lend(std::size_t size)
 {
@@ -29,18 +24,18 @@ RequestBlocks::Block RequestBlocks::takeBack(const char* block)
 
 QStringList RequestBlocks::readNames(const char* block, int channelCount)
 {
+    const auto* record = reinterpret_cast<const tagHalden_ChannelNameConfigAll*>(block);
     QStringList names;
-    for (int index = 0; index < std::min(channelCount, kEntryCount); ++index)
-        names << FixedText::read(block + index * kNameSize, kNameSize);
+    for (int index = 0; index < std::min<int>(channelCount, kConfigChannels); ++index)
+        names << FixedText::read(record->names[index]);
     return names;
 }
 
 QVector<bool> RequestBlocks::readHasSource(const char* block, int digitalChannelCount)
 {
+    const auto* record = reinterpret_cast<const tagHalden_NetDecorderChnStatusAll*>(block);
     QVector<bool> hasSource;
-    for (int index = 0; index < std::min(digitalChannelCount, kEntryCount); ++index) {
-        const char* status = block + index * kStatusEntrySize + kStatusTextOffset;
-        hasSource << (FixedText::read(status, kStatusEntrySize - kStatusTextOffset) == QLatin1String("Connected"));
-    }
+    for (int index = 0; index < std::min<int>(digitalChannelCount, kConfigChannels); ++index)
+        hasSource << (FixedText::read(record->channels[index].Status).toStdString() == kChannelConnected);
     return hasSource;
 }
