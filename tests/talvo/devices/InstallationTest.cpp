@@ -11,8 +11,6 @@ void InstallationTest::start(const QByteArray& site)
     writeSite(site);
     CStyleManager::loadStyles();
     CStyleManager::applyToApplication();
-    QObject::connect(FancyMessageBox::Instance(), &FancyMessageBox::signal_message, &m_noticeReceiver,
-                     [this](const QString& text) { m_notices << text; });
     logIn();
 }
 
@@ -34,6 +32,7 @@ void InstallationTest::logIn()
     ASSERT_EQ(logic().userLogin("admin", "", AccountKind::Local, nullptr), 1);
     logic().updateDeviceList();
     logic().updateViewProjectList();
+    logic().enableAutoModDeviceIP(false); // starts the logins
     ASSERT_TRUE(waitUntil([] { return !column(MT_ADDED_DEVICES, AddedColumn::Status).contains("Not Connnected"); }));
 }
 
@@ -42,7 +41,7 @@ void InstallationTest::shutDown()
     models().StopJudgeDeviceStatusThread();
     CGlobalLogic::Uninstance();
     CModelManager::Uninstance();
-    CGlobalData::Uninstance();
+    CGlobalData::UnInstance();
 }
 
 void InstallationTest::writeSite(const QByteArray& site)
@@ -103,13 +102,4 @@ void doubleClickRow(QAbstractItemView* view, const QModelIndex& index)
     clickRow(view, index);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
-void press(const QWidget& window, const QString& text)
-{
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (button->text() == text && button->isVisible())
-            return button->click();
-    }
-    FAIL() << "no button " << text.toStdString();
 }

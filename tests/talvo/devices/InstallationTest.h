@@ -2,6 +2,7 @@
 
 #include "CGlobalLogic.h"
 #include "CModelManager.h"
+#include "Interaction.h"
 #include "Waiting.h"
 
 #include <QTemporaryDir>
@@ -31,7 +32,7 @@ protected:
     static QStringList column(ModelType table, int column);
 
     // The notices shown since the last call.
-    QStringList takeNotices() { return std::exchange(m_notices, {}); }
+    QStringList takeNotices() { return m_toasts.take(); }
 
     QTemporaryDir m_folder;
 
@@ -39,8 +40,7 @@ private:
     static void logIn();
     static void shutDown();
 
-    QStringList m_notices;
-    QObject m_noticeReceiver;
+    Toasts m_toasts;
 };
 
 // The texts of an item's children; none for a null item.
@@ -48,5 +48,3 @@ QStringList childTexts(const QStandardItem* item);
 bool showsIcon(const QStandardItem* item, const QString& name);
 void clickRow(QAbstractItemView* view, const QModelIndex& index, Qt::MouseButton button = Qt::LeftButton);
 void doubleClickRow(QAbstractItemView* view, const QModelIndex& index);
-// Clicks the visible button that has the text.
-void press(const QWidget& window, const QString& text);

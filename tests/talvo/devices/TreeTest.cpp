@@ -215,14 +215,14 @@ TEST_F(TreeTest, SavedViewsAreNamedOpenedAndRemoved)
     dialog.show();
     for (const QString& name : {QString(), QString(65, 'v'), QString("it's"), QString("Night")}) {
         dialog.findChild<QLineEdit*>()->setText(name);
-        press(dialog, "Save");
+        clickButton(dialog, "Save");
     }
     EXPECT_THAT(takeNotices(), ElementsAre("Input view name!", "View name Maximum character limit is 64",
                                            "View name can't contains American single quotes!"));
     ASSERT_THAT(column(MT_VIEW_PROJECTS, 0), ElementsAre("Night"));
 
     open(DTT_LIVE);
-    press(*panel, "View");
+    clickButton(*panel, "View");
     auto* list = panel->findChild<CMyListView*>();
     const QModelIndex night = list->model()->index(0, 0);
     const QSignalSpy opened(panel.get(), &CDeviceTreeWidget::doubleClickedView);

@@ -5,16 +5,6 @@ using testing::ElementsAre;
 
 using BatchUpgradeTest = InstallationTest;
 
-namespace {
-
-QAbstractButton* upgradeButton(const QWidget& page)
-{
-    const auto buttons = page.findChildren<QToolButton*>();
-    return *std::find_if(buttons.begin(), buttons.end(), [](auto* button) { return button->text() == "Upgrade"; });
-}
-
-} // namespace
-
 TEST_F(BatchUpgradeTest, EachCheckedDeviceShowsItsProgressAndResult)
 {
     start("[Good]\naddress=127.0.0.20\nstored=true\n"
@@ -23,26 +13,26 @@ TEST_F(BatchUpgradeTest, EachCheckedDeviceShowsItsProgressAndResult)
           "[Spared]\naddress=127.0.0.23\nstored=true\n");
     QFile firmware(m_folder.filePath("größer.bin"));
     ASSERT_TRUE(firmware.open(QIODevice::WriteOnly));
-    firmware.write("FIRMWARE");
+    firmware.write("[firmware]\nversion=V9.00\n");
     firmware.close();
 
     CBatchUpgradeWidget page;
     page.show();
     page.setUpgradeFile(QString(257, 'p'));
-    press(page, "Upgrade");
+    clickButton(page, "Upgrade");
     page.setUpgradeFile(firmware.fileName());
-    press(page, "Upgrade");
+    clickButton(page, "Upgrade");
     EXPECT_THAT(takeNotices(), ElementsAre("The upgrade file path is too long!", "Please select one upgrade file",
                                            "Please select one device"));
 
     QSet<QString> steps;
     QObject::connect(models().getModel(MT_BATCH_UPGRADE), &QStandardItemModel::itemChanged, &page,
                      [&steps](const QStandardItem* item) { steps << item->text(); });
-    press(page, "Select All");
+    clickButton(page, "Select All");
     models().findDeviceItem(MT_BATCH_UPGRADE, idOf("Spared"))->setCheckState(Qt::Unchecked);
-    press(page, "Upgrade");
-    EXPECT_FALSE(upgradeButton(page)->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return upgradeButton(page)->isEnabled(); }));
+    clickButton(page, "Upgrade");
+    EXPECT_FALSE(findButton(page, "Upgrade")->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return findButton(page, "Upgrade")->isEnabled(); }));
 
     EXPECT_TRUE(steps.contains({"SendData", "Upgrading"}));
     EXPECT_THAT(column(MT_BATCH_UPGRADE, UpgradeColumn::Progress),
@@ -58,8 +48,8 @@ TEST_F(BatchUpgradeTest, ABatchThatDoesNotStartLeavesTheButtonEnabled)
     CBatchUpgradeWidget page;
     page.show();
     page.setUpgradeFile(m_folder.filePath("missing.bin"));
-    press(page, "Select All");
-    press(page, "Upgrade");
-    EXPECT_TRUE(waitUntil([&] { return upgradeButton(page)->isEnabled(); }));
+    clickButton(page, "Select All");
+    clickButton(page, "Upgrade");
+    EXPECT_TRUE(waitUntil([&] { return findButton(page, "Upgrade")->isEnabled(); }));
     EXPECT_EQ(takeNotices().size(), 1);
 }

@@ -55,8 +55,8 @@ protected:
 
     void removeAndAnswer(const QString& answer) const
     {
-        QTimer::singleShot(0, page.get(), [answer] { press(*QApplication::activeModalWidget(), answer); });
-        press(*page, "Remove");
+        const Answering answering(answer);
+        clickButton(*page, "Remove");
     }
 
     std::unique_ptr<CSearchDeviceThread> searchThread;
@@ -74,14 +74,14 @@ TEST_F(DeviceManagerTest, FoundDevicesAreAddedToTheirGroupsAndSurviveARestart)
     search();
     ASSERT_THAT(column(MT_LAN_SEARCH, SearchColumn::Name), ElementsAre("127.0.0.20", "127.0.0.21", "127.0.0.22"));
 
-    press(*page, "Add");
+    clickButton(*page, "Add");
     EXPECT_THAT(takeNotices(), ElementsAre("Please select one item in the left!"));
 
     auto* groups = edit<QComboBox>(found, 2, found->model()->columnCount() - 1);
     ASSERT_TRUE(groups);
     QTest::keyClick(groups, Qt::Key_Down);
     selectAll(found);
-    press(*page, "Add");
+    clickButton(*page, "Add");
     EXPECT_THAT(takeNotices(), ElementsAre("Device Name Is Exist"));
     EXPECT_THAT(column(MT_LAN_SEARCH, SearchColumn::Name), ElementsAre("127.0.0.21"));
     EXPECT_EQ(added->findChildren<QToolButton*>("EditDeviceButton").size(), 3);
@@ -99,7 +99,7 @@ TEST_F(DeviceManagerTest, TheAddressOfAFoundDeviceIsChangedWithItsPassword)
     auto* editor = edit<CModifyIPWidget>(found, 0, SearchColumn::Address);
     ASSERT_TRUE(editor);
     editor->findChild<CMyIpAddrEdit*>("lineEditIP")->setText("127.0.0.77");
-    press(*editor, "OK");
+    clickButton(*editor, "OK");
     EXPECT_THAT(column(MT_LAN_SEARCH, SearchColumn::Address), ElementsAre("127.0.0.20:34567"));
 
     auto* password = editor->findChild<QLineEdit*>("lineEditPassword");
@@ -144,7 +144,7 @@ TEST_F(DeviceManagerTest, OnlyAGoodAndConfirmedNameRenamesADevice)
 TEST_F(DeviceManagerTest, CheckedDevicesAreRemovedAfterAQuestion)
 {
     open("[Dome]\naddress=127.0.0.20\nstored=true\ncount=4\n");
-    press(*page, "Remove");
+    clickButton(*page, "Remove");
     EXPECT_THAT(takeNotices(), ElementsAre("Please select one item in the right!"));
 
     selectAll(added);

@@ -47,7 +47,7 @@ TEST_F(DialogsTest, BadDeviceInputGetsItsMessageAndStoresNothing)
         field(dialog, "IPorDomain")->setText("127.0.0.21");
         choose(dialog, "LoginType", bad.loginType);
         field(dialog, bad.field)->setText(bad.text);
-        press(dialog, "OK");
+        clickButton(dialog, "OK");
         EXPECT_THAT(takeNotices(), ElementsAre(bad.notice));
         EXPECT_TRUE(dialog.isVisible());
     }
@@ -64,9 +64,9 @@ TEST_F(DialogsTest, AWrongPasswordShowsAsStatusUntilItIsCorrected)
     QTest::keyClicks(field(dialog, "DeviceName"), "*");
     EXPECT_THAT(takeNotices(), ElementsAre("Device name can't contains ?\\/*\"<>|'"));
     QTest::keyClick(&dialog, Qt::Key_Escape);
-    press(dialog, "Save And Continue");
+    clickButton(dialog, "Save And Continue");
     EXPECT_EQ(field(dialog, "IPorDomain")->text(), "");
-    press(dialog, "Cancel");
+    clickButton(dialog, "Cancel");
 
     const long id = idOf("127.0.0.20");
     ASSERT_TRUE(waitUntil([id] { return statusOf(id) == "Invalid Password"; }));
@@ -92,7 +92,7 @@ TEST_F(DialogsTest, EditingKeepsALongSerialNumberAndAUidLogin)
         dialog.setDeviceID(static_cast<int>(id));
         dialog.show();
         field(dialog, "DeviceName")->setText("Further");
-        press(dialog, "OK");
+        clickButton(dialog, "OK");
         EXPECT_THAT(takeNotices(), IsEmpty());
         EXPECT_STREQ(stored(id).deviceName, "Further");
         EXPECT_STREQ(stored(id).serialNo, serial);
@@ -116,11 +116,11 @@ TEST_F(DialogsTest, GroupNamesAreChecked)
     dialog.show();
     for (const auto& [name, notice] : cases) {
         dialog.findChild<QLineEdit*>()->setText(name);
-        press(dialog, "Save and Continue");
+        clickButton(dialog, "Save and Continue");
         EXPECT_THAT(takeNotices(), ElementsAre(notice));
     }
     dialog.findChild<QLineEdit*>()->setText("Yard");
-    press(dialog, "Save");
+    clickButton(dialog, "Save");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_THAT(column(MT_ALARM_TREE, 0), ElementsAre("Default Group", longest, "Yard"));
 }
@@ -172,7 +172,7 @@ TEST_F(DialogsTest, AStoredDeviceGetsANewAddressOnlyWithSoundSettings)
         dialog.findChild<CMyIpAddrEdit*>("lineEditNetMask")->setText(input.mask);
         dialog.findChild<CMyIpAddrEdit*>("lineEditDefaultGateWay")->setText(input.gateway);
         field(dialog, "lineEditPassword")->setText(input.password);
-        press(dialog, "Modify");
+        clickButton(dialog, "Modify");
         QStringList notices;
         ASSERT_TRUE(waitUntil([&] { return !(notices << takeNotices()).isEmpty(); }));
         EXPECT_THAT(notices, ElementsAre(input.notice));
