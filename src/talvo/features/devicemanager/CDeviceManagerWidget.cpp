@@ -22,6 +22,7 @@
 #include "UserSettings.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 
 namespace {
 
@@ -86,11 +87,11 @@ QLayout* CDeviceManagerWidget::searchSection()
     showAdded->hide();
     connect(showAdded, &QCheckBox::toggled, this, &CDeviceManagerWidget::onEnableSearchShowAddedDevices);
 
-    QToolButton* search =
+    QPushButton* search =
         actionButton(tr("IPV4 Search"), "/icons/devicemanager_ReSearch.png", &CDeviceManagerWidget::onSearchDevice);
-    QToolButton* searchIpv6 =
+    QPushButton* searchIpv6 =
         actionButton(tr("IPV6 Search"), "/icons/devicemanager_IPV6Seatch.png", &CDeviceManagerWidget::onIPV6Search);
-    QToolButton* add =
+    QPushButton* add =
         actionButton(tr("Add"), "/icons/devicemanager_Add.png", &CDeviceManagerWidget::onAddSearchedDevice);
     QToolButton* refresh = form::button(tr("Refresh Signal"), "CommonToolButton");
     refresh->hide();
@@ -116,11 +117,11 @@ QLayout* CDeviceManagerWidget::storedSection()
     autoModifyIp->hide();
     connect(autoModifyIp, &QCheckBox::toggled, this, &CDeviceManagerWidget::onEnableAutoModDeviceIP);
 
-    QToolButton* addByHand =
+    QPushButton* addByHand =
         actionButton(tr("Manual Add"), "/icons/devicemanager_AddManual.png", &CDeviceManagerWidget::onAddManual);
-    QToolButton* addGroup =
+    QPushButton* addGroup =
         actionButton(tr("Add Group"), "/icons/devicemanager_AddGroup.png", &CDeviceManagerWidget::onAddGroup);
-    QToolButton* remove =
+    QPushButton* remove =
         actionButton(tr("Remove"), "/icons/devicemanager_Remove.png", &CDeviceManagerWidget::onRemoveDevice);
     if (DeviceRules::isCloudAccount())
         addGroup->hide();
@@ -129,16 +130,13 @@ QLayout* CDeviceManagerWidget::storedSection()
                          autoModifyIp, form::row({addByHand, addGroup, remove, form::stretch})});
 }
 
-QToolButton* CDeviceManagerWidget::actionButton(const QString& text, const char* icon,
+QPushButton* CDeviceManagerWidget::actionButton(const QString& text, const char* icon,
                                                 void (CDeviceManagerWidget::*action)())
 {
-    constexpr int kIconSize = 20;
-    QToolButton* button = form::button(text, "CommonToolButton");
-    button->setIcon(CStyleManager::icon(icon));
-    button->setIconSize({kIconSize, kIconSize});
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setMinimumWidth(button->minimumWidth() + kIconSize);
-    connect(button, &QToolButton::clicked, this, action);
+    auto* button = form::make<QPushButton>("CommonToolButton", CStyleManager::icon(icon), text);
+    button->setIconSize({20, 20});
+    button->setMinimumSize(button->sizeHint().expandedTo({120, 30}));
+    connect(button, &QPushButton::clicked, this, action);
     return button;
 }
 

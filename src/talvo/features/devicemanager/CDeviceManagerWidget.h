@@ -8,7 +8,7 @@ class CDeviceEditDlg;
 class CModifyDeviceIP;
 class CSearchDeviceThread;
 class DeviceTableView;
-class QToolButton;
+class QPushButton;
 
 // The device manager page: the devices found on the local network above, the stored ones below.
 class CDeviceManagerWidget : public CDropWidget {
@@ -37,7 +37,7 @@ public slots:
 private:
     QLayout* searchSection();
     QLayout* storedSection();
-    QToolButton* actionButton(const QString& text, const char* icon, void (CDeviceManagerWidget::*action)());
+    QPushButton* actionButton(const QString& text, const char* icon, void (CDeviceManagerWidget::*action)());
 
     void onDeviceRowAdded(const QModelIndex& parent, int first, int last);
     QWidget* operationStrip(int deviceId, bool cloudAccount);

@@ -60,6 +60,7 @@ TEST_F(DialogsTest, AWrongPasswordShowsAsStatusUntilItIsCorrected)
     const long group = logic().addGroup("Yard");
     CDeviceEditDlg dialog;
     dialog.show();
+    choose(dialog, "comboBoxVendor", "Private");
     QTest::keyClicks(field(dialog, "IPorDomain"), "127.0.0.20");
     QTest::keyClicks(field(dialog, "DeviceName"), "*");
     EXPECT_THAT(takeNotices(), ElementsAre("Device name can't contains ?\\/*\"<>|'"));

@@ -116,7 +116,6 @@ void CDeviceEditDlg::fillChoices()
         if (supported & vendorBit(kind))
             m_ui->vendor->addItem(text, kind);
     }
-    form::setRowVisible(m_ui->vendor, m_ui->vendor->count() > 1);
 }
 
 // Filling the form
@@ -151,6 +150,7 @@ void CDeviceEditDlg::iniDlg()
     m_ui->loginType->setEnabled(!cloudAccount && (isAdding() || DeviceCatalog::isNativeVendor(device.deviceType)));
     m_ui->cloudId->setEnabled(!cloudAccount || isAdding());
     m_ui->deviceName->setFocus();
+    layout()->activate(); // the dialog is centred by the size that it has now
 }
 
 void CDeviceEditDlg::showDevice(const Halden_DeviceInfo& device)
@@ -176,6 +176,7 @@ void CDeviceEditDlg::showDevice(const Halden_DeviceInfo& device)
 
     selectByData(m_ui->group, static_cast<int>(device.groupId));
     selectByData(m_ui->vendor, device.deviceType);
+    form::setRowVisible(m_ui->vendor, m_ui->vendor->count() > 1 && m_ui->vendor->currentIndex() >= 0);
     selectByData(m_ui->deviceType, device.deviceClass);
     m_ui->channelCount->setText(QString::number(device.channelCount()));
     onVendorChanged();

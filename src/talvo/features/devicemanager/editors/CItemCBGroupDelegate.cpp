@@ -13,7 +13,7 @@ QWidget* CItemCBGroupDelegate::createEditor(QWidget* parent, const QStyleOptionV
     return box;
 }
 
-// At once, because a click on "Add" does not take the focus from the editor.
+// A choice from the list ends the edit.
 void CItemCBGroupDelegate::commitChoice()
 {
     auto* editor = static_cast<QWidget*>(sender());
