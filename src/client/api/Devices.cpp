@@ -112,8 +112,7 @@ int Halden_Client_EditDevice(long deviceId, const Halden_DeviceInfo* device)
             client.messages.post(DEV_INFO_CHANGED, {deviceId});
             followStore(client, deviceId);
         }
-        // The device manager reads -1 as "that name is taken".
-        return result == ClientResult::DeviceNameExists ? ClientResult::InvalidParam : neverZero(result);
+        return neverZero(result);
     });
 }
 

@@ -122,7 +122,8 @@ TEST_F(TreeTest, ClicksAndDragsNameOnlyWhatIsConnected)
         clickRow(view, row(text));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, {100, 380});
     panel->seleteDevice(idOf("Dome"));
-    EXPECT_EQ(takeRequests(), "click none -1; click Office -1; click Office 1; click Dome 0; click none 0; click Dome 0");
+    EXPECT_EQ(takeRequests(),
+              "click none -1; click Office -1; click Office 1; click Dome 0; click none 0; click Dome 0");
 
     open(DTT_CRONVID);
     for (const char* text : {"Default Group", "Office", "Dark"}) {
@@ -209,6 +210,7 @@ TEST_F(TreeTest, CheckBoxesSpreadAndOnlyCheckedChannelsAreSelected)
 
 TEST_F(TreeTest, SavedViewsAreNamedOpenedAndRemoved)
 {
+    ASSERT_GT(logic().startRealPlay(idOf("Dome"), 0, 0, StreamType::Sub), 0);
     CAddViewProjectDlg dialog;
     QObject::connect(&dialog, &CAddViewProjectDlg::viewSaved,
                      [](const QString& name) { logic().createViewProject(qUtf8Printable(name), 0, 4); });

@@ -78,9 +78,8 @@ TEST_F(DialogsTest, AWrongPasswordShowsAsStatusUntilItIsCorrected)
     QTest::keyClicks(field(dialog, "Password"), "secret");
     QTest::keyClick(field(dialog, "Password"), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(waitUntil([&] {
-        return statusOf(id) == "Connected" && models().findGroupItem(MT_DEVICE_TREE, group)->hasChildren();
-    }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return statusOf(id) == "Connected" && models().findGroupItem(MT_DEVICE_TREE, group)->hasChildren(); }));
 }
 
 TEST_F(DialogsTest, EditingKeepsALongSerialNumberAndAUidLogin)
