@@ -34,7 +34,11 @@ bool isAvi(ByteView bytes)
 bool isFxKeyFrame(ByteView bytes)
 {
     const auto header = media::readFxHeader(bytes.data(), bytes.size());
-    return header && header->isLong() && isPlausibleSize(header->width, header->height)
+    if (!header || !header->isLong())
+        return false;
+    // A predicted frame of the older framing has the same code, and its payload's start code in place of the date.
+    const bool isOldPredictedFrame = bytes.code(8) == 1 || bytes.code(8) >> 8 == 1;
+    return !isOldPredictedFrame && isPlausibleSize(header->width, header->height)
            && (header->frameRate > 0 || header->kind == media::FxKind::Picture);
 }
 

@@ -1,0 +1,169 @@
+#include "Vidro.h"
+#include "clips/Framings.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <sys/resource.h>
+#include <thread>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr long kPort = 1;
+
+struct Workload {
+    const char* name;
+    clips::Options options;
+    int repeats; // enough to make ffmpeg's start-up count for little
+};
+
+const Workload kWorkloads[]{
+    {"352x288 H.264", {false, 352, 288, 25, 50, 50, 0, 512}, 100},
+    {"704x576 H.264", {false, 704, 576, 25, 50, 50, 0, 1536}, 30},
+    {"1080p H.264", {false, 1920, 1080, 25, 50, 50, 0, 4096}, 8},
+    {"1080p H.265", {true, 1920, 1080, 25, 50, 50, 0, 3072}, 6},
+};
+
+std::atomic<std::size_t> pictures;
+
+void check(bool succeeded, const char* what)
+{
+    if (!succeeded)
+        throw std::runtime_error(what);
+}
+
+template <typename Work>
+double cpuSeconds(int who, Work&& work)
+{
+    const auto used = [who] {
+        rusage usage{};
+        getrusage(who, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+               + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = used();
+    work();
+    return used() - before;
+}
+
+void decodeFile(std::string path, std::size_t frames)
+{
+    static std::promise<void> ended;
+    ended = {};
+    pictures = 0;
+    VIDRO_SetDecCallBack(kPort, [](long, char*, long, FRAME_INFO*, long) { ++pictures; });
+    VIDRO_SetFileEndCallBack(
+        kPort, [](long, long) { ended.set_value(); }, 0);
+    const auto end = ended.get_future();
+    check(VIDRO_OpenFile(kPort, path.data()) && VIDRO_Play(kPort, nullptr), "the clip does not play");
+    end.wait();
+    VIDRO_Stop(kPort);
+    VIDRO_CloseFile(kPort);
+    check(pictures == frames, "pictures are missing");
+}
+
+// The two take turns, and the median of the rounds counts, which keeps other load on the machine out of it.
+double cpuRatio(const Workload& workload)
+{
+    clips::Clip clip = clips::encode(workload.options);
+    const auto once = clip.frames;
+    for (int i = 1; i < workload.repeats; ++i)
+        clip.frames.insert(clip.frames.end(), once.begin(), once.end());
+    const clips::Folder folder;
+    const std::string recording = folder.write("recording", framed(clip));
+    const std::string bare = folder.write(workload.options.h265 ? "bare.hevc" : "bare.h264", clip.elementaryStream());
+
+    std::vector<std::pair<double, double>> ratiosAndSeconds;
+    for (int round = 0; round < kRounds; ++round) {
+        const double ours = cpuSeconds(RUSAGE_SELF, [&] { decodeFile(recording, clip.frames.size()); });
+        const double theirs =
+            cpuSeconds(RUSAGE_CHILDREN, [&] { clips::ffmpeg("-threads 1 -i " + bare + " -f null -"); });
+        ratiosAndSeconds.emplace_back(ours / theirs, ours);
+    }
+    std::sort(ratiosAndSeconds.begin(), ratiosAndSeconds.end());
+    const auto [ratio, seconds] = ratiosAndSeconds[kRounds / 2];
+    std::printf("%-14s %6.3f ms a picture, %.2f of ffmpeg\n", workload.name,
+                1000 * seconds / static_cast<double>(clip.frames.size()), ratio);
+    return ratio;
+}
+
+void openStream(long port, int fluency)
+{
+    VIDRO_SetDisplayCallBack(
+        port, [](long, char*, long, long, long, long, long, long) { ++pictures; }, 0);
+    check(VIDRO_OpenStream(port, nullptr, 0, 1 << 20) && VIDRO_AdjustFluency(port, fluency)
+              && VIDRO_Play(port, nullptr),
+          "the stream does not play");
+}
+
+void closeStream(long port)
+{
+    VIDRO_Stop(port);
+    VIDRO_CloseStream(port);
+}
+
+// Returns the time until its picture.
+Clock::duration inputFrame(long port, clips::Bytes frame)
+{
+    const std::size_t before = pictures;
+    const auto start = Clock::now();
+    check(VIDRO_InputData(port, frame.data(), frame.size()), "a frame was refused");
+    while (pictures == before) {
+        check(Clock::now() < start + 10s, "a frame was held back");
+        std::this_thread::sleep_for(100us);
+    }
+    return Clock::now() - start;
+}
+
+void measureLiveDelay(const clips::Clip& clip)
+{
+    openStream(kPort, 7);
+    std::vector<double> delays;
+    for (std::size_t frame = 0; frame < clip.frames.size(); ++frame) {
+        delays.push_back(std::chrono::duration<double, std::milli>(inputFrame(kPort, framed(clip, frame))).count());
+        std::this_thread::sleep_for(40ms);
+    }
+    closeStream(kPort);
+    std::sort(delays.begin(), delays.end());
+    std::printf("live 704x576 frame to picture: median %.1f ms, worst %.1f ms, of 40 ms to the next\n",
+                delays[delays.size() / 2], delays.back());
+}
+
+// Each port has shown a picture, so that all its threads exist.
+double idleCores(const clips::Clip& clip)
+{
+    constexpr long kPorts = 64;
+    constexpr auto kSpan = 4s;
+    for (long port = 1; port <= kPorts; ++port) {
+        openStream(port, 4);
+        inputFrame(port, framed(clip, 0));
+    }
+    const double seconds = cpuSeconds(RUSAGE_SELF, [&] { std::this_thread::sleep_for(kSpan); });
+    for (long port = 1; port <= kPorts; ++port)
+        closeStream(port);
+    return seconds / kSpan.count();
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        double worst = 0;
+        for (const Workload& workload : kWorkloads)
+            worst = std::max(worst, cpuRatio(workload));
+        const clips::Clip live = clips::encode(kWorkloads[1].options);
+        measureLiveDelay(live);
+        std::printf("cpu_ratio=%.2f idle_cores=%.4f\n", worst, idleCores(live));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_player: %s\n", error.what());
+        return 1;
+    }
+}

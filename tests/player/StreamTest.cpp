@@ -1,0 +1,187 @@
+#include "TestPort.h"
+#include "VidroTables.h"
+
+using namespace std::chrono_literals;
+using clips::Clip;
+using clips::Framing;
+
+namespace {
+
+Clip clipOf(bool h265, int frames, int keyInterval, int bFrames = 0, int width = 176, int height = 144)
+{
+    return clips::encode({h265, width, height, 25, frames, keyInterval, bFrames});
+}
+
+Bytes soundByFfmpeg(const char* format, std::size_t frames)
+{
+    Bytes coded;
+    for (std::size_t frame = 0; frame < frames; ++frame)
+        coded = coded + clips::soundOf(frame);
+    const clips::Folder folder;
+    return clips::ffmpeg(std::string("-f ") + format + " -ar 8000 -i " + folder.write("sound", coded) + " -f s16le -");
+}
+
+TEST(Stream, DecodesEveryPictureWhateverTheChunks)
+{
+    for (const bool h265 : {false, true}) {
+        Clip clip = clipOf(h265, 20, 8);
+        clip.withSound = true;
+        const Sums expected = clip.pictureSums();
+        for (const std::size_t chunkSize : {1, 13, 1000, 51200}) {
+            SCOPED_TRACE(testing::Message() << "H.265 " << h265 << ", chunks of " << chunkSize);
+            TestPort port;
+            port.unpaced();
+            port.playStream(VIDRO_STREAM_REALTIME, VIDRO_SOURCE_BUFFER_MIN);
+            port.input(framed(clip), chunkSize);
+            EXPECT_EQ(port.waitForPictures(expected.size()), expected);
+        }
+    }
+}
+
+TEST(Stream, AFrameFedWholeComesOutWithoutTheNext)
+{
+    const Clip clip = clipOf(false, 6, 3);
+    const Sums expected = clip.pictureSums();
+    for (const int fluency : {7, 4}) {
+        TestPort port;
+        VIDRO_AdjustFluency(port, fluency);
+        port.playStream();
+        for (std::size_t frame = 0; frame < expected.size(); ++frame) {
+            port.input(framed(clip, frame));
+            ASSERT_EQ(port.waitForPictures(frame + 1).back(), expected[frame]);
+            EXPECT_EQ(VIDRO_GetCurTimeStamp(port), static_cast<unsigned long>(clip.start));
+        }
+    }
+}
+
+TEST(Stream, SixtyFourPortsPlayAtOnce)
+{
+    const Clip clip = clipOf(false, 10, 5);
+    std::array<TestPort, 64> ports;
+    for (const TestPort& port : ports)
+        port.playStream();
+    for (std::size_t frame = 0; frame < clip.frames.size(); ++frame) {
+        for (const TestPort& port : ports)
+            port.input(framed(clip, frame));
+    }
+    const Sums expected = clip.pictureSums();
+    for (const TestPort& port : ports)
+        ASSERT_EQ(port.waitForPictures(expected.size()), expected);
+}
+
+TEST(Stream, AChangeOfFormatWaitsForTheFramesBeforeIt)
+{
+    const std::array parts{clipOf(false, 8, 8, 2), clipOf(false, 8, 8, 2, 320, 240), clipOf(true, 8, 8, 2, 320, 240),
+                           clipOf(false, 4, 4)};
+    TestPort port;
+    port.playStream(VIDRO_STREAM_FILE);
+    VIDRO_Pause(port, 1);
+    Sums expected;
+    for (const Clip& part : parts) {
+        port.input(framed(part));
+        for (const std::string& sum : part.pictureSums())
+            expected.push_back(sum);
+    }
+    ASSERT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) == 16; }));
+    VIDRO_Pause(port, 0);
+
+    EXPECT_EQ(port.waitForPictures(expected.size()), expected);
+    EXPECT_GE(port.seen().sizeChanges, 2);
+    EXPECT_EQ(port.seen().fileEnds, 0);
+}
+
+TEST(Stream, ShowsNothingBetweenALossAndTheNextKeyFrame)
+{
+    const Clip clip = clipOf(false, 20, 5);
+    Bytes stream;
+    for (std::size_t frame = 2; frame < clip.frames.size(); ++frame) {
+        Bytes bytes = framed(clip, frame);
+        if (frame == 2)
+            bytes.erase(bytes.begin(), bytes.begin() + 11);
+        if (frame == 12)
+            bytes.resize(bytes.size() - 9);
+        stream = stream + bytes;
+    }
+    TestPort port;
+    port.unpaced();
+    port.playStream();
+    port.input(stream);
+
+    Sums expected = slice(clip.pictureSums(), 5);
+    expected.erase(expected.begin() + 7, expected.begin() + 10);
+    EXPECT_EQ(port.waitForPictures(expected.size()), expected);
+}
+
+TEST(Stream, AResetForgetsOnlyWhatCameBeforeIt)
+{
+    const Clip clip = clipOf(false, 40, 20);
+    const Sums expected = clip.pictureSums();
+    TestPort port;
+    port.playStream(VIDRO_STREAM_FILE);
+    VIDRO_Pause(port, 1);
+    for (int round = 0; round < 20; ++round) {
+        port.input(framed(clip));
+        ASSERT_TRUE(round % 2 == 0 ? VIDRO_ResetSourceBuffer(port)
+                                   : VIDRO_ResetBuffer(port, VIDRO_BUFFER_VIDEO_SOURCE));
+        port.input(framed(clip, 20));
+        ASSERT_EQ(port.pictureAfter([&] { return VIDRO_NextFrame(port); }).sum, expected[20]);
+    }
+}
+
+TEST(Stream, SoundIsHeardOnlyWhenSwitchedOnAndAtNormalSpeed)
+{
+    Clip clip = clipOf(false, 5, 5);
+    clip.withSound = true;
+    TestPort heard;
+    TestPort mute;
+    TestPort fast;
+    for (const TestPort* port : {&heard, &mute, &fast})
+        port->playStream(VIDRO_STREAM_FILE);
+    ASSERT_TRUE(VIDRO_PlaySoundShare(heard) && VIDRO_PlaySoundShare(fast) && VIDRO_Fast(fast));
+    for (const TestPort* port : {&heard, &mute, &fast}) {
+        port->input(framed(clip));
+        port->waitForPictures(5);
+    }
+
+    const Bytes expected = soundByFfmpeg("alaw", 5);
+    EXPECT_TRUE(eventually([&] { return heard.seen().sound == expected; }));
+    EXPECT_THAT(mute.seen().sound, testing::IsEmpty());
+    EXPECT_THAT(fast.seen().sound, testing::IsEmpty());
+}
+
+TEST(Stream, TheTalkPortPlaysMuLawWithoutAnyVideo)
+{
+    Bytes expected = soundByFfmpeg("mulaw", 1);
+    const Bytes coded = clips::soundOf(0);
+    for (std::size_t i = 0; i < coded.size(); ++i) {
+        if ((coded[i] & 0x7F) == 0x7F)
+            std::copy_n(clips::little(coded[i] == 0xFF ? 2 : -2, 2).begin(), 2, &expected[2 * i]);
+        EXPECT_EQ(A2l[256 + coded[i]], _u2l[coded[i]]);
+    }
+
+    TestPort port(499);
+    port.playStream();
+    VIDRO_PlaySound(port);
+    port.input(Bytes{0, 0, 1, 0xFA, 10, 2} + clips::little(coded.size(), 2) + coded);
+    EXPECT_TRUE(eventually([&] { return port.seen().sound == expected; }));
+}
+
+TEST(Stream, TheLowBufferCallbackFiresOnceForEachArming)
+{
+    static std::atomic<int> calls;
+    TestPort port(400);
+    VIDRO_SetSourceBufCallBack(
+        port, 1000, [](long, unsigned long, long) { ++calls; }, 0);
+    EXPECT_FALSE(VIDRO_ResetSourceBufFlag(port));
+    port.unpaced();
+    port.playStream();
+    port.input(framed(clipOf(false, 3, 3)));
+    port.waitForPictures(3);
+    const int before = calls;
+    EXPECT_THAT(before, testing::AnyOf(1, 2)) << "Play arms it too, if the thread was quicker";
+
+    EXPECT_TRUE(VIDRO_ResetSourceBufFlag(port));
+    EXPECT_TRUE(eventually([&] { return calls == before + 1; }));
+}
+
+} // namespace
