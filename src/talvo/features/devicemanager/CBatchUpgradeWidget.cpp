@@ -40,7 +40,7 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent)
     , m_path(form::lineEdit("lineEditUpgradeFilePath"))
     , m_upgrade(form::primaryButton(tr("Upgrade"), "CommonToolButton"))
     , m_table(new DeviceTableView("tableViewDeviceUpgrade", CModelManager::Instance()->getModel(MT_BATCH_UPGRADE),
-                                  {4, 3, 2, 2, 5, 3}))
+                                  {4, 3, 2, 3, 4, 4}))
 {
     setObjectName("MainWidget_CBatchUpgradeWidget");
     m_path->setEnabled(false);
