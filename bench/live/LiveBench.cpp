@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSettings>
+#include <QFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,14 +34,10 @@ constexpr auto kProbePeriod = 10ms;
 
 void createSite(const QString& clip, int channels)
 {
-    QSettings site(Paths::inHome("site.ini"), QSettings::IniFormat);
-    site.beginGroup("recorder");
-    site.setValue("kind", "nvr");
-    site.setValue("address", "127.0.0.20");
-    site.setValue("stored", true);
-    site.setValue("digital", channels);
-    site.setValue("audio", false);
-    site.setValue("clip", clip);
+    QFile site(Paths::inHome("site.ini"));
+    site.open(QIODevice::WriteOnly);
+    site.write("[recorder]\nkind=nvr\naddress=127.0.0.20\nstored=true\naudio=false\n");
+    site.write(QStringLiteral("digital=%1\nclip=\"%2\"\n").arg(channels).arg(clip).toUtf8());
     qputenv("TALVO_SITE", QFile::encodeName(site.fileName()));
 }
 
