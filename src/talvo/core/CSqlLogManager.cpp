@@ -65,23 +65,18 @@ void CSqlLogManager::stop()
     m_writer.stop();
 }
 
-// Empty until somebody has logged in, and then the same for the rest of the run.
+// Empty until somebody has logged in. It follows a user who is renamed, and outlasts the client library.
 QString CSqlLogManager::databasePath()
 {
-    std::unique_lock lock(m_mutex);
-    if (!m_path.isEmpty())
-        return m_path;
-    lock.unlock();
+    QString folder;
+    if (Halden_UserInfo user; Halden_Client_GetLoginedUser(&user) > 0) {
+        const QString name = FixedText::read(user.userName);
+        folder = user.accountKind == AccountKind::Cloud ? Paths::inHome("data/cloudusers/" + name) : Paths::userFolder(name);
+    }
 
-    Halden_UserInfo user;
-    if (Halden_Client_GetLoginedUser(&user) <= 0)
-        return {};
-    const QString name = FixedText::read(user.userName);
-    const bool cloud = user.accountKind == AccountKind::Cloud;
-    const QString folder = cloud ? Paths::inHome("data/cloudusers/" + name) : Paths::userFolder(name);
-
-    lock.lock();
-    m_path = folder + "/logs.db";
+    const std::lock_guard lock(m_mutex);
+    if (!folder.isEmpty())
+        m_path = folder + "/logs.db";
     return m_path;
 }
 
@@ -107,20 +102,26 @@ std::vector<tagHalden_LogInfo> CSqlLogManager::takeQueued()
 
 void CSqlLogManager::runWriter()
 {
-    constexpr auto kIdle = 1h; // every record wakes the writer
+    std::optional<LogDatabase> database;
+    QString openPath;
+    const auto writeQueued = [&] {
+        const QString path = databasePath();
+        if (path.isEmpty())
+            return;
+        if (path != openPath) {
+            openPath = path;
+            database.emplace(kWriterConnection, path);
+            database->createTables();
+        }
+        if (!database->isOpen())
+            m_accepting = false;
+        database->insert(takeQueued());
+    };
 
-    while (databasePath().isEmpty() && m_writer.sleepFor(kIdle)) {
-    }
-    LogDatabase database(kWriterConnection, databasePath());
-    if (!database.isOpen()) {
-        m_accepting = false;
-        return;
-    }
-    database.createTables();
     do
-        database.insert(takeQueued());
-    while (m_writer.sleepFor(kIdle));
-    database.insert(takeQueued());
+        writeQueued();
+    while (m_writer.sleepFor(1h)); // every record wakes it
+    writeQueued();
 }
 
 // Moves to the page that is asked for, and returns the lowest id that it may hold.

@@ -79,6 +79,9 @@ LogDatabase::~LogDatabase()
 
 void LogDatabase::createTables()
 {
+    if (!isOpen())
+        return;
+
     QSqlQuery query(m_db);
     // With a write-ahead log the page that reads never waits for the writer.
     run(query, "pragma journal_mode = WAL");
@@ -94,7 +97,7 @@ void LogDatabase::createTables()
 
 void LogDatabase::insert(const std::vector<tagHalden_LogInfo>& records)
 {
-    if (records.empty())
+    if (records.empty() || !isOpen())
         return;
 
     const bool inTransaction = m_db.transaction();

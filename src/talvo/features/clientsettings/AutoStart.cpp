@@ -1,0 +1,53 @@
+#include "AutoStart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+QString entryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart";
+}
+
+QString entryPath()
+{
+    return entryFolder() + '/' + QCoreApplication::applicationName() + ".desktop";
+}
+
+// The path is escaped twice: as a quoted argument, and as the value of a key.
+QByteArray execLine()
+{
+    QString path = QCoreApplication::applicationFilePath();
+    path.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)");
+    path.replace('\\', R"(\\)").replace('\n', R"(\n)").replace('%', "%%");
+    return "Exec=\"" + path.toUtf8() + "\"\n";
+}
+
+} // namespace
+
+bool AutoStart::isEnabled()
+{
+    QFile entry(entryPath());
+    return entry.open(QIODevice::ReadOnly) && entry.readAll().contains(execLine());
+}
+
+void AutoStart::setEnabled(bool enabled)
+{
+    if (enabled == isEnabled())
+        return;
+    if (!enabled) {
+        QFile::remove(entryPath());
+        return;
+    }
+
+    QDir().mkpath(entryFolder());
+    QSaveFile entry(entryPath());
+    if (entry.open(QIODevice::WriteOnly)) {
+        entry.write("[Desktop Entry]\nType=Application\nName=" + QCoreApplication::applicationName().toUtf8() + '\n' + execLine());
+        entry.commit();
+    }
+}

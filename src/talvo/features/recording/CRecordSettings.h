@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CDropWidget.h"
+#include "Ui_CRecordSettings.h"
+
+#include <QMap>
+
+#include <optional>
+
+struct RecordSettings;
+
+// Where this computer keeps its recordings, and at what time of day each window of the first live page records.
+// The live page's record button switches the same plans, so Apply leaves alone what the operator did not touch.
+class CRecordSettings : public CDropWidget {
+    Q_OBJECT
+
+public:
+    explicit CRecordSettings(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void readRanges();
+    void updateDiskInfo();
+    void updateSettings();
+    void updateWindows();
+    void onCurrentWindow(int index);
+    void onCheckEveryDay(bool checked);
+    void onApply();
+    void onDefault();
+
+    std::optional<RecordSettings> editedSettings();
+    int storeEditedPlans();
+    int storeEditedPlan(int window, bool withPeriod);
+
+    Ui_CRecordSettings m_ui;
+    QMap<QString, QCheckBox*> m_disks; // by folder
+    bool m_periodEdited = false;
+    bool m_switchEdited = false;
+};

@@ -1,0 +1,40 @@
+#include "Volumes.h"
+
+#include "Paths.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace {
+
+bool canKeepRecordings(const QStorageInfo& volume)
+{
+    const bool inMemory = volume.fileSystemType().endsWith("tmpfs") || volume.fileSystemType() == "ramfs";
+    const QFileInfo root(volume.rootPath());
+    return volume.isReady() && !volume.isReadOnly() && !inMemory && root.isDir() && root.isWritable();
+}
+
+QString withSlash(const QString& folder)
+{
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+} // namespace
+
+QMap<QString, QString> Volumes::writable()
+{
+    QMap<QString, QString> volumes;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (canKeepRecordings(volume))
+            volumes.insert(withSlash(volume.rootPath()), volume.displayName());
+    }
+    volumes.insert(withSlash(Paths::home()), QCoreApplication::translate("CRecordSettings", "Data Folder"));
+    return volumes;
+}
+
+int Volumes::freeGiB(const QString& folder)
+{
+    const qint64 bytes = QStorageInfo(folder).bytesAvailable();
+    return bytes < 0 ? -1 : static_cast<int>(bytes >> 30);
+}
