@@ -11,4 +11,15 @@
     <name>CPointTourDialog</name>
     <message><source>CPointTourDialog</source><translation>Cruise</translation></message>
 </context>
+<context>
+    <name>CRecordSettings</name>
+    <message><source>RePlanEveryday</source><translation>Every day</translation></message>
+    <message><source>RePlanMonday</source><translation>Monday</translation></message>
+    <message><source>RePlanTuesday</source><translation>Tuesday</translation></message>
+    <message><source>RePlanWednesday</source><translation>Wednesday</translation></message>
+    <message><source>RePlanThursday</source><translation>Thursday</translation></message>
+    <message><source>RePlanFriday</source><translation>Friday</translation></message>
+    <message><source>RePlanSaturday</source><translation>Saturday</translation></message>
+    <message><source>RePlanSunday</source><translation>Sunday</translation></message>
+</context>
 </TS>

@@ -1,5 +1,12 @@
 #include "Pages.h"
 
+#include "CAlarmConfigWidget.h"
+#include "CAlarmInfoWidget.h"
+#include "CAutoCapture.h"
+#include "CLogInfoWidget.h"
+#include "CRecordSettings.h"
+#include "CSystemConfigWidget.h"
+#include "CUserManageWidget.h"
 #include "CBatchUpgradeWidget.h"
 #include "CDesktopInfoTipWidget.h"
 #include "CDeviceManagerWidget.h"
@@ -8,6 +15,8 @@
 #include "CMyCloudWidget.h"
 #include "CRealPlayWidget.h"
 #include "CTourConfigWidget.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -30,6 +39,22 @@ void registerLivePages(CFuncWidgetManager& pages)
     pages.setPaneCounter([](QWidget* page) { return static_cast<CRealPlayWidget*>(page)->GetRealPreviewWndCount(); });
 }
 
+QWidget* createClientSettings(CFuncWidgetManager& pages)
+{
+    auto* page = new CSystemConfigWidget;
+    QObject::connect(page, &CSystemConfigWidget::sig_autoCapture, CAutoCapture::Instance(), &CAutoCapture::onAutoCapture);
+    QObject::connect(page, &CSystemConfigWidget::applied, &pages, &CFuncWidgetManager::saveLiveLayout);
+    QObject::connect(page, &CSystemConfigWidget::restartRequested, [] { QCoreApplication::exit(kRestartExitCode); });
+    return page;
+}
+
+// The list comes with the counter, so that the user's limit on its length holds from the start.
+QWidget* createAlarmCounter(CFuncWidgetManager& pages)
+{
+    pages.getFuncWidget(FW_ALARM_INFO);
+    return new CDesktopInfoTipWidget(nullptr);
+}
+
 } // namespace
 
 void registerPages(CFuncWidgetManager& pages)
@@ -40,5 +65,11 @@ void registerPages(CFuncWidgetManager& pages)
     pages.registerPage(FW_BATCH_UPGRADE, create<CBatchUpgradeWidget>);
     pages.registerPage(FW_EMAP, create<CEMapWidget>);
     pages.registerPage(FW_MY_CLOUD, create<CMyCloudWidget>);
-    pages.registerPage(FW_DESKTOP_ALARM_TIP, create<CDesktopInfoTipWidget>);
+    pages.registerPage(FW_DESKTOP_ALARM_TIP, [&pages] { return createAlarmCounter(pages); });
+    pages.registerPage(FW_ALARM_INFO, create<CAlarmInfoWidget>);
+    pages.registerPage(FW_ALARM_CONFIG, create<CAlarmConfigWidget>);
+    pages.registerPage(FW_SYSTEM_CONFIG, [&pages] { return createClientSettings(pages); });
+    pages.registerPage(FW_RECORD_SETTINGS, create<CRecordSettings>);
+    pages.registerPage(FW_LOG, create<CLogInfoWidget>);
+    pages.registerPage(FW_USER_MANAGER, create<CUserManageWidget>);
 }

@@ -135,6 +135,7 @@ void CSysBaseConfig::onApply()
     storeImmediateSettings();
     storeLogin();
     const bool foldersStored = storeFolders();
+    emit applied();
 
     const QString language = m_ui.comboBoxLanguage->currentData().toString();
     if (language != storedLanguage())

@@ -13,6 +13,7 @@ public:
 
 signals:
     void sig_autoCapture(bool enable, int seconds);
+    void applied();
     void restartRequested();
 
 protected:

@@ -15,5 +15,6 @@ CSystemConfigWidget::CSystemConfigWidget(QWidget* parent)
     form::fill(this, form::column({tabs}), QMargins(35, 30, 35, 30));
 
     connect(basic, &CSysBaseConfig::sig_autoCapture, this, &CSystemConfigWidget::sig_autoCapture);
+    connect(basic, &CSysBaseConfig::applied, this, &CSystemConfigWidget::applied);
     connect(basic, &CSysBaseConfig::restartRequested, this, &CSystemConfigWidget::restartRequested);
 }

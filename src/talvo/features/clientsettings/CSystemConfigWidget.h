@@ -11,6 +11,7 @@ public:
 
 signals:
     void sig_autoCapture(bool enable, int seconds);
+    void applied();
     // The language has changed, and the operator wants the program to start again at once.
     void restartRequested();
 };
