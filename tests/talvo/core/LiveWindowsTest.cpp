@@ -1,0 +1,105 @@
+#include "LoggedIn.h"
+#include "ResumePreview.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+namespace {
+
+struct LiveWindows : LoggedIn {
+    // (window, channel)
+    static QList<std::pair<int, int>> playing()
+    {
+        QList<std::pair<int, int>> windows;
+        for (const REAL_PLAY_INFO& entry : CGlobalData::Instance()->GetRealPlayingList())
+            windows.append({entry.window, entry.channel});
+        return windows;
+    }
+
+    // (page, pane count)
+    QList<std::pair<int, int>> resume()
+    {
+        QList<std::pair<int, int>> pages;
+        CGlobalData::Instance()->SetResumePreviewState(true);
+        parse_resume_preview(logic->userFolder(), [&](int page, int count) { pages.append({page, count}); });
+        return pages;
+    }
+
+    void writePreview(const QByteArray& xml) { writeFile(logic->userFolder() + "/preview.xml", xml); }
+};
+
+TEST_F(LiveWindows, ADeviceFillsTheSplitFromTheActiveWindowOn)
+{
+    const long device = connectRecorder();
+    logic->startRealPlay(device, 3, 66, StreamType::Main);
+    logic->playDevice(device, 66, 4, StreamType::Sub, 64);
+    EXPECT_THAT(playing(), ElementsAre(Pair(66, 0), Pair(67, 1)));
+
+    logic->stopDevice(device);
+    EXPECT_THAT(playing(), IsEmpty());
+}
+
+TEST_F(LiveWindows, ComeBackWithTheirDeviceUnlessTheyPlaySomethingElse)
+{
+    const long device = connectRecorder();
+    logic->startRealPlay(device, 1, 5, StreamType::Sub);
+    ASSERT_TRUE(waitUntil([&] { return !logged(LogOperation::StartPreview).isEmpty(); }));
+    deliver(CLIENT_MSG_REALPLAY, RP_CLOSED_BY_DISCONNECT, device, 1, 5, {}, {}, StreamType::Sub);
+    deliver(CLIENT_MSG_REALPLAY, RP_CLOSED_BY_DISCONNECT, device, 2, 6);
+    EXPECT_THAT(playing(), IsEmpty());
+
+    logic->startRealPlay(device, 0, 6, StreamType::Main);
+    ASSERT_TRUE(waitUntil([&] { return logic->IsWindowPlaying(6); }));
+    deliver(CLIENT_MSG_DEVICE, DEV_LOGIN_RESULT, device, 0, 1);
+    EXPECT_THAT(playing(), ElementsAre(Pair(6, 0), Pair(5, 1)));
+    EXPECT_EQ(CGlobalData::Instance()->GetRealPlayingList().last().streamType, StreamType::Sub);
+
+    logic->stopDevice(device);
+    deliver(CLIENT_MSG_DEVICE, DEV_LOGIN_RESULT, device, 0, 1);
+    EXPECT_THAT(playing(), IsEmpty());
+}
+
+TEST_F(LiveWindows, OfShownPagesAreResumedInTheNextRun)
+{
+    const long device = connectRecorder();
+    logic->startRealPlay(device, 0, 1, StreamType::Main); // its page is not shown
+    logic->startRealPlay(device, 2, 130, StreamType::Sub);
+    CGlobalData::Instance()->SetRealWidgetShowed(2, true);
+    CGlobalData::Instance()->SetRealWidgetPlayWndCount(2, 9);
+    save_resume_preview(logic->userFolder());
+
+    TearDown();
+    logIn();
+    EXPECT_THAT(resume(), ElementsAre(Pair(2, 9)));
+    logic->enableAutoModDeviceIP(false); // starts the logins
+    ASSERT_TRUE(waitUntil([] { return !playing().isEmpty(); }));
+    EXPECT_THAT(playing(), ElementsAre(Pair(130, 2)));
+}
+
+TEST_F(LiveWindows, ADamagedPreviewFileResumesOnlyWhatIsSound)
+{
+    for (const char* xml : {"", "\xff\xfe<", "<other><page/></other>", R"(<preview><page PageNo="1"/><page)"}) {
+        writePreview(xml);
+        EXPECT_THAT(resume(), IsEmpty()) << xml;
+    }
+
+    writePreview(R"(<preview><page PageNo="4"><Monitor WndNo="1" DeviceID="7" Channel="0"/></page>
+        <page WndCount="4"><Monitor WndNo="256" DeviceID="7" Channel="0"/><Monitor WndNo="3" DeviceID="7" Channel="x"/></page></preview>)");
+    EXPECT_THAT(resume(), ElementsAre(Pair(0, 4)));
+    int window = -1;
+    int stream = -1;
+    EXPECT_TRUE(CGlobalData::Instance()->NeedResumePreview(7, 0, window, stream));
+    EXPECT_EQ(window, 3);
+    EXPECT_FALSE(CGlobalData::Instance()->NeedResumePreview(7, 0, window, stream));
+}
+
+TEST_F(LiveWindows, NothingIsResumedWithoutTheRightToMonitor)
+{
+    ASSERT_GT(logic->addUser("guard", "", kAllUserRights & ~(1 << USER_RIGHT_MONITOR)), 0);
+    ASSERT_EQ(logic->userLogin("guard", "", AccountKind::Local, ""), 1);
+    writePreview(R"(<preview><page PageNo="0" WndCount="4"/></preview>)");
+    EXPECT_THAT(resume(), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "CMainIni.h"
+#include "Paths.h"
+#include "SavedPassword.h"
+#include "UserSettings.h"
+#include "Waiting.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+void startWith(const QByteArray& content)
+{
+    QFile file(SettingsFile::global().path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    CMainIni::initData();
+}
+
+QStringList storedKeys()
+{
+    return QSettings(SettingsFile::global().path(), QSettings::IniFormat).allKeys();
+}
+
+TEST(Settings, TheExitSaveWritesItsOwnKeysAndLeavesTheOthers)
+{
+    startWith("[GUI]\nFontSize=14\nwidth=1300\n[AlarmGlobal]\nSoundFileMD=/no/such.mp3\n");
+    EXPECT_EQ(CMainIni::lastSize(), QSize(1300, 720));
+    SettingsFile::global().write("GUI/FontSize", 9);
+
+    CMainIni::saveData();
+    EXPECT_EQ(storedKeys().size(), 27 + 1);
+    EXPECT_THAT(storedKeys(), testing::IsSupersetOf({"Gui/showtheme", "GUI/theme", "AlarmGlobal/PreRecordTime"}));
+    EXPECT_EQ(SettingsFile::global().read("GUI/FontSize").toInt(), 9);
+    EXPECT_EQ(SettingsFile::global().read("AlarmGlobal/SoundFileMD").toString(), "");
+}
+
+TEST(Settings, ASetterOutlastsTheRunWithoutTheExitSave)
+{
+    startWith("");
+    CMainIni::setThemeName("light");
+    CMainIni::EnableIOAlarm(true);
+    EXPECT_TRUE(CMainIni::isEnableIOAlarm());
+
+    CMainIni::initData();
+    EXPECT_EQ(CMainIni::currentThemeName(), "light");
+    EXPECT_TRUE(CMainIni::isEnableIOAlarm());
+    EXPECT_FALSE(CMainIni::isEnableVideoLoss());
+}
+
+TEST(Settings, ADamagedFileGivesDefaultsAndValuesInRange)
+{
+    startWith(QByteArray("\xff\0[[GUI\n=\n", 10) + "[Local]\nFluencyLevel=99\n[GUI]\nFont=" + QByteArray(400, 'f'));
+    EXPECT_EQ(CMainIni::currentThemeName(), "default");
+    EXPECT_EQ(CMainIni::GetFluencyLevel(), 7);
+    EXPECT_EQ(CMainIni::currentGUIFont().size(), 255);
+    CMainIni::SetFluencyLevel(-5);
+    EXPECT_EQ(CMainIni::GetFluencyLevel(), 1);
+}
+
+TEST(Settings, PerUserKeysFollowTheSavedLogin)
+{
+    startWith("[System]\nMaxAlarmInfoNum=500\n");
+    EXPECT_EQ(CMainIni::_nAlarmInfoNum, 500);
+
+    CMainIni::setUser("anna", {}, 0);
+    CMainIni::SetMaxAlarmInfoNum(60000);
+    EXPECT_EQ(SettingsFile::ofUser("anna").value(UserSettings::kMaxAlarmInfoNum), 60000);
+    EXPECT_EQ(SettingsFile::global().read("System/MaxAlarmInfoNum").toInt(), 500);
+
+    CMainIni::setUser("ben", {}, 0);
+    SettingsFile::ofUser("ben").setValue(UserSettings::kMaxAlarmInfoNum, 0);
+    EXPECT_EQ(CMainIni::GetAlarmInfoNum(), 30000);
+    EXPECT_EQ(CMainIni::_nAlarmInfoNum, 30000);
+}
+
+TEST(SavedPassword, ComesBackAtEveryPadding)
+{
+    const std::pair<QString, int> cases[] = {{"", 16}, {"1234567", 16}, {"12345678", 32}, {"pässwörd ✓ long", 48}};
+    for (const auto& [password, digits] : cases) {
+        const QString hex = SavedPassword::encipher(password);
+        EXPECT_THAT(hex.toStdString(), testing::MatchesRegex("[0-9A-F]{" + std::to_string(digits) + "}"));
+        EXPECT_EQ(SavedPassword::decipher(hex), password);
+    }
+}
+
+TEST(SavedPassword, ABadCipherTextLeavesTheOutputAlone)
+{
+    for (const std::string& hex : {std::string("0123456789abcdef"), std::string("ABC"), std::string(12, 'A'), std::string(2 * 104, 'A')}) {
+        char text[256] = "untouched";
+        EXPECT_FALSE(DecryptStringEX(hex.c_str(), text)) << hex;
+        EXPECT_STREQ(text, "untouched");
+    }
+}
+
+} // namespace
