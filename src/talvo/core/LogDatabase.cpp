@@ -85,6 +85,7 @@ void LogDatabase::createTables()
     QSqlQuery query(m_db);
     // With a write-ahead log the page that reads never waits for the writer.
     run(query, "pragma journal_mode = WAL");
+    run(query, "pragma synchronous = normal");
     for (const int logType : kLogTypes) {
         const QString table = tableOf(logType);
         run(query, QString("create table if not exists %1(id INTEGER primary key AUTOINCREMENT, time DateTime, "
@@ -122,7 +123,7 @@ void LogDatabase::insert(const std::vector<tagHalden_LogInfo>& records)
 void LogDatabase::select(const Selection& selection, const std::function<void()>& started, const Visitor& visit)
 {
     const QString table = tableOf(selection.logType);
-    if (table.isEmpty() || !isOpen())
+    if (!m_db.tables().contains(table))
         return;
 
     // The inner query is answered from the index alone. "+id" keeps the planner from walking the table by id instead.

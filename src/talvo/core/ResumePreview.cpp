@@ -2,9 +2,9 @@
 
 #include "CGlobalData.h"
 #include "CGlobalLogic.h"
+#include "ReplaceFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -89,14 +89,11 @@ std::vector<SavedPage> readPages(const QString& path)
 
 void save_resume_preview(const QString& folder)
 {
-    QSaveFile file(pathIn(folder));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-
     const CGlobalData& data = *CGlobalData::Instance();
     const QList<REAL_PLAY_INFO> playing = data.GetRealPlayingList();
 
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement("preview");
@@ -121,7 +118,7 @@ void save_resume_preview(const QString& folder)
         xml.writeEndElement();
     }
     xml.writeEndDocument();
-    file.commit();
+    replaceFile(pathIn(folder), bytes);
 }
 
 void parse_resume_preview(const QString& folder, const OpenLivePage& openPage)

@@ -42,11 +42,12 @@ void CachedSettingBase::loadOnce()
 
 void CachedSettingBase::saveAllAtExit()
 {
-    QSettings file(SettingsFile::global().path(), QSettings::IniFormat);
+    QVariantMap values;
     for (const CachedSettingBase* setting : allSettings()) {
         if (setting->m_exit == SavedAtExit)
-            file.setValue(setting->m_key, setting->kept());
+            values.insert(setting->m_key, setting->kept());
     }
+    SettingsFile::global().write(values);
 }
 
 void CachedSettingBase::writeThrough(const QVariant& value)

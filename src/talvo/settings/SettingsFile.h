@@ -38,6 +38,7 @@ public:
 
     QVariant read(const QString& key, const QVariant& fallback = {}) const;
     void write(const QString& key, const QVariant& value) const;
+    void write(const QVariantMap& values) const;
 
 private:
     QString m_path;

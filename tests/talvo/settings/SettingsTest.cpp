@@ -1,10 +1,12 @@
 #include "CMainIni.h"
-#include "Paths.h"
 #include "SavedPassword.h"
 #include "UserSettings.h"
 #include "Waiting.h"
 
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -56,6 +58,22 @@ TEST(Settings, ADamagedFileGivesDefaultsAndValuesInRange)
     EXPECT_EQ(CMainIni::currentGUIFont().size(), 255);
     CMainIni::SetFluencyLevel(-5);
     EXPECT_EQ(CMainIni::GetFluencyLevel(), 1);
+}
+
+TEST(Settings, AFullDiskLosesOnlyTheNewValue)
+{
+    startWith("[GUI]\ntheme=light\n");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    CMainIni::EnableIOAlarm(true);
+    CMainIni::saveData();
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_TRUE(CMainIni::isEnableIOAlarm());
+    EXPECT_EQ(QFileInfo(SettingsFile::global().path()).size(), 18);
 }
 
 TEST(Settings, PerUserKeysFollowTheSavedLogin)

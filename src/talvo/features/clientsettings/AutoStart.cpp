@@ -1,9 +1,10 @@
 #include "AutoStart.h"
 
+#include "ReplaceFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -45,9 +46,6 @@ void AutoStart::setEnabled(bool enabled)
     }
 
     QDir().mkpath(entryFolder());
-    QSaveFile entry(entryPath());
-    if (entry.open(QIODevice::WriteOnly)) {
-        entry.write("[Desktop Entry]\nType=Application\nName=" + QCoreApplication::applicationName().toUtf8() + '\n' + execLine());
-        entry.commit();
-    }
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    replaceFile(entryPath(), "[Desktop Entry]\nType=Application\nName=" + name + '\n' + execLine());
 }

@@ -76,6 +76,7 @@ void CRecordSettings::updateDiskInfo()
         QCheckBox* box = form::checkBox(volume.key(), QString(volume.value()).replace('&', "&&"));
         box->setToolTip(volume.key());
         m_ui.diskGrid->addWidget(box, m_disks.size() / kDiskColumns, m_disks.size() % kDiskColumns);
+        box->show();
         m_disks.insert(volume.key(), box);
     }
 }
