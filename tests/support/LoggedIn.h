@@ -55,6 +55,7 @@ protected:
     long connectRecorder()
     {
         const long deviceId = addRecorder();
+        logic->enableAutoModDeviceIP(false); // starts the logins
         EXPECT_TRUE(waitUntil([&] {
             Halden_DeviceInfo device;
             return logic->getDeviceInfo(deviceId, &device) > 0 && device.loginHandle > 0;
