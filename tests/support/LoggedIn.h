@@ -49,7 +49,8 @@ protected:
 
     long addRecorder(const QString& name = "Gate", long groupId = kDefaultGroupId, const char* address = "127.0.0.20")
     {
-        return logic->addDevice(groupId, LoginType::Address, address, 34567, {}, "admin", {}, name, VendorKind::Default);
+        return logic->addDevice(groupId, LoginType::Address, address, 34567, {}, "admin", {}, name,
+                                VendorKind::Default);
     }
 
     long connectRecorder()
@@ -69,16 +70,19 @@ protected:
         QList<Halden_LogInfo> records;
         const QObject receiver;
         CSqlLogManager* log = CSqlLogManager::Instance();
-        QObject::connect(log, &CSqlLogManager::emitGetBackupLogInfo, &receiver, [&](const Halden_LogInfo& record) { records << record; });
+        QObject::connect(log, &CSqlLogManager::emitGetBackupLogInfo, &receiver,
+                         [&](const Halden_LogInfo& record) { records << record; });
         log->BackupLogInfo(QDate(2000, 1, 1).startOfDay(), QDate(2100, 1, 1).startOfDay(), logType, subType, -1);
         return records;
     }
 
     // Acts as the client library would.
-    void deliver(tagHalden_MsgType type, int subCode, long deviceId, int channel, int result, const void* data1 = nullptr, const void* data2 = nullptr, long length = 0)
+    void deliver(tagHalden_MsgType type, int subCode, long deviceId, int channel, int result,
+                 const void* data1 = nullptr, const void* data2 = nullptr, long length = 0)
     {
         const auto bytes = [](const void* data) { return static_cast<char*>(const_cast<void*>(data)); };
-        CGlobalLogic::ClientMsgCallback(type, subCode, deviceId, channel, result, bytes(data1), bytes(data2), length, logic);
+        CGlobalLogic::ClientMsgCallback(type, subCode, deviceId, channel, result, bytes(data1), bytes(data2), length,
+                                        logic);
     }
 
     CGlobalLogic* logic = nullptr;

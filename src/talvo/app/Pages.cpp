@@ -3,18 +3,18 @@
 #include "CAlarmConfigWidget.h"
 #include "CAlarmInfoWidget.h"
 #include "CAutoCapture.h"
-#include "CLogInfoWidget.h"
-#include "CRecordSettings.h"
-#include "CSystemConfigWidget.h"
-#include "CUserManageWidget.h"
 #include "CBatchUpgradeWidget.h"
 #include "CDesktopInfoTipWidget.h"
 #include "CDeviceManagerWidget.h"
 #include "CEMapWidget.h"
 #include "CFuncWidgetManager.h"
+#include "CLogInfoWidget.h"
 #include "CMyCloudWidget.h"
 #include "CRealPlayWidget.h"
+#include "CRecordSettings.h"
+#include "CSystemConfigWidget.h"
 #include "CTourConfigWidget.h"
+#include "CUserManageWidget.h"
 
 #include <QCoreApplication>
 
@@ -42,7 +42,8 @@ void registerLivePages(CFuncWidgetManager& pages)
 QWidget* createClientSettings(CFuncWidgetManager& pages)
 {
     auto* page = new CSystemConfigWidget;
-    QObject::connect(page, &CSystemConfigWidget::sig_autoCapture, CAutoCapture::Instance(), &CAutoCapture::onAutoCapture);
+    QObject::connect(page, &CSystemConfigWidget::sig_autoCapture, CAutoCapture::Instance(),
+                     &CAutoCapture::onAutoCapture);
     QObject::connect(page, &CSystemConfigWidget::applied, &pages, &CFuncWidgetManager::saveLiveLayout);
     QObject::connect(page, &CSystemConfigWidget::restartRequested, [] { QCoreApplication::exit(kRestartExitCode); });
     return page;

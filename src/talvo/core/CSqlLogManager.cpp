@@ -71,7 +71,8 @@ QString CSqlLogManager::databasePath()
     QString folder;
     if (Halden_UserInfo user; Halden_Client_GetLoginedUser(&user) > 0) {
         const QString name = FixedText::read(user.userName);
-        folder = user.accountKind == AccountKind::Cloud ? Paths::inHome("data/cloudusers/" + name) : Paths::userFolder(name);
+        folder =
+            user.accountKind == AccountKind::Cloud ? Paths::inHome("data/cloudusers/" + name) : Paths::userFolder(name);
     }
 
     const std::lock_guard lock(m_mutex);

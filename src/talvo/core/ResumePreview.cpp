@@ -4,6 +4,7 @@
 #include "CGlobalLogic.h"
 #include "ReplaceFile.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -118,7 +119,8 @@ void save_resume_preview(const QString& folder)
         xml.writeEndElement();
     }
     xml.writeEndDocument();
-    replaceFile(pathIn(folder), bytes);
+    if (!replaceFile(pathIn(folder), bytes))
+        qWarning() << "cannot save the live layout in" << folder;
 }
 
 void parse_resume_preview(const QString& folder, const OpenLivePage& openPage)

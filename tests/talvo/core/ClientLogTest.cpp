@@ -39,7 +39,8 @@ struct ClientLogTest : LoggedIn {
         Page page;
         const QObject receiver;
         CSqlLogManager* log = CSqlLogManager::Instance();
-        QObject::connect(log, &CSqlLogManager::queryLogInfoResult, &receiver, [&](const Halden_LogInfo& record) { page.channels << record.channel; });
+        QObject::connect(log, &CSqlLogManager::queryLogInfoResult, &receiver,
+                         [&](const Halden_LogInfo& record) { page.channels << record.channel; });
         QObject::connect(log, &CSqlLogManager::getQueryLogInfoNumResult, &receiver, [&](int index, int count) {
             page.index = index;
             page.count = count;

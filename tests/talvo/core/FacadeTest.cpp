@@ -9,10 +9,15 @@ struct Facade : LoggedIn {
     void SetUp() override
     {
         LoggedIn::SetUp();
-        QObject::connect(logic, &CGlobalLogic::groupAdded, [this](const Halden_DeviceGroupInfo& group) { events << "group " + QString::number(group.groupId); });
+        QObject::connect(logic, &CGlobalLogic::groupAdded, [this](const Halden_DeviceGroupInfo& group) {
+            events << "group " + QString::number(group.groupId);
+        });
         QObject::connect(logic, &CGlobalLogic::groupRemoved, [this](long) { events << "-group"; });
-        QObject::connect(logic, &CGlobalLogic::deviceAdded, [this](const Halden_DeviceInfo& device) { events << FixedText::read(device.deviceName); });
-        QObject::connect(logic, &CGlobalLogic::deviceRemoved, [this](const Halden_DeviceInfo& device) { events << '-' + FixedText::read(device.deviceName); });
+        QObject::connect(logic, &CGlobalLogic::deviceAdded,
+                         [this](const Halden_DeviceInfo& device) { events << FixedText::read(device.deviceName); });
+        QObject::connect(logic, &CGlobalLogic::deviceRemoved, [this](const Halden_DeviceInfo& device) {
+            events << '-' + FixedText::read(device.deviceName);
+        });
     }
 
     QStringList take() { return std::exchange(events, {}); }
@@ -53,7 +58,8 @@ TEST_F(Facade, WhatTheLibraryRefusesIsNotAnnounced)
 TEST_F(Facade, ToursAreListedAndFoundByTheirExactName)
 {
     QList<int> ids;
-    QObject::connect(logic, &CGlobalLogic::projectAdded, [&](const Halden_ProjectInfo& project) { ids << project.projectId; });
+    QObject::connect(logic, &CGlobalLogic::projectAdded,
+                     [&](const Halden_ProjectInfo& project) { ids << project.projectId; });
     for (const char* name : {"Night", "Day"}) {
         Halden_ProjectInfo project;
         FixedText::write(project.projectName, name);
@@ -71,7 +77,8 @@ TEST_F(Facade, ToursAreListedAndFoundByTheirExactName)
 TEST_F(Facade, ASearchThatFindsNothingSaysSo)
 {
     QList<int> results;
-    QObject::connect(logic, &CGlobalLogic::recordSearched, [&](long, long, const Halden_RecordInfo&, int result) { results << result; });
+    QObject::connect(logic, &CGlobalLogic::recordSearched,
+                     [&](long, long, const Halden_RecordInfo&, int result) { results << result; });
     const QDateTime now = QDateTime::currentDateTime();
     logic->queryLocalRecordByChannel(addRecorder(), 0, now.addDays(-1), now, RecordType::All);
     EXPECT_THAT(results, ElementsAre(-1));

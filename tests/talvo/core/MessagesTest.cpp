@@ -38,14 +38,28 @@ TEST_F(Messages, BecomeSignalsWithTheirArgumentsInPlace)
         {CLIENT_MSG_PLAY, PLAY_RECORD_STATUS, 5, number(1), {}, 0, "updateRecordStatus(7,2,5,true)"},
         {CLIENT_MSG_PLAY, PLAY_RECORD_STATUS_INVERTED, 5, number(1), {}, 0, "updateRecordStatus(7,2,5,false)"},
         {CLIENT_MSG_PLAY, PLAY_DOWNLOAD_POS, 9, "name", "path", 500, "updateDownloadFilesPos(7,2,9,name,path,500)"},
-        {CLIENT_MSG_PLAY, PLAY_DOWNLOAD_BY_TIME_POS, 9, "name", "path", 5, "downloadByTimePosChanged(7,2,9,path,name,5)"},
+        {CLIENT_MSG_PLAY, PLAY_DOWNLOAD_BY_TIME_POS, 9, "name", "path", 5,
+         "downloadByTimePosChanged(7,2,9,path,name,5)"},
         {CLIENT_MSG_PLAY, PLAY_DOWNLOAD_STATE, -2, {}, {}, 0, "updateDownloadFileState(7,2,,-2)"},
-        {CLIENT_MSG_PLAY, PLAY_PLAYBACK_STOPPED, 1, {}, number(257), 1, "playbackStoped(true,7,2,257) emitChangedPausedStyle(false)"},
+        {CLIENT_MSG_PLAY,
+         PLAY_PLAYBACK_STOPPED,
+         1,
+         {},
+         number(257),
+         1,
+         "playbackStoped(true,7,2,257) emitChangedPausedStyle(false)"},
         {CLIENT_MSG_PLAY, PLAY_TOUR_WINDOW_MODE, 4, {}, {}, 0, ""},
         {CLIENT_MSG_PLAY, PLAY_VIDEO_PICTURE, 1, "abcdef", number(8), 3, "showVideoPicture(7,abc,3,2,8,1)"},
         {CLIENT_MSG_CONFIG, CFG_SAVED, 41, number(-100), {}, 0, "deviceConfigSaved(7,2,41,-100)"},
-        {CLIENT_MSG_CONFIG, CFG_SAVED, 42, number(1), {}, 0, "outputModeConfigChanged(7,2) deviceConfigSaved(7,2,42,1)"},
-        {CLIENT_MSG_CONFIG, CFG_UPGRADE_PROGRESS, 40, number(4), number(-1), 6, "updateDeviceBatchUpgradeProgress(7,6,2,40,4,-1)"},
+        {CLIENT_MSG_CONFIG,
+         CFG_SAVED,
+         42,
+         number(1),
+         {},
+         0,
+         "outputModeConfigChanged(7,2) deviceConfigSaved(7,2,42,1)"},
+        {CLIENT_MSG_CONFIG, CFG_UPGRADE_PROGRESS, 40, number(4), number(-1), 6,
+         "updateDeviceBatchUpgradeProgress(7,6,2,40,4,-1)"},
         {CLIENT_MSG_TEXT, TEXT_NOTICE, 0, "Disk full", {}, 0, "notice(Disk full)"},
     };
     SignalLog emitted(logic);
@@ -59,11 +73,15 @@ TEST_F(Messages, FromAnotherThreadArriveOnTheGuiThreadWithTheirOwnData)
 {
     const QObject page;
     QStringList arrived;
-    const auto note = [&](const QString& text) { arrived << (QThread::currentThread() == page.thread() ? text : "wrong thread"); };
+    const auto note = [&](const QString& text) {
+        arrived << (QThread::currentThread() == page.thread() ? text : "wrong thread");
+    };
     QObject::connect(logic, &CGlobalLogic::notice, &page, note);
     QObject::connect(logic, &CGlobalLogic::deviceDisconected, &page, [&](long id) { note(QString::number(id)); });
-    QObject::connect(logic, &CGlobalLogic::getQualifiedRate, &page, [&](long, int, int, const QVector<int>& rates) { note(QString::number(rates.at(5))); });
-    QObject::connect(logic, &CGlobalLogic::recordSearched, &page, [&](long, long, const Halden_RecordInfo& record) { note(record.fileName); });
+    QObject::connect(logic, &CGlobalLogic::getQualifiedRate, &page,
+                     [&](long, int, int, const QVector<int>& rates) { note(QString::number(rates.at(5))); });
+    QObject::connect(logic, &CGlobalLogic::recordSearched, &page,
+                     [&](long, long, const Halden_RecordInfo& record) { note(record.fileName); });
 
     std::thread([this] {
         std::vector<int> rates = {1, 2, 3, 4, 5, 4096};
@@ -101,7 +119,9 @@ TEST_F(Messages, OnlyEnabledAlarmsPassAndMotionIsNotLogged)
 
 TEST_F(Messages, TheEndOfAPlaybackIsLoggedOnceWithItsOwnSource)
 {
-    const auto report = [this](int stopped, long source) { deliver(CLIENT_MSG_PLAY, PLAY_PLAYBACK_STOPPED, 7, 2, stopped, {}, {}, source); };
+    const auto report = [this](int stopped, long source) {
+        deliver(CLIENT_MSG_PLAY, PLAY_PLAYBACK_STOPPED, 7, 2, stopped, {}, {}, source);
+    };
     report(0, 0);
     report(1, 0); // stopped by hand
     report(0, 1);

@@ -17,7 +17,8 @@ public:
         const QMetaMethod noteSlot = staticMetaObject.method(staticMetaObject.indexOfSlot("note()"));
         for (int index = type->methodOffset(); index < type->methodCount(); ++index) {
             const QMetaMethod method = type->method(index);
-            if (method.methodType() != QMetaMethod::Signal || (method.attributes() & QMetaMethod::Cloned) || method.methodSignature().contains('*'))
+            if (method.methodType() != QMetaMethod::Signal || (method.attributes() & QMetaMethod::Cloned)
+                || method.methodSignature().contains('*'))
                 continue;
             m_spies[method.name()] = std::make_unique<QSignalSpy>(sender, method);
             connect(sender, method, this, noteSlot);

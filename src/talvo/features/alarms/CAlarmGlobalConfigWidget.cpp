@@ -25,10 +25,14 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent)
     : QWidget(parent)
 {
     static constexpr Kind kKinds[] = {
-        {ALARM_MOTION, QT_TR_NOOP("Motion Detect"), "checkBoxEnableMotionDetect", "checkBoxEnableMDSound", "lineEditSoundFileMD", CMainIni::EnableMotionDetect, CMainIni::EnableSoundMD},
-        {ALARM_BLIND, QT_TR_NOOP("Camera Masking"), "checkBoxBlindDetect", "checkBoxBDSound", "lineEditSoundFileBD", CMainIni::EnableBlindDetect, CMainIni::EnableSoundBD},
-        {ALARM_VIDEO_LOSS, QT_TR_NOOP("Video Loss"), "checkBoxEnableVideoLoss", "checkBoxEnableVLSound", "lineEditSoundFileVL", CMainIni::EnableVideoLoss, CMainIni::EnableSoundVL},
-        {ALARM_IO, QT_TR_NOOP("IO Alarm"), "checkBoxEnableIOAlarm", "checkBoxEnableIOASound", "lineEditSoundFileIOA", CMainIni::EnableIOAlarm, CMainIni::EnableSoundIOAlarm},
+        {ALARM_MOTION, QT_TR_NOOP("Motion Detect"), "checkBoxEnableMotionDetect", "checkBoxEnableMDSound",
+         "lineEditSoundFileMD", CMainIni::EnableMotionDetect, CMainIni::EnableSoundMD},
+        {ALARM_BLIND, QT_TR_NOOP("Camera Masking"), "checkBoxBlindDetect", "checkBoxBDSound", "lineEditSoundFileBD",
+         CMainIni::EnableBlindDetect, CMainIni::EnableSoundBD},
+        {ALARM_VIDEO_LOSS, QT_TR_NOOP("Video Loss"), "checkBoxEnableVideoLoss", "checkBoxEnableVLSound",
+         "lineEditSoundFileVL", CMainIni::EnableVideoLoss, CMainIni::EnableSoundVL},
+        {ALARM_IO, QT_TR_NOOP("IO Alarm"), "checkBoxEnableIOAlarm", "checkBoxEnableIOASound", "lineEditSoundFileIOA",
+         CMainIni::EnableIOAlarm, CMainIni::EnableSoundIOAlarm},
     };
     constexpr int kSpacing = 15;
     constexpr int kMaxPreRecordSeconds = 10;
@@ -41,11 +45,16 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent)
     m_alarmRecord = form::checkBox("checkBoxAlarmRecord", tr("Alarm occurs, start the video record"));
     m_preRecord = form::numberEdit("lineEditPreRecord", 0, kMaxPreRecordSeconds);
     m_preRecord->setEnabled(false);
-    QWidget* recording = form::box(form::column({m_alarmRecord, form::row({tr("PreRecord:"), m_preRecord, tr("seconds"), form::stretch})}));
+    QWidget* recording = form::box(
+        form::column({m_alarmRecord, form::row({tr("PreRecord:"), m_preRecord, tr("seconds"), form::stretch})}));
     recording->hide();
 
     QToolButton* apply = form::primaryButton(tr("Apply"), "CommonToolButton");
-    form::fill(this, form::column({kinds, recording, form::space(form::kSpacing), form::row({apply, form::stretch}), form::stretch}, kSpacing), 20);
+    form::fill(
+        this,
+        form::column({kinds, recording, form::space(form::kSpacing), form::row({apply, form::stretch}), form::stretch},
+                     kSpacing),
+        20);
 
     connect(m_alarmRecord, &QCheckBox::toggled, m_preRecord, &QWidget::setEnabled);
     connect(apply, &QToolButton::clicked, this, &CAlarmGlobalConfigWidget::onApply);
@@ -53,7 +62,8 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent)
 
 void CAlarmGlobalConfigWidget::addKindRow(QGridLayout* grid, const Kind& kind)
 {
-    const KindRow row{&kind, form::checkBox(kind.switchName, tr(kind.text)), form::checkBox(kind.soundSwitchName, tr("Sound")), form::lineEdit(kind.soundFileName)};
+    const KindRow row{&kind, form::checkBox(kind.switchName, tr(kind.text)),
+                      form::checkBox(kind.soundSwitchName, tr("Sound")), form::lineEdit(kind.soundFileName)};
     row.soundFile->setEnabled(false);
     QToolButton* browse = form::button(tr("Browse"), "SoundToolButton");
     QToolButton* play = form::button(tr("Play"), "SoundToolButton");

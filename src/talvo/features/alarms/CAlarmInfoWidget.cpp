@@ -37,10 +37,13 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget* parent)
     onUpdateAlarmNum(alarms->rowCount(), countUnprocessed(*alarms));
 
     QToolButton* clear = form::button(tr("Clear List"), "CommonToolButton");
-    form::fill(this, form::column({
-        form::row({tr("Untreated") + '/' + tr("All"), m_counter, clear, form::stretch, createListSizeChoice()}),
-        m_table,
-    }), QMargins(35, 30, 35, 30));
+    form::fill(
+        this,
+        form::column({
+            form::row({tr("Untreated") + '/' + tr("All"), m_counter, clear, form::stretch, createListSizeChoice()}),
+            m_table,
+        }),
+        QMargins(35, 30, 35, 30));
 
     connect(models, &CModelManager::updateUnprocessedAlarmNum, this, &CAlarmInfoWidget::onUpdateAlarmNum);
     connect(m_counter, &QToolButton::clicked, this, &CAlarmInfoWidget::onProcessAllInfo);

@@ -3,6 +3,7 @@
 #include "ReplaceFile.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -47,5 +48,6 @@ void AutoStart::setEnabled(bool enabled)
 
     QDir().mkpath(entryFolder());
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
-    replaceFile(entryPath(), "[Desktop Entry]\nType=Application\nName=" + name + '\n' + execLine());
+    if (!replaceFile(entryPath(), "[Desktop Entry]\nType=Application\nName=" + name + '\n' + execLine()))
+        qWarning() << "cannot write" << entryPath();
 }

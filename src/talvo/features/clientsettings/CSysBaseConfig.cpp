@@ -97,7 +97,8 @@ QString CSysBaseConfig::storedLanguage() const
 QString CSysBaseConfig::chooseFolder(const QLineEdit* current)
 {
     const QString start = current->text().isEmpty() ? QStringLiteral("/home") : current->text();
-    return QFileDialog::getExistingDirectory(this, tr("Open Directory"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return QFileDialog::getExistingDirectory(this, tr("Open Directory"), start,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
 void CSysBaseConfig::onOpenFilePath()
@@ -207,7 +208,9 @@ void CSysBaseConfig::onSettingDefault()
     m_ui.lineEditPicturePath->setText(Paths::inHome("pictures"));
     m_ui.lineEditDownloadPath->setText(Paths::inHome("downloads"));
     selectValue(m_ui.comboBoxLanguage, "SimpChinese");
-    for (QCheckBox* box : {m_ui.checkBoxAutoCapture, m_ui.checkBoxAutoStartApp, m_ui.checkBoxResumeLastPreviewStatus, m_ui.checkBoxAutoSelectStream, m_ui.checkBoxShowWizard, m_ui.checkBoxAutoLogin, m_ui.checkBoxRememberPassword})
+    for (QCheckBox* box : {m_ui.checkBoxAutoCapture, m_ui.checkBoxAutoStartApp, m_ui.checkBoxResumeLastPreviewStatus,
+                           m_ui.checkBoxAutoSelectStream, m_ui.checkBoxShowWizard, m_ui.checkBoxAutoLogin,
+                           m_ui.checkBoxRememberPassword})
         box->setChecked(false);
     m_ui.lineEditAutoCapture->setText(QString::number(kDefaultCaptureSeconds));
 }

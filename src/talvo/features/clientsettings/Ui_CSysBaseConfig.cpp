@@ -12,8 +12,8 @@ constexpr char kButtonName[] = "CommonToolButton";
 
 // Lets a translation call each language by its own name.
 [[maybe_unused]] constexpr const char* kLanguageNames[] = {
-    QT_TRANSLATE_NOOP("CSysBaseConfig", "English"),     QT_TRANSLATE_NOOP("CSysBaseConfig", "SimpChinese"),
-    QT_TRANSLATE_NOOP("CSysBaseConfig", "Russian"),     QT_TRANSLATE_NOOP("CSysBaseConfig", "TradChinese"),
+    QT_TRANSLATE_NOOP("CSysBaseConfig", "English"),       QT_TRANSLATE_NOOP("CSysBaseConfig", "SimpChinese"),
+    QT_TRANSLATE_NOOP("CSysBaseConfig", "Russian"),       QT_TRANSLATE_NOOP("CSysBaseConfig", "TradChinese"),
     QT_TRANSLATE_NOOP("CSysBaseConfig", "Portugues(Br)"),
 };
 
@@ -62,7 +62,9 @@ void Ui_CSysBaseConfig::setupUi(QWidget* page)
     comboBoxLogRetentionTime = steps("comboBoxLogRetentionTime", 30, {tr("30days"), tr("60days"), tr("90days")});
     comboBoxAlarmInfoNum = steps("comboBoxAlarmInfoNum", 30000, {tr("30000"), tr("60000"), tr("90000")});
     comboBoxLanguage = languages();
-    comboBoxFluencyLevel = steps("comboBoxFluencyLevel", 1, {tr("Most Fluency"), tr("More Fluency"), tr("Fluency"), tr("Middle"), tr("Real Time"), tr("More Real Time"), tr("Most Real Time")});
+    comboBoxFluencyLevel = steps("comboBoxFluencyLevel", 1,
+                                 {tr("Most Fluency"), tr("More Fluency"), tr("Fluency"), tr("Middle"), tr("Real Time"),
+                                  tr("More Real Time"), tr("Most Real Time")});
     checkBoxAutoCapture = checkBox("checkBoxAutoCapture", tr("Auto capture"));
     lineEditAutoCapture = numberEdit("lineEditAutoCapture", kMinCaptureSeconds, kMaxCaptureSeconds);
     lineEditAutoCapture->setFixedWidth(90);
@@ -70,7 +72,8 @@ void Ui_CSysBaseConfig::setupUi(QWidget* page)
     checkBoxAutoLogin = checkBox("checkBoxAutoLogin", tr("Auto login"));
     checkBoxRememberPassword = checkBox("checkBoxRememberPassword", tr("Remember login password"));
     checkBoxAutoStartApp = checkBox("checkBoxAutoStartApp", tr("Auto start application"));
-    checkBoxAutoSelectStream = checkBox("checkBoxAutoSelectStream", tr("Auto Switching between Sub Stream and Main Stream"));
+    checkBoxAutoSelectStream =
+        checkBox("checkBoxAutoSelectStream", tr("Auto Switching between Sub Stream and Main Stream"));
     checkBoxResumeLastPreviewStatus = checkBox("checkBoxResumeLastPreviewStatus", tr("Resume the last preview status"));
     checkBoxAutoSyncSystemTime = checkBox("checkBoxAutoSyncSystemTime", tr("Auto Synchronised the System Time"));
     checkBoxShowWizard = checkBox("checkBoxShowWizard", tr("Show Start Up Wizard"));
@@ -103,6 +106,7 @@ void Ui_CSysBaseConfig::setupUi(QWidget* page)
     fill(page, column({settings, stretch, row({stretch, toolButtonApply, toolButtonDefault, stretch})}), 20);
 
     // Still loaded and stored, but not offered.
-    for (QWidget* hidden : std::initializer_list<QWidget*>{comboBoxFluencyLevel, checkBoxAutoLogin, checkBoxAutoStartApp, checkBoxShowWizard})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{comboBoxFluencyLevel, checkBoxAutoLogin,
+                                                           checkBoxAutoStartApp, checkBoxShowWizard})
         setRowVisible(hidden, false);
 }

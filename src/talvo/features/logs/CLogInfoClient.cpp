@@ -81,13 +81,15 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
 
 void CLogInfoClient::query(int direction)
 {
-    CSqlLogManager::Instance()->queryLogInfo(kLogPageSize, begin(), end(), m_type->currentIndex(), m_subType->currentData().toInt(), ClientLog::kNone, direction);
+    CSqlLogManager::Instance()->queryLogInfo(kLogPageSize, begin(), end(), m_type->currentIndex(),
+                                             m_subType->currentData().toInt(), ClientLog::kNone, direction);
 }
 
 void CLogInfoClient::onQueryLogInfoResult(const Halden_LogInfo& record)
 {
-    appendRow(record, {CGlobalLogic::Instance()->currentUserName(), operationText(record.subType), deviceText(record.deviceId),
-                       record.channel >= 0 ? QString::number(record.channel + 1) : QString(), FixedText::read(record.info)});
+    appendRow(record,
+              {CGlobalLogic::Instance()->currentUserName(), operationText(record.subType), deviceText(record.deviceId),
+               record.channel >= 0 ? QString::number(record.channel + 1) : QString(), FixedText::read(record.info)});
 }
 
 void CLogInfoClient::ongetQueryLogInfoNumResult(int page, int count)

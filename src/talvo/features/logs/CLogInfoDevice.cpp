@@ -46,7 +46,8 @@ void CLogInfoDevice::query(int direction)
     if (m_device->count() == 0)
         FancyMessageBox::showMessage(tr("There is no device!"));
     else
-        CGlobalLogic::Instance()->queryDeviceLogInfo(m_device->currentText(), 0, m_type->currentIndex(), begin(), end(), direction);
+        CGlobalLogic::Instance()->queryDeviceLogInfo(m_device->currentText(), 0, m_type->currentIndex(), begin(), end(),
+                                                     direction);
 }
 
 // In a device's record the sub-type holds the type, the status the sub-type, and the device name the user.
@@ -56,7 +57,8 @@ void CLogInfoDevice::onDeviceLogInfoSearch(const Halden_LogInfo& record, int res
         FancyMessageBox::showMessage(result == 0 ? tr("No logs") : CGlobalLogic::parseError(result));
         return;
     }
-    appendRow(record, {FixedText::read(record.deviceName), DeviceLogTexts::type(record.subType), DeviceLogTexts::remark(record.subType, record.status, FixedText::read(record.info))});
+    appendRow(record, {FixedText::read(record.deviceName), DeviceLogTexts::type(record.subType),
+                       DeviceLogTexts::remark(record.subType, record.status, FixedText::read(record.info))});
 }
 
 void CLogInfoDevice::onSetBtnState(long /*deviceId*/, int previous, int next)

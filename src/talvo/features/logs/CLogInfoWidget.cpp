@@ -30,7 +30,8 @@ void CLogInfoWidget::updateDevicesInfo()
     CGlobalLogic* logic = CGlobalLogic::Instance();
     QMap<long, QString> devices;
     Halden_DeviceInfo device;
-    for (int found = logic->GetFirstDeviceInfo(&device, kAllGroups); found > 0; found = logic->GetNextDeviceInfo(&device, kAllGroups)) {
+    for (int found = logic->GetFirstDeviceInfo(&device, kAllGroups); found > 0;
+         found = logic->GetNextDeviceInfo(&device, kAllGroups)) {
         if (device.loginHandle > 0)
             devices.insert(device.deviceId, FixedText::read(device.deviceName));
     }

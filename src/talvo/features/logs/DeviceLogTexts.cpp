@@ -48,24 +48,17 @@ constexpr SubType kConfig[] = {
 };
 
 constexpr SubType kStorage[] = {
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Set Driver")},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "ClearDriver")},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Over"), NameOnly},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Changed")},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Set Driver")},          {QT_TRANSLATE_NOOP("CLogInfoDevice", "ClearDriver")},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Over"), NameOnly}, {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Changed")},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Error")},
 };
 
 constexpr SubType kUsers[] = {
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Login")},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Logout"), NameOnly},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Restore")},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Add User")},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Modify User")},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Delete User")},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Modify Password")},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Add Group")},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Delete Group")},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Modify Group")},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Login")},           {QT_TRANSLATE_NOOP("CLogInfoDevice", "Logout"), NameOnly},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Restore")},         {QT_TRANSLATE_NOOP("CLogInfoDevice", "Add User")},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Modify User")},     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Delete User")},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Modify Password")}, {QT_TRANSLATE_NOOP("CLogInfoDevice", "Add Group")},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Delete Group")},    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Modify Group")},
 };
 
 constexpr SubType kFiles[] = {
@@ -89,18 +82,12 @@ constexpr const char* kAlarmActions[] = {
 };
 
 constexpr const char* kAlarmKinds[] = {
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Local Alarm"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Net"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Manual"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Motion Detect"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Loss Detect"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Camera Masking"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Split"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Failure"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Net Abort"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Not Exist"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "IP Conflict"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Local Alarm"),       QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Net"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Manual"),      QT_TRANSLATE_NOOP("CLogInfoDevice", "Motion Detect"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Loss Detect"),       QT_TRANSLATE_NOOP("CLogInfoDevice", "Camera Masking"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Split"),       QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Failure"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space"), QT_TRANSLATE_NOOP("CLogInfoDevice", "Net Abort"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Not Exist"), QT_TRANSLATE_NOOP("CLogInfoDevice", "IP Conflict"),
 };
 
 constexpr int kAlarmKindsWithChannel = 6; // the first ones
@@ -225,7 +212,8 @@ QString alarmRemark(int subType, const QString& item)
     constexpr int kKindCount = std::size(kAlarmKinds);
     const int kind = subType % kKindCount;
     const QString remark = bracketed(textAt(kAlarmActions, subType / kKindCount), textAt(kAlarmKinds, kind) + item);
-    return kind < kAlarmKindsWithChannel ? remark + ' ' + translated(QT_TRANSLATE_NOOP("CLogInfoDevice", "Channel")) : remark;
+    return kind < kAlarmKindsWithChannel ? remark + ' ' + translated(QT_TRANSLATE_NOOP("CLogInfoDevice", "Channel"))
+                                         : remark;
 }
 
 QString recordingRemark(int subType)

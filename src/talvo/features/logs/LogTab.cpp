@@ -26,7 +26,8 @@ QDateTimeEdit* todayAt(const QString& name, QTime time, int width)
 // From the fields themselves: a device's clock need not fit this computer's time zone.
 QString timeText(const tagHalden_LogInfo& record)
 {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", record.year, record.month, record.day, record.hour, record.minute, record.second);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", record.year, record.month, record.day, record.hour,
+                             record.minute, record.second);
 }
 
 } // namespace
@@ -67,11 +68,13 @@ void LogTab::setUp(const QString& beginLabel, const QString& endLabel, form::Ite
     connect(search, &QToolButton::clicked, this, &LogTab::onSearch);
 
     using namespace form;
-    fill(this, column({
-        row({grid({{beginLabel, m_begin, endLabel, m_end}, filters}), search, stretch}, kMargin),
-        m_table,
-        row({stretch, m_previous, m_next, stretch}),
-    }, kMargin));
+    fill(this, column(
+                   {
+                       row({grid({{beginLabel, m_begin, endLabel, m_end}, filters}), search, stretch}, kMargin),
+                       m_table,
+                       row({stretch, m_previous, m_next, stretch}),
+                   },
+                   kMargin));
 }
 
 QDateTime LogTab::begin() const
@@ -122,7 +125,8 @@ void LogTab::enablePaging(bool previous, bool next)
 void LogTab::resizeEvent(QResizeEvent*)
 {
     constexpr int kScrollBarRoom = 20;
-    const int shares = std::accumulate(m_columns.begin(), m_columns.end(), 0, [](int sum, const Column& column) { return sum + column.share; });
+    const int shares = std::accumulate(m_columns.begin(), m_columns.end(), 0,
+                                       [](int sum, const Column& column) { return sum + column.share; });
     const int room = std::max(m_table->width() - kNumberWidth - kScrollBarRoom, 0);
     m_table->setColumnWidth(0, kNumberWidth);
     for (std::size_t column = 1; column < m_columns.size(); ++column)

@@ -36,7 +36,8 @@ CRecordSettings::CRecordSettings(QWidget* parent)
     m_ui.setupUi(this);
     readRanges();
 
-    connect(m_ui.comboBoxWindow, qOverload<int>(&QComboBox::currentIndexChanged), this, &CRecordSettings::onCurrentWindow);
+    connect(m_ui.comboBoxWindow, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CRecordSettings::onCurrentWindow);
     connect(m_ui.m_ckbEveryDay, &QCheckBox::toggled, this, &CRecordSettings::onCheckEveryDay);
     connect(m_ui.m_btnApply, &QToolButton::clicked, this, &CRecordSettings::onApply);
     connect(m_ui.m_btnDefault, &QToolButton::clicked, this, &CRecordSettings::onDefault);
@@ -89,7 +90,8 @@ void CRecordSettings::updateSettings()
     m_ui.m_sbPackageTime->setValue(settings.packetMinutes);
     (settings.overwrite ? m_ui.m_rbRecover : m_ui.m_rbStopRec)->setChecked(true);
     for (auto disk = m_disks.cbegin(); disk != m_disks.cend(); ++disk)
-        disk.value()->setChecked(std::count(settings.disks.begin(), settings.disks.end(), disk.key().toStdString()) > 0);
+        disk.value()->setChecked(std::count(settings.disks.begin(), settings.disks.end(), disk.key().toStdString())
+                                 > 0);
 }
 
 void CRecordSettings::updateWindows()
@@ -135,7 +137,8 @@ std::optional<RecordSettings> CRecordSettings::editedSettings()
         if (!disk.value()->isChecked())
             continue;
         if (Volumes::freeGiB(disk.key()) - settings.reserveMB / 1024 < 1) {
-            FancyMessageBox::showMessage(tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(disk.key()));
+            FancyMessageBox::showMessage(
+                tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(disk.key()));
             return std::nullopt;
         }
         settings.disks.push_back(disk.key().toStdString());
@@ -157,7 +160,8 @@ int CRecordSettings::storeEditedPlan(int window, bool withPeriod)
         plan.startSecond = secondsOfDay(m_ui.m_teStart);
         plan.endSecond = secondsOfDay(m_ui.m_teEnd);
         plan.everyDay = m_ui.m_ckbEveryDay->isChecked();
-        std::transform(m_ui.weekDays.begin(), m_ui.weekDays.end(), plan.weekDays, [](QCheckBox* day) { return day->isChecked(); });
+        std::transform(m_ui.weekDays.begin(), m_ui.weekDays.end(), plan.weekDays,
+                       [](QCheckBox* day) { return day->isChecked(); });
     }
     return logic->setWindowRecordPlan(plan);
 }
@@ -197,7 +201,9 @@ void CRecordSettings::onApply()
     if (m_ui.m_teStart->time() < m_ui.m_teEnd->time())
         FancyMessageBox::showMessage(tr("Success!"));
     else
-        CMessageBox::warning(this, tr("warning"), tr("the start time is larger than or equal to the end time,please select the right time!"));
+        CMessageBox::warning(
+            this, tr("warning"),
+            tr("the start time is larger than or equal to the end time,please select the right time!"));
 }
 
 void CRecordSettings::onDefault()

@@ -44,7 +44,10 @@ void Ui_CRecordSettings::setupUi(QWidget* page)
     m_btnApply = primaryButton(tr("Apply"), kButtonName);
     m_btnDefault = button(tr("Restore Default"), kButtonName);
     // The hidden days still carry a plan's flags from loading to Apply.
-    fill(page, column({storageGroup(), hidden(daysGroup()), planGroup(), stretch, buttonRow({m_btnApply, m_btnDefault})}, kMargin), QMargins(35, 30, 35, 30));
+    fill(page,
+         column({storageGroup(), hidden(daysGroup()), planGroup(), stretch, buttonRow({m_btnApply, m_btnDefault})},
+                kMargin),
+         QMargins(35, 30, 35, 30));
 }
 
 QGroupBox* Ui_CRecordSettings::storageGroup()
@@ -57,15 +60,18 @@ QGroupBox* Ui_CRecordSettings::storageGroup()
     labelPacketTime = label({}, "labelPacketTime");
     m_rbStopRec = radioButton("m_rbStopRec", tr("Stop recording"));
     m_rbRecover = radioButton("m_rbRecover", tr("Overwrite"));
-    QWidget* recordPath = box(row({tr("Record Path"), lineEdit("lineEditRecordPaths"), button(tr("Browse")), button(tr("Goto"))}));
+    QWidget* recordPath =
+        box(row({tr("Record Path"), lineEdit("lineEditRecordPaths"), button(tr("Browse")), button(tr("Goto"))}));
 
-    return group(tr("Storage Setting"), rows({
-        {box(row({diskGrid, stretch}), "gridGroupBox")},
-        {hidden(recordPath)},
-        {tr("Disk Reserve Space:"), row({m_sbLeaveSpace, labelReseveSpace, stretch})},
-        {tr("File Packet Time:"), row({m_sbPackageTime, labelPacketTime, stretch})},
-        {tr("When the storage space is full"), row({m_rbStopRec, m_rbRecover, stretch}, kMargin)},
-    }), kGroupName);
+    return group(tr("Storage Setting"),
+                 rows({
+                     {box(row({diskGrid, stretch}), "gridGroupBox")},
+                     {hidden(recordPath)},
+                     {tr("Disk Reserve Space:"), row({m_sbLeaveSpace, labelReseveSpace, stretch})},
+                     {tr("File Packet Time:"), row({m_sbPackageTime, labelPacketTime, stretch})},
+                     {tr("When the storage space is full"), row({m_rbStopRec, m_rbRecover, stretch}, kMargin)},
+                 }),
+                 kGroupName);
 }
 
 QGroupBox* Ui_CRecordSettings::daysGroup()
@@ -92,11 +98,14 @@ QGroupBox* Ui_CRecordSettings::planGroup()
     m_ckbEnable = checkBox("m_ckbEnable", tr("Enable Record"));
     m_teStart = timeEdit("m_teStart");
     m_teEnd = timeEdit("m_teEnd");
-    QWidget* copying = box(row({button(tr("Copy Plan"), kButtonName), button(tr("Paste Plan"), kButtonName), button(tr("Copy To Others"), kButtonName), stretch}));
+    QWidget* copying = box(row({button(tr("Copy Plan"), kButtonName), button(tr("Paste Plan"), kButtonName),
+                                button(tr("Copy To Others"), kButtonName), stretch}));
 
-    return group(tr("Record Setting"), rows({
-        {tr("Windows"), row({comboBoxWindow, space(kSpacing), m_ckbEnable, stretch})},
-        {tr("Time Span:"), row({m_teStart, tr("To"), m_teEnd, stretch})},
-        {hidden(copying)},
-    }), kGroupName);
+    return group(tr("Record Setting"),
+                 rows({
+                     {tr("Windows"), row({comboBoxWindow, space(kSpacing), m_ckbEnable, stretch})},
+                     {tr("Time Span:"), row({m_teStart, tr("To"), m_teEnd, stretch})},
+                     {hidden(copying)},
+                 }),
+                 kGroupName);
 }

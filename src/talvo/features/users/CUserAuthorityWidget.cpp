@@ -16,7 +16,9 @@ CUserAuthorityWidget::CUserAuthorityWidget(QWidget* parent)
     setWindowTitle(tr("User Rights"));
 
     // In the order of tagHalden_UserRight.
-    const QString rights[kUserRightCount] = {tr("Monitor"), tr("Playback"), tr("PTZ"), tr("DeviceConfig"), tr("DeviceManger"), tr("ClientLog"), tr("AlarmConfig"), tr("Emap"), tr("ClientConfig"), tr("Record")};
+    const QString rights[kUserRightCount] = {tr("Monitor"),      tr("Playback"),  tr("PTZ"),         tr("DeviceConfig"),
+                                             tr("DeviceManger"), tr("ClientLog"), tr("AlarmConfig"), tr("Emap"),
+                                             tr("ClientConfig"), tr("Record")};
     m_model->setHorizontalHeaderLabels({tr("No."), tr("Authority")});
     for (const QString& right : rights) {
         auto* number = new QStandardItem(QString::number(m_model->rowCount() + 1));

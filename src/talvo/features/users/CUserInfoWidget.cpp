@@ -24,7 +24,8 @@ Halden_UserInfo loggedInUser()
 // The saved login names the folder of the user's settings, and fills the login dialog at the next start.
 void updateSavedLogin(const Halden_UserInfo& user)
 {
-    const QString password = CMainIni::isSavePassword() ? SavedPassword::encipher(FixedText::read(user.password)) : QString();
+    const QString password =
+        CMainIni::isSavePassword() ? SavedPassword::encipher(FixedText::read(user.password)) : QString();
     CMainIni::setUser(FixedText::read(user.userName), password, user.accountKind);
 }
 
@@ -32,7 +33,8 @@ bool selectsOrPastes(const QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        return key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste);
+        return key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy)
+               || key->matches(QKeySequence::Paste);
     }
     return event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove;
 }
@@ -66,7 +68,8 @@ void CUserInfoWidget::initWithInfo(const Halden_UserInfo& user)
     showRecord();
 
     const bool administrator = user.userType == UserType::Administrator;
-    m_ui.toolButtonUser->setIcon(CStyleManager::icon(administrator ? "/buttons/user_admin.png" : "/buttons/user_operator.png"));
+    m_ui.toolButtonUser->setIcon(
+        CStyleManager::icon(administrator ? "/buttons/user_admin.png" : "/buttons/user_operator.png"));
     m_ui.removeButton->setHidden(administrator);
 
     const Halden_UserInfo self = loggedInUser();
@@ -93,7 +96,8 @@ void CUserInfoWidget::setEditStyle(bool edit)
         field->setReadOnly(!edit);
         field->setEnabled(edit);
     }
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui.labelConfirm, m_ui.lineEditConfirmPsw, m_ui.toolButtonOK, m_ui.toolButtonCancel})
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui.labelConfirm, m_ui.lineEditConfirmPsw,
+                                                           m_ui.toolButtonOK, m_ui.toolButtonCancel})
         widget->setHidden(!edit);
     updateMatch();
     if (edit)
@@ -153,7 +157,8 @@ void CUserInfoWidget::onOK()
         return;
     }
 
-    const int result = CGlobalLogic::Instance()->modifyUser(FixedText::read(m_user.userName), name, password, m_user.rights);
+    const int result =
+        CGlobalLogic::Instance()->modifyUser(FixedText::read(m_user.userName), name, password, m_user.rights);
     const bool nameTaken = result == ClientResult::UserNameExists || result == ClientResult::DeviceNotExist;
     if (result > 0) {
         FixedText::write(m_user.userName, name);

@@ -26,7 +26,8 @@ CUserListWidget::CUserListWidget(QWidget* parent)
     cards->setFrameShape(QFrame::NoFrame);
     cards->setWidgetResizable(true);
     cards->setWidget(form::box(form::column({m_row, form::stretch})));
-    form::fill(this, form::column({form::group(tr("User List"), form::column({cards}), "ButtonPanelGroup")}), QMargins(38, 18, 38, 18));
+    form::fill(this, form::column({form::group(tr("User List"), form::column({cards}), "ButtonPanelGroup")}),
+               QMargins(38, 18, 38, 18));
 
     connect(m_add, &QToolButton::clicked, this, &CUserListWidget::onAddUser);
     connect(CGlobalLogic::Instance(), &CGlobalLogic::userAdded, this, &CUserListWidget::onUserAdded);
@@ -54,7 +55,9 @@ void CUserListWidget::onAddUser()
 
 void CUserListWidget::onUserRemoved(long userId)
 {
-    const auto found = std::find_if(m_cards.begin(), m_cards.end(), [userId](const CUserInfoWidget* card) { return card->userInfo().userId == userId; });
+    const auto found = std::find_if(m_cards.begin(), m_cards.end(), [userId](const CUserInfoWidget* card) {
+        return card->userInfo().userId == userId;
+    });
     if (found == m_cards.end() || !CGlobalLogic::Instance()->removeUser(FixedText::read((*found)->userInfo().userName)))
         return;
 

@@ -60,11 +60,16 @@ void Ui_CUserInfoWidget::setupUi(QWidget* host)
         {labelConfirm, lineEditConfirmPsw, labelConfirmRight},
     });
     fields->setHorizontalSpacing(kSpacing / 2);
-    fill(host, column({card(column({
-        row({align(currentUserTag, Qt::AlignTop), stretch, toolButtonUser, stretch, align(removeButton, Qt::AlignTop)}),
-        fields,
-        row({stretch, toolButtonOK, toolButtonCancel, stretch}),
-        stretch,
-    }, kSpacing + 4))}), 0);
+    fill(host,
+         column({card(column(
+             {
+                 row({align(currentUserTag, Qt::AlignTop), stretch, toolButtonUser, stretch,
+                      align(removeButton, Qt::AlignTop)}),
+                 fields,
+                 row({stretch, toolButtonOK, toolButtonCancel, stretch}),
+                 stretch,
+             },
+             kSpacing + 4))}),
+         0);
     host->setFixedSize(kCardSize);
 }

@@ -62,7 +62,9 @@ TEST_F(AlarmPages, TheCounterFollowsWhatTheOperatorProcesses)
 
     CAlarmInfoWidget page;
     page.show();
-    const auto doubleClick = [&](int row, int column) { emit child<QTableView>(page)->doubleClicked(alarms()->index(row, column)); };
+    const auto doubleClick = [&](int row, int column) {
+        emit child<QTableView>(page)->doubleClicked(alarms()->index(row, column));
+    };
     EXPECT_TRUE(findButton(page, "2/3"));
     doubleClick(0, AlarmColumn::Time);
     EXPECT_TRUE(findButton(page, "2/3"));

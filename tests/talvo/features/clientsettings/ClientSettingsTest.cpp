@@ -45,7 +45,8 @@ TEST_F(ClientSettings, ApplyStoresEachSettingWhereItsReadersLook)
     const QSignalSpy capture(&page, &CSystemConfigWidget::sig_autoCapture);
     choice("comboBoxLogRetentionTime")->setCurrentText("90days");
     choice("comboBoxAlarmInfoNum")->setCurrentText("60000");
-    for (const char* name : {"checkBoxAutoCapture", "checkBoxAutoSelectStream", "checkBoxResumeLastPreviewStatus", "checkBoxAutoSyncSystemTime"})
+    for (const char* name : {"checkBoxAutoCapture", "checkBoxAutoSelectStream", "checkBoxResumeLastPreviewStatus",
+                             "checkBoxAutoSyncSystemTime"})
         box(name)->click();
     edit("lineEditPicturePath")->setText(Paths::inHome("stills"));
 

@@ -30,7 +30,8 @@ QStringList cells(const QWidget& tab, int row)
 // "<" and ">" for the page buttons that are enabled.
 QString paging(const QWidget& tab)
 {
-    return QString(findButton(tab, "Previous Page")->isEnabled() ? "<" : "") + (findButton(tab, "Next Page")->isEnabled() ? ">" : "");
+    return QString(findButton(tab, "Previous Page")->isEnabled() ? "<" : "")
+           + (findButton(tab, "Next Page")->isEnabled() ? ">" : "");
 }
 
 // So that the test holds around midnight too.
@@ -139,7 +140,8 @@ TEST(DeviceLogTexts, Remarks)
         {8, 0, "x", ""},
     };
     for (const auto& entry : cases)
-        EXPECT_EQ(DeviceLogTexts::remark(entry.type, entry.subType, entry.item), entry.remark) << entry.type << '/' << entry.subType;
+        EXPECT_EQ(DeviceLogTexts::remark(entry.type, entry.subType, entry.item), entry.remark)
+            << entry.type << '/' << entry.subType;
     EXPECT_EQ(DeviceLogTexts::type(0), "");
     EXPECT_EQ(DeviceLogTexts::type(7), "FileAccess");
 }

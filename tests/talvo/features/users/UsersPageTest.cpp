@@ -18,7 +18,10 @@ struct UsersPage : LoggedIn {
 
     CUserInfoWidget& card(int index) { return *page->findChildren<CUserInfoWidget*>().at(index); }
     QLineEdit* field(int index, const char* name) { return child<QLineEdit>(card(index), name); }
-    bool canLogIn(const char* name, const char* password) { return logic->userLogin(name, password, AccountKind::Local, "") == 1; }
+    bool canLogIn(const char* name, const char* password)
+    {
+        return logic->userLogin(name, password, AccountKind::Local, "") == 1;
+    }
 
     void typeName(int index, const char* name)
     {
