@@ -33,7 +33,7 @@ SOUND = {"pcma": "alawenc ! rtppcmapay", "pcmu": "mulawenc ! rtppcmupay", "aac":
 def pictures(codec, size, count):
     encoder, boundary = ENCODERS[codec]
     number = f"nullsrc=s=128x16:r={FRAME_RATE},geq='16+219*mod(floor(N/pow(2,floor(X/16))),2)':128:128"
-    graph = f"testsrc2=s={size}:r={FRAME_RATE}[scene];{number}[number];[scene][number]overlay"
+    graph = f"testsrc2=s={size}:r={FRAME_RATE}[scene];{number},format=yuv420p[number];[scene][number]overlay"
     command = ["ffmpeg", "-nostdin", "-v", "error", "-filter_complex", graph, "-frames:v", str(count), "-threads", "1"]
     command += ["-g", str(FRAME_RATE), "-preset", "ultrafast", "-tune", "zerolatency", "-c:v", *encoder, "-"]
     return re.split(boundary, subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout)[1:]

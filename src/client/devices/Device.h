@@ -39,6 +39,8 @@ public:
 
     // Does not block: what is not known at once reaches the sink.
     virtual Result<std::unique_ptr<Stream>> openLive(int channel, StreamKind, FrameSink&) = 0;
+    // True when live pictures are better shown as they come than buffered for smoothness.
+    virtual bool prefersLeastDelay() const { return false; }
     virtual Result<std::unique_ptr<Talk>> openTalk(FrameSink&) { return Error::NotSupported; }
 
     virtual Status movePtz(int /*channel*/, PtzMove) { return Error::NotSupported; }

@@ -17,6 +17,7 @@ DeviceNetwork::Options DeviceNetwork::Options::fromEnvironment(const QString& st
 DeviceNetwork::DeviceNetwork(Options options)
     : m_options(std::move(options))
     , m_site(std::make_unique<sim::Site>(m_options.siteFile, m_options.stateFolder))
+    , m_interruptions(std::make_unique<onvif::Interruptions>())
 {
 }
 
@@ -30,7 +31,7 @@ std::unique_ptr<Device> DeviceNetwork::connect(const DeviceAddress& address, Dev
     case Vendor::Norvane:
         return std::make_unique<sim::SimulatedDevice>(*m_site, address, listener);
     case Vendor::Onvif:
-        return std::make_unique<onvif::OnvifDevice>(address, listener);
+        return std::make_unique<onvif::OnvifDevice>(address, listener, *m_interruptions);
     }
     return nullptr;
 }

@@ -10,6 +10,9 @@
 
 namespace halden {
 
+namespace onvif {
+class Interruptions;
+}
 namespace sim {
 class Site;
 }
@@ -56,6 +59,7 @@ public:
 private:
     const Options m_options;
     std::unique_ptr<sim::Site> m_site;
+    std::unique_ptr<onvif::Interruptions> m_interruptions;
     std::atomic<bool> m_closed{false};
 };
 

@@ -105,7 +105,7 @@ void Preview::decode(const Frame& frame)
         return;
 
     if (isKey || mustCatchUp)
-        m_decoder->setFluency(wantsAll && !mustCatchUp ? m_context.preferences.fluency() : Preferences::kLeastDelay);
+        m_decoder->setFluency(wantsAll && !mustCatchUp ? fluency() : Preferences::kLeastDelay);
     if (mustCatchUp) {
         m_awaitsKeyFrame = true;
         m_group.replay([this](const Frame& missed) { input(missed); });
@@ -121,9 +121,17 @@ void Preview::input(const Frame& frame)
         m_awaitsKeyFrame = !m_decoder->input(frame);
 }
 
+// A device that prefers the least delay is buffered only when the operator has asked for more fluency than usual.
+int Preview::fluency() const
+{
+    const int level = m_context.preferences.fluency();
+    return level >= Preferences::kDefaultFluency && m_session->device().prefersLeastDelay() ? Preferences::kLeastDelay
+                                                                                            : level;
+}
+
 void Preview::startPlayerFor(const Frame& keyFrame)
 {
-    const std::shared_ptr<Player> next = Player::forLive(keyFrame, m_context.preferences.fluency(), outputs());
+    const std::shared_ptr<Player> next = Player::forLive(keyFrame, fluency(), outputs());
     m_decoder = next.get();
     setPlayer(next);
 }

@@ -43,6 +43,7 @@ private:
     bool announceAndKeep(const Frame& frame);
     void decode(const Frame& frame);
     void input(const Frame& frame);
+    int fluency() const;
     void startPlayerFor(const Frame& keyFrame);
 
     const Context& m_context;

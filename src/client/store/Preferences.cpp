@@ -12,7 +12,6 @@ constexpr char kFileLength[] = "recording/packetMinutes";
 constexpr char kOverwrite[] = "recording/overwrite";
 constexpr char kDisks[] = "recording/disks";
 
-constexpr int kDefaultFluency = 4;
 constexpr int kDefaultFileMinutes = 30;
 
 QString nameOf(Preferences::Folder folder)

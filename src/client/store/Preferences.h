@@ -12,6 +12,7 @@ class Preferences {
 public:
     enum class Folder { Snapshots, Downloads };
     static constexpr int kMostFluent = 1;
+    static constexpr int kDefaultFluency = 4;
     static constexpr int kLeastDelay = 7;
 
     Preferences(Database& database, QString homeFolder);

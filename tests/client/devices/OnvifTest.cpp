@@ -188,6 +188,7 @@ TEST_F(Onvif, ASilentCameraIsLostUntilItsPicturesAreBack)
     EXPECT_EQ(m_events.seen().end, Error::Offline);
     EXPECT_EQ(m_events.seen().losses, 1);
 
+    m_device = m_network.connect({Vendor::Onvif, "127.0.0.1", m_camera->port(), {}, {"admin", "secret"}}, m_events);
     auto login = std::async(std::launch::async, [&] { return m_device->login().code(); });
     ASSERT_TRUE(m_camera->waitUntilSaid("start main", 2));
     EXPECT_NE(login.wait_for(300ms), std::future_status::ready);

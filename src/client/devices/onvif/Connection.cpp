@@ -2,9 +2,11 @@
 
 namespace halden::onvif {
 
-Connection::Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener)
+Connection::Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener,
+                       Interruptions& interruptions)
     : m_soap(std::move(soap))
     , m_description(std::move(description))
+    , m_interruptions(interruptions)
     , m_listener(&listener)
 {
 }
@@ -26,7 +28,7 @@ void Connection::lose()
     if (!m_listener)
         return;
     if (!m_viewers.empty())
-        m_interrupted = *m_viewers.begin();
+        m_interruptions.note(m_soap->endpoint(), *m_viewers.begin());
     std::exchange(m_listener, nullptr)->onConnectionLost();
     m_over.raise();
 }
@@ -62,12 +64,6 @@ void Connection::removeViewer(StreamKind kind)
 {
     const std::lock_guard lock(m_mutex);
     m_viewers.erase(m_viewers.find(kind));
-}
-
-std::optional<StreamKind> Connection::interruptedStream() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_interrupted;
 }
 
 } // namespace halden::onvif

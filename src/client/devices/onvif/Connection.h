@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Description.h"
+#include "Interruptions.h"
 #include "devices/Device.h"
 #include "devices/common/StopSignal.h"
 
@@ -11,7 +12,8 @@ namespace halden::onvif {
 
 class Connection {
 public:
-    Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener);
+    Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener,
+               Interruptions& interruptions);
 
     SoapClient& soap() const { return *m_soap; }
     const Description& description() const { return m_description; }
@@ -33,18 +35,17 @@ public:
     // The streams that are showing pictures.
     void addViewer(StreamKind kind);
     void removeViewer(StreamKind kind);
-    std::optional<StreamKind> interruptedStream() const; // one that did when the connection was lost
 
 private:
     const std::unique_ptr<SoapClient> m_soap;
     const Description m_description;
+    Interruptions& m_interruptions;
     StopSignal m_over;
 
     mutable std::mutex m_mutex;
     DeviceListener* m_listener; // null once it is over
     std::set<std::pair<AlarmKind, int>> m_alarms;
     std::multiset<StreamKind> m_viewers;
-    std::optional<StreamKind> m_interrupted;
 };
 
 } // namespace halden::onvif

@@ -21,9 +21,10 @@ Status awaitPictures(SoapClient& soap, const Description& camera, StreamKind kin
 
 } // namespace
 
-OnvifDevice::OnvifDevice(DeviceAddress address, DeviceListener& listener)
+OnvifDevice::OnvifDevice(DeviceAddress address, DeviceListener& listener, Interruptions& interruptions)
     : m_address(std::move(address))
     , m_listener(listener)
+    , m_interruptions(interruptions)
 {
 }
 
@@ -77,16 +78,17 @@ Result<DeviceIdentity> OnvifDevice::login()
     Result<Description> camera = soap ? Description::fetch(**soap, patience) : soap.error();
     if (!camera)
         return camera.error();
-    const std::optional<StreamKind> interrupted = previous ? previous->interruptedStream() : std::nullopt;
+    const std::optional<StreamKind> interrupted = m_interruptions.find((*soap)->endpoint());
     if (interrupted && camera->channels.size() == 1) {
         if (const Status back = awaitPictures(**soap, *camera, *interrupted, patience); !back)
             return back.error();
     }
+    m_interruptions.note((*soap)->endpoint(), std::nullopt);
 
     const std::lock_guard lock(m_mutex);
     if (m_closed.raised())
         return Error::Cancelled;
-    m_connection = std::make_shared<Connection>(std::move(*soap), std::move(*camera), m_listener);
+    m_connection = std::make_shared<Connection>(std::move(*soap), std::move(*camera), m_listener, m_interruptions);
     m_watcher = std::make_unique<EventWatcher>(m_connection);
     return m_connection->description().identity;
 }

@@ -7,7 +7,7 @@ namespace halden::onvif {
 
 class OnvifDevice final : public Device {
 public:
-    OnvifDevice(DeviceAddress address, DeviceListener& listener);
+    OnvifDevice(DeviceAddress address, DeviceListener& listener, Interruptions& interruptions);
     ~OnvifDevice() override;
 
     Result<DeviceIdentity> login() override;
@@ -15,6 +15,7 @@ public:
     Result<std::vector<ChannelInfo>> channels() override;
 
     Result<std::unique_ptr<Stream>> openLive(int channel, StreamKind kind, FrameSink& sink) override;
+    bool prefersLeastDelay() const override { return true; }
 
     Status movePtz(int channel, PtzMove move) override;
     Status controlPreset(int channel, PresetAction action, int preset) override;
@@ -29,6 +30,7 @@ private:
 
     const DeviceAddress m_address;
     DeviceListener& m_listener;
+    Interruptions& m_interruptions;
     StopSignal m_closed;
 
     std::mutex m_loginMutex;

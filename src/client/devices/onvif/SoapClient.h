@@ -40,6 +40,7 @@ public:
     SoapClient(const QHostAddress& host, int port, Credentials credentials);
 
     const QHostAddress& host() const { return m_host; }
+    QString endpoint() const { return urlHost(m_host) + ':' + QString::number(m_deviceService.port); }
     const Credentials& credentials() const { return m_credentials; }
     const Service& deviceService() const { return m_deviceService; }
 
