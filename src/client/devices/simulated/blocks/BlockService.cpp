@@ -35,6 +35,16 @@ bool isAcceptable(DeviceBlock::Id id, const char* entry, std::size_t size)
     return id != DeviceBlock::Record || reinterpret_cast<const CHANNEL_RECORD_CONFIG*>(entry)->recordMinutes > 0;
 }
 
+// An output is on while it is switched by hand.
+std::array<AlarmOutEntry, kConfigChannels> alarmOutputs(const Settings& settings)
+{
+    constexpr int kManual = 1;
+    auto outputs = settings.get<std::array<AlarmOutEntry, kConfigChannels>>(DeviceBlock::AlarmOut);
+    for (AlarmOutEntry& output : outputs)
+        output.status = output.mode == kManual;
+    return outputs;
+}
+
 // The simulated world has a mail server under any name, which takes what has a recipient.
 Status sendTestMail(const tagHalden_NetEmailConfig& mail)
 {
@@ -63,6 +73,8 @@ Result<std::size_t> BlockService::read(BlockAddress address, char* buffer, std::
         return answer(general(), buffer, size);
     case DeviceBlock::SimpleEncode:
         return answer(simpleEncoding(), buffer, size);
+    case DeviceBlock::AlarmOut:
+        return answer(alarmOutputs(m_settings), buffer, size);
     case DeviceBlock::Storage:
         return answer(disks::state(m_settings), buffer, size);
     case DeviceBlock::RemoteAbility:

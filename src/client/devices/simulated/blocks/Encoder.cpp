@@ -78,9 +78,10 @@ void profiles(const Settings&, std::int32_t& mask)
     mask = 0b111;
 }
 
-void staticParameters(const Settings&, STATIC_ENCODER_PARAM (&parameters)[kConfigChannels])
+void staticParameters(const Settings& settings, STATIC_ENCODER_PARAM (&parameters)[kConfigChannels])
 {
-    parameters[0] = {2, 41, {}};
+    if (settings.isCamera())
+        parameters[0] = {2, 41, {}}; // the main profile
 }
 
 void factorySettings(const Settings& settings, int, SDK_CONFIG_ENCODE& entry)

@@ -14,7 +14,7 @@ namespace encoder {
 
 void ability(const Settings& settings, CONFIG_EncodeAbility& ability);
 void profiles(const Settings&, std::int32_t& mask);
-void staticParameters(const Settings&, STATIC_ENCODER_PARAM (&parameters)[kConfigChannels]);
+void staticParameters(const Settings& settings, STATIC_ENCODER_PARAM (&parameters)[kConfigChannels]);
 // The nearest that the records can say to what the site file asks for.
 void factorySettings(const Settings& settings, int channel, SDK_CONFIG_ENCODE& entry);
 
