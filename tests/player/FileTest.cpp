@@ -1,6 +1,7 @@
 #include "TestPort.h"
 
 #include <fstream>
+#include <random>
 
 using namespace std::chrono_literals;
 using clips::Clip;
@@ -106,6 +107,24 @@ TEST_P(FileOfEachCoding, ShowsOnlyKeyFramesOnRequest)
     ASSERT_TRUE(VIDRO_OnlyIFrame(m_port, true) && VIDRO_Play(m_port, nullptr));
     EXPECT_THAT(m_port.waitForFileEnd(), testing::ElementsAre(m_sums[0], m_sums[25], m_sums[50]));
     EXPECT_EQ(VIDRO_GetCurTimeStamp(m_port), static_cast<unsigned long>(m_clip.start + 2));
+}
+
+TEST_P(FileOfEachCoding, PlaysThroughCorruptionAndIsExactAgainBehindIt)
+{
+    const Bytes intact = framed(m_clip);
+    std::minstd_rand random(1);
+    for (int round = 1; round <= 10; ++round) {
+        Bytes damaged = intact;
+        for (int changes = 10 * round; changes > 0; --changes)
+            damaged[random() % (damaged.size() / 2)] = static_cast<std::uint8_t>(random());
+        TestPort port;
+        port.unpaced();
+        // The padding is longer than any frame that a damaged length can announce.
+        port.openFile(damaged + Bytes(std::size_t{2} << 20, 0x55) + intact);
+        ASSERT_TRUE(VIDRO_Play(port, nullptr));
+        const Sums shown = port.waitForFileEnd();
+        ASSERT_EQ(slice(shown, shown.size() - 75), m_sums) << round;
+    }
 }
 
 TEST(File, EachFramingPlaysWithItsSoundAndItsTime)

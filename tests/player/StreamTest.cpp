@@ -112,6 +112,21 @@ TEST(Stream, ShowsNothingBetweenALossAndTheNextKeyFrame)
     EXPECT_EQ(port.waitForPictures(expected.size()), expected);
 }
 
+TEST(Stream, AFrameWithoutASliceIsHarmlessAndADecoderErrorCostsTheRestOfItsGroup)
+{
+    Clip clip = clipOf(false, 15, 5);
+    Sums expected = clip.pictureSums();
+    expected.erase(expected.begin() + 7, expected.begin() + 10);
+    clip.frames[7].data = Bytes(40, 0x55);
+    clip.frames.insert(clip.frames.begin() + 2, {{0, 0, 0, 1, 9, 0x30}, false});
+
+    TestPort port;
+    port.unpaced();
+    port.playStream();
+    port.input(framed(clip));
+    EXPECT_EQ(port.waitForPictures(expected.size()), expected);
+}
+
 TEST(Stream, AResetForgetsOnlyWhatCameBeforeIt)
 {
     const Clip clip = clipOf(false, 40, 20);

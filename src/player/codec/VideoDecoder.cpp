@@ -30,6 +30,14 @@ PictureSize halved(PictureSize size)
     return {size.width / 2, size.height / 2};
 }
 
+// The H.264 decoder takes in parameter sets and messages that come without a slice, but calls that an error.
+bool holdsOnlySideUnits(ByteView frame)
+{
+    const auto beginsUnit = [](Code code) { return code >> 8 == 1; };
+    const auto beginsSlice = [](Code code) { return code >> 8 == 1 && (code & 0x1F) <= 5; };
+    return !frame.findCode(beginsUnit).empty() && frame.findCode(beginsSlice).empty();
+}
+
 } // namespace
 
 void VideoDecoder::Deleter::operator()(AVCodecContext* context) const
@@ -76,9 +84,10 @@ bool VideoDecoder::send(ByteView frame)
     m_packet->data = const_cast<std::uint8_t*>(frame.data());
     m_packet->size = static_cast<int>(frame.size());
     const int result = frame.empty() ? AVERROR(EINVAL) : avcodec_send_packet(m_context.get(), m_packet.get());
-    if (result < 0)
-        std::printf("len=%d\n", result);
-    return result >= 0;
+    if (result >= 0 || (m_context->codec_id == AV_CODEC_ID_H264 && holdsOnlySideUnits(frame)))
+        return true;
+    std::printf("len=%d\n", result);
+    return false;
 }
 
 void VideoDecoder::finish()
