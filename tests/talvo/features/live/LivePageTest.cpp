@@ -130,8 +130,10 @@ TEST_F(LivePage, AViewOfSixtyFourPlaysAgainAndAgainAndLeavesNothingBehind)
         // Twice, so that the reports of the first start arrive after the second.
         page->onPlayView(views[0][0].toInt());
         page->onPlayView(views[0][0].toInt());
-        for (int pane = 0; pane < 64; ++pane)
+        for (int pane = 0; pane < 64; ++pane) {
             ASSERT_TRUE(paneShows(pane, kGreen.rgb)) << pane;
+            ASSERT_TRUE(waitUntil([&] { return area->IsChannelPlaying(recorder, pane); })) << pane;
+        }
     }
 }
 
