@@ -16,7 +16,7 @@ constexpr int kDefaultFileMinutes = 30;
 
 QString nameOf(Preferences::Folder folder)
 {
-    return folder == Preferences::Folder::Snapshots ? "capture" : "download";
+    return folder == Preferences::Folder::Snapshots ? "pictures" : "downloads";
 }
 
 } // namespace

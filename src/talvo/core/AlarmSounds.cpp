@@ -4,21 +4,43 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
-AlarmSounds::AlarmSounds() = default;
-AlarmSounds::~AlarmSounds() = default;
+namespace {
 
-void AlarmSounds::play(const QString& path)
+void playUnder(QObject* players, const QString& path)
 {
-    if (!QFile::exists(path))
+    if (players->thread()->isInterruptionRequested() || !QFile::exists(path))
         return;
 
-    std::unique_ptr<QMediaPlayer>& player = m_players[path];
-    if (!player)
-        player = std::make_unique<QMediaPlayer>();
+    auto* player = players->findChild<QMediaPlayer*>(path, Qt::FindDirectChildrenOnly);
+    if (!player) {
+        player = new QMediaPlayer(players);
+        player->setObjectName(path);
+    }
     if (player->state() == QMediaPlayer::PlayingState)
         return;
 
     // Setting the file anew also clears an error, so a sound device that comes back is used again.
     player->setMedia(QUrl::fromLocalFile(path));
     player->play();
+}
+
+} // namespace
+
+AlarmSounds::~AlarmSounds()
+{
+    m_thread.requestInterruption();
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void AlarmSounds::play(const QString& path)
+{
+    if (!m_players) {
+        m_players = new QObject;
+        m_players->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_players, &QObject::deleteLater);
+        m_thread.setObjectName("alarm sounds");
+        m_thread.start();
+    }
+    QMetaObject::invokeMethod(m_players, [players = m_players, path] { playUnder(players, path); });
 }

@@ -1,21 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QThread>
 
-#include <map>
-#include <memory>
-
-class QMediaPlayer;
-
-// Plays sound files in the background. A sound that is still playing is not started a second time, so a storm of
-// alarms costs one player for each file. A missing file or sound device stays silent.
+// Plays sound files on a thread of its own, since starting the media backend can take seconds. A sound that is
+// still playing is not started a second time, so a storm of alarms costs one player for each file. A missing file
+// or sound device stays silent.
 class AlarmSounds {
 public:
-    AlarmSounds();
+    AlarmSounds() = default;
     ~AlarmSounds();
 
     void play(const QString& path);
 
 private:
-    std::map<QString, std::unique_ptr<QMediaPlayer>> m_players;
+    QThread m_thread;           // started by the first sound
+    QObject* m_players = nullptr; // their parent, which lives and dies on that thread
 };

@@ -71,7 +71,7 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
             m_subType->addItem(tr(operation.text), operation.code);
     }
     m_subType->setFixedWidth(kFieldWidth);
-    setUp(tr("BeginTime:"), tr("EndTime:"), {tr("Type:"), m_type, form::span(m_subType, 2)},
+    setUp(tr("BeginTime:"), tr("EndTime:"), {tr("Type:"), m_type, {}, m_subType},
           {{tr("User Name"), 3}, {tr("Type"), 4}, {tr("Device"), 4}, {tr("Channel"), 2}, {tr("Remark"), 6}});
 
     const CSqlLogManager* log = CSqlLogManager::Instance();

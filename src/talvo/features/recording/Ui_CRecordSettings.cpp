@@ -53,6 +53,7 @@ void Ui_CRecordSettings::setupUi(QWidget* page)
 QGroupBox* Ui_CRecordSettings::storageGroup()
 {
     diskGrid = grid({});
+    diskGrid->setHorizontalSpacing(2 * kMargin);
     m_sbLeaveSpace = plainSpinBox("m_sbLeaveSpace");
     labelReseveSpace = label({}, "labelReseveSpace");
     m_sbPackageTime = plainSpinBox("m_sbPackageTime");

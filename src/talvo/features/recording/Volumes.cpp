@@ -15,6 +15,11 @@ bool canKeepRecordings(const QStorageInfo& volume)
     return volume.isReady() && !volume.isReadOnly() && !inMemory && root.isDir() && root.isWritable();
 }
 
+QString nameOf(const QStorageInfo& volume)
+{
+    return volume.isRoot() ? QCoreApplication::translate("CRecordSettings", "System Disk") : volume.displayName();
+}
+
 QString withSlash(const QString& folder)
 {
     return folder.endsWith('/') ? folder : folder + '/';
@@ -27,7 +32,7 @@ QMap<QString, QString> Volumes::writable()
     QMap<QString, QString> volumes;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (canKeepRecordings(volume))
-            volumes.insert(withSlash(volume.rootPath()), volume.displayName());
+            volumes.insert(withSlash(volume.rootPath()), nameOf(volume));
     }
     volumes.insert(withSlash(Paths::home()), QCoreApplication::translate("CRecordSettings", "Data Folder"));
     return volumes;
