@@ -15,6 +15,13 @@ void playUnder(QObject* players, const QString& path)
     if (!player) {
         player = new QMediaPlayer(players);
         player->setObjectName(path);
+        // A player that has finished would hold on to the sound device.
+        QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia) {
+                player->setObjectName({});
+                player->deleteLater();
+            }
+        });
     }
     if (player->state() == QMediaPlayer::PlayingState)
         return;
