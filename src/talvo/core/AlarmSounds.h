@@ -14,6 +14,6 @@ public:
     void play(const QString& path);
 
 private:
-    QThread m_thread;           // started by the first sound
+    QThread m_thread;             // started by the first sound
     QObject* m_players = nullptr; // their parent, which lives and dies on that thread
 };

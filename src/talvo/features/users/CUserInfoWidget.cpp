@@ -92,10 +92,8 @@ void CUserInfoWidget::setEditStyle(bool edit)
 {
     m_editing = edit;
     m_ui.toolButtonEdit->setHidden(edit);
-    for (QLineEdit* field : {m_ui.lineEditName, m_ui.lineEditPassword}) {
-        field->setReadOnly(!edit);
-        field->setEnabled(edit);
-    }
+    m_ui.lineEditName->setEnabled(edit);
+    m_ui.lineEditPassword->setEnabled(edit);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_ui.labelConfirm, m_ui.lineEditConfirmPsw,
                                                            m_ui.toolButtonOK, m_ui.toolButtonCancel})
         widget->setHidden(!edit);

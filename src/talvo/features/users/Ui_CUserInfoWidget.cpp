@@ -6,7 +6,7 @@ using namespace form;
 
 namespace {
 
-constexpr QSize kCardSize(236, 290);
+constexpr QSize kCardSize(236, 276);
 constexpr int kMaxLength = 32;
 constexpr int kPictureSize = 80;
 constexpr int kMarkSize = 24;
