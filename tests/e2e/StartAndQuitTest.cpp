@@ -1,0 +1,63 @@
+#include "Operator.h"
+#include "Paths.h"
+#include "Waiting.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+using testing::IsEmpty;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(contents);
+}
+
+QByteArray noise(int size)
+{
+    std::minstd_rand random(static_cast<unsigned>(size));
+    QByteArray bytes(size, 0);
+    std::generate(bytes.begin(), bytes.end(), [&random] { return static_cast<char>(random()); });
+    return bytes;
+}
+
+TEST(StartAndQuit, AWrongPasswordGetsItsMessageAndTheRightOneEveryPage)
+{
+    Operator me;
+    me.start();
+    me.fill(Where("LoginLineEdit").nth(1), "guess");
+    me.click("Login");
+    me.find("Invalid Password");
+
+    me.logIn();
+    const QList<Thing> buttons = me.findAll(Where("CFunToolButton").in("CHomeWidget"));
+    EXPECT_EQ(buttons.size(), 13);
+    for (const Thing& button : buttons)
+        me.openPage(button.text);
+    me.quit();
+    EXPECT_THAT(me.warnings(), IsEmpty());
+}
+
+TEST(StartAndQuit, DamagedFilesDoNotKeepTheOperatorOut)
+{
+    const QString user = Paths::userFolder("admin");
+    writeFile(Paths::inHome("config.ini"), noise(3000) + "\n[GUI]\nwidth=-5\nFontSize=x\nMainTabBarFunctionButtonSize=0\n");
+    writeFile(user + "/config.ini", noise(2000) + "\n[Monitor]\nResumePreview=true\n");
+    writeFile(user + "/preview.xml", R"(<preview><page PageNo="0" WndCount="-7"><Monitor WndNo="999999"/></page><pa)");
+    writeFile(user + "/logs.db", noise(20000));
+    writeFile(user + "/map.xml", noise(500));
+
+    Operator me;
+    me.start();
+    me.logIn();
+    for (const char* page : {"Monitor", "Log", "Map"})
+        me.openPage(page);
+    me.quit();
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "Desktop.h"
+
+#include "Waiting.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <stdexcept>
+
+namespace {
+
+bool xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start("xdotool", arguments);
+    return tool.waitForFinished() && tool.exitCode() == 0;
+}
+
+QStringList moveTo(const QPoint& place)
+{
+    return {"mousemove", QString::number(place.x()), QString::number(place.y())};
+}
+
+} // namespace
+
+Desktop::Desktop()
+{
+    m_windowManager.start("setpriv", {"--pdeathsig", "KILL", "openbox", "--sm-disable"});
+    if (!waitUntil([] { return xdotool({"get_num_desktops"}); }))
+        throw std::runtime_error("The window manager did not start");
+}
+
+Desktop::~Desktop()
+{
+    m_windowManager.kill();
+    m_windowManager.waitForFinished();
+}
+
+void Desktop::pointAt(const QPoint& place)
+{
+    xdotool(moveTo(place));
+}
+
+void Desktop::click(const QPoint& place, Qt::MouseButton button, int times)
+{
+    xdotool(moveTo(place)
+            << "click" << "--repeat" << QString::number(times) << "--delay" << "1"
+            << (button == Qt::RightButton ? "3" : "1"));
+}
+
+void Desktop::drag(const QPoint& from, const QPoint& to)
+{
+    // The first steps start the drag, the later ones introduce it to its target.
+    constexpr int kSteps = 20;
+    QStringList commands = moveTo(from) << "mousedown" << "1";
+    for (int step = 1; step <= kSteps; ++step)
+        commands << moveTo(from + (to - from) * step / kSteps) << "sleep" << "0.05";
+    xdotool(commands << "mouseup" << "1");
+}
+
+void Desktop::type(const QString& text)
+{
+    xdotool({"type", "--", text});
+}
+
+void Desktop::press(const QString& keys)
+{
+    xdotool({"key", keys});
+}
+
+QImage Desktop::look(const QRect& area) const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect part = area.isNull() ? screen->geometry() : area;
+    return screen->grabWindow(0, part.x(), part.y(), part.width(), part.height()).toImage();
+}
