@@ -46,7 +46,8 @@ TEST(StartAndQuit, AWrongPasswordGetsItsMessageAndTheRightOneEveryPage)
 TEST(StartAndQuit, DamagedFilesDoNotKeepTheOperatorOut)
 {
     const QString user = Paths::userFolder("admin");
-    writeFile(Paths::inHome("config.ini"), noise(3000) + "\n[GUI]\nwidth=-5\nFontSize=x\nMainTabBarFunctionButtonSize=0\n");
+    writeFile(Paths::inHome("config.ini"),
+              noise(3000) + "\n[GUI]\nwidth=-5\nFontSize=x\nMainTabBarFunctionButtonSize=0\n");
     writeFile(user + "/config.ini", noise(2000) + "\n[Monitor]\nResumePreview=true\n");
     writeFile(user + "/preview.xml", R"(<preview><page PageNo="0" WndCount="-7"><Monitor WndNo="999999"/></page><pa)");
     writeFile(user + "/logs.db", noise(20000));

@@ -43,19 +43,22 @@ void Desktop::pointAt(const QPoint& place)
 
 void Desktop::click(const QPoint& place, Qt::MouseButton button, int times)
 {
-    xdotool(moveTo(place)
-            << "click" << "--repeat" << QString::number(times) << "--delay" << "1"
-            << (button == Qt::RightButton ? "3" : "1"));
+    xdotool(moveTo(place) << "click"
+                          << "--repeat" << QString::number(times) << "--delay"
+                          << "1" << (button == Qt::RightButton ? "3" : "1"));
 }
 
 void Desktop::drag(const QPoint& from, const QPoint& to)
 {
     // The first steps start the drag, the later ones introduce it to its target.
     constexpr int kSteps = 20;
-    QStringList commands = moveTo(from) << "mousedown" << "1";
+    QStringList commands = moveTo(from) << "mousedown"
+                                        << "1";
     for (int step = 1; step <= kSteps; ++step)
-        commands << moveTo(from + (to - from) * step / kSteps) << "sleep" << "0.05";
-    xdotool(commands << "mouseup" << "1");
+        commands << moveTo(from + (to - from) * step / kSteps) << "sleep"
+                 << "0.05";
+    xdotool(commands << "mouseup"
+                     << "1");
 }
 
 void Desktop::type(const QString& text)

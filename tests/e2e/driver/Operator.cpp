@@ -155,6 +155,8 @@ QList<Thing> Operator::survey() const
 {
     QLocalSocket probe;
     probe.connectToServer(Paths::inHome(QStringLiteral("probe.%1").arg(m_pid)));
+    if (!probe.isOpen())
+        return {}; // it is still starting
     while (!probe.canReadLine() && probe.waitForReadyRead(std::chrono::milliseconds(kPatience).count())) {
     }
 
@@ -204,8 +206,9 @@ void Operator::waitFor(const QString& what, const std::function<bool()>& conditi
 
 void Operator::giveUp(const QString& what) const
 {
-    const QString picture = QStringLiteral("%1/%2.png").arg(QCoreApplication::applicationDirPath(),
-                                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+    const QString picture =
+        QStringLiteral("%1/%2.png")
+            .arg(QCoreApplication::applicationDirPath(), testing::UnitTest::GetInstance()->current_test_info()->name());
     desktop.look().save(picture);
     throw std::runtime_error(QStringLiteral("Waited in vain for %1. The screen: %2. The end of the log:\n%3")
                                  .arg(what, picture, contentsOf(logPath()).right(6000))

@@ -63,8 +63,8 @@ Where Where::nth(int index) const
 
 bool Where::matches(const Thing& thing) const
 {
-    const bool labelled = m_isStart ? thing.text.startsWith(m_label)
-                                    : QStringList{thing.text, thing.name, thing.kind}.contains(m_label);
+    const bool labelled =
+        m_isStart ? thing.text.startsWith(m_label) : QStringList{thing.text, thing.name, thing.kind}.contains(m_label);
     return labelled && (m_kind.isEmpty() || m_kind == thing.kind)
            && (m_y < 0 || (thing.area.top() <= m_y && m_y <= thing.area.bottom()))
            && std::all_of(m_around.begin(), m_around.end(),

@@ -32,7 +32,8 @@ private:
     {
         if (!widget.isVisible())
             return;
-        add(widget, widget.metaObject()->className(), textOf(widget), widget.rect(), widget.property("checked").toBool());
+        add(widget, widget.metaObject()->className(), textOf(widget), widget.rect(),
+            widget.property("checked").toBool());
 
         if (const auto* header = qobject_cast<const QHeaderView*>(&widget))
             addSections(*header);
@@ -112,7 +113,7 @@ private:
 
 void answer(QLocalSocket* socket)
 {
-    
+
     socket->write(QJsonDocument(Survey().take()).toJson(QJsonDocument::Compact) + '\n');
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
 }

@@ -63,8 +63,9 @@ FancyMessageBox::FancyMessageBox(const QString& text, QWidget* parent)
     , m_fade(new QPropertyAnimation(this, "opacity", this))
 {
     // A notice must never take a key or a click away from the operator.
+    // Unmanaged, because the frame of some window managers would catch the clicks that are meant to pass through.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool
-                   | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+                   | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput | Qt::BypassWindowManagerHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setTextFormat(Qt::PlainText);
