@@ -28,7 +28,7 @@ void storeStarterDevices(const DeviceNetwork& network, Store& store)
 Client::Client(std::unique_ptr<Store> openStore, Halden_MsgCallback callback, void* user)
     : store(std::move(openStore))
     , messages(callback, user)
-    , network(DeviceNetwork::Options::fromEnvironment(store->dataFolder + "/site"))
+    , network(DeviceNetwork::Options::fromEnvironment(store->dataFolder + "/simulated"))
     , connections(*store, network, messages, events,
                   {[this](long deviceId) { tour.onLoggedIn(deviceId); },
                    [this](const Session& session) { previews.closeLost(session); }})

@@ -138,7 +138,7 @@ void Playback::command(std::function<void()> work)
 void Playback::goTo(const Programme::Place& place)
 {
     if (place.item >= m_programme.items().size())
-        return finish({});
+        return finish(m_footage && !m_hasShownPicture ? Error::OpenFileFailed : Status());
     const bool isSameItem = m_footage && place.item == m_place.item;
     m_place = place;
     if (isSameItem && m_footage->seek(place.time)) {
@@ -163,6 +163,7 @@ Result<std::unique_ptr<Footage>> Playback::openFootage(const tagHalden_RecordInf
     Player::Outputs toWindow = outputs();
     toWindow.picture = [this, show = std::move(toWindow.picture)](const PictureView& picture) {
         show(picture);
+        m_hasShownPicture = true;
         if (m_awaitsPicture.exchange(false))
             wake();
     };

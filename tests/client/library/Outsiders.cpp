@@ -1,0 +1,31 @@
+#include "Outsiders.h"
+
+#include "HaldenClient.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+int decodedPictureCount(const QString& aviFile)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v", "-show_entries",
+                            "stream=nb_read_frames", "-of", "csv=p=0", aviFile});
+    EXPECT_TRUE(probe.waitForFinished(120'000));
+    // FFmpeg remarks on the time marker that the format puts in front of key frames, and steps over it.
+    const QRegularExpression remark(".*(No start code is found|Last message repeated).*\n");
+    EXPECT_EQ(QString(probe.readAllStandardError()).remove(remark).toStdString(), "");
+    return probe.readAllStandardOutput().trimmed().toInt();
+}
+
+} // namespace
+
+int recordedPictureCount(const QString& recording)
+{
+    const QTemporaryDir folder;
+    const QString avi = folder.filePath("converted.avi");
+    return Halden_Client_ChangedRecordFormatFromH264ToAVI(recording, avi) > 0 ? decodedPictureCount(avi) : -1;
+}

@@ -1,0 +1,268 @@
+#include "FakePane.h"
+#include "Outsiders.h"
+#include "ReplaceFile.h"
+#include "RunningClient.h"
+
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace ClientResult;
+using Records = std::vector<tagHalden_RecordInfo>;
+
+constexpr int kPicturesPerSecond = 10;
+constexpr char kChildFolder[] = "TALVO_TEST_FOLDER";
+
+class Recording : public RunningClient {
+protected:
+    void SetUp() override
+    {
+        start();
+        recorder = connectRecorder();
+        useDisks({disk.path()});
+    }
+
+    static void useDisks(const QStringList& disks, int reserveMB = 1, bool overwrite = false)
+    {
+        RecordSettings settings{reserveMB, 30, overwrite, {}};
+        for (const QString& folder : disks)
+            settings.disks.push_back(folder.toStdString() + '/');
+        ASSERT_EQ(Halden_Client_SetRecordSettings(&settings), Success);
+    }
+
+    static void switchRecording(bool on)
+    {
+        CronvidUnit plan;
+        Halden_Client_GetCronvid(0, &plan);
+        plan.enable = on;
+        ASSERT_EQ(Halden_Client_SetCronvid(&plan), Success);
+    }
+
+    void startRecording()
+    {
+        switchRecording(true);
+        if (!Halden_Client_IsWindowPlaying(0))
+            Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+        take(DEV_RECORD_STARTED);
+    }
+
+    void stopRecording()
+    {
+        switchRecording(false);
+        take(DEV_RECORD_STOPPED);
+    }
+
+    Records recordings(int type = RecordType::All) const
+    {
+        Records found(16);
+        int count = 16;
+        const std::time_t now = std::time(nullptr);
+        const int result = Halden_Client_QureyLocalRecordByChannel(recorder, 1, now - 600, now + 600, type, found.data(), &count);
+        EXPECT_EQ(result, count > 0);
+        found.resize(count);
+        return found;
+    }
+
+    [[nodiscard]] bool waitForSeconds(int length) const
+    {
+        return waitUntil([&] {
+            const Records found = recordings();
+            return !found.empty() && found.back().endTime - found.back().startTime >= length;
+        });
+    }
+
+    // Plays them to the end, and returns the times that were reported.
+    std::vector<long> playThrough(const Records& records, std::time_t from)
+    {
+        FakePane pane(kPlaybackBaseWindow);
+        Halden_Client_PlaybackByFile(kPlaybackBaseWindow, records.data(), static_cast<int>(records.size()), from, onPosition, this);
+        take(kPosition, [](const Message& position) { return position.result == kPlaybackEnded; });
+        EXPECT_GT(pane.pictureCount, 0);
+        std::vector<long> times;
+        for (const Message& position : takeAll(kPosition))
+            times.push_back(position.length);
+        return times;
+    }
+
+    // Runs the named case of this program in a process of its own.
+    static void startChild(QProcess& child, const QStringList& wrapper, const QString& testCase, const QString& folder)
+    {
+        QStringList command = wrapper;
+        command << QCoreApplication::applicationFilePath() << "--gtest_filter=" + testCase;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kChildFolder, folder);
+        environment.insert("TMPDIR", folder);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(command.first(), command.mid(1));
+    }
+
+    QTemporaryDir disk{"/tmp/talvo-XXXXXX"}; // a short name, wherever temporary files go
+    long recorder = 0;
+};
+
+TEST_F(Recording, AWindowRecordsEvenHiddenAndItsFilesPlayFromAnyMoment)
+{
+    Halden_Client_SetPlayRenderStatus(0, 64, 0);
+    startRecording();
+    EXPECT_NE(take(PLAY_RECORD_STATUS).data1, 0);
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    switchRecording(true);
+    ASSERT_TRUE(waitForSeconds(4));
+    stopRecording();
+    EXPECT_EQ(take(PLAY_RECORD_STATUS).data1, 0);
+    ASSERT_EQ(recordings(RecordType::Manual).size(), 1U) << "an unchanged plan starts no new file";
+    EXPECT_TRUE(recordings(RecordType::Motion).empty());
+
+    const tagHalden_RecordInfo first = recordings()[0];
+    EXPECT_GE(recordedPictureCount(first.fileName), 2 * kPicturesPerSecond);
+    const std::vector<long> times = playThrough({first}, first.startTime + 2);
+    ASSERT_FALSE(times.empty());
+    EXPECT_EQ(times.front(), first.startTime + 2);
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+    EXPECT_LE(times.back(), first.endTime);
+}
+
+TEST_F(Recording, ThePlanDecidesAndOutlastsTheDevicesLoss)
+{
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    take(PLAY_OPEN_RESULT);
+    CronvidUnit plan;
+    plan.enable = true;
+    plan.startSecond = QTime::currentTime().hour() < 12 ? 18 * 3600 : 6 * 3600;
+    plan.endSecond = plan.startSecond + 60;
+    Halden_Client_SetCronvid(&plan);
+    EXPECT_EQ(take(PLAY_RECORD_STATUS).data1, 0) << "the button comes up again";
+    EXPECT_EQ(Halden_Client_isRecording(0), 0);
+
+    plan.startSecond = 1;
+    plan.endSecond = kLastSecondOfDay;
+    Halden_Client_SetCronvid(&plan);
+    take(DEV_RECORD_STARTED);
+    Halden_Client_RebootDevice(recorder);
+    take(DEV_RECORD_STOPPED);
+    take(DEV_LOGIN_RESULT, [](const Message& login) { return login.result > 0; });
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    take(DEV_RECORD_STARTED);
+    EXPECT_EQ(recordings(RecordType::Regular).size(), 2U);
+
+    RecordSettings tooLong{1, 30, false, {'/' + std::string(70, 'x') + '/'}};
+    EXPECT_EQ(Halden_Client_SetRecordSettings(&tooLong), InvalidParam);
+}
+
+TEST_F(Recording, AVanishedDiskIsReportedAndTheNextTakesOver)
+{
+    const QTemporaryDir spare("/tmp/talvo-XXXXXX");
+    useDisks({disk.path(), spare.path()});
+    startRecording();
+    disk.remove();
+    take(DEV_RECORD_STOPPED);
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("missing"));
+    take(DEV_RECORD_STARTED);
+    ASSERT_EQ(recordings().size(), 1U);
+    EXPECT_THAT(recordings()[0].fileName, testing::StartsWith(spare.path().toStdString()));
+    EXPECT_FALSE(QFileInfo::exists(disk.path()));
+}
+
+TEST_F(Recording, AFailedWriteStopsItAndKeepsWhatIsWhole)
+{
+    startRecording();
+    ASSERT_TRUE(waitForSeconds(2));
+    // From here on the recording cannot grow.
+    const QString path = recordings()[0].fileName;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{static_cast<rlim_t>(QFileInfo(path).size() + 100), limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    take(DEV_RECORD_STOPPED);
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    take(TEXT_NOTICE);
+    EXPECT_TRUE(waitUntil([] { return !Halden_Client_isRecording(0); }));
+    EXPECT_EQ(recordings().size(), 1U);
+    EXPECT_GT(recordedPictureCount(path), 0);
+}
+
+TEST_F(Recording, NothingIsDeletedWhenThatCannotMakeRoom)
+{
+    startRecording();
+    stopRecording();
+    startRecording();
+    useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
+    take(DEV_RECORD_STOPPED);
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    EXPECT_EQ(Halden_Client_isRecording(0), 0);
+    EXPECT_EQ(recordings().size(), 2U);
+}
+
+// Runs itself again with a small disk of its own.
+TEST_F(Recording, OverwritingDeletesOurOldestFilesAndNoOthers)
+{
+    if (!qEnvironmentVariableIsSet(kChildFolder)) {
+        if (QProcess::execute("unshare", {"-rm", "mount", "-t", "tmpfs", "none", disk.path()}) != 0)
+            GTEST_SKIP() << "this system lets no user mount a file system";
+        QProcess child;
+        startChild(child, {"unshare", "-rm", "sh", "-c", R"(mount -t tmpfs -o size=3m none "$0" && TMPDIR=/tmp exec "$@")", disk.path()},
+                   "Recording.Overwriting*", disk.path());
+        EXPECT_TRUE(child.waitForFinished(150'000) && child.exitCode() == 0) << child.readAll().constData();
+        return;
+    }
+
+    const QString small = qEnvironmentVariable(kChildFolder);
+    useDisks({small}, 1, true);
+    for (int i = 0; i < 3; ++i) {
+        startRecording();
+        ASSERT_TRUE(waitForSeconds(2));
+        stopRecording();
+        Halden_Client_StopPreviewByWnd(0); // or the next would start from the same key frame
+    }
+    const Records before = recordings();
+    ASSERT_EQ(before.size(), 3U);
+
+    // Somebody else's file among ours takes all the room there was.
+    struct statvfs volume = {};
+    statvfs(qPrintable(small), &volume);
+    const QString foreign = QFileInfo(before[0].fileName).path() + "/0_1_000000.h264";
+    ASSERT_TRUE(replaceFile(foreign, QByteArray(static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + 1, 'x')));
+    startRecording();
+    const auto isThere = [&](int age) { return QFileInfo::exists(before[age].fileName); };
+    ASSERT_TRUE(waitUntil([&] { return !isThere(1) || !isThere(2); }));
+    EXPECT_FALSE(isThere(0) || isThere(1));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+}
+
+// Runs itself again, to be killed.
+TEST_F(Recording, AKilledProgramLeavesAFileThatIsFoundAndPlays)
+{
+    if (qEnvironmentVariableIsSet(kChildFolder)) {
+        useDisks({qEnvironmentVariable(kChildFolder)});
+        FakePane pane(0);
+        startRecording();
+        ASSERT_TRUE(pane.waitForPictures(4 * kPicturesPerSecond));
+        std::printf("\nkilled %d %s\n", pane.pictureCount, qPrintable(inHome("")));
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    }
+
+    QProcess child;
+    startChild(child, {}, "Recording.AKilledProgram*", disk.path());
+    ASSERT_TRUE(child.waitForFinished(120'000));
+    const QByteArray output = child.readAll();
+    const QRegularExpressionMatch lastWords = QRegularExpression("\nkilled (\\d+) (.*)\n").match(output);
+    ASSERT_TRUE(lastWords.hasMatch()) << output.constData();
+
+    Halden_Client_UnInit();
+    startIn(lastWords.captured(2));
+    const Records found = recordings();
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_GE(recordedPictureCount(found[0].fileName), lastWords.captured(1).toInt() - 2 * kPicturesPerSecond);
+    EXPECT_GE(found[0].endTime - found[0].startTime, 3);
+    playThrough(found, found[0].endTime - 2);
+}
+
+} // namespace
