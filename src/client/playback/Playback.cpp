@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMaxSpeedSteps = 3;
 constexpr std::chrono::milliseconds kAdvanceInterval{200};
+// A paused player repeats its picture for ever. Only so many pass after a command: enough to include its effect.
+constexpr int kStillsPerCommand = 25;
 
 enum PlaybackState { Running = 0, Stopped = 1 };
 
@@ -67,6 +69,7 @@ void Playback::stopThreads()
 
 void Playback::togglePause()
 {
+    m_stillsToShow = kStillsPerCommand;
     m_isPaused = !m_isPaused;
     m_speedSteps = 0; // the page shows normal speed after a pause and after a resume
     wake();
@@ -86,6 +89,7 @@ bool Playback::stepBack()
 
 void Playback::step(bool (Player::*direction)())
 {
+    m_stillsToShow = kStillsPerCommand;
     m_isPaused = true;
     command([this, direction] {
         applyPause();
@@ -111,6 +115,7 @@ bool Playback::changeSpeed(int step)
 
 void Playback::seek(int position)
 {
+    m_stillsToShow = kStillsPerCommand;
     if (m_wantedPosition.exchange(position) >= 0)
         return;
     command([this] {
@@ -162,9 +167,13 @@ Result<std::unique_ptr<Footage>> Playback::openFootage(const tagHalden_RecordInf
 {
     Player::Outputs toWindow = outputs();
     toWindow.picture = [this, show = std::move(toWindow.picture)](const PictureView& picture) {
-        show(picture);
+        const bool isStill = m_isPaused && !m_awaitsPicture;
+        if (isStill && m_stillsToShow <= 0)
+            return;
+        m_stillsToShow -= isStill;
         m_hasShownPicture = true;
-        if (m_awaitsPicture.exchange(false))
+        show(picture);
+        if (m_awaitsPicture.exchange(false) || isStill)
             wake();
     };
     if (!record.fromDevice)

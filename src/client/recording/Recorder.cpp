@@ -135,7 +135,7 @@ void Recorder::retryAndReview(std::optional<int> askingWindow)
             m_reportedTrouble = Disks::Trouble::None;
         review();
         // The pane's button went down with the click.
-        if (askingWindow && !m_tracks.count(*askingWindow)) {
+        if (askingWindow && !isRecording(*askingWindow)) {
             if (const std::shared_ptr<Preview> preview = m_previews.find(*askingWindow))
                 reportStatus(*askingWindow, *preview, false);
         }

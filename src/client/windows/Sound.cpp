@@ -15,7 +15,9 @@ namespace halden {
 namespace {
 
 constexpr int kTalkSampleRate = 8000;
-constexpr qint64 kSpeakerBufferMicroseconds = 1'000'000; // a recording's sound arrives ahead of its pictures
+// The sound system starts only when its buffer is full, so this is also the delay.
+constexpr qint64 kSpeakerBufferMicroseconds = 250'000;
+constexpr qint64 kMaxBacklogMicroseconds = 1'000'000; // a recording's sound comes in bursts
 constexpr int kMaxWaitingTasks = 100;
 
 QAudioFormat monoFormat(int bitsPerSample, int sampleRate)
@@ -36,8 +38,14 @@ public:
     {
         if (format != m_format)
             open(format);
-        if (m_sink && m_output->bytesFree() >= samples.size())
-            m_sink->write(samples);
+        if (!m_sink)
+            return;
+        if (m_backlog.size() > format.bytesForDuration(kMaxBacklogMicroseconds))
+            m_backlog.clear();
+        m_backlog += samples;
+        const int room = m_output->bytesFree() / format.bytesPerFrame() * format.bytesPerFrame();
+        if (const qint64 written = room > 0 ? m_sink->write(m_backlog.left(room)) : 0; written > 0)
+            m_backlog.remove(0, static_cast<int>(written));
     }
 
 private:
@@ -45,6 +53,7 @@ private:
     {
         m_format = format;
         m_sink = nullptr;
+        m_backlog.clear();
         const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
         if (device.isNull()) {
             qWarning() << "there is no speaker to play sound on";
@@ -58,6 +67,7 @@ private:
     QAudioFormat m_format;
     std::unique_ptr<QAudioOutput> m_output;
     QIODevice* m_sink = nullptr;
+    QByteArray m_backlog;
 };
 
 std::unique_ptr<QAudioInput> openDefaultMicrophone(const Sound::Listener& listener)

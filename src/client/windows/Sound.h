@@ -27,7 +27,7 @@ public:
     Sound();
     ~Sound();
 
-    // What the speaker has no room for is dropped.
+    // Sound that gets more than a second ahead of the speaker is dropped.
     void play(Voice voice, const PcmView& pcm);
     void silence(Voice voice);
 

@@ -155,9 +155,11 @@ TEST_P(EitherSource, PauseSeekAndSpeedAct)
     Halden_Client_SeekPlayback(kWindow, 500);
     EXPECT_NEAR(awaitTime(record.startTime + 50).result, 500, 10);
     EXPECT_TRUE(waitUntil([&] { return pane.luma != beginning; })) << "a paused playback shows the new place";
+    const int picturesBefore = pane.pictureCount;
     QTest::qWait(2200);
     for (const Message& position : takeAll(kPosition))
         EXPECT_LE(position.length, record.startTime + 51) << "and stays there";
+    EXPECT_LT(pane.pictureCount, picturesBefore + 35) << "at no cost";
     const QByteArray still = pane.luma;
     Halden_Client_PlaybackNextFrame(kWindow);
     EXPECT_TRUE(waitUntil([&] { return pane.luma != still; }));
