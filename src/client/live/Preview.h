@@ -33,6 +33,7 @@ private:
     Status start() override;
     void onClosed(Reason reason) override;
     void stopThreads() override;
+    Sound::Voice voice() const override { return Sound::Voice::Live; }
 
     void onFrame(const Frame& frame) override;
     void onEnded(Error reason) override;

@@ -35,6 +35,7 @@ private:
     Status start() override;
     void onClosed(Reason reason) override;
     void stopThreads() override;
+    Sound::Voice voice() const override { return Sound::Voice::Recorded; }
 
     bool isFromDevice() const { return m_programme.items().front().record.fromDevice != 0; }
     // Queues work that is skipped once the playback is closed, and after which the footage is advanced.

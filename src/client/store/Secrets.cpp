@@ -19,9 +19,10 @@ QByteArray hashPassword(const std::string& password)
 {
     char hash[crypto_pwhash_argon2id_STRBYTES];
     // No cost protects the first guess that anybody makes, so an empty password need not slow every login down.
-    const auto [passes, memory]
-        = password.empty() ? std::pair(crypto_pwhash_argon2id_OPSLIMIT_MIN, crypto_pwhash_argon2id_MEMLIMIT_MIN)
-                           : std::pair(crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE, crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE);
+    const auto [passes, memory] =
+        password.empty()
+            ? std::pair(crypto_pwhash_argon2id_OPSLIMIT_MIN, crypto_pwhash_argon2id_MEMLIMIT_MIN)
+            : std::pair(crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE, crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE);
     const int failed = crypto_pwhash_argon2id_str(hash, password.data(), password.size(), passes, memory);
     return failed ? QByteArray() : QByteArray(hash);
 }

@@ -47,9 +47,9 @@ Player::Outputs Showing::outputs()
 {
     Player::Outputs outputs;
     outputs.picture = [this](const PictureView& picture) { m_screen.show(m_ticket, picture); };
-    outputs.sound = [this](const PcmView& pcm) {
+    outputs.sound = [this, voice = voice()](const PcmView& pcm) {
         if (m_sounding)
-            m_windows.sound.play(Sound::Voice::Window, pcm);
+            m_windows.sound.play(voice, pcm);
     };
     return outputs;
 }

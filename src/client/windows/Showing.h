@@ -46,6 +46,7 @@ protected:
 private:
     friend class Windows;
 
+    virtual Sound::Voice voice() const = 0;
     void setSounding(bool on);
 
     const int m_window;

@@ -15,10 +15,15 @@ namespace halden {
 namespace {
 
 constexpr int kTalkSampleRate = 8000;
-// The sound system starts only when its buffer is full, so this is also the delay.
-constexpr qint64 kSpeakerBufferMicroseconds = 250'000;
 constexpr qint64 kMaxBacklogMicroseconds = 1'000'000; // a recording's sound comes in bursts
 constexpr int kMaxWaitingTasks = 100;
+
+// The sound system starts only when its buffer is full, so this is also the delay. The player hands out a recording's
+// sound as it queues the pictures, well before it shows them.
+constexpr qint64 bufferMicroseconds(Sound::Voice voice)
+{
+    return voice == Sound::Voice::Recorded ? 640'000 : 250'000;
+}
 
 QAudioFormat monoFormat(int bitsPerSample, int sampleRate)
 {
@@ -34,10 +39,10 @@ QAudioFormat monoFormat(int bitsPerSample, int sampleRate)
 
 class Speaker {
 public:
-    void play(const QByteArray& samples, const QAudioFormat& format)
+    void play(Sound::Voice voice, const QByteArray& samples, const QAudioFormat& format)
     {
         if (format != m_format)
-            open(format);
+            open(voice, format);
         if (!m_sink)
             return;
         if (m_backlog.size() > format.bytesForDuration(kMaxBacklogMicroseconds))
@@ -49,7 +54,7 @@ public:
     }
 
 private:
-    void open(const QAudioFormat& format)
+    void open(Sound::Voice voice, const QAudioFormat& format)
     {
         m_format = format;
         m_sink = nullptr;
@@ -60,7 +65,7 @@ private:
             return;
         }
         m_output = std::make_unique<QAudioOutput>(device, format);
-        m_output->setBufferSize(format.bytesForDuration(kSpeakerBufferMicroseconds));
+        m_output->setBufferSize(format.bytesForDuration(bufferMicroseconds(voice)));
         m_sink = m_output->start();
     }
 
@@ -147,7 +152,7 @@ void Sound::play(Voice voice, const PcmView& pcm)
     if (hardware().waitingCount > kMaxWaitingTasks)
         return;
     hardware().post([voice, samples = QByteArray(pcm.data, pcm.size), bits = pcm.bitsPerSample, rate = pcm.sampleRate](
-                        Hardware& hardware) { hardware.speakers[voice].play(samples, monoFormat(bits, rate)); });
+                        Hardware& hardware) { hardware.speakers[voice].play(voice, samples, monoFormat(bits, rate)); });
 }
 
 void Sound::silence(Voice voice)

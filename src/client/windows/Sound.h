@@ -20,7 +20,7 @@ struct PcmView {
 class Sound {
 public:
     // The sources that can be heard at the same time.
-    enum class Voice { Window, Talk };
+    enum class Voice { Live, Recorded, Talk };
     // Takes 8 kHz samples, on the sound thread.
     using Listener = std::function<void(const std::int16_t* samples, std::size_t count)>;
 

@@ -96,7 +96,7 @@ void Windows::switchSound(Showing& showing, bool on)
         return;
     showing.setSounding(on);
     if (!on)
-        sound.silence(Sound::Voice::Window);
+        sound.silence(showing.voice());
     messages.post(PLAY_SOUND_RESULT,
                   {showing.deviceId(), showing.channel(), on, MessageData::number(showing.window())});
 }

@@ -19,10 +19,14 @@ protected:
 
     static std::vector<Halden_LanDeviceInfo> search(bool includeStored)
     {
-        std::vector<Halden_LanDeviceInfo> found(8);
-        int count = 8;
+        std::vector<Halden_LanDeviceInfo> found(64);
+        int count = 64;
         Halden_Client_SearchDevice(found.data(), &count, includeStored, 50, SEARCH_DEVICE_LAN);
-        found.resize(count);
+        // The standard cameras of other tests answer on loopback too.
+        const auto isForeign = [](const Halden_LanDeviceInfo& device) {
+            return device.vendorKind == VendorKind::Onvif;
+        };
+        found.erase(std::remove_if(found.begin(), found.begin() + count, isForeign), found.end());
         return found;
     }
 
@@ -66,7 +70,8 @@ TEST_F(Devices, ALossClosesWindowsThenEndsAlarmsAndTheDeviceComesBack)
 
     setSite("recorder", "online", "false");
     EXPECT_LT(take(DEV_LOGIN_RESULT).result, 0);
-    const std::vector<Kind> order{RP_CLOSED_BY_DISCONNECT, RP_STOPPED, PLAY_CLOSE_RESULT, ALARM_MOTION, DEV_DISCONNECTED};
+    const std::vector<Kind> order{RP_CLOSED_BY_DISCONNECT, RP_STOPPED, PLAY_CLOSE_RESULT, ALARM_MOTION,
+                                  DEV_DISCONNECTED};
     EXPECT_EQ(sequenceOf(order), order);
     const Message closed = take(RP_CLOSED_BY_DISCONNECT);
     EXPECT_EQ(std::tuple(closed.channel, closed.result, closed.length), std::tuple(1, 5, StreamType::Sub));
@@ -114,7 +119,8 @@ TEST_F(Devices, NameAndStatusBlocksComeBackExactlyOnce)
 TEST_F(Devices, TheSearchFindsThemAndAStoredOneFollowsItsNewAddress)
 {
     const long camera = connectCamera();
-    EXPECT_THAT(search(false), ElementsAre(testing::Field(&Halden_LanDeviceInfo::ipAddress, testing::StrEq(kRecorderAddress))));
+    EXPECT_THAT(search(false),
+                ElementsAre(testing::Field(&Halden_LanDeviceInfo::ipAddress, testing::StrEq(kRecorderAddress))));
     EXPECT_EQ(search(true).size(), 2U);
 
     const QByteArray key = "CAM1_" + QByteArray(stored(camera).macAddress);
@@ -123,7 +129,8 @@ TEST_F(Devices, TheSearchFindsThemAndAStoredOneFollowsItsNewAddress)
     EXPECT_EQ(Halden_Client_GetLanDeviceInfo("CAM2_", &request.device), 0);
     ASSERT_EQ(Halden_Client_GetLanDeviceInfo(key, &request.device), 1);
     EXPECT_EQ(Halden_Client_GetDeviceByID(key, &device), Success);
-    EXPECT_EQ(Halden_Client_ModifyIPWithoutLogin(key, "127.0.0.40", kPort, request.device.subnetMask, request.device.gateway, "admin", "wrong"),
+    EXPECT_EQ(Halden_Client_ModifyIPWithoutLogin(key, "127.0.0.40", kPort, request.device.subnetMask,
+                                                 request.device.gateway, "admin", "wrong"),
               InvalidPassword);
 
     Halden_Client_GetAutoGetAddress(camera, reinterpret_cast<char*>(&request.device));
@@ -163,11 +170,13 @@ TEST_F(Devices, TheLogComesInPagesAndAlwaysEndsWithItsPageState)
     };
     using testing::FieldsAre;
     using testing::SizeIs;
-    const auto byAdmin = testing::ResultOf([](const Message& entry) { return QString(entry.record<tagHalden_LogInfo>().deviceName); }, "admin");
+    const auto byAdmin = testing::ResultOf(
+        [](const Message& entry) { return QString(entry.record<tagHalden_LogInfo>().deviceName); }, "admin");
     EXPECT_THAT(page("Recorder", now + 600, LogPage::First), FieldsAre(false, true, SizeIs(kLogPageSize)));
     EXPECT_THAT(page("Recorder", now + 600, LogPage::Next), FieldsAre(true, false, testing::Contains(byAdmin)));
     EXPECT_THAT(page("Recorder", now + 600, LogPage::Previous), FieldsAre(false, true, SizeIs(kLogPageSize)));
-    EXPECT_THAT(page("Recorder", 86400, LogPage::First), FieldsAre(false, false, ElementsAre(testing::Field(&Message::result, 0))));
+    EXPECT_THAT(page("Recorder", 86400, LogPage::First),
+                FieldsAre(false, false, ElementsAre(testing::Field(&Message::result, 0))));
     EXPECT_THAT(page("Nobody", now, LogPage::First), FieldsAre(false, false, SizeIs(0)));
     take(TEXT_NOTICE);
 }
@@ -183,7 +192,8 @@ TEST_F(Devices, EveryUpgradeEndsWithAVerdictAndEveryBatchWithNoDevice)
     ASSERT_TRUE(replaceFile(firmware, "[firmware]\nversion = V5.00.R01\nmodel = HVR\n"));
 
     Halden_Client_StartDeviceBatchUpgrade(firmware, firmware.size(), batch, 4);
-    EXPECT_EQ(take(CFG_UPGRADE_PROGRESS, [](const Message& report) { return report.deviceId == -1; }).channel, kBatchUpgradeChannel);
+    EXPECT_EQ(take(CFG_UPGRADE_PROGRESS, [](const Message& report) { return report.deviceId == -1; }).channel,
+              kBatchUpgradeChannel);
     std::map<long, std::pair<long, long>> lastReports;
     for (const Message& report : takeAll(CFG_UPGRADE_PROGRESS))
         lastReports[report.deviceId] = {report.data1, report.data2};
@@ -196,7 +206,8 @@ TEST_F(Devices, EveryUpgradeEndsWithAVerdictAndEveryBatchWithNoDevice)
     Halden_Client_StartDeviceUpgrade(batch[1], "/no/such/file", 13, 0);
     const Message single = take(CFG_UPGRADE_PROGRESS);
     EXPECT_NE(single.channel, kBatchUpgradeChannel);
-    EXPECT_EQ(std::pair(single.data1, single.data2), (std::pair<long, long>(UpgradeStep::Failed, UpgradeResult::OpenFileFailed)));
+    EXPECT_EQ(std::pair(single.data1, single.data2),
+              (std::pair<long, long>(UpgradeStep::Failed, UpgradeResult::OpenFileFailed)));
 }
 
 } // namespace

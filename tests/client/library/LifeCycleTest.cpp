@@ -67,7 +67,7 @@ TEST_F(LifeCycle, UnInitInMidStreamEndsEverythingAndLaterCallsFailSafely)
     QTest::qWait(300);
     EXPECT_EQ(live.pictureCount + playback.pictureCount, pictures);
     EXPECT_THAT(sequenceOf({kPosition, PLAY_CLOSE_RESULT, PLAY_DOWNLOAD_POS, PLAY_CAPTURE}), testing::IsEmpty());
-    EXPECT_THAT(QDir(inHome("download")).entryList(QDir::Files), testing::IsEmpty());
+    EXPECT_THAT(QDir(inHome("downloads")).entryList(QDir::Files), testing::IsEmpty());
 
     Halden_DeviceInfo device;
     int count = 1;
@@ -76,9 +76,10 @@ TEST_F(LifeCycle, UnInitInMidStreamEndsEverythingAndLaterCallsFailSafely)
     EXPECT_LT(Halden_Client_RemoveDevice(recorder), 0);
     EXPECT_LT(Halden_Client_StartPreview(recorder, 0, 0, 0, 0), 0);
     EXPECT_LT(Halden_Client_UnInit(), 0);
-    for (const int answer : {Halden_Client_IsWindowPlaying(0), Halden_Client_isRecording(0), Halden_Client_isSounding(0),
-                             Halden_Client_IsTouring(), Halden_Client_GetUserPower(USER_RIGHT_PTZ),
-                             Halden_Client_RemoveUser("admin"), Halden_Client_GetFirstDevice(&device, kAllGroups)})
+    for (const int answer :
+         {Halden_Client_IsWindowPlaying(0), Halden_Client_isRecording(0), Halden_Client_isSounding(0),
+          Halden_Client_IsTouring(), Halden_Client_GetUserPower(USER_RIGHT_PTZ), Halden_Client_RemoveUser("admin"),
+          Halden_Client_GetFirstDevice(&device, kAllGroups)})
         EXPECT_EQ(answer, 0);
 }
 
@@ -95,7 +96,8 @@ TEST(Companions, ThreadRunsItsFunctionOnce)
 {
     std::atomic<int> calls{0};
     CMyThread thread;
-    thread.SetThreadProcess([](void* count) -> unsigned long { return ++*static_cast<std::atomic<int>*>(count); }, &calls);
+    thread.SetThreadProcess([](void* count) -> unsigned long { return ++*static_cast<std::atomic<int>*>(count); },
+                            &calls);
     thread.start();
     ASSERT_TRUE(thread.wait());
     EXPECT_EQ(calls, 1);

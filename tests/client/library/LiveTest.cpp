@@ -33,7 +33,8 @@ protected:
         const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
         if (!bytes.startsWith("BM") || qFromLittleEndian<int>(bytes.constData() + 2) != bytes.size())
             return {};
-        return {qFromLittleEndian<int>(bytes.constData() + 18), std::abs(qFromLittleEndian<int>(bytes.constData() + 22))};
+        return {qFromLittleEndian<int>(bytes.constData() + 18),
+                std::abs(qFromLittleEndian<int>(bytes.constData() + 22))};
     }
 
     long recorder = 0;
@@ -50,10 +51,12 @@ TEST_F(Live, PicturesReachThePaneUntilItIsReplacedOrStopped)
     EXPECT_EQ(channelIn(70), 1);
 
     Halden_Client_StartPreview(connectCamera(), 70, 0, StreamType::Main, 0);
-    take(PLAY_RESOLUTION_CHANGED, [](const Message& message) { return message.deviceId == 70 && message.channel == 320; });
+    take(PLAY_RESOLUTION_CHANGED,
+         [](const Message& message) { return message.deviceId == 70 && message.channel == 320; });
     ASSERT_TRUE(pane.waitForPictures(2)) << "H.265";
     flushMessages();
-    const std::vector<Kind> order{RP_START_RESULT, PLAY_OPEN_RESULT, RP_STOPPED, PLAY_CLOSE_RESULT, RP_START_RESULT, PLAY_OPEN_RESULT};
+    const std::vector<Kind> order{RP_START_RESULT,   PLAY_OPEN_RESULT, RP_STOPPED,
+                                  PLAY_CLOSE_RESULT, RP_START_RESULT,  PLAY_OPEN_RESULT};
     EXPECT_EQ(sequenceOf(order), order);
 
     EXPECT_EQ(Halden_Client_StopPreviewByWnd(70), Success);
@@ -69,7 +72,10 @@ TEST_F(Live, ARefusedStartIsAnsweredToo)
     const struct {
         long deviceId;
         int window, channel, result;
-    } cases[] = {{99, 0, 0, DeviceNotExist}, {recorder, 0, 3, Offline}, {recorder, 0, 4, InvalidParam}, {recorder, 320, 0, InvalidParam}};
+    } cases[] = {{99, 0, 0, DeviceNotExist},
+                 {recorder, 0, 3, Offline},
+                 {recorder, 0, 4, InvalidParam},
+                 {recorder, 320, 0, InvalidParam}};
     for (const auto& refused : cases) {
         EXPECT_EQ(Halden_Client_StartPreview(refused.deviceId, refused.window, refused.channel, 0, 0), refused.result);
         EXPECT_LT(static_cast<int>(take(RP_START_RESULT).length), 0);
@@ -108,7 +114,7 @@ TEST_F(Live, AHiddenWindowGetsNoPicturesButStillGivesSnapshots)
     EXPECT_EQ(Halden_Client_CaptureByWnd(1, 0, nullptr), Success);
     const Message named = take(PLAY_CAPTURE);
     EXPECT_EQ(named.result, 1) << "a snapshot with a path is silent";
-    EXPECT_TRUE(named.bytes1.startsWith(inHome("capture/Recorder_1_").toUtf8()));
+    EXPECT_TRUE(named.bytes1.startsWith(inHome("pictures/Recorder_1_").toUtf8()));
     EXPECT_EQ(sizeOfBitmap(named.bytes1), QSize(320, 240));
     EXPECT_EQ(sizeOfBitmap(path), QSize(320, 240));
 
@@ -144,7 +150,8 @@ TEST_F(Live, PtzMovesThePictureAndColourChangesIt)
     Halden_Client_SendPTZCommand(0, Ptz::GotoPreset, 5, 7);
     EXPECT_TRUE(waitUntil([&] { return pane.distanceTo(home) < 6; }));
     Halden_Client_SendPTZCommand(0, Ptz::StartScan, 5, 1);
-    EXPECT_EQ(take(PLAY_PTZ_RESULT, [](const Message& answer) { return answer.data1 == Ptz::StartScan; }).result, NotSupported);
+    EXPECT_EQ(take(PLAY_PTZ_RESULT, [](const Message& answer) { return answer.data1 == Ptz::StartScan; }).result,
+              NotSupported);
     EXPECT_EQ(Halden_Client_SendPTZCommand(1, Ptz::Up, 5, 0), NothingPlaying);
 
     const double before = pane.brightness();

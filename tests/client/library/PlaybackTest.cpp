@@ -49,9 +49,10 @@ protected:
     // A stretch of the longest recording.
     tagHalden_RecordInfo excerpt(int offset, int seconds) const
     {
-        tagHalden_RecordInfo record = *std::max_element(yesterday.begin(), yesterday.end(), [](const auto& one, const auto& other) {
-            return one.endTime - one.startTime < other.endTime - other.startTime;
-        });
+        tagHalden_RecordInfo record =
+            *std::max_element(yesterday.begin(), yesterday.end(), [](const auto& one, const auto& other) {
+                return one.endTime - one.startTime < other.endTime - other.startTime;
+            });
         record.startTime += offset;
         record.endTime = record.startTime + seconds;
         return record;
@@ -70,7 +71,9 @@ protected:
 
     void play(const Records& records, std::time_t from = 0)
     {
-        ASSERT_EQ(Halden_Client_PlaybackByFile(kWindow, records.data(), static_cast<int>(records.size()), from, onPosition, this), Success);
+        ASSERT_EQ(Halden_Client_PlaybackByFile(kWindow, records.data(), static_cast<int>(records.size()), from,
+                                               onPosition, this),
+                  Success);
     }
 
     Message awaitTime(std::time_t time)
@@ -80,12 +83,13 @@ protected:
 
     void awaitEnd()
     {
-        EXPECT_EQ(take(kPosition, [](const Message& position) { return position.result == kPlaybackEnded; }).deviceId, kWindow);
+        EXPECT_EQ(take(kPosition, [](const Message& position) { return position.result == kPlaybackEnded; }).deviceId,
+                  kWindow);
         EXPECT_EQ(take(PLAY_PLAYBACK_CLOSE_RESULT).result, kWindow);
         EXPECT_EQ(Halden_Client_GetPlaybackStatus(kWindow), PlaybackStatus::Idle);
     }
 
-    QStringList downloadedFiles() const { return QDir(inHome("download")).entryList(QDir::Files | QDir::Hidden); }
+    QStringList downloadedFiles() const { return QDir(inHome("downloads")).entryList(QDir::Files | QDir::Hidden); }
 
     long recorder = 0;
     Records yesterday;
@@ -96,7 +100,8 @@ TEST_F(Recorded, ASearchGivesEachFileOnceOrSaysWhyNot)
     const Records all = search(0, RecordType::All, 1);
     EXPECT_GT(all.size(), yesterday.size());
     for (const tagHalden_RecordInfo& record : yesterday)
-        EXPECT_EQ(std::tuple(record.deviceId, record.fromDevice, record.recordType), std::tuple(recorder, 1, RecordType::Regular));
+        EXPECT_EQ(std::tuple(record.deviceId, record.fromDevice, record.recordType),
+                  std::tuple(recorder, 1, RecordType::Regular));
 
     requestSearch(0, RecordType::All, 2, 300);
     EXPECT_EQ(take(DEV_RECORD_FOUND).result, -1);
@@ -136,7 +141,8 @@ TEST_P(EitherSource, AListPlaysFromAMomentOverItsGapsToTheEnd)
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(std::pair(positions.front().result, positions.front().length), std::pair(667, list[1].startTime + 4));
     EXPECT_GE(positions.back().length, list[2].startTime);
-    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end(), [](const auto& one, const auto& other) { return one.result < other.result; }));
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end(),
+                               [](const auto& one, const auto& other) { return one.result < other.result; }));
     EXPECT_LE(pane.pictureCount, 4 * kPicturesPerSecond + 1);
     EXPECT_GT(pane.pictureCount, 2);
     EXPECT_TRUE(waitUntil([&] { return !pane.isShowing; }));
@@ -175,7 +181,7 @@ TEST_P(EitherSource, PauseSeekAndSpeedAct)
     EXPECT_LE(Halden_Client_FastPlayback(kWindow), 0);
     EXPECT_EQ(Halden_Client_GetPlaySpeed(kWindow), 8192);
     awaitTime(record.startTime + 85); // at normal speed this would outlast the wait
-    
+
     Halden_Client_SeekPlayback(kWindow, 0);
     take(PLAY_PLAYBACK_STOPPED);
     EXPECT_EQ(Halden_Client_StopPlayback(kWindow), Success);
@@ -227,7 +233,8 @@ TEST_F(Recorded, ADownloadByTimeIsCompleteAndReportsByItsOwnMessages)
     const std::vector<Message> progress = takeAll(PLAY_DOWNLOAD_BY_TIME_POS);
     ASSERT_GT(progress.size(), 2U);
     EXPECT_GT(progress.front().length, 0);
-    EXPECT_EQ(std::tuple(progress.back().result, progress.back().length, progress.back().bytes1), std::tuple(handle, 1000, "row 7"));
+    EXPECT_EQ(std::tuple(progress.back().result, progress.back().length, progress.back().bytes1),
+              std::tuple(handle, 1000, "row 7"));
     EXPECT_EQ(recordedPictureCount(progress.back().bytes2), 8 * kPicturesPerSecond);
     EXPECT_EQ(downloadedFiles().size(), 1);
     EXPECT_TRUE(takeAll(kPosition).empty());
@@ -238,7 +245,8 @@ TEST_F(Recorded, ADownloadThatIsCancelledOrBreaksOffLeavesNoFile)
     const tagHalden_RecordInfo record = excerpt(0, 3 * 86400);
     const auto begin = [&] {
         const int handle = Halden_Client_StartDownloadRecordFile(&record, onPosition, this);
-        EXPECT_EQ(take(PLAY_DOWNLOAD_POS, [=](const Message& progress) { return progress.result == handle; }).length, 1);
+        EXPECT_EQ(take(PLAY_DOWNLOAD_POS, [=](const Message& progress) { return progress.result == handle; }).length,
+                  1);
         return handle;
     };
     const int handle = begin();

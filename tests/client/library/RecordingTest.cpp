@@ -60,7 +60,8 @@ protected:
         Records found(16);
         int count = 16;
         const std::time_t now = std::time(nullptr);
-        const int result = Halden_Client_QureyLocalRecordByChannel(recorder, 1, now - 600, now + 600, type, found.data(), &count);
+        const int result =
+            Halden_Client_QureyLocalRecordByChannel(recorder, 1, now - 600, now + 600, type, found.data(), &count);
         EXPECT_EQ(result, count > 0);
         found.resize(count);
         return found;
@@ -78,7 +79,8 @@ protected:
     std::vector<long> playThrough(const Records& records, std::time_t from)
     {
         FakePane pane(kPlaybackBaseWindow);
-        Halden_Client_PlaybackByFile(kPlaybackBaseWindow, records.data(), static_cast<int>(records.size()), from, onPosition, this);
+        Halden_Client_PlaybackByFile(kPlaybackBaseWindow, records.data(), static_cast<int>(records.size()), from,
+                                     onPosition, this);
         take(kPosition, [](const Message& position) { return position.result == kPlaybackEnded; });
         EXPECT_GT(pane.pictureCount, 0);
         std::vector<long> times;
@@ -206,7 +208,9 @@ TEST_F(Recording, OverwritingDeletesOurOldestFilesAndNoOthers)
         if (QProcess::execute("unshare", {"-rm", "mount", "-t", "tmpfs", "none", disk.path()}) != 0)
             GTEST_SKIP() << "this system lets no user mount a file system";
         QProcess child;
-        startChild(child, {"unshare", "-rm", "sh", "-c", R"(mount -t tmpfs -o size=3m none "$0" && TMPDIR=/tmp exec "$@")", disk.path()},
+        startChild(child,
+                   {"unshare", "-rm", "sh", "-c", R"(mount -t tmpfs -o size=3m none "$0" && TMPDIR=/tmp exec "$@")",
+                    disk.path()},
                    "Recording.Overwriting*", disk.path());
         EXPECT_TRUE(child.waitForFinished(150'000) && child.exitCode() == 0) << child.readAll().constData();
         return;
@@ -227,7 +231,8 @@ TEST_F(Recording, OverwritingDeletesOurOldestFilesAndNoOthers)
     struct statvfs volume = {};
     statvfs(qPrintable(small), &volume);
     const QString foreign = QFileInfo(before[0].fileName).path() + "/0_1_000000.h264";
-    ASSERT_TRUE(replaceFile(foreign, QByteArray(static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + 1, 'x')));
+    ASSERT_TRUE(
+        replaceFile(foreign, QByteArray(static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + 1, 'x')));
     startRecording();
     const auto isThere = [&](int age) { return QFileInfo::exists(before[age].fileName); };
     ASSERT_TRUE(waitUntil([&] { return !isThere(1) || !isThere(2); }));

@@ -22,7 +22,8 @@ protected:
     {
         std::vector<std::string> names;
         Halden_DeviceInfo device;
-        for (int more = Halden_Client_GetFirstDevice(&device, groupId); more; more = Halden_Client_GetNextDevice(&device, groupId))
+        for (int more = Halden_Client_GetFirstDevice(&device, groupId); more;
+             more = Halden_Client_GetNextDevice(&device, groupId))
             names.emplace_back(device.deviceName);
         return names;
     }
@@ -134,7 +135,7 @@ TEST_F(Store, DevicesAndGroupsFollowTheirRules)
     Halden_DeviceInfo device;
     ASSERT_EQ(Halden_Client_GetDeviceInfo(first, &device), Success);
     FixedText::write(device.deviceName, "Two");
-    EXPECT_EQ(Halden_Client_EditDevice(first, &device), InvalidParam);
+    EXPECT_EQ(Halden_Client_EditDevice(first, &device), DeviceNameExists);
     FixedText::write(device.deviceName, "Uno");
     EXPECT_EQ(Halden_Client_EditDevice(first, &device), Success);
     EXPECT_EQ(take(DEV_INFO_CHANGED).deviceId, first);
@@ -213,7 +214,7 @@ TEST_F(Store, PlansAndFoldersLast)
     Halden_Client_GetCapturePath(folder, sizeof folder);
     EXPECT_STREQ(folder, "/srv/pictures");
     Halden_Client_GetDownloadPath(folder, sizeof folder);
-    EXPECT_EQ(folder, inHome("download"));
+    EXPECT_EQ(folder, inHome("downloads"));
 }
 
 } // namespace

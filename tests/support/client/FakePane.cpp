@@ -28,7 +28,8 @@ double FakePane::distanceTo(const QByteArray& earlierLuma) const
     if (luma.isEmpty() || luma.size() != earlierLuma.size())
         return -1;
     const auto difference = [](uchar one, uchar other) { return std::abs(one - other); };
-    return std::inner_product(luma.begin(), luma.end(), earlierLuma.begin(), 0.0, std::plus(), difference) / luma.size();
+    return std::inner_product(luma.begin(), luma.end(), earlierLuma.begin(), 0.0, std::plus(), difference)
+           / luma.size();
 }
 
 void FakePane::slot_BufferChange(ulong address, int width, int height, int byteCount)

@@ -33,14 +33,22 @@ void PrintTo(const RunningClient::Kind& kind, std::ostream* out)
 
 RunningClient::RunningClient()
 {
-    m_site["recorder"] = {{"kind", "hybrid"},          {"address", kRecorderAddress},
-                          {"analog", "2"},             {"digital", "2"},
-                          {"offline_channels", "4"},   {"names", "Gate, Yard, Dock, Roof"},
-                          {"main", "h264 320x240 10"}, {"extra", "h264 176x144 10"},
-                          {"recorded", "h264 176x144 5"}, {"record_days", "2"},
+    m_site["recorder"] = {{"kind", "hybrid"},
+                          {"address", kRecorderAddress},
+                          {"analog", "2"},
+                          {"digital", "2"},
+                          {"offline_channels", "4"},
+                          {"names", "Gate, Yard, Dock, Roof"},
+                          {"main", "h264 320x240 10"},
+                          {"extra", "h264 176x144 10"},
+                          {"recorded", "h264 176x144 5"},
+                          {"record_days", "2"},
                           {"boot_ms", "200"}};
-    m_site["camera"] = {{"address", kCameraAddress}, {"password", kCameraPassword}, {"serial", "CAM1"},
-                        {"main", "h265 320x240 5"},  {"boot_ms", "200"}};
+    m_site["camera"] = {{"address", kCameraAddress},
+                        {"password", kCameraPassword},
+                        {"serial", "CAM1"},
+                        {"main", "h265 320x240 5"},
+                        {"boot_ms", "200"}};
 }
 
 void RunningClient::SetUp()
@@ -97,8 +105,8 @@ long RunningClient::connectCamera()
 
 long RunningClient::connect(const char* address, const char* password, const char* name)
 {
-    const long deviceId
-        = Halden_Client_AddDeviceByIP(address, kPort, "admin", password, VendorKind::Default, name, kDefaultGroupId);
+    const long deviceId =
+        Halden_Client_AddDeviceByIP(address, kPort, "admin", password, VendorKind::Default, name, kDefaultGroupId);
     EXPECT_EQ(take(DEV_LOGIN_RESULT, [&](const Message& message) { return message.deviceId == deviceId; }).result, 1);
     return deviceId;
 }
@@ -158,7 +166,13 @@ void RunningClient::forgetMessages()
 void RunningClient::onMessage(tagHalden_MsgType type, int subCode, long deviceId, int channel, int result, char* data1,
                               char* data2, unsigned long length, void* fixture)
 {
-    Message message{{type, subCode}, deviceId, channel, result, reinterpret_cast<long>(data1), reinterpret_cast<long>(data2), static_cast<long>(length)};
+    Message message{{type, subCode},
+                    deviceId,
+                    channel,
+                    result,
+                    reinterpret_cast<long>(data1),
+                    reinterpret_cast<long>(data2),
+                    static_cast<long>(length)};
     copyData(message, data1, data2);
     static_cast<RunningClient*>(fixture)->note(message);
 }

@@ -19,9 +19,16 @@ public:
     static constexpr char kCameraPassword[] = "tangerine-7";
 
     struct Kind {
-        Kind(tagHalden_MsgType type, int subCode) : type(type), subCode(subCode) {}
+        Kind(tagHalden_MsgType type, int subCode)
+            : type(type)
+            , subCode(subCode)
+        {
+        }
         template <typename Code>
-        Kind(Code code) : Kind(typeOf(code), code) {}
+        Kind(Code code)
+            : Kind(typeOf(code), code)
+        {
+        }
         bool operator==(const Kind& other) const { return type == other.type && subCode == other.subCode; }
 
         tagHalden_MsgType type;
