@@ -1,0 +1,86 @@
+// A standard camera, seen through the exported functions.
+#include "FakePane.h"
+#include "RunningClient.h"
+#include "TestCamera.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using namespace ClientResult;
+
+class OnvifInTheLibrary : public RunningClient {
+protected:
+    void add(const TestCamera& camera)
+    {
+        id = Halden_Client_AddDeviceByIP("127.0.0.1", camera.port(), "admin", "secret", VendorKind::Onvif, "Door", 0);
+        ASSERT_EQ(take(DEV_LOGIN_RESULT).result, Success);
+    }
+
+    std::vector<tagHalden_RecordInfo> recordings() const
+    {
+        std::vector<tagHalden_RecordInfo> found(4);
+        int count = 4;
+        const std::time_t now = std::time(nullptr);
+        Halden_Client_QureyLocalRecordByChannel(id, 0, now - 600, now + 600, RecordType::All, found.data(), &count);
+        found.resize(count);
+        return found;
+    }
+
+    long id = 0;
+};
+
+TEST_F(OnvifInTheLibrary, ShowsRecordsAndPlaysBackAnOddSizedH265Camera)
+{
+    TestCamera camera({"--codec", "h265", "--size", "650x366", "--quirk", "sdp-only", "--quirk", "clock-off"});
+    add(camera);
+    const QTemporaryDir disk;
+    RecordSettings settings{1, 30, false, {disk.path().toStdString() + '/'}};
+    ASSERT_EQ(Halden_Client_SetRecordSettings(&settings), Success);
+
+    FakePane pane(0);
+    Halden_Client_StartPreview(id, 0, 0, StreamType::Main, 0);
+    ASSERT_TRUE(pane.waitForPictures(2));
+    EXPECT_EQ(pane.size, QSize(648, 360)); // the framing counts in eights
+    Halden_Client_CaptureByWnd(0, 0, nullptr);
+    EXPECT_GT(QFileInfo(take(PLAY_CAPTURE).bytes1).size(), 648 * 360);
+    camera.command("event motion 0 on");
+    EXPECT_EQ(take(ALARM_MOTION).deviceId, id);
+
+    CronvidUnit plan;
+    plan.enable = true;
+    Halden_Client_SetCronvid(&plan);
+    take(DEV_RECORD_STARTED);
+    ASSERT_TRUE(pane.waitForPictures(30));
+    plan.enable = false;
+    Halden_Client_SetCronvid(&plan);
+    take(DEV_RECORD_STOPPED);
+
+    const auto files = recordings();
+    ASSERT_EQ(files.size(), 1U);
+    FakePane playback(kPlaybackBaseWindow);
+    Halden_Client_PlaybackByFile(kPlaybackBaseWindow, files.data(), 1, 0, onPosition, this);
+    take(kPosition, [](const Message& position) { return position.result == kPlaybackEnded; });
+    EXPECT_GT(playback.pictureCount, 0);
+    EXPECT_EQ(playback.size, pane.size);
+}
+
+TEST_F(OnvifInTheLibrary, ASilentCameraIsLostAndComesBackByItself)
+{
+    TestCamera camera;
+    add(camera);
+    FakePane pane(0);
+    Halden_Client_StartPreview(id, 0, 0, StreamType::Sub, 0);
+    ASSERT_TRUE(pane.waitForPictures(1));
+    camera.command("quirk silent on");
+    take(RP_CLOSED_BY_DISCONNECT);
+    take(DEV_DISCONNECTED);
+
+    ASSERT_TRUE(camera.waitUntilSaid("start extra", 2)); // the login is looking for pictures
+    camera.command("quirk silent off");
+    take(DEV_LOGIN_RESULT, [](const Message& login) { return login.result == Success; });
+    Halden_Client_StartPreview(id, 0, 0, StreamType::Sub, 0);
+    EXPECT_TRUE(pane.waitForPictures(1));
+}
+
+} // namespace
