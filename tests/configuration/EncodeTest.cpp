@@ -176,6 +176,21 @@ TEST_F(Encode, TheDevicesFunctionsChooseTheBlocks)
     EXPECT_EQ(device.takeTrace(), "r179 r10/0 r19 r117 w19/0 w19/1 w19/0 w19/1 w117");
 }
 
+TEST_F(Encode, SettingsThatADeviceIsNeverAskedForAreNotOverwritten)
+{
+    const auto savedUntouched = [&] {
+        EXPECT_EQ(read(0), 1);
+        device.calls.clear();
+        Ostrel_SaveEncodeConfigInfo(info.get(), device.id());
+        return device.takeTrace();
+    };
+    device.functions().SnapConfig = 0;
+    records::setText(device.info().softVersion, "V2.00.R00");
+    EXPECT_EQ(savedUntouched(), "w117 w54 w50/0 w116 w131 w249");
+    device.info().analogChannelCount = 0;
+    EXPECT_EQ(savedUntouched(), "w117 w116 w131 w249 w172/0");
+}
+
 TEST_F(Encode, ValuesOutOfRangeAreRefused)
 {
     EXPECT_EQ(read(-1), -1);

@@ -238,6 +238,15 @@ TEST_F(ItemRules, VideoAnalysisNeedsTheChannelsAbility)
     }
 }
 
+TEST_F(ItemRules, TheRunTimeIsReadAgainAfterARefresh)
+{
+    const auto version = fresh(Ostrel_GetSystemVirsionInfo);
+    device.info().deviceRunTime = 90;
+    Ostrel_Refresh(id);
+    EXPECT_EQ(Ostrel_GetSystemVirsionInfo(version.get(), id), 1);
+    EXPECT_EQ(version->deviceRunTime, 90);
+}
+
 TEST_F(ItemRules, AnImportHasTheLengthOfItsExportAndNeverMoreThanTheRecord)
 {
     const auto image = fresh(Ostrel_GetExportConfigInfo);

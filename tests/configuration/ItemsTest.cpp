@@ -106,7 +106,7 @@ std::vector<Item> allItems()
          "r50 r54 r116 r179 r174 r102 r79 r10/0 r19 r132 r131 r173/1 r173/1 r172/1 r249",
          op(Ostrel_SaveEncodeConfigInfo),
          "w19/0 w19/1 w117 w54 w50/0 w116 w131 w249 w172/1",
-         {116, 179, 174, 102, 79, 10, 132, 131}},
+         {116, 179, 174, 10, 132, 131}},
         {"DigitalChannels",
          sizeof(DIGIT_CHANNEL_CONFIG_INFO),
          op(Ostrel_GetDigChannelInfo),

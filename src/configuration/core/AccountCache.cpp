@@ -79,7 +79,7 @@ void AccountCache::readExtendedList()
     _EXTENDED_USER_LIST& list = m_extendedUserList;
     clear(list);
     list.Count = m_userManageInfo.UserCount;
-    m_extendedListUnread = m_link.get(DeviceBlock::ExtendedUsers, DeviceBlock::kWholeDevice, &list, sizeof list) < 0;
+    m_extendedListUnread = m_link.get(DeviceBlock::ExtendedUsers, DeviceBlock::kWholeDevice, &list, sizeof list) <= 0;
     limitAccounts(list.Users, list.Count);
 
     for (int i = 0; i < list.Count;) {

@@ -40,6 +40,13 @@ std::vector<char> remoteEncodeBuffer(const ENCODE_CONFIG_INFO& info, int digital
     return buffer;
 }
 
+// What a get leaves of a channel on firmware too old for either form of the settings.
+bool isBlank(const SDK_CONFIG_ENCODE& settings)
+{
+    static constexpr SDK_CONFIG_ENCODE kBlank{};
+    return std::memcmp(&settings, &kBlank, sizeof kBlank) == 0;
+}
+
 void AddCodeMode(std::int32_t (&offered)[kCompressionCount], const ENCODE_STREAM_ABILITY& ability)
 {
     for (int compression = 0; compression < kCompressionCount; ++compression)
@@ -79,6 +86,9 @@ int CEncodeConfig::GetEncodeConfigInfo(ENCODE_CONFIG_INFO& info, int channel)
     if (const int result = readCombinedEncoding(info); result != ConfigResult::Ok)
         return result;
     readCarriedBlocks(info);
+    // Only the sources tell where a digital channel's settings lie.
+    if (const int result = readSources(info); result != ConfigResult::Ok && channel >= info.analogCount)
+        return result;
     if (const int result = readLocalSettings(info, channel); result != ConfigResult::Ok)
         return result;
 
@@ -100,7 +110,7 @@ int CEncodeConfig::GetEncodeConfigInfo(ENCODE_CONFIG_INFO& info, int channel)
 
 int CEncodeConfig::readCombinedEncoding(ENCODE_CONFIG_INFO& info)
 {
-    info.supportCombDecoderConfig = info.analogCount > 0 && IsSupportCombDecoderConfig();
+    info.supportCombDecoderConfig = hasCombinedEncoding();
     if (!info.supportCombDecoderConfig)
         return ConfigResult::Ok;
     int result = read(DeviceBlock::CombineEncode, info.combineEncode);
@@ -118,15 +128,22 @@ void CEncodeConfig::readCarriedBlocks(ENCODE_CONFIG_INFO& info)
     if (info.supportWaterMark)
         read(DeviceBlock::WaterMark, info.waterMark);
     readAhdChannels(info.ahdChannels);
+}
 
+int CEncodeConfig::readSources(ENCODE_CONFIG_INFO& info)
+{
     info.supportDigitEncode = has(IsSupportDigitEncode);
-    if (info.supportDigitEncode && info.digitalCount > 0) {
-        read(DeviceBlock::DigitEncodeInfo, info.digitEncodeInfo);
-        if (read(DeviceBlock::ChannelStatus, info.channelStatus) <= 0)
-            clear(info.channelStatus);
-        if (read(DeviceBlock::DigitalChannels, info.digitalChannels) <= 0)
-            clear(info.digitalChannels);
-    }
+    if (!info.supportDigitEncode || info.digitalCount == 0)
+        return ConfigResult::Ok;
+
+    read(DeviceBlock::DigitEncodeInfo, info.digitEncodeInfo);
+    const int states = read(DeviceBlock::ChannelStatus, info.channelStatus);
+    const int sources = read(DeviceBlock::DigitalChannels, info.digitalChannels);
+    if (states <= 0)
+        clear(info.channelStatus);
+    if (sources <= 0)
+        clear(info.digitalChannels);
+    return std::min<int>({states, sources, ConfigResult::Ok});
 }
 
 int CEncodeConfig::readLocalSettings(ENCODE_CONFIG_INFO& info, int channel)
@@ -274,7 +291,10 @@ void CEncodeConfig::saveLocalSettings(SaveSequence& save, ENCODE_CONFIG_INFO& in
 {
     const int count = GetByChannelCount();
     if (!has(IsSupportSetAllChannel)) {
-        save.writeEach(DeviceBlock::Encode, info.encodeAll.channels, count);
+        for (int channel = 0; channel < count; ++channel) {
+            if (!isBlank(info.encodeAll.channels[channel]))
+                save.write(DeviceBlock::Encode, info.encodeAll.channels[channel], channel);
+        }
         return;
     }
     std::transform(info.encodeAll.channels, info.encodeAll.channels + count, info.simpleEncode.channels, simpleView);
@@ -288,7 +308,7 @@ void CEncodeConfig::saveCarriedBlocks(SaveSequence& save, const ENCODE_CONFIG_IN
 {
     if (has(IsSupportStaticEncorderParam))
         save.writeUnlessUnread(DeviceBlock::StaticEncoderParam, info.staticEncoderParam);
-    if (IsSupportCombDecoderConfig()) {
+    if (hasCombinedEncoding()) {
         if (has(IsSupportCombDecoderSet))
             save.write(DeviceBlock::CombineEncodeMode, info.combineEncodeMode);
         save.write(DeviceBlock::CombineEncode, info.combineEncode[0], 0);

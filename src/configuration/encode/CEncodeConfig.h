@@ -20,6 +20,7 @@ public:
 private:
     // Each gives Ok, or the result with which the get ends.
     int readCombinedEncoding(ENCODE_CONFIG_INFO& info);
+    int readSources(ENCODE_CONFIG_INFO& info);
     int readLocalSettings(ENCODE_CONFIG_INFO& info, int channel);
     int readAbility(ENCODE_CONFIG_INFO& info, int channel);
     int readRemoteAbility(ENCODE_CONFIG_INFO& info, int digitalIndex);
@@ -34,6 +35,7 @@ private:
     void saveCarriedBlocks(SaveSequence& save, const ENCODE_CONFIG_INFO& info);
     void saveRemoteSettings(SaveSequence& save, ENCODE_CONFIG_INFO& info);
 
+    bool hasCombinedEncoding() const { return GetByChannelCount() > 0 && IsSupportCombDecoderConfig(); }
     records::EncodeSlot slotOf(ENCODE_CONFIG_INFO& info, int channel) const;
     std::optional<ChannelBudget> budgetOf(ENCODE_CONFIG_INFO& info, int channel) const;
 

@@ -34,7 +34,7 @@ OSTREL_API CConfigManager* GetConfigManager(unsigned long loginId);
 // them at once. False when the id is taken.
 OSTREL_API bool Ostrel_init(void* getCfg, void* setCfg, unsigned long user, unsigned long loginId);
 OSTREL_API bool Ostrel_UnInit(unsigned long loginId);
-// Has the device's abilities read again at their next use. Its version and counts are read only by Ostrel_init.
+// Has the device's abilities read again at their next use, and its version and counts by Ostrel_GetSystemVirsionInfo.
 OSTREL_API bool Ostrel_Refresh(unsigned long loginId);
 
 // These two succeed with 0.

@@ -80,6 +80,7 @@ int CLogInfo::ClearLogInfo()
 
 int CVersion::GetSystemVirsionInfo(SYSTEM_VIRSION_INFO& info)
 {
+    device().GetSystemConfigInfo(); // after a refresh, brings the run time up to date
     const SDK_DeviceSystemInfo& system = GetSysInfo();
     std::memcpy(info.softVersion, system.softVersion, sizeof info.softVersion);
     info.analogChannelCount = system.analogChannelCount;
