@@ -40,7 +40,7 @@ struct Client {
     Lan lan{network, store->devices, connections, messages, gui};
     Upgrades upgrades{connections, messages};
     DeviceLogPager deviceLog{connections, messages};
-    Configurator configurator{connections, messages, gui};
+    Configurator configurator{store->devices, connections, messages, gui};
 
     Windows windows{gui, messages, sound};
     Previews previews;

@@ -67,6 +67,13 @@ int getFunctions(const ModuleCall& call)
     return result == 0 ? ConfigResult::Ok : result;
 }
 
+// A login may last for weeks, and the module would keep giving the run time that it first read.
+int getVersion(const ModuleCall& call)
+{
+    Ostrel_Refresh(call.login);
+    return Ostrel_GetSystemVirsionInfo(call.record<SYSTEM_VIRSION_INFO>(), call.login);
+}
+
 // The overlay page shows the device's clock in its own format.
 int getOutputMode(const ModuleCall& call)
 {
@@ -129,7 +136,7 @@ std::vector<CommandRoute> allRoutes()
     constexpr auto kRequest = CommandRoute::Request;
     return {
         {DCC_SYSTEM_FUNCTION, getFunctions},
-        {DCC_SYSTEM_VERSION, step(Ostrel_GetSystemVirsionInfo)},
+        {DCC_SYSTEM_VERSION, getVersion},
 
         {DCC_NET_COMMON, step(Ostrel_GetNetCommonConfigInfo), step(Ostrel_SaveNetCommonConfigInfo)},
         {DCC_NET_RTSP, step(Ostrel_GetNetCommonConfigInfo),

@@ -6,6 +6,7 @@
 #include "config/DeviceSettings.h"
 #include "connection/Connections.h"
 #include "records/config/Commands.h"
+#include "store/DeviceStore.h"
 
 namespace halden {
 
@@ -36,11 +37,6 @@ int fetchFrom(Session& session, const ConfigRequest& request, std::vector<char>&
                                                   copy.data());
 }
 
-int saveTo(Session& session, const ConfigRequest& request, std::vector<char>& copy)
-{
-    return session.attached<DeviceSettings>().save(*findCommandRoute(request.command), request.channel, copy.data());
-}
-
 std::vector<char> copyOf(const ConfigRequest& request, const char* record)
 {
     return {record, record + recordSize(request)};
@@ -58,8 +54,9 @@ struct Configurator::Fetch {
     std::vector<BitRates> rates = {}; // by stream, for an encode record
 };
 
-Configurator::Configurator(Connections& connections, Dispatcher& messages, LoopQueue& gui)
-    : m_connections(connections)
+Configurator::Configurator(DeviceStore& devices, Connections& connections, Dispatcher& messages, LoopQueue& gui)
+    : m_devices(devices)
+    , m_connections(connections)
     , m_messages(messages)
     , m_gui(gui)
 {
@@ -133,6 +130,41 @@ int Configurator::save(const ConfigRequest& request, const char* record)
     if (result <= 0)
         reportSaved(request, result);
     return result;
+}
+
+int Configurator::saveTo(Session& session, const ConfigRequest& request, std::vector<char>& copy)
+{
+    const int result =
+        session.attached<DeviceSettings>().save(*findCommandRoute(request.command), request.channel, copy.data());
+    if (result > 0)
+        followAccountChange(request, copy.data());
+    return result;
+}
+
+// After a change to the account that we log in with, the device would refuse the next login, and for good.
+void Configurator::followAccountChange(const ConfigRequest& request, const char* record)
+{
+    using records::setText;
+    using records::textOf;
+
+    const std::optional<Halden_DeviceInfo> stored = m_devices.find(request.deviceId);
+    const auto isOurs = [&](const auto& name) { return stored && textOf(name) == textOf(stored->userName); };
+    const auto store = [&](auto field, const auto& text) {
+        m_devices.update(request.deviceId, [&](Halden_DeviceInfo& device) { setText(device.*field, textOf(text)); });
+        m_messages.post(DEV_INFO_CHANGED, {request.deviceId});
+    };
+
+    if (request.command == DCC_PASSWORD_MODIFY) {
+        const auto& change = *reinterpret_cast<const _CONF_MODIFY_PSW*>(record);
+        if (isOurs(change.UserName))
+            store(&Halden_DeviceInfo::password, change.NewPassword);
+    } else if (request.command == DCC_USER_MODIFY) {
+        const auto& change = *reinterpret_cast<const _CONF_MODIFYUSER*>(record);
+        if (isOurs(change.OldName) && !isOurs(change.User.Name)) {
+            store(&Halden_DeviceInfo::userName, change.User.Name);
+            m_connections.follow(request.deviceId); // the present login's rights went with its name
+        }
+    }
 }
 
 // By way of the GUI thread, to stay in order with the answers to gets.

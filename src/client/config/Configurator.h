@@ -2,12 +2,15 @@
 
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace halden {
 
 class Connections;
+class DeviceStore;
 class Dispatcher;
 class LoopQueue;
+class Session;
 struct BitRates;
 
 struct ConfigRequest {
@@ -22,7 +25,7 @@ struct ConfigRequest {
 // only ever sees our copy of a record; the caller's is written on the GUI thread, and only when the get succeeded.
 class Configurator {
 public:
-    Configurator(Connections& connections, Dispatcher& messages, LoopQueue& gui);
+    Configurator(DeviceStore& devices, Connections& connections, Dispatcher& messages, LoopQueue& gui);
 
     // CFG_GOT or CFG_SAVED follows whatever these return.
     int get(const ConfigRequest& request, char* record);
@@ -45,8 +48,11 @@ private:
     };
 
     void deliver(const Fetch& fetch);
+    int saveTo(Session& session, const ConfigRequest& request, std::vector<char>& copy);
+    void followAccountChange(const ConfigRequest& request, const char* record);
     void reportSaved(const ConfigRequest& request, int result);
 
+    DeviceStore& m_devices;
     Connections& m_connections;
     Dispatcher& m_messages;
     LoopQueue& m_gui;

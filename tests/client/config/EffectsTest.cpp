@@ -1,6 +1,7 @@
 // What the simulated devices do with their configuration.
 #include "../devices/Witness.h"
 #include "ConfiguredSite.h"
+#include "records/config/DeviceBlock.h"
 #include "records/config/Results.h"
 
 #include <gmock/gmock.h>
@@ -60,8 +61,11 @@ TEST_F(ConfigEffects, EncodingAndNamesShapeTheirChannelsAlone)
         SDK_VIDEO_FORMAT& video = records::encodeSlot(*info, channel).settings().MainFormat[0].Video;
         video.Resolution = resolution;
         video.FPS = 5 + channel;
+        info->encodeAll.channels[0].SnapFormat[0].Video.Quality = channel;
         EXPECT_EQ(save(m_recorder, DCC_ENCODE, *info, channel), 1);
     }
+    const auto snapshots = get<ENCODE_CONFIG_INFO>(m_recorder, DCC_ENCODE_SNAPSHOT, 0);
+    EXPECT_EQ(snapshots->encodeAll.channels[0].SnapFormat[0].Video.Quality, 3);
     const auto display = get<OUTPUT_MODE_CONFIG_INFO>(m_recorder, DCC_OUTPUT_MODE);
     setText(display->channelNames.names[2], "Tür");
     EXPECT_EQ(save(m_recorder, DCC_OUTPUT_MODE, *display), 1);
@@ -108,6 +112,40 @@ TEST_F(ConfigEffects, AccountsDecideLoginsAndRights)
     watch(0);
     EXPECT_EQ(device.openLive(1, halden::StreamKind::Main, m_events).error(), halden::Error::NoRight);
     EXPECT_EQ(device.reboot().error(), halden::Error::NoRight);
+}
+
+TEST_F(ConfigEffects, TheStoredAccountFollowsChangesToItself)
+{
+    start();
+    _USER_INFO user{2, {"Account", "ShutDown"}, "admin", "", "gus", "first", 0, 1, {}};
+    ASSERT_EQ(save(m_recorder, DCC_USER_ADD, user), 1);
+    logInAs(m_recorder, "gus", "first");
+    EXPECT_EQ(save(m_recorder, DCC_PASSWORD_MODIFY, _CONF_MODIFY_PSW{"gus", "first", "second"}), 1);
+    EXPECT_EQ(save(m_recorder, DCC_PASSWORD_MODIFY, _CONF_MODIFY_PSW{"gus", "wrong", "third"}),
+              ConfigResult::WrongPassword);
+    EXPECT_EQ(save(m_recorder, DCC_PASSWORD_MODIFY, _CONF_MODIFY_PSW{"admin", "", "another's"}), 1);
+    reboot(m_recorder);
+
+    const auto before = deviceInfo(m_recorder).loginHandle;
+    setText(user.Name, "gustav");
+    EXPECT_EQ(save(m_recorder, DCC_USER_MODIFY, _CONF_MODIFYUSER{"gus", user}), 1);
+    ASSERT_TRUE(waitUntil([&] { return deviceInfo(m_recorder).loginHandle > before; }));
+    EXPECT_EQ(get<_USER_MANAGE_INFO>(m_recorder, DCC_USER_INFO)->UserCount, 2);
+}
+
+TEST_F(ConfigEffects, TheMailTestNeedsARecipientAndTheLogCanBeCleared)
+{
+    start();
+    const auto mail = get<tagHalden_NetEmailConfig>(m_recorder, DCC_NET_EMAIL);
+    setText(mail->serverName, "mail.example");
+    EXPECT_EQ(save(m_recorder, DCC_NET_EMAIL_TEST, *mail), ClientResult::ConnectFailed);
+    setText(mail->recipient, "guard@example");
+    EXPECT_EQ(save(m_recorder, DCC_NET_EMAIL, *mail) + save(m_recorder, DCC_NET_EMAIL_TEST, *mail), 2);
+
+    halden::Device& device = inspect();
+    EXPECT_THAT(*device.readLog(halden::LogType::Config, kAllTime), testing::SizeIs(1));
+    EXPECT_TRUE(device.writeBlock({DeviceBlock::ClearLog, DeviceBlock::kWholeDevice}, nullptr, 0));
+    EXPECT_THAT(*device.readLog(halden::LogType::Config, kAllTime), testing::IsEmpty());
 }
 
 TEST_F(ConfigEffects, ChannelStatusFollowsTheSources)

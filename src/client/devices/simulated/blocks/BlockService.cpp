@@ -132,9 +132,6 @@ Result<std::size_t> BlockService::readSourceEncoding(BlockAddress address, char*
 {
     if (address.channel < 0 || address.channel >= m_settings.digitalChannels())
         return Error::InvalidParam;
-    // Without the sources a client cannot tell where these settings lie.
-    if (!may("DigitalManager"))
-        return Error::NoRight;
     const sources::Source source = sources::resolve(m_settings, address.channel);
     if (!source.isConnected())
         return Error::Offline;
@@ -222,8 +219,8 @@ Status BlockService::write(BlockAddress address, const char* data, std::size_t s
     case DeviceBlock::EmailTest:
         return act<tagHalden_NetEmailConfig>("NetConfig", bytes, sendTestMail);
     case DeviceBlock::Encode:
-        return act<SDK_CONFIG_ENCODE>(
-            "EncodeConfig", bytes, [&](auto& entry) { return setLocalEncoding(channel, records::simpleView(entry)); });
+        return act<SDK_CONFIG_ENCODE>("EncodeConfig", bytes,
+                                      [&](auto& entry) { return setLocalEncoding(channel, entry); });
     case DeviceBlock::SimpleEncode:
         return act<SIMPLE_ENCODE>("EncodeConfig", bytes, [&](auto& entry) { return setLocalEncoding(channel, entry); });
     case DeviceBlock::RemoteEncode:
@@ -342,16 +339,21 @@ Status BlockService::setChannelMode(int mode)
     return kept && abilities::channelCounts(m_settings.profile(), mode) != inForce ? Error::RebootNeeded : kept;
 }
 
-Status BlockService::setEncoding(int channel, const SIMPLE_ENCODE& formats)
+Status BlockService::setEncoding(int channel, const SDK_CONFIG_ENCODE& entry)
 {
-    if (!encoder::canEncode(formats))
-        return Error::InvalidParam;
-    auto entry = m_settings.get<SDK_CONFIG_ENCODE>(DeviceBlock::Encode, channel);
-    records::applySimple(formats, entry);
-    return keep(DeviceBlock::Encode, entry, channel);
+    return encoder::canEncode(records::simpleView(entry)) ? keep(DeviceBlock::Encode, entry, channel)
+                                                          : Error::InvalidParam;
 }
 
-Status BlockService::setLocalEncoding(int channel, const SIMPLE_ENCODE& formats)
+Status BlockService::setEncoding(int channel, const SIMPLE_ENCODE& formats)
+{
+    auto entry = m_settings.get<SDK_CONFIG_ENCODE>(DeviceBlock::Encode, channel);
+    records::applySimple(formats, entry);
+    return setEncoding(channel, entry);
+}
+
+template <class Formats>
+Status BlockService::setLocalEncoding(int channel, const Formats& formats)
 {
     Status status = Error::InvalidParam;
     for (int local = 0; local < m_settings.analogChannels(); ++local) {

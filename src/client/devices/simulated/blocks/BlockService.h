@@ -50,8 +50,10 @@ private:
     Status setGeneral(GENERAL_BLOCK general);
     Status setNetwork(const SDK_CONFIG_NET_COMMON& wanted);
     Status setChannelMode(int mode);
+    Status setEncoding(int channel, const SDK_CONFIG_ENCODE& entry);
     Status setEncoding(int channel, const SIMPLE_ENCODE& formats);
-    Status setLocalEncoding(int channel, const SIMPLE_ENCODE& formats);
+    template <class Formats>
+    Status setLocalEncoding(int channel, const Formats& formats);
     Status setSourceEncoding(int digitalIndex, Bytes bytes);
     Status restoreDefaults(const RESUME_SELECTION& selection);
     Status import(Bytes bytes);
