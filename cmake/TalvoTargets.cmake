@@ -78,12 +78,13 @@ endfunction()
 
 # A GoogleTest program in build/tests. CTest runs each of its cases in a process of its own.
 #
-#   talvo_add_test(<name> LABEL <area> [QT | GUI] SOURCES <file>... [LIBS <target>...] [NEEDS <target>...])
+#   talvo_add_test(<name> LABEL <area> [QT | GUI] [SERIAL] SOURCES <file>... [LIBS <target>...] [NEEDS <target>...])
 #
 # QT gives the cases an event loop and an empty application folder; GUI adds widgets, the generated assets and an
-# X server of their own. NEEDS names programs or files that must be built before the cases can run.
+# X server of their own. NEEDS names programs or files that must be built before the cases can run. SERIAL cases
+# run while no other does.
 function(talvo_add_test name)
-    cmake_parse_arguments(arg "QT;GUI" "LABEL;TIMEOUT" "SOURCES;LIBS;NEEDS" ${ARGN})
+    cmake_parse_arguments(arg "QT;GUI;SERIAL" "LABEL;TIMEOUT" "SOURCES;LIBS;NEEDS" ${ARGN})
     set(kind plain)
     if(arg_QT)
         set(kind qt)
@@ -109,5 +110,5 @@ function(talvo_add_test name)
     endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_PREFIX "${arg_LABEL}/"
-        PROPERTIES LABELS ${arg_LABEL} TIMEOUT ${arg_TIMEOUT})
+        PROPERTIES LABELS ${arg_LABEL} TIMEOUT ${arg_TIMEOUT} RUN_SERIAL ${arg_SERIAL})
 endfunction()

@@ -43,6 +43,30 @@ TEST(StartAndQuit, AWrongPasswordGetsItsMessageAndTheRightOneEveryPage)
     EXPECT_THAT(me.warnings(), IsEmpty());
 }
 
+TEST(StartAndQuit, TheInstalledProgramRestartsOnceForANewLanguage)
+{
+    const QTemporaryDir prefix;
+    ASSERT_EQ(QProcess::execute("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()}), 0);
+    const QDir translations(prefix.filePath("lib/talvo/bin/translations"));
+    ASSERT_TRUE(QFile::copy(translations.filePath("English.qm"), translations.filePath("German.qm")));
+
+    Operator me;
+    me.start(prefix.filePath("bin/talvo"));
+    me.logIn();
+    me.openPage("System Config");
+    me.choose("comboBoxLanguage", "German");
+    me.click("Apply");
+    me.click("Yes");
+
+    me.followRestart();
+    me.logIn();
+    me.openPage("System Config");
+    EXPECT_EQ(me.find("comboBoxLanguage").text, "German");
+    EXPECT_EQ(me.instances().size(), 1);
+    me.quit();
+    EXPECT_THAT(me.instances(), IsEmpty());
+}
+
 TEST(StartAndQuit, DamagedFilesDoNotKeepTheOperatorOut)
 {
     const QString user = Paths::userFolder("admin");

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kPatience = 90s;
+constexpr auto kPatience = 25s;
 
 QString sitePath()
 {
@@ -88,9 +88,9 @@ void Operator::setSiteKey(const QString& key, const QVariant& value)
         site.remove(key);
 }
 
-void Operator::start()
+void Operator::start(const QString& program)
 {
-    m_program.start(Paths::inProgramFolder("Talvo"), QStringList());
+    m_program.start(program.isEmpty() ? Paths::inProgramFolder("Talvo") : program, QStringList());
     m_pid = m_program.processId();
     find("CLoginDlg");
 }
@@ -148,7 +148,9 @@ QList<qint64> Operator::instances() const
 
 QStringList Operator::warnings() const
 {
-    return QString(contentsOf(logPath())).split('\n').filter(QRegularExpression("^(warning|critical|fatal): "));
+    // Qt's X11 layer asks for the place of dialogs that it has destroyed itself, and reports the server's answer.
+    const QRegularExpression ours("^(warning|critical|fatal): (?!QXcbConnection: XCB error: 3 )");
+    return QString(contentsOf(logPath())).split('\n').filter(ours);
 }
 
 QList<Thing> Operator::survey() const

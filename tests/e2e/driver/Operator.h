@@ -16,7 +16,7 @@ public:
     // The simulated site: a copy of the example, which a test may change while the program runs.
     void setSiteKey(const QString& key, const QVariant& value);
 
-    void start();
+    void start(const QString& program = {}); // the build's own when none is named
     void logIn(const QString& user = "admin", const QString& password = {});
     void openPage(const QString& title);
     // Closes the main window and confirms. Answers how long the process took to end after that.
