@@ -113,8 +113,10 @@ protected:
         me.openPage("Map");
         me.click("CDeviceTreeView", Qt::RightButton);
         me.click("Add Map");
-        me.fill("fileNameEdit", Paths::inHome("plan.png") + '\n');
-        me.fill("mapName", "Grounds\n");
+        me.fill("fileNameEdit", Paths::inHome("plan.png"));
+        me.desktop.press("Return");
+        me.fill("mapName", "Grounds");
+        me.click("OK");
         me.find(inTree("Grounds"));
 
         me.click("Enter the edit mode");

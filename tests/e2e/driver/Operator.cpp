@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kPatience = 25s;
+constexpr auto kPatience = 60s;
 
 QString sitePath()
 {

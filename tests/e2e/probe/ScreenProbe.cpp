@@ -6,6 +6,8 @@
 #include <QLocalSocket>
 #include <QtWidgets>
 
+#include <xcb/xcb.h>
+
 namespace {
 
 QString textOf(const QWidget& widget)
@@ -18,12 +20,32 @@ QString textOf(const QWidget& widget)
     return widget.isWindow() ? widget.windowTitle() : widget.toolTip();
 }
 
+// Where the X server has the window; nothing until it is on the screen. Qt's own idea of both can be ahead or behind.
+std::optional<QPoint> placeOnScreen(const QWidget& window)
+{
+    static xcb_connection_t* const server = xcb_connect(nullptr, nullptr);
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
+
+    const QScopedPointer<xcb_get_window_attributes_reply_t, QScopedPointerPodDeleter> attributes(
+        xcb_get_window_attributes_reply(server, xcb_get_window_attributes(server, id), nullptr));
+    const QScopedPointer<xcb_translate_coordinates_reply_t, QScopedPointerPodDeleter> place(
+        xcb_translate_coordinates_reply(server, xcb_translate_coordinates(server, id, root, 0, 0), nullptr));
+    if (!attributes || !place || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return std::nullopt;
+    return QPoint(place->dst_x, place->dst_y);
+}
+
 class Survey {
 public:
     QJsonArray take()
     {
-        for (const QWidget* window : QApplication::topLevelWidgets())
-            visit(*window);
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (const auto place = window->isVisible() ? placeOnScreen(*window) : std::nullopt) {
+                m_windowPlace = *place;
+                visit(*window);
+            }
+        }
         return m_things;
     }
 
@@ -91,7 +113,7 @@ private:
         for (const QWidget* inner = &widget;; inner = inner->parentWidget()) {
             around << inner->metaObject()->className() << inner->objectName();
             if (inner->isWindow()) {
-                seen.translate(inner->mapToGlobal({}));
+                seen.translate(m_windowPlace);
                 break;
             }
             seen = seen.translated(inner->pos()) & inner->parentWidget()->rect();
@@ -108,6 +130,7 @@ private:
                                     {"area", QJsonArray{seen.x(), seen.y(), seen.width(), seen.height()}}});
     }
 
+    QPoint m_windowPlace;
     QJsonArray m_things;
 };
 

@@ -5,7 +5,6 @@
 
 #include <QDebug>
 #include <QGraphicsPixmapItem>
-#include <QGraphicsSceneDragDropEvent>
 #include <QImageReader>
 
 namespace {
@@ -84,14 +83,4 @@ void CMapScene::setMapPicture(const QString& path)
     picture->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
     picture->setTransformationMode(Qt::SmoothTransformation);
     picture->setZValue(-1);
-}
-
-void CMapScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
-{
-    event->accept();
-}
-
-void CMapScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
-{
-    event->accept();
 }

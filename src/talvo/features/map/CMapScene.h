@@ -33,11 +33,6 @@ public:
 signals:
     void itemDoubleClicked(const QString& index);
 
-protected:
-    // The view decides what a drop may place.
-    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
-    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
-
 private:
     CMapLabelItem* createMarker(const MapNode& node);
     void setMapPicture(const QString& path);
