@@ -10,6 +10,7 @@
 #include "CFuncWidgetManager.h"
 #include "CLogInfoWidget.h"
 #include "CMyCloudWidget.h"
+#include "CPlaybackWidget.h"
 #include "CRealPlayWidget.h"
 #include "CRecordSettings.h"
 #include "CSystemConfigWidget.h"
@@ -61,6 +62,7 @@ QWidget* createAlarmCounter(CFuncWidgetManager& pages)
 void registerPages(CFuncWidgetManager& pages)
 {
     registerLivePages(pages);
+    pages.registerPage(FW_PLAYBACK, [] { return new CPlaybackWidget(nullptr, kPlaybackBaseWindow); });
     pages.registerPage(FW_TOUR_CONFIG, create<CTourConfigWidget>);
     pages.registerPage(FW_DEVICE_MANAGER, [&pages] { return new CDeviceManagerWidget(*pages.getSearchThread()); });
     pages.registerPage(FW_BATCH_UPGRADE, create<CBatchUpgradeWidget>);

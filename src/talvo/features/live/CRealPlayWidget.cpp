@@ -5,11 +5,11 @@
 #include "CDisplayWidget.h"
 #include "CGlobalLogic.h"
 #include "CPointTourDialog.h"
-#include "CStyleManager.h"
 #include "CVToolBtnPanel.h"
 #include "DeviceCommands.h"
 #include "FancyMessageBox.h"
 #include "Form.h"
+#include "PanelToggle.h"
 #include "UserSettings.h"
 #include "WindowKey.h"
 
@@ -192,15 +192,7 @@ void CRealPlayWidget::hideEvent(QHideEvent*)
 
 void CRealPlayWidget::createLayout()
 {
-    QIcon arrows = CStyleManager::icon("/icons/PanelRightArrow.png");
-    arrows.addFile(CStyleManager::path("/icons/PanelLeftArrow.png"), {}, QIcon::Normal, QIcon::On);
-    auto* toggle = form::make<QToolButton>("ToggleButton");
-    toggle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    toggle->setFixedWidth(9);
-    toggle->setCheckable(true);
-    toggle->setToolTip(tr("Toggle"));
-    toggle->setIcon(arrows);
-    toggle->setIconSize({9, 192});
+    auto* toggle = new PanelToggle(Qt::RightArrow);
     connect(toggle, &QToolButton::toggled, m_tree, &QWidget::setHidden);
 
     m_strip->setFixedHeight(75);

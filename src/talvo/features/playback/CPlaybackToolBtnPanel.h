@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLayout;
+class QToolButton;
+
+// The strip under the playback panes. It decides nothing: its buttons emit signals, and the page sets their look.
+class CPlaybackToolBtnPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kNormalSpeed = 1024; // a speed code doubles with the speed
+
+    explicit CPlaybackToolBtnPanel(QWidget* parent);
+
+    // A RecordPanelType.
+    void setModeIndex(int index);
+
+public slots:
+    void onPlayOrPauseState(bool offersPause);
+    void onSpeedChanged(int code);
+
+signals:
+    void playOrPause();
+    void stop();
+    void slow();
+    void fast();
+    void openFile();
+    void emitChangeRecordPanelType(int type);
+    void changeSynPlayState(int checkState);
+    void changeWindowMode(int paneCount);
+    void emitMaximizeWindow(bool maximize);
+
+private:
+    QWidget* createTransport();
+    QLayout* createWindowModes();
+    void onPlayModeChanged(int index);
+
+    QComboBox* m_mode;
+    QCheckBox* m_syncPlay;
+    QToolButton* m_play;
+    QToolButton* m_slow;
+    QToolButton* m_fast;
+};

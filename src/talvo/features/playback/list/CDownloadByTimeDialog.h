@@ -1,0 +1,25 @@
+#pragma once
+
+#include <records/client/RecordingRecords.h>
+
+#include <QDateTime>
+#include <QDialog>
+
+class QDateTimeEdit;
+
+// Asks which stretch of a recording to download.
+class CDownloadByTimeDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    CDownloadByTimeDialog(const tagHalden_RecordInfo& record, QWidget* parent);
+
+    QDateTime GetBeginTime() const;
+    QDateTime GetEndTime() const;
+
+private:
+    void onOK();
+
+    QDateTimeEdit* m_begin;
+    QDateTimeEdit* m_end;
+};

@@ -1,0 +1,152 @@
+#include "CPlaybackRecordList.h"
+
+#include "CDownloadByTimeDialog.h"
+#include "CDownloadByTimeFinishedDialog.h"
+#include "CGlobalLogic.h"
+#include "CItemProcessbarDelegate.h"
+#include "CMessageBox.h"
+#include "FancyMessageBox.h"
+#include "FixedText.h"
+#include "Form.h"
+#include "RecordDownloads.h"
+#include "RecordLook.h"
+#include "RowButtonsDelegate.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
+#include <QUrl>
+
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr int kNothingFound = -1;
+constexpr int kNotDownloadable = 7; // a record's opaque2
+// In hundredths of the table's width; the buttons take the rest.
+constexpr int kColumnShares[] = {12, 13, 11, 16, 16, 21};
+
+} // namespace
+
+CPlaybackRecordList::CPlaybackRecordList(int windowBaseIndex, QWidget* parent)
+    : CPlaybackRecordBase(windowBaseIndex, parent)
+    , m_model(new RecordListModel(this))
+    , m_downloads(new RecordDownloads(*m_model, this))
+    , m_view(form::make<QTableView>("RecordTable"))
+{
+    auto* buttons = new RowButtonsDelegate(*m_model, this);
+    m_view->setModel(m_model);
+    form::setUpTable(m_view);
+    m_view->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    m_view->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_view->setItemDelegateForColumn(RecordListModel::Length, new CItemProcessbarDelegate(this));
+    m_view->setItemDelegateForColumn(RecordListModel::Operation, buttons);
+    form::fill(this, form::column({m_view}), 0);
+
+    connect(m_view, &QTableView::doubleClicked, this, &CPlaybackRecordList::onDoubleClickedRow);
+    connect(buttons, &RowButtonsDelegate::clicked, this, &CPlaybackRecordList::onRowButtonClicked);
+}
+
+void CPlaybackRecordList::onPlayRecord(int)
+{
+    const QModelIndexList selected = m_view->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        FancyMessageBox::showMessage(tr("Please select a record file!"));
+    else
+        emit playRecords({m_model->record(selected.last().row())});
+}
+
+void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const Halden_RecordInfo& record, int result)
+{
+    if (result >= 0)
+        return m_model->append(record);
+    if (result == ClientResult::NotSupported)
+        return FancyMessageBox::showMessage(tr("Function does not support"));
+    const QString reason = result == kNothingFound ? tr("no record file") : ' ' + CGlobalLogic::parseError(result);
+    FancyMessageBox::showMessage(RecordLook::deviceName(deviceId) + tr("channel:") + QString::number(channel + 1)
+                                 + reason);
+}
+
+void CPlaybackRecordList::onClearRecordList()
+{
+    m_model->clear();
+}
+
+void CPlaybackRecordList::onIsDownloading(bool& downloading) const
+{
+    downloading = m_downloads->isRunningInList();
+}
+
+void CPlaybackRecordList::resizeEvent(QResizeEvent*)
+{
+    int column = 0;
+    for (const int share : kColumnShares)
+        m_view->setColumnWidth(column++, width() * share / 100);
+    m_view->setColumnWidth(RecordListModel::Operation, 0); // it stretches
+}
+
+void CPlaybackRecordList::onDoubleClickedRow(const QModelIndex& index)
+{
+    if (!index.isValid() || index.column() == RecordListModel::Operation)
+        return;
+    const Halden_RecordInfo record = m_model->record(index.row());
+    if (record.recordType == RecordType::Motion)
+        emit playAlarmRecord(record);
+    else
+        emit playRecords({record});
+}
+
+void CPlaybackRecordList::onRowButtonClicked(int row, RowButton::Command command)
+{
+    switch (command) {
+    case RowButton::Download:
+        if (m_model->record(row).opaque2 != kNotDownloadable && checkIdle())
+            m_downloads->downloadFile(row);
+        break;
+    case RowButton::TimeDownload:
+        onTimeDownloadBtnClicked(row);
+        break;
+    case RowButton::Cancel:
+        if (CMessageBox::confirm(this, tr("Sure to cancel download?")))
+            m_downloads->cancel();
+        break;
+    case RowButton::GoToFile:
+        showFolderOf(row);
+        break;
+    }
+}
+
+void CPlaybackRecordList::onTimeDownloadBtnClicked(int row)
+{
+    if (m_model->progress(row, RecordListModel::ByTime) == RecordListModel::kComplete) {
+        CDownloadByTimeFinishedDialog finished(this);
+        finished.exec();
+        if (finished.GetClickType() == CDownloadByTimeFinishedDialog::OpenFilePath)
+            showFolderOf(row);
+        if (finished.GetClickType() != CDownloadByTimeFinishedDialog::ContinueDownload)
+            return;
+    }
+    if (!checkIdle())
+        return;
+    CDownloadByTimeDialog stretch(m_model->record(row), this);
+    if (stretch.exec() == QDialog::Accepted)
+        m_downloads->downloadStretch(row, stretch.GetBeginTime().toSecsSinceEpoch(),
+                                     stretch.GetEndTime().toSecsSinceEpoch());
+}
+
+bool CPlaybackRecordList::checkIdle() const
+{
+    if (m_downloads->isBusy())
+        FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+    return !m_downloads->isBusy();
+}
+
+void CPlaybackRecordList::showFolderOf(int row) const
+{
+    const Halden_RecordInfo& record = m_model->record(row);
+    const QString folder = record.fromDevice ? CGlobalLogic::Instance()->getDownloadPath()
+                                             : QFileInfo(FixedText::read(record.fileName)).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        FancyMessageBox::showMessage(tr("Cannot open the folder %1").arg(folder));
+}
