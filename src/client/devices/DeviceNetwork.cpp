@@ -5,6 +5,7 @@
 #include "simulated/SimulatedDevice.h"
 
 #include <QSet>
+#include <QThread>
 
 namespace halden {
 
@@ -39,8 +40,11 @@ std::unique_ptr<Device> DeviceNetwork::connect(const DeviceAddress& address, Dev
 std::vector<FoundDevice> DeviceNetwork::search(AddressFamily family, std::chrono::milliseconds timeout)
 {
     constexpr std::chrono::milliseconds kTimeToFinish{100};
-    const std::vector<FoundDevice> cameras = onvif::discover(
-        family, m_options.discoveryInterfaces, {[this] { return m_closed.load(); }, timeout - kTimeToFinish});
+    const auto cancelled = [this, caller = QThread::currentThread()] {
+        return m_closed || caller->isInterruptionRequested();
+    };
+    const std::vector<FoundDevice> cameras =
+        onvif::discover(family, m_options.discoveryInterfaces, {cancelled, timeout - kTimeToFinish});
     std::vector<FoundDevice> answers = m_site->withLan([family](sim::Lan& lan) { return lan.search(family); });
     answers.insert(answers.end(), cameras.begin(), cameras.end());
 

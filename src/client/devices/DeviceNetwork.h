@@ -41,7 +41,8 @@ public:
     // Costs no traffic and no thread before login(). Null for a vendor kind that is not built in.
     std::unique_ptr<Device> connect(const DeviceAddress& address, DeviceListener& listener);
 
-    // Returns within the timeout. Addresses and serial numbers are distinct.
+    // Returns within the timeout, and at once when the calling QThread is asked to interrupt. Addresses and serial
+    // numbers are distinct.
     std::vector<FoundDevice> search(AddressFamily family, std::chrono::milliseconds timeout);
 
     // Gives a device on the LAN a new address, without a login; its connections are lost. Fails with

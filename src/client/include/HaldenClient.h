@@ -85,7 +85,7 @@ HALDEN_API int Halden_Client_QueryDeviceLogInfo(QString deviceName, int reserved
 
 // The local network
 
-// Blocks until the search is over.
+// Blocks until the search is over, or until the calling QThread is asked to interrupt.
 HALDEN_API int Halden_Client_SearchDevice(Halden_LanDeviceInfo* devices, int* count, bool includeStored, int timeoutMs,
                                           tagHalden_SearchDeviceType type);
 HALDEN_API int Halden_Client_GetLanDeviceInfo(QString lanKey, Halden_LanDeviceInfo* device);

@@ -11,6 +11,7 @@ CSearchDeviceThread::CSearchDeviceThread(QObject* parent)
 
 CSearchDeviceThread::~CSearchDeviceThread()
 {
+    requestInterruption();
     wait();
 }
 

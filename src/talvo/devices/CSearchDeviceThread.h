@@ -13,7 +13,7 @@ class CSearchDeviceThread : public QThread {
 
 public:
     explicit CSearchDeviceThread(QObject* parent = nullptr);
-    // Waits for a running search, which ends by itself within its timeout.
+    // Cuts a running search short, and waits for it.
     ~CSearchDeviceThread() override;
 
     // These apply from the next search on.

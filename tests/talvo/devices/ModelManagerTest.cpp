@@ -1,4 +1,5 @@
 #include "CMainIni.h"
+#include "CSearchDeviceThread.h"
 #include "InstallationTest.h"
 
 #include <QSignalSpy>
@@ -89,4 +90,15 @@ TEST_F(ModelManagerTest, AFullAlarmListStartsOver)
     EXPECT_EQ(counts, (QList<QVariantList>{{1, 1}, {2, 2}, {0, 0}, {1, 1}}));
     EXPECT_THAT(column(MT_ALARM_LIST, AlarmColumn::Number), ElementsAre("1"));
     EXPECT_THAT(column(MT_ALARM_LIST, AlarmColumn::Device), ElementsAre("Dome"));
+}
+
+TEST_F(ModelManagerTest, ASearchEndsWithItsThreadObject)
+{
+    constexpr int kAnHour = 3600 * 1000;
+    start();
+    auto search = std::make_unique<CSearchDeviceThread>();
+    const QSignalSpy ended(&logic(), &CGlobalLogic::searchDeviceEnded);
+    search->startSearch(kAnHour, SEARCH_DEVICE_LAN);
+    search.reset();
+    EXPECT_EQ(ended.size(), 1);
 }
