@@ -109,14 +109,17 @@ void CSqlLogManager::runWriter()
         const QString path = databasePath();
         if (path.isEmpty())
             return;
-        if (path != openPath) {
-            openPath = path;
+        if (std::exchange(openPath, path) != path)
             database.emplace(kWriterConnection, path);
-            database->createTables();
-        }
         if (!database->isOpen())
             m_accepting = false;
-        database->insert(takeQueued());
+        const std::vector<tagHalden_LogInfo> records = takeQueued();
+        database->insert(records);
+        if (database->isDamaged()) {
+            database.reset();
+            LogDatabase::setAside(path);
+            database.emplace(kWriterConnection, path).insert(records);
+        }
     };
 
     do

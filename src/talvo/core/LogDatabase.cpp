@@ -4,6 +4,7 @@
 #include "FixedText.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -32,16 +33,12 @@ QString storedText(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-bool run(QSqlQuery& query, const QString& statement, const QVariantList& values = {})
+// The statements are fixed, so even SQLite's plain error means that the tables are not the ones that were made here.
+bool tellsOfDamage(const QSqlError& error)
 {
-    if (query.prepare(statement)) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (query.exec())
-            return true;
-    }
-    qWarning() << "client log:" << query.lastError().text();
-    return false;
+    enum SqliteResult { Error = 1, Corrupt = 11, NotADatabase = 26 };
+    const int result = error.nativeErrorCode().toInt() & 0xFF;
+    return result == Error || result == Corrupt || result == NotADatabase;
 }
 
 tagHalden_LogInfo recordOf(const QSqlQuery& row)
@@ -77,35 +74,55 @@ LogDatabase::~LogDatabase()
     QSqlDatabase::removeDatabase(name);
 }
 
-void LogDatabase::createTables()
+void LogDatabase::setAside(const QString& path)
 {
-    if (!isOpen())
-        return;
+    const QString aside = path + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz");
+    qWarning() << "the client log is damaged, and kept as" << aside;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::rename(path + suffix, aside + suffix);
+}
 
+bool LogDatabase::run(QSqlQuery& query, const QString& statement, const QVariantList& values)
+{
+    if (query.prepare(statement)) {
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (query.exec())
+            return true;
+    }
+    qWarning() << "client log:" << query.lastError().text();
+    m_damaged = m_damaged || tellsOfDamage(query.lastError());
+    return false;
+}
+
+bool LogDatabase::createTables()
+{
     QSqlQuery query(m_db);
     // With a write-ahead log the page that reads never waits for the writer.
     run(query, "pragma journal_mode = WAL");
     run(query, "pragma synchronous = normal");
-    for (const int logType : kLogTypes) {
+    return std::all_of(std::begin(kLogTypes), std::end(kLogTypes), [&](int logType) {
         const QString table = tableOf(logType);
-        run(query, QString("create table if not exists %1(id INTEGER primary key AUTOINCREMENT, time DateTime, "
-                           "DeviceID int, ChannelID int, LogType int, SubLogType int, DeviceName varchar(64), "
-                           "Info varchar(256), Status int)")
-                       .arg(table));
-        run(query, QString("create index if not exists %1_time on %1(time, SubLogType)").arg(table));
-    }
+        return run(query, QString("create table if not exists %1(id INTEGER primary key AUTOINCREMENT, time DateTime, "
+                                  "DeviceID int, ChannelID int, LogType int, SubLogType int, DeviceName varchar(64), "
+                                  "Info varchar(256), Status int)")
+                              .arg(table))
+               && run(query, QString("create index if not exists %1_time on %1(time, SubLogType)").arg(table));
+    });
 }
 
 void LogDatabase::insert(const std::vector<tagHalden_LogInfo>& records)
 {
-    if (records.empty() || !isOpen())
+    // Tried again each time, as the disk may have been full before.
+    m_hasTables = m_hasTables || (isOpen() && createTables());
+    if (!m_hasTables || records.empty())
         return;
 
     const bool inTransaction = m_db.transaction();
     QSqlQuery query(m_db);
     for (const tagHalden_LogInfo& record : records) {
         const QString table = tableOf(record.logType);
-        if (table.isEmpty())
+        if (table.isEmpty() || m_damaged)
             continue;
         const bool alarm = record.logType == LogType::Alarm;
         run(query,
@@ -116,7 +133,7 @@ void LogDatabase::insert(const std::vector<tagHalden_LogInfo>& records)
              record.subType, storedText(FixedText::read(record.deviceName)),
              storedText(alarm ? QString() : FixedText::read(record.info)), alarm ? record.status : 0});
     }
-    if (inTransaction && !m_db.commit())
+    if (inTransaction && (m_damaged || !m_db.commit()))
         m_db.rollback();
 }
 
@@ -153,7 +170,7 @@ void LogDatabase::keepLastDays(int days)
         return;
 
     QSqlQuery query(m_db);
-    const auto timeAt = [&query](const QString& table, const QString& order) {
+    const auto timeAt = [this, &query](const QString& table, const QString& order) {
         const bool found =
             run(query, QString("select time from %1 order by id %2 limit 1").arg(table, order)) && query.next();
         return found ? QDateTime::fromString(query.value(0).toString(), Qt::ISODateWithMs) : QDateTime();

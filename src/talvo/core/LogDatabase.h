@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -28,14 +29,22 @@ public:
     LogDatabase& operator=(const LogDatabase&) = delete;
 
     bool isOpen() const { return m_db.isOpen(); }
-    void createTables();
+    // Whether a statement has failed because of what the file holds.
+    bool isDamaged() const { return m_damaged; }
+    // Renames a file that no writer has open, to make way for a new one.
+    static void setAside(const QString& path);
 
-    // A record that cannot be stored is lost alone.
+    // Creates the tables where they are missing. A record that cannot be stored is lost alone.
     void insert(const std::vector<tagHalden_LogInfo>& records);
     // Visits the records in the order in which they were stored. The first callback runs once the query has succeeded.
     void select(const Selection& selection, const std::function<void()>& started, const Visitor& visit);
     void keepLastDays(int days);
 
 private:
+    bool run(QSqlQuery& query, const QString& statement, const QVariantList& values = {});
+    bool createTables();
+
     QSqlDatabase m_db;
+    bool m_hasTables = false;
+    bool m_damaged = false;
 };

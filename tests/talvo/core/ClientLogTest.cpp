@@ -2,6 +2,7 @@
 #include "FixedText.h"
 #include "LoggedIn.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -132,15 +133,31 @@ TEST_F(ClientLogTest, FollowsAUserWhoIsRenamed)
     EXPECT_FALSE(QFile::exists(Paths::userFolder("admin")));
 }
 
-TEST_F(ClientLogTest, ADamagedFileAnswersWithNothing)
+TEST_F(ClientLogTest, ADamagedFileIsSetAsideAndLoggingGoesOn)
 {
-    const QString file = path();
+    constexpr int kPageSize = 4096;
+    const QFileInfo file(path());
     TearDown();
-    writeFile(file, QByteArray(8192, 'Z'));
-    logIn();
-    write(0, LogOperation::PtzControl, kStart);
-    CSqlLogManager::Instance()->stop();
-    EXPECT_EQ(query(LogPage::First, LogOperation::PtzControl).count, 0);
+    QFile stored(file.filePath());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray sound = stored.readAll();
+
+    const QByteArray damages[] = {
+        QByteArray(sound.size(), 'Z'),
+        sound.left(kPageSize + 100),
+        sound.left(kPageSize).leftJustified(sound.size(), 'Z'), // shows only when a record is stored
+        QByteArray(sound).replace("ChannelID", "ChannelIZ"),
+    };
+    int setAside = 0;
+    for (const QByteArray& damaged : damages) {
+        TearDown();
+        writeFile(file.filePath(), damaged);
+        logIn();
+        write(++setAside, LogOperation::PtzControl, kStart);
+        CSqlLogManager::Instance()->stop();
+        EXPECT_THAT(query(LogPage::First).channels, ElementsAre(setAside));
+        EXPECT_EQ(file.dir().entryList({"logs.db.damaged-*[0-9]"}).size(), setAside);
+    }
 }
 
 TEST_F(ClientLogTest, TheRetentionCutCountsBackFromTheNewestRecord)
