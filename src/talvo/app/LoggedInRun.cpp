@@ -36,7 +36,8 @@ void resumePreview(CTalvoMainWidget& window)
     CGlobalData::Instance()->SetResumePreviewState(true);
     parse_resume_preview(CGlobalLogic::Instance()->userFolder(), [&window](int page, int paneCount) {
         window.onSelectedFuction(livePageId(page));
-        livePage(page)->SetRealPreviewWndCount(paneCount);
+        if (paneCount > 0)
+            livePage(page)->SetRealPreviewWndCount(paneCount);
     });
 }
 
@@ -92,12 +93,14 @@ void LoggedInRun::createMainWindow()
 
 void LoggedInRun::showMainWindow()
 {
-    QRect place({}, CMainIni::lastSize());
+    const QSize largest = QGuiApplication::primaryScreen()->availableSize();
+    const QSize smallest = CMainIni::minimizeSize().boundedTo(largest);
+    QRect place({}, CMainIni::lastSize().boundedTo(largest).expandedTo(smallest));
     place.moveCenter(wholeDesktop().center());
 
     m_window->setWindowTitle(QApplication::applicationName());
-    m_window->setMinimumSize(CMainIni::minimizeSize());
-    m_window->setMaximumSize(QGuiApplication::primaryScreen()->availableSize());
+    m_window->setMinimumSize(smallest);
+    m_window->setMaximumSize(largest);
     m_window->setGeometry(place);
     m_window->showWndStatus(CMainIni::windowStatus());
 }

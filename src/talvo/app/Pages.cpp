@@ -50,13 +50,6 @@ QWidget* createClientSettings(CFuncWidgetManager& pages)
     return page;
 }
 
-// The list comes with the counter, so that the user's limit on its length holds from the start.
-QWidget* createAlarmCounter(CFuncWidgetManager& pages)
-{
-    pages.getFuncWidget(FW_ALARM_INFO);
-    return new CDesktopInfoTipWidget(nullptr);
-}
-
 } // namespace
 
 void registerPages(CFuncWidgetManager& pages)
@@ -68,7 +61,7 @@ void registerPages(CFuncWidgetManager& pages)
     pages.registerPage(FW_BATCH_UPGRADE, create<CBatchUpgradeWidget>);
     pages.registerPage(FW_EMAP, create<CEMapWidget>);
     pages.registerPage(FW_MY_CLOUD, create<CMyCloudWidget>);
-    pages.registerPage(FW_DESKTOP_ALARM_TIP, [&pages] { return createAlarmCounter(pages); });
+    pages.registerPage(FW_DESKTOP_ALARM_TIP, create<CDesktopInfoTipWidget>);
     pages.registerPage(FW_ALARM_INFO, create<CAlarmInfoWidget>);
     pages.registerPage(FW_ALARM_CONFIG, create<CAlarmConfigWidget>);
     pages.registerPage(FW_SYSTEM_CONFIG, [&pages] { return createClientSettings(pages); });

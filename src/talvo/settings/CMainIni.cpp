@@ -26,6 +26,9 @@ constexpr Setting<int> kCronvidAlarmDelay{"Cronvid/AlarmRecordDelayTime", 10};
 const Setting<QString> kCronvidDiskNo{"Cronvid/DiskNo"};
 
 constexpr std::size_t kMaxFontNameBytes = 255;
+constexpr SaneRange kPointSizes{6, 24};
+constexpr SaneRange kCornerRadii{0, 50};
+constexpr SaneRange kWindowSides{200, 16384};
 
 QVariant orSystemLanguage(const QVariant& stored)
 {
@@ -59,19 +62,19 @@ SettingsFile userFile()
 CachedSetting<bool> CMainIni::s_showTheme{"Gui/showtheme", true, SavedAtExit};
 CachedSetting<QString> CMainIni::s_theme{"GUI/theme", "default", SavedAtExit};
 CachedSetting<QString> CMainIni::s_font{"GUI/Font", "Microsoft YaHei"};
-CachedSetting<int> CMainIni::s_fontSize{"GUI/FontSize", 10};
-CachedSetting<int> CMainIni::_guiMainTabBarFunctionButtonSize{"GUI/MainTabBarFunctionButtonSize", 100};
-CachedSetting<int> CMainIni::_guiMainTabBarFunctionButtonIconSize{"GUI/MainTabBarFunctionButtonIconSize", 40};
-CachedSetting<int> CMainIni::_guiTalvoMainWidgetArcR{"GUI/TalvoMainWidgetArcR", 10};
-CachedSetting<int> CMainIni::_guiBoxDialogTitleArcR{"GUI/BoxDialogTitleArcR", 10};
-CachedSetting<int> CMainIni::_guiBoxDialogTitleHeight{"GUI/BoxDialogTitleHeight", 35};
-CachedSetting<int> CMainIni::_guiBoxDialogTitleTextFontSize{"GUI/BoxDialogTitleTextFontSize", 11};
+CachedSetting<int> CMainIni::s_fontSize{"GUI/FontSize", 10, kPointSizes};
+CachedSetting<int> CMainIni::_guiMainTabBarFunctionButtonSize{"GUI/MainTabBarFunctionButtonSize", 100, {40, 400}};
+CachedSetting<int> CMainIni::_guiMainTabBarFunctionButtonIconSize{"GUI/MainTabBarFunctionButtonIconSize", 40, {8, 64}};
+CachedSetting<int> CMainIni::_guiTalvoMainWidgetArcR{"GUI/TalvoMainWidgetArcR", 10, kCornerRadii};
+CachedSetting<int> CMainIni::_guiBoxDialogTitleArcR{"GUI/BoxDialogTitleArcR", 10, kCornerRadii};
+CachedSetting<int> CMainIni::_guiBoxDialogTitleHeight{"GUI/BoxDialogTitleHeight", 35, {16, 120}};
+CachedSetting<int> CMainIni::_guiBoxDialogTitleTextFontSize{"GUI/BoxDialogTitleTextFontSize", 11, kPointSizes};
 CachedSetting<QString> CMainIni::s_language{"Local/language", orSystemLanguage, SavedAtExit};
 
-CachedSetting<int> CMainIni::s_width{"GUI/width", 1080, SavedAtExit};
-CachedSetting<int> CMainIni::s_height{"GUI/height", 720, SavedAtExit};
-CachedSetting<int> CMainIni::s_minimumWidth{"GUI/minimizewidth", 1080, SavedAtExit};
-CachedSetting<int> CMainIni::s_minimumHeight{"GUI/minimizeheight", 720, SavedAtExit};
+CachedSetting<int> CMainIni::s_width{"GUI/width", 1080, kWindowSides, SavedAtExit};
+CachedSetting<int> CMainIni::s_height{"GUI/height", 720, kWindowSides, SavedAtExit};
+CachedSetting<int> CMainIni::s_minimumWidth{"GUI/minimizewidth", 1080, kWindowSides, SavedAtExit};
+CachedSetting<int> CMainIni::s_minimumHeight{"GUI/minimizeheight", 720, kWindowSides, SavedAtExit};
 CachedSetting<bool> CMainIni::s_hasFrame{"GUI/hasframe", false, SavedAtExit};
 CachedSetting<int> CMainIni::s_windowShowStatus{"GUI/windowstatus", 0, SavedAtExit};
 CachedSetting<bool> CMainIni::s_showWizard{"GUI/showwizard", true, SavedAtExit};
@@ -91,7 +94,7 @@ CachedSetting<QString> CMainIni::s_cloudUrl{"Cloud/Url", "cloud.talvo.invalid"};
 CachedSetting<bool> CMainIni::s_autoCapture{"GUI/AutoCapture", false, SavedAtExit};
 CachedSetting<int> CMainIni::s_autoCaptureTime{"GUI/AutoCaptureTime", 60, SavedAtExit};
 CachedSetting<bool> CMainIni::s_autoStartTour{"Gui/AutoStartTour", false};
-CachedSetting<int> CMainIni::_nOneWndTourTime{"Local/OneWndTourTime", 5};
+CachedSetting<int> CMainIni::_nOneWndTourTime{"Local/OneWndTourTime", 5, {1, 24 * 3600}};
 
 CachedSetting<int> CMainIni::s_logsNumType{"AlarmGlobal/LogsNumType", 0};
 CachedSetting<bool> CMainIni::s_motionDetect{"AlarmGlobal/MotionDetect", false, SavedAtExit};

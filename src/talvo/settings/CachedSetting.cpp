@@ -26,6 +26,15 @@ CachedSettingBase::CachedSettingBase(const char* key, Reader reader, Exit exit)
     allSettings().push_back(this);
 }
 
+CachedSettingBase::Reader CachedSettingBase::numberIn(SaneRange range, int fallback)
+{
+    return [range, fallback](const QVariant& stored) {
+        bool isNumber = false;
+        const qlonglong number = stored.toLongLong(&isNumber);
+        return isNumber && number >= range.least && number <= range.most ? static_cast<int>(number) : fallback;
+    };
+}
+
 void CachedSettingBase::loadAll()
 {
     const QSettings file(SettingsFile::global().path(), QSettings::IniFormat);

@@ -7,6 +7,12 @@
 #include <functional>
 #include <type_traits>
 
+// The numbers that make sense for a key. A stored number outside them reads as the fallback.
+struct SaneRange {
+    int least;
+    int most;
+};
+
 // A key of the global settings file that is read once, together with all the others, and written through.
 // Objects of this class have static storage.
 class CachedSettingBase {
@@ -23,6 +29,7 @@ public:
 protected:
     // Turns what the file holds, an invalid variant for an absent key, into the value to keep.
     using Reader = std::function<QVariant(const QVariant& stored)>;
+    static Reader numberIn(SaneRange range, int fallback);
 
     CachedSettingBase(const char* key, Reader reader, Exit exit);
     ~CachedSettingBase() = default;
@@ -48,6 +55,10 @@ public:
     {
     }
 
+    CachedSetting(const char* key, int fallback, SaneRange range, Exit exit = KeptAtExit)
+        : CachedSettingBase(key, numberIn(range, fallback), exit)
+    {
+    }
     CachedSetting(const char* key, QVariant (*reader)(const QVariant&), Exit exit = KeptAtExit)
         : CachedSettingBase(key, reader, exit)
     {

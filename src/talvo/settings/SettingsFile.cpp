@@ -2,24 +2,83 @@
 
 #include "Paths.h"
 
-#include <QFileInfo>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QLockFile>
 #include <QSettings>
-#include <QTemporaryFile>
+
+#include <cstdio>
+#include <optional>
 
 namespace {
 
 constexpr char kFileName[] = "config.ini";
 
-// On a full disk QSettings replaces the file by an empty one, and reports no error.
-bool hasRoomToRewrite(const QString& path)
+// Nothing when the file is there but cannot be read.
+std::optional<QVariantMap> readAll(const QString& path)
 {
-    constexpr int kRoomToGrow = 64 * 1024;
+    const QSettings file(path, QSettings::IniFormat);
+    if (file.status() == QSettings::AccessError)
+        return std::nullopt;
+    QVariantMap values;
+    for (const QString& key : file.allKeys())
+        values.insert(key, file.value(key));
+    return values;
+}
+
+// Returns the number of keys that the file should hold.
+int writeAll(const QString& path, const QVariantMap& values)
+{
+    QSettings file(path, QSettings::IniFormat);
+    for (auto entry = values.begin(); entry != values.end(); ++entry)
+        file.setValue(entry.key(), entry.value());
+    return file.allKeys().size();
+}
+
+// Each key takes one line, and counts only when that line is whole.
+int countKeys(QFile& file)
+{
+    int count = 0;
+    for (QByteArray line; (line = file.readLine()).endsWith('\n');)
+        count += line.contains('=');
+    return count;
+}
+
+// On a full disk QSettings cuts its file short and reports no error. So it only ever writes a draft, which takes the
+// place of the file once it has proved whole.
+bool replaceWithDraft(const QFileInfo& old, const QVariantMap& values)
+{
+    const QString path = old.exists() ? old.canonicalFilePath() : old.filePath();
+    QFile draft(path + ".new");
+    draft.remove();
+    const int keyCount = writeAll(draft.fileName(), values);
+    if (draft.open(QIODevice::ReadOnly) && countKeys(draft) >= keyCount) {
+        if (old.exists()) {
+            draft.setPermissions(old.permissions());
+            // QSettings answers from its cache for a file of the same size and the same millisecond.
+            if (draft.fileTime(QFile::FileModificationTime) <= old.lastModified())
+                draft.setFileTime(old.lastModified().addMSecs(1), QFile::FileModificationTime);
+        }
+        if (std::rename(QFile::encodeName(draft.fileName()), QFile::encodeName(path)) == 0)
+            return true;
+    }
+    draft.remove();
+    return false;
+}
+
+bool merge(const QString& path, const QVariantMap& changes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QLockFile lock(path + ".lock"); // the one that QSettings takes in other programs
+    if (!lock.lock())
+        return false;
     const QFileInfo file(path);
-    if (!file.exists())
-        return true;
-    const QByteArray filler(static_cast<int>(file.size()) + kRoomToGrow, 'x');
-    QTemporaryFile probe(path);
-    return probe.open() && probe.write(filler) == filler.size() && probe.flush();
+    std::optional<QVariantMap> values = readAll(path);
+    if (!values || (file.exists() && !file.isWritable()))
+        return false;
+    values->insert(changes);
+    return replaceWithDraft(file, *values);
 }
 
 } // namespace
@@ -51,9 +110,6 @@ void SettingsFile::write(const QString& key, const QVariant& value) const
 
 void SettingsFile::write(const QVariantMap& values) const
 {
-    if (!hasRoomToRewrite(m_path))
-        return;
-    QSettings file(m_path, QSettings::IniFormat);
-    for (auto entry = values.begin(); entry != values.end(); ++entry)
-        file.setValue(entry.key(), entry.value());
+    if (!merge(m_path, values))
+        qWarning() << "cannot save the settings in" << m_path;
 }

@@ -12,7 +12,8 @@ struct Setting {
     T fallback = {};
 };
 
-// One of the INI files. Nothing is kept between calls, so any thread may use it; a failed write is not reported.
+// One of the INI files. Nothing is kept between calls, so any thread may use it. A write that fails leaves the
+// file as it was.
 //
 //     SettingsFile::ofUser(name).value(UserSettings::kAutoStream)
 class SettingsFile {

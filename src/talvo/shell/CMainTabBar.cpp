@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -52,7 +51,7 @@ CMainTabBar::CMainTabBar(QWidget* parent)
     : CTitleBar(parent)
     , m_faces(new QButtonGroup(this))
     , m_layout(new QHBoxLayout(this))
-    , m_tabWidth(std::max(1, CMainIni::currentMainTabBarFunctionButtonSize()))
+    , m_tabWidth(CMainIni::currentMainTabBarFunctionButtonSize())
     , m_reservedWidth(m_tabWidth)
 {
     m_layout->setContentsMargins(0, 0, kRightMargin, 0);
@@ -287,7 +286,7 @@ void CMainTabBar::onShowHidenTab()
 void CMainTabBar::onSkin()
 {
     QMenu menu(this);
-    for (const QString& name : QDir(CStyleManager::skinsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& name : CStyleManager::skinNames()) {
         QAction* action = menu.addAction(tr(qUtf8Printable(name)));
         action->setData(name);
         action->setCheckable(name == CMainIni::currentThemeName());

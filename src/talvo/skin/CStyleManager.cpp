@@ -5,9 +5,11 @@
 #include "SkinStyle.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDebug>
+#include <QDir>
 #include <QMap>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QResource>
 
 #include <tinyxml.h>
@@ -183,22 +185,46 @@ QFont configuredFont()
     font.setFamily(family);
     // The default family is rarely installed, and the system's own substitute is too wide for the forms.
     font.setFamilies({family, "Noto Sans"});
-    if (const int size = CMainIni::currentGUIFontSize(); size > 0)
-        font.setPointSize(size);
+    font.setPointSize(CMainIni::currentGUIFontSize());
     return font;
 }
 
-QString readStyleSheet()
+QString readStyleSheet(const QString& skinFolder)
 {
-    QFile file(CStyleManager::path("/style.ss"));
+    QFile file(skinFolder + "/style.ss");
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Whether skin.xml can be read, gives its roles colours and has every name that the style sheet asks for.
+bool isIntact(const QString& skinFolder)
+{
+    QMap<QString, QString> values;
+    if (!readValues(skinFolder + "/skin.xml", values))
+        return false;
+    for (const RoleKey& key : kRoleKeys) {
+        QColor color;
+        CStyleManager::parseRGB(values.value(key.name), color);
+        if (values.contains(key.name) && !color.isValid())
+            return false;
+    }
+    for (auto names = QRegularExpression(R"(\$\(\w+\))").globalMatch(readStyleSheet(skinFolder)); names.hasNext();) {
+        if (!values.contains(names.next().captured()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 void CStyleManager::loadStyles()
 {
-    loadStylesFrom(skinsFolder() + '/' + CMainIni::currentThemeName());
+    QStringList folders = QStringList{CMainIni::currentThemeName(), "default"} + skinNames();
+    for (QString& folder : folders)
+        folder.prepend(skinsFolder() + '/');
+    const auto intact = std::find_if(folders.cbegin(), folders.cend(), isIntact);
+    if (intact != folders.cbegin())
+        qWarning() << "missing or damaged skin:" << folders.constFirst();
+    loadStylesFrom(intact != folders.cend() ? *intact : folders.constFirst());
 }
 
 void CStyleManager::loadStylesFrom(const QString& skinFolder)
@@ -229,7 +255,7 @@ void CStyleManager::applyToApplication()
         QApplication::setPalette(skinPalette());
     QApplication::setFont(configuredFont());
 
-    QString sheet = readStyleSheet();
+    QString sheet = readStyleSheet(styleDir());
     transStyles(sheet);
     qApp->setStyleSheet(sheet);
 }
@@ -237,6 +263,11 @@ void CStyleManager::applyToApplication()
 QString CStyleManager::skinsFolder()
 {
     return Paths::inProgramFolder("skin");
+}
+
+QStringList CStyleManager::skinNames()
+{
+    return QDir(skinsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
 QString CStyleManager::styleDir()

@@ -11,8 +11,9 @@ class CStyleManager {
 public:
     CStyleManager() = delete;
 
-    // Reads the skin that the settings name. Values that it lacks keep what an earlier skin gave them.
+    // Reads the skin that the settings name or, when that is missing or damaged, the default skin or any other.
     static void loadStyles();
+    // Values that the skin lacks keep what an earlier skin gave them.
     static void loadStylesFrom(const QString& skinFolder);
 
     // Gives the application the loaded skin's icon, palette and style sheet, the configured font and the
@@ -20,6 +21,7 @@ public:
     static void applyToApplication();
 
     static QString skinsFolder();
+    static QStringList skinNames();
     static QString styleDir();
 
     // Pictures of the skin, named from its folder: "/buttons/sys_cls.png".

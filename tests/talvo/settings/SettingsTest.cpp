@@ -1,4 +1,5 @@
 #include "CMainIni.h"
+#include "Paths.h"
 #include "SavedPassword.h"
 #include "UserSettings.h"
 #include "Waiting.h"
@@ -60,20 +61,46 @@ TEST(Settings, ADamagedFileGivesDefaultsAndValuesInRange)
     EXPECT_EQ(CMainIni::GetFluencyLevel(), 1);
 }
 
+TEST(Settings, AbsurdSizesReadAsTheirDefaults)
+{
+    for (const QByteArray value : {"-5", "0", "x", "", "1,2", "99999", "4294967306"}) {
+        startWith("[GUI]\nFontSize=" + value + "\nwidth=" + value + "\nMainTabBarFunctionButtonSize=" + value + '\n');
+        EXPECT_EQ(CMainIni::currentGUIFontSize(), 10) << value.constData();
+        EXPECT_EQ(CMainIni::lastSize().width(), 1080) << value.constData();
+        EXPECT_EQ(CMainIni::currentMainTabBarFunctionButtonSize(), 100) << value.constData();
+    }
+}
+
 TEST(Settings, AFullDiskLosesOnlyTheNewValue)
 {
-    startWith("[GUI]\ntheme=light\n");
+    const QString licence(300, 'l');
+    const QByteArray content = "[GUI]\nloginlicence=" + licence.toLatin1() + "\ntheme=light\n";
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{0, limit.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    CMainIni::EnableIOAlarm(true);
-    CMainIni::saveData();
-    setrlimit(RLIMIT_FSIZE, &limit);
+    // No room at all, room up to the middle of a line, and up to the end of one.
+    for (const int room : {0, 200, content.size()}) {
+        startWith(content);
+        const rlimit full{static_cast<rlim_t>(room), limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        CMainIni::setLanguage("Dutch");
+        CMainIni::saveData();
+        setrlimit(RLIMIT_FSIZE, &limit);
 
-    EXPECT_TRUE(CMainIni::isEnableIOAlarm());
-    EXPECT_EQ(QFileInfo(SettingsFile::global().path()).size(), 18);
+        EXPECT_EQ(CMainIni::currentLanguage(), "Dutch");
+        EXPECT_THAT(storedKeys(), testing::ElementsAre("GUI/loginlicence", "GUI/theme")) << room;
+        EXPECT_EQ(SettingsFile::global().read("GUI/loginlicence").toString(), licence);
+        EXPECT_EQ(QDir(Paths::home()).entryList({"config.ini?*"}), QStringList());
+    }
+}
+
+TEST(Settings, EachWriteIsReadBackHoweverSoonItFollowsTheLast)
+{
+    startWith(QByteArray("\xff\0[[GUI\n=\na//b=\\\n", 18));
+    for (int round = 0; round < 21; ++round) {
+        CMainIni::SetFluencyLevel(1 + round % 7);
+        ASSERT_EQ(CMainIni::GetFluencyLevel(), 1 + round % 7);
+    }
 }
 
 TEST(Settings, PerUserKeysFollowTheSavedLogin)

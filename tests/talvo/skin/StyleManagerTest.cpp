@@ -1,6 +1,11 @@
+#include "CMainIni.h"
 #include "CStyleManager.h"
+#include "Paths.h"
+#include "ReplaceFile.h"
 #include "Waiting.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +58,36 @@ TEST_F(StyleManager, ADamagedFileChangesNothing)
     for (const QByteArray xml : {"", "<Skin/>", "<Skin><Color><a name=", "\xff\xfe<", "<?xml version=\"1.0\"?>"}) {
         load(xml);
         EXPECT_EQ(CStyleManager::color(SkinColor::StaticText), QColor(1, 2, 3)) << xml.constData();
+    }
+}
+
+TEST_F(StyleManager, AMissingOrDamagedSkinGivesWayToAnIntactOne)
+{
+    const auto restore = qScopeGuard([folder = Paths::programFolder()] {
+        Paths::setProgramFolder(folder);
+        CMainIni::setThemeName("default");
+    });
+    Paths::setProgramFolder(m_folder.path());
+    const auto install = [](const QString& name, const QByteArray& entries) {
+        const QString folder = CStyleManager::skinsFolder() + '/' + name;
+        QDir().mkpath(folder);
+        ASSERT_TRUE(replaceFile(folder + "/skin.xml", "<Skin><Color>" + entries + "</Color></Skin>"));
+        ASSERT_TRUE(replaceFile(folder + "/style.ss", "* { color: $(text) }"));
+    };
+    const auto loadedFor = [](const QString& theme) {
+        CMainIni::setThemeName(theme);
+        CStyleManager::loadStyles();
+        return QDir(CStyleManager::styleDir()).dirName();
+    };
+    const QByteArray intact = R"x(<a name="$(text)" value="#ffffff"/>)x";
+    install("default", intact);
+    install("blue", intact);
+    EXPECT_EQ(loadedFor("blue"), "blue");
+    EXPECT_EQ(loadedFor("absent"), "default");
+
+    for (const QByteArray damaged : {"<a name=", "", R"x(<a name="$(text)" value="}{"/>)x"}) {
+        install("default", damaged);
+        EXPECT_EQ(loadedFor("default"), "blue") << damaged.constData();
     }
 }
 
