@@ -114,6 +114,21 @@ TEST_F(TreeTest, DoubleClicksDependOnFlavourAndState)
     }
 }
 
+TEST_F(TreeTest, AChannelPlaysAsSoonAsItsDeviceHasConnected)
+{
+    models().onDeviceDisconnected(idOf("Office"));
+    open(DTT_LIVE);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    view->setAnimated(false);
+    view->collapse(row("Office"));
+    view->setAnimated(true);
+    view->doItemsLayout();
+
+    models().onDeviceConnected(idOf("Office"));
+    doubleClickRow(view, row("Channel2"));
+    EXPECT_EQ(takeRequests(), "play Office 1 0 0");
+}
+
 TEST_F(TreeTest, ClicksAndDragsNameOnlyWhatIsConnected)
 {
     open(DTT_DEVICE_CONFIG);

@@ -102,7 +102,10 @@ void CDeviceTree::selectDevice(long id)
 
 void CDeviceTree::onRowsInsert(const QModelIndex& parent, int, int)
 {
+    // The view ignores double clicks while it animates, and rows arrive whenever a device connects.
+    m_view->setAnimated(false);
     m_view->expand(parent);
+    m_view->setAnimated(true);
 }
 
 void CDeviceTree::onLeftClicked(const QModelIndex& index)
