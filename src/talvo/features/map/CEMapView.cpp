@@ -112,7 +112,7 @@ void CEMapView::switchMapScene(CMapScene* scene)
 {
     const QPixmap picture = scene ? scene->getMapPicture() : QPixmap();
     if (scene && picture.isNull())
-        FancyMessageBox::showMessage(tr("Load picture from %1 false!").arg(QFileInfo(scene->picturePath()).fileName()));
+        FancyMessageBox::showMessage(tr("Load picture from %1 false!").arg(scene->pictureName()));
 
     m_shown = scene;
     setScene(scene);

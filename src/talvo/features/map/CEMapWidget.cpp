@@ -69,7 +69,7 @@ void mirror(QStandardItem& parent, const std::vector<MapNode>& nodes)
 
 CEMapWidget::CEMapWidget(QWidget* parent)
     : QWidget(parent)
-    , m_document(new MapDocument(CGlobalLogic::Instance()->userFolder(), this))
+    , m_document(new MapDocument([] { return CGlobalLogic::Instance()->userFolder(); }, this))
     , m_model(CModelManager::Instance()->getModel(MT_EMAP))
     , m_mapTree(new CDeviceTreeView(this, DTT_LIVE))
     , m_channelTree(new CDeviceTreeView(this, DTT_LIVE))
@@ -125,8 +125,11 @@ void CEMapWidget::onMapChanged()
     mirror(*m_model->invisibleRootItem(), m_document->maps());
 }
 
-void CEMapWidget::onUpdateDeviceInfo()
+void CEMapWidget::onUpdateDeviceInfo(const Halden_DeviceInfo& device)
 {
+    // Every login is reported here, and most devices have no marker.
+    if (!m_document->showsDevice(device.deviceId))
+        return;
     onMapChanged();
     m_view->initView();
 }

@@ -35,7 +35,7 @@ private:
     void initMap();
     void onMapChanged();
     void onRefused(MapDocument::Problem problem);
-    void onUpdateDeviceInfo();
+    void onUpdateDeviceInfo(const Halden_DeviceInfo& device);
     void selectMap(const QString& id);
 
     void onViewItemLClicked(const QModelIndex& index);

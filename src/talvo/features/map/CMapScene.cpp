@@ -64,7 +64,7 @@ bool CMapScene::hasAlarm() const
 const QPixmap& CMapScene::getMapPicture()
 {
     if (m_picture.isNull())
-        setMapPicture(m_map.picturePath);
+        setMapPicture(m_document.picturePath(m_map.pictureName));
     return m_picture;
 }
 

@@ -22,7 +22,7 @@ public:
 
     const QString& id() const { return m_map.id; }
     bool isSubScene() const { return m_isSubScene; }
-    const QString& picturePath() const { return m_map.picturePath; }
+    const QString& pictureName() const { return m_map.pictureName; }
     // Loaded when first asked for; null when that fails.
     const QPixmap& getMapPicture();
 

@@ -2,6 +2,7 @@
 
 #include "ReplaceFile.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QSet>
 
@@ -54,6 +55,11 @@ ElementTest isCameraOf(std::function<bool(long deviceId)> device)
     };
 }
 
+ElementTest isCameraOf(long deviceId)
+{
+    return isCameraOf([deviceId](long id) { return id == deviceId; });
+}
+
 TiXmlElement* findById(TiXmlElement& parent, const QString& id)
 {
     const auto found = findAll(parent, hasId(id));
@@ -95,7 +101,7 @@ QString takeMapId(TiXmlElement& counter, TiXmlElement& maps)
 
 // A picture is found by its file name alone: the user's folder moves when the user is renamed, and a path that was
 // edited to lead elsewhere must not have that file deleted.
-std::vector<MapNode> readChildren(const TiXmlElement& parent, const QDir& pictureFolder)
+std::vector<MapNode> readChildren(const TiXmlElement& parent)
 {
     std::vector<MapNode> nodes;
     for (const TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
@@ -108,8 +114,8 @@ std::vector<MapNode> readChildren(const TiXmlElement& parent, const QDir& pictur
         node.position = {position.section(':', 0, 0).toInt(), position.section(':', 1).toInt()};
         if (node.isMap()) {
             node.name = attribute(*child, "name");
-            node.picturePath = pictureFolder.filePath(QFileInfo(attribute(*child, "image")).fileName());
-            node.children = readChildren(*child, pictureFolder);
+            node.pictureName = QFileInfo(attribute(*child, "image")).fileName();
+            node.children = readChildren(*child);
         }
     }
     return nodes;
@@ -120,32 +126,41 @@ QSet<QString> picturesOf(const std::vector<MapNode>& nodes)
     QSet<QString> pictures;
     for (const MapNode& node : nodes) {
         if (node.isMap())
-            pictures += picturesOf(node.children) << node.picturePath;
+            pictures += picturesOf(node.children) << node.pictureName;
     }
     return pictures;
 }
 
 } // namespace
 
-MapDocument::MapDocument(const QString& userFolder, QObject* parent)
+MapDocument::MapDocument(std::function<QString()> userFolder, QObject* parent)
     : QObject(parent)
-    , m_path(userFolder + "/map.xml")
-    , m_pictureFolder(userFolder + "/maps")
+    , m_userFolder(std::move(userFolder))
 {
 }
 
 MapDocument::~MapDocument() = default;
 
+QString MapDocument::filePath() const
+{
+    return m_userFolder() + "/map.xml";
+}
+
+QString MapDocument::picturePath(const QString& pictureName) const
+{
+    return m_userFolder() + "/maps/" + pictureName;
+}
+
 bool MapDocument::load(const std::function<bool(long)>& isKnown)
 {
-    m_pictureFolder.mkpath(".");
-    if (!QFileInfo::exists(m_path)) {
+    QDir().mkpath(picturePath({}));
+    if (!QFileInfo::exists(filePath())) {
         adopt(std::make_unique<TiXmlDocument>(emptyDocument()));
         return save(*m_xml) || refuse(Problem::NotSaved);
     }
 
     auto document = std::make_unique<TiXmlDocument>();
-    if (!document->LoadFile(QFile::encodeName(m_path).constData(), TIXML_ENCODING_UTF8)
+    if (!document->LoadFile(QFile::encodeName(filePath()).constData(), TIXML_ENCODING_UTF8)
         || !section(*document, "Maps")) {
         adopt(nullptr);
         return refuse(Problem::Unreadable);
@@ -160,7 +175,12 @@ bool MapDocument::isPlaced(const QString& cameraKey) const
     return m_xml && findById(*section(*m_xml, "Maps"), cameraKey);
 }
 
-QString MapDocument::addMap(const QString& parentId, const QString& picturePath, const QString& name,
+bool MapDocument::showsDevice(long deviceId) const
+{
+    return m_xml && !findAll(*section(*m_xml, "Maps"), isCameraOf(deviceId)).empty();
+}
+
+QString MapDocument::addMap(const QString& parentId, const QString& source, const QString& name,
                             const QPoint& position)
 {
     const auto refused = [this](Problem problem) {
@@ -171,7 +191,7 @@ QString MapDocument::addMap(const QString& parentId, const QString& picturePath,
         return refused(Problem::Unreadable);
     if (std::any_of(m_maps.begin(), m_maps.end(), [&name](const MapNode& map) { return map.name == name; }))
         return refused(Problem::NameTaken);
-    const QString copy = copyPicture(picturePath, name);
+    const QString copy = copyPicture(source, name);
     if (copy.isEmpty())
         return refused(Problem::BadPictureFile);
 
@@ -201,7 +221,7 @@ QString MapDocument::copyPicture(const QString& source, const QString& mapName) 
     reader.setDecideFormatFromContent(true);
     if (mapName.contains('/') || mapName.contains('\\') || !reader.canRead())
         return {};
-    const QString copy = m_pictureFolder.absolutePath() + '/' + mapName + '.' + QFileInfo(source).suffix();
+    const QString copy = picturePath(mapName + '.' + QFileInfo(source).suffix());
     return QFile::copy(source, copy) ? copy : QString();
 }
 
@@ -237,14 +257,14 @@ bool MapDocument::remove(const QString& id)
     if (!change([&id](TiXmlDocument& document) { return removeAll(document, hasId(id)); }))
         return false;
     for (const QString& picture : picturesBefore - picturesOf(m_maps))
-        QFile::remove(picture);
+        QFile::remove(picturePath(picture));
     return true;
 }
 
 bool MapDocument::removeDevice(long deviceId)
 {
     return change([deviceId](TiXmlDocument& document) {
-        return removeAll(document, isCameraOf([deviceId](long id) { return id == deviceId; }));
+        return removeAll(document, isCameraOf(deviceId));
     });
 }
 
@@ -265,13 +285,13 @@ bool MapDocument::save(const TiXmlDocument& document) const
 {
     TiXmlPrinter printer;
     document.Accept(&printer);
-    return replaceFile(m_path, printer.CStr());
+    return replaceFile(filePath(), printer.CStr());
 }
 
 void MapDocument::adopt(std::unique_ptr<TiXmlDocument> document)
 {
     m_xml = std::move(document);
-    m_maps = m_xml ? readChildren(*section(*m_xml, "Maps"), m_pictureFolder) : std::vector<MapNode>();
+    m_maps = m_xml ? readChildren(*section(*m_xml, "Maps")) : std::vector<MapNode>();
     m_maps.erase(std::remove_if(m_maps.begin(), m_maps.end(), std::not_fn(&MapNode::isMap)), m_maps.end());
     emit changed();
 }

@@ -2,7 +2,6 @@
 
 #include "MapNode.h"
 
-#include <QDir>
 #include <QObject>
 
 #include <functional>
@@ -19,7 +18,8 @@ public:
     enum class Problem { Unreadable, NotSaved, NameTaken, BadPictureFile };
     Q_ENUM(Problem)
 
-    explicit MapDocument(const QString& userFolder, QObject* parent = nullptr);
+    // The folder is asked for at every use, since it moves when its user is renamed.
+    explicit MapDocument(std::function<QString()> userFolder, QObject* parent = nullptr);
     ~MapDocument() override;
 
     // Creates the file when there is none. The cameras of devices that `isKnown` denies are left out.
@@ -27,9 +27,11 @@ public:
 
     const std::vector<MapNode>& maps() const { return m_maps; }
     bool isPlaced(const QString& cameraKey) const;
+    bool showsDevice(long deviceId) const;
+    QString picturePath(const QString& pictureName) const;
 
     // Copies the picture; an empty parent makes a top-level map. The new map's id, or nothing.
-    QString addMap(const QString& parentId, const QString& picturePath, const QString& name, const QPoint& position);
+    QString addMap(const QString& parentId, const QString& source, const QString& name, const QPoint& position);
     bool placeCamera(const QString& mapId, const QString& cameraKey, const QPoint& position);
     bool moveMarker(const QString& mapId, const QString& markerId, const QPoint& position);
     // A map goes with everything on it, and with the pictures that nothing else shows.
@@ -47,9 +49,9 @@ private:
     void adopt(std::unique_ptr<TiXmlDocument> document);
     QString copyPicture(const QString& source, const QString& mapName) const;
     bool refuse(Problem problem);
+    QString filePath() const;
 
-    QString m_path;
-    QDir m_pictureFolder;
+    const std::function<QString()> m_userFolder;
     std::unique_ptr<TiXmlDocument> m_xml; // null while the file is unreadable
     std::vector<MapNode> m_maps;
 };

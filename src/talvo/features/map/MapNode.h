@@ -23,7 +23,7 @@ struct MapNode {
 
     // Of a map
     QString name;
-    QString picturePath;
+    QString pictureName; // of a file in the folder of pictures
     std::vector<MapNode> children;
 
     bool isMap() const { return kind == QLatin1String("Map"); }

@@ -1,12 +1,10 @@
+#include "FullDisk.h"
 #include "MapDocument.h"
 #include "Waiting.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using Problem = MapDocument::Problem;
 using testing::ElementsAre;
@@ -46,7 +44,7 @@ struct MapDocumentTest : testing::Test {
     QTemporaryDir root;
     QString folder = root.filePath("user");
     QString picture = root.filePath("plan.png");
-    MapDocument document{folder};
+    MapDocument document{[this] { return folder; }};
     std::vector<Problem> problems;
 };
 
@@ -62,13 +60,13 @@ TEST_F(MapDocumentTest, EverythingSurvivesARestartAndARenamedUser)
     EXPECT_TRUE(document.moveMarker("2", "7_3", {-40, 25}));
 
     ASSERT_TRUE(QDir().rename(folder, root.filePath("renamed")));
-    MapDocument next(root.filePath("renamed"));
+    MapDocument next([this] { return root.filePath("renamed"); });
     ASSERT_TRUE(next.load([](long deviceId) { return deviceId == 7; }));
     const MapNode& top = next.maps().at(0);
     const MapNode& cellar = top.children.at(0);
     EXPECT_EQ(top.name, name);
     EXPECT_EQ(cellar.position, QPoint(30, 40));
-    EXPECT_TRUE(QFile::exists(cellar.picturePath));
+    EXPECT_TRUE(QFile::exists(next.picturePath(cellar.pictureName)));
     ASSERT_EQ(cellar.children.size(), 1U);
     EXPECT_EQ(cellar.children[0].position, QPoint(-40, 25));
 
@@ -134,15 +132,7 @@ TEST_F(MapDocumentTest, AFullDiskLosesNothing)
     document.addMap({}, picture, "Yard", {});
     const QByteArray before = readFile();
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{16, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool removed = document.remove("1");
-    setrlimit(RLIMIT_FSIZE, &usual);
-
-    EXPECT_FALSE(removed);
+    EXPECT_FALSE(onFullDisk([this] { return document.remove("1"); }));
     EXPECT_THAT(problems, ElementsAre(Problem::NotSaved));
     EXPECT_EQ(document.maps().size(), 1U);
     EXPECT_EQ(readFile(), before);

@@ -1,32 +1,29 @@
 #include "CEMapView.h"
 #include "CEMapWidget.h"
-#include "CGlobalLogic.h"
 #include "CMapLabelItem.h"
 #include "CMapScene.h"
 #include "CModelManager.h"
 #include "CStyleManager.h"
 #include "FixedText.h"
 #include "Interaction.h"
+#include "LoggedIn.h"
 #include "MyMimeData.h"
-#include "Paths.h"
-#include "Waiting.h"
 
 #include <QStandardItemModel>
-#include <gmock/gmock.h>
 
 using testing::ElementsAre;
 
 namespace {
 
 // Map 1 with its sub-map 2, and map 3; none has a camera yet.
-struct MapPageTest : testing::Test {
+struct MapPageTest : LoggedIn {
     void SetUp() override
     {
+        LoggedIn::SetUp();
         CStyleManager::loadStyles();
         tree = CModelManager::Instance()->getModel(MT_EMAP);
-        ASSERT_EQ(logic->userLogin("admin", "", AccountKind::Local, ""), 1);
         logic->updateDeviceList();
-        device = logic->addDevice(0, LoginType::Address, "127.0.0.99", 34567, "", "admin", "", "Gate", 0);
+        device = addRecorder();
         ASSERT_GT(device, 0);
 
         QImage image(800, 600, QImage::Format_RGB32);
@@ -42,7 +39,7 @@ struct MapPageTest : testing::Test {
     void TearDown() override
     {
         page.reset();
-        CGlobalLogic::Uninstance();
+        LoggedIn::TearDown();
         CModelManager::Uninstance();
     }
 
@@ -85,7 +82,6 @@ struct MapPageTest : testing::Test {
         page->onEmapAlarm(record);
     }
 
-    CGlobalLogic* logic = CGlobalLogic::Instance();
     QStandardItemModel* tree = nullptr;
     long device = 0;
     std::unique_ptr<CEMapWidget> page;
@@ -161,6 +157,15 @@ TEST_F(MapPageTest, RemovingTheShownMapEndsEditModeAndFreesItsChannels)
     EXPECT_FALSE(view->isEditable());
     EXPECT_EQ(tree->rowCount(), 1);
     EXPECT_TRUE(place("3", 0));
+}
+
+TEST_F(MapPageTest, AnOpenPageFollowsItsUserToANewName)
+{
+    openPage();
+    ASSERT_GT(logic->modifyUser("admin", "chief", "", kAllUserRights), 0);
+    Toasts toasts;
+    EXPECT_TRUE(place("3", 0));
+    EXPECT_THAT(toasts.take(), testing::IsEmpty());
 }
 
 TEST_F(MapPageTest, AMissingPictureIsReportedAndItsMarkersStay)
