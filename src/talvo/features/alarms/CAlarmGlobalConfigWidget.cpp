@@ -5,6 +5,8 @@
 #include "CMainIni.h"
 #include "FancyMessageBox.h"
 #include "Form.h"
+#include "ReplaceFile.h"
+#include "SettingsFile.h"
 #include "records/client/LogRecord.h"
 
 #include <QFileDialog>
@@ -105,5 +107,7 @@ void CAlarmGlobalConfigWidget::onApply()
     }
     CMainIni::EnableAlarmRecord(m_alarmRecord->isChecked());
     CMainIni::SetPreRecordTime(m_preRecord->text().toInt());
-    FancyMessageBox::showMessage(tr("Success!"));
+    // They hold for this run either way: a full disk must not keep the operator from switching an alarm on.
+    const bool saved = canReplaceFile(SettingsFile::global().path());
+    FancyMessageBox::showMessage(saved ? tr("Success!") : tr("The settings could not be saved."));
 }

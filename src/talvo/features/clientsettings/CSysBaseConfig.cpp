@@ -9,6 +9,7 @@
 #include "FixedText.h"
 #include "Form.h"
 #include "Paths.h"
+#include "ReplaceFile.h"
 #include "SavedPassword.h"
 #include "UserSettings.h"
 
@@ -125,6 +126,8 @@ void CSysBaseConfig::onApply()
         FancyMessageBox::showMessage(tr("Auto capture time interval must be more than 30 seconds"));
         return;
     }
+    if (!checkRoom())
+        return;
     CMainIni::EnableAutoCapture(capture);
     CMainIni::SetAutoCaptureTime(captureSeconds);
     emit sig_autoCapture(capture, captureSeconds);
@@ -143,6 +146,15 @@ void CSysBaseConfig::onApply()
         changeLanguage(language);
     else if (foldersStored)
         FancyMessageBox::showMessage(tr("Success!"));
+}
+
+// Tells the operator when the settings files cannot be written, which they do not report themselves.
+bool CSysBaseConfig::checkRoom()
+{
+    const bool room = canReplaceFile(SettingsFile::global().path());
+    if (!room)
+        FancyMessageBox::showMessage(tr("The settings could not be saved."));
+    return room;
 }
 
 // Those that Default stores too, without waiting for Apply.
@@ -203,7 +215,8 @@ void CSysBaseConfig::onSettingDefault()
     m_ui.comboBoxAlarmInfoNum->setCurrentIndex(0);
     selectValue(m_ui.comboBoxFluencyLevel, kDefaultFluency);
     m_ui.checkBoxAutoSyncSystemTime->setChecked(true);
-    storeImmediateSettings();
+    if (checkRoom())
+        storeImmediateSettings();
 
     m_ui.lineEditPicturePath->setText(Paths::inHome("pictures"));
     m_ui.lineEditDownloadPath->setText(Paths::inHome("downloads"));

@@ -27,6 +27,7 @@ private:
     void onApply();
     void onSettingDefault();
 
+    static bool checkRoom();
     void storeImmediateSettings();
     void storeLogin();
     bool storeFolders();

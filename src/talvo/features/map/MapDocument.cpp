@@ -180,8 +180,7 @@ bool MapDocument::showsDevice(long deviceId) const
     return m_xml && !findAll(*section(*m_xml, "Maps"), isCameraOf(deviceId)).empty();
 }
 
-QString MapDocument::addMap(const QString& parentId, const QString& source, const QString& name,
-                            const QPoint& position)
+QString MapDocument::addMap(const QString& parentId, const QString& source, const QString& name, const QPoint& position)
 {
     const auto refused = [this](Problem problem) {
         refuse(problem);
@@ -263,9 +262,7 @@ bool MapDocument::remove(const QString& id)
 
 bool MapDocument::removeDevice(long deviceId)
 {
-    return change([deviceId](TiXmlDocument& document) {
-        return removeAll(document, isCameraOf(deviceId));
-    });
+    return change([deviceId](TiXmlDocument& document) { return removeAll(document, isCameraOf(deviceId)); });
 }
 
 bool MapDocument::change(const std::function<bool(TiXmlDocument&)>& edit)

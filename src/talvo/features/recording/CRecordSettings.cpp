@@ -215,13 +215,16 @@ void CRecordSettings::onDefault()
     CronvidUnit deleted;
     deleted.valid = 0;
     deleted.endSecond = 0;
+    int worst = ClientResult::Success;
     for (deleted.window = 0; deleted.window < kWindowsPerPage; ++deleted.window)
-        logic->setWindowRecordPlan(deleted);
+        worst = std::min(worst, logic->setWindowRecordPlan(deleted));
 
     RecordSettings defaults;
     defaults.packetMinutes = kDefaultPacketMinutes;
     defaults.overwrite = true;
-    logic->setRecordSetting(defaults);
+    worst = std::min(worst, logic->setRecordSetting(defaults));
+    if (worst <= 0)
+        FancyMessageBox::showMessage(CGlobalLogic::parseError(worst));
 
     updateSettings();
     onCurrentWindow(m_ui.comboBoxWindow->currentIndex());

@@ -2,6 +2,7 @@
 
 #include "CGlobalLogic.h"
 #include "CUserInfoWidget.h"
+#include "FancyMessageBox.h"
 #include "FixedText.h"
 #include "Form.h"
 
@@ -46,11 +47,13 @@ void CUserListWidget::onUserAdded(const Halden_UserInfo& user)
 
 void CUserListWidget::onAddUser()
 {
-    for (int number = 1; number <= kLastOperatorNumber; ++number) {
+    int result = ClientResult::UserNameExists;
+    for (int number = 1; number <= kLastOperatorNumber && result == ClientResult::UserNameExists; ++number) {
         const QString name = number == 1 ? QStringLiteral("operator") : QStringLiteral("operator%1").arg(number);
-        if (CGlobalLogic::Instance()->addUser(name, {}, kEveryRight) > 0)
-            return;
+        result = CGlobalLogic::Instance()->addUser(name, {}, kEveryRight);
     }
+    if (result <= 0)
+        FancyMessageBox::showMessage(tr("The user could not be added."));
 }
 
 void CUserListWidget::onUserRemoved(long userId)
@@ -58,10 +61,14 @@ void CUserListWidget::onUserRemoved(long userId)
     const auto found = std::find_if(m_cards.begin(), m_cards.end(), [userId](const CUserInfoWidget* card) {
         return card->userInfo().userId == userId;
     });
-    if (found == m_cards.end() || !CGlobalLogic::Instance()->removeUser(FixedText::read((*found)->userInfo().userName)))
+    if (found == m_cards.end())
         return;
-
     CUserInfoWidget* card = *found;
+    if (!CGlobalLogic::Instance()->removeUser(FixedText::read(card->userInfo().userName))) {
+        FancyMessageBox::showMessage(tr("The user could not be removed."));
+        return;
+    }
+
     m_cards.erase(found);
     m_row->removeWidget(card);
     card->hide();

@@ -2,6 +2,7 @@
 #include "CAlarmInfoWidget.h"
 #include "CAlarmPromptConfig.h"
 #include "CModelManager.h"
+#include "FullDisk.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
 
@@ -38,6 +39,17 @@ TEST_F(AlarmPages, AnAppliedKindReachesTheListAndTheLog)
     ASSERT_TRUE(waitUntil([] { return !logged(ALARM_IO + 1, LogType::Alarm).isEmpty(); }));
     ASSERT_EQ(alarms()->rowCount(), 1);
     EXPECT_EQ(alarms()->index(0, AlarmColumn::Device).data().toString(), "Gate");
+}
+
+TEST_F(AlarmPages, OnAFullDiskAKindHoldsForThisRunOnly)
+{
+    CAlarmConfigWidget page;
+    page.show();
+    Toasts toasts;
+    child<QCheckBox>(page, "checkBoxEnableIOAlarm")->click();
+    onFullDisk([&] { clickButton(page, "Apply"); });
+    EXPECT_THAT(toasts.take(), ElementsAre("The settings could not be saved."));
+    EXPECT_TRUE(CMainIni::isEnableIOAlarm());
 }
 
 TEST_F(AlarmPages, WhatWasNotAppliedIsGoneAtTheNextShowing)

@@ -1,5 +1,6 @@
 #include "AutoStart.h"
 #include "CSystemConfigWidget.h"
+#include "FullDisk.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
 #include "SavedPassword.h"
@@ -56,6 +57,8 @@ TEST_F(ClientSettings, ApplyStoresEachSettingWhereItsReadersLook)
     EXPECT_FALSE(logic->userSettings().value(UserSettings::kAutoStream));
 
     edit("lineEditAutoCapture")->setText("30");
+    onFullDisk([this] { clickButton(page, "Apply"); });
+    EXPECT_THAT(toasts.take(), ElementsAre("The settings could not be saved."));
     clickButton(page, "Apply");
     EXPECT_THAT(toasts.take(), ElementsAre("Success!"));
     ASSERT_EQ(capture.size(), 1);

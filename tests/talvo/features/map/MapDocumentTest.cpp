@@ -1,5 +1,5 @@
-#include "FullDisk.h"
 #include "MapDocument.h"
+#include "FullDisk.h"
 #include "Waiting.h"
 
 #include <QImage>

@@ -1,5 +1,6 @@
 #include "CUserInfoWidget.h"
 #include "CUserManageWidget.h"
+#include "FullDisk.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
 #include "SavedPassword.h"
@@ -59,6 +60,19 @@ TEST_F(UsersPage, OperatorsAreAddedUpToFiveUsersAndRemoved)
     child<QToolButton>(card(2), "TabCloseButton")->click();
     EXPECT_FALSE(logic->CheckUserExist("operator2"));
     EXPECT_TRUE(findButton(*page, "Add"));
+}
+
+TEST_F(UsersPage, AFullDiskIsReportedAndChangesNoCard)
+{
+    logic->addUser("anna", "", 0);
+    open();
+    onFullDisk([this] {
+        clickButton(*page, "Add");
+        child<QToolButton>(card(1), "TabCloseButton")->click();
+    });
+    EXPECT_THAT(toasts.take(), ElementsAre("The user could not be added.", "The user could not be removed."));
+    EXPECT_EQ(page->findChildren<CUserInfoWidget*>().size(), 2);
+    EXPECT_TRUE(logic->CheckUserExist("anna"));
 }
 
 TEST_F(UsersPage, ANameChangesWithoutThePasswordAndThePasswordWithoutTheRights)
