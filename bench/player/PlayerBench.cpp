@@ -20,7 +20,7 @@ constexpr long kPort = 1;
 struct Workload {
     const char* name;
     clips::Options options;
-    int repeats; // enough to make ffmpeg's start-up count for little
+    int repeats;
 };
 
 const Workload kWorkloads[]{
@@ -68,22 +68,44 @@ void decodeFile(std::string path, std::size_t frames)
     check(pictures == frames, "pictures are missing");
 }
 
-// The two take turns, and the median of the rounds counts, which keeps other load on the machine out of it.
+clips::Clip repeated(clips::Clip clip, int times)
+{
+    const auto once = clip.frames;
+    for (int i = 1; i < times; ++i)
+        clip.frames.insert(clip.frames.end(), once.begin(), once.end());
+    return clip;
+}
+
+// In a container, so that ffmpeg is told where each frame ends, as the player is.
+std::string writeMp4(const clips::Folder& folder, const std::string& name, const clips::Clip& clip)
+{
+    const std::string bare = folder.write(name + (clip.options.h265 ? ".hevc" : ".h264"), clip.elementaryStream());
+    std::string path = folder.path(name + ".mp4");
+    clips::ffmpeg("-i " + bare + " -c copy " + path);
+    return path;
+}
+
+double ffmpegSeconds(const std::string& path)
+{
+    return cpuSeconds(RUSAGE_CHILDREN, [&] { clips::ffmpeg("-threads 1 -i " + path + " -f null -"); });
+}
+
+// ffmpeg's start-up and probing are left out: its time is the difference between a clip and one that is longer by what
+// the player decodes. The two take turns, and the median of the rounds counts, which keeps other load out of it.
 double cpuRatio(const Workload& workload)
 {
-    clips::Clip clip = clips::encode(workload.options);
-    const auto once = clip.frames;
-    for (int i = 1; i < workload.repeats; ++i)
-        clip.frames.insert(clip.frames.end(), once.begin(), once.end());
+    const clips::Clip piece = clips::encode(workload.options);
+    const clips::Clip clip = repeated(piece, workload.repeats);
     const clips::Folder folder;
     const std::string recording = folder.write("recording", framed(clip));
-    const std::string bare = folder.write(workload.options.h265 ? "bare.hevc" : "bare.h264", clip.elementaryStream());
+    const std::string shorter = writeMp4(folder, "shorter", piece);
+    const std::string longer = writeMp4(folder, "longer", repeated(piece, workload.repeats + 1));
 
     std::vector<std::pair<double, double>> ratiosAndSeconds;
     for (int round = 0; round < kRounds; ++round) {
         const double ours = cpuSeconds(RUSAGE_SELF, [&] { decodeFile(recording, clip.frames.size()); });
-        const double theirs =
-            cpuSeconds(RUSAGE_CHILDREN, [&] { clips::ffmpeg("-threads 1 -i " + bare + " -f null -"); });
+        const double theirs = ffmpegSeconds(longer) - ffmpegSeconds(shorter);
+        check(theirs > 0, "ffmpeg's times cannot be told apart");
         ratiosAndSeconds.emplace_back(ours / theirs, ours);
     }
     std::sort(ratiosAndSeconds.begin(), ratiosAndSeconds.end());
