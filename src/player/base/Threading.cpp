@@ -50,6 +50,26 @@ void COSEvent::wait(Milliseconds limit)
     m_set = false;
 }
 
+void FairMutex::lock()
+{
+    std::unique_lock lock(m_mutex);
+    if (m_owner != std::this_thread::get_id()) {
+        m_turnChanged.wait(lock, [this, ticket = m_nextTicket++] { return m_turn == ticket; });
+        m_owner = std::this_thread::get_id();
+    }
+    ++m_depth;
+}
+
+void FairMutex::unlock()
+{
+    const std::lock_guard lock(m_mutex);
+    if (--m_depth > 0)
+        return;
+    m_owner = {};
+    ++m_turn;
+    m_turnChanged.notify_all();
+}
+
 Notifier::Notifier(const char* name, std::function<void()> call)
     : m_name(name)
     , m_call(std::move(call))

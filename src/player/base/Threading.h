@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,22 @@ private:
     std::condition_variable m_changed;
     std::mutex m_mutex;
     bool m_set = false;
+};
+
+// A recursive mutex that serves threads in the order they asked. With a plain one, a thread that unlocks and at once
+// locks again can keep another waiting for as long as it has work.
+class FairMutex {
+public:
+    void lock();
+    void unlock();
+
+private:
+    std::condition_variable m_turnChanged;
+    std::mutex m_mutex;
+    std::uint64_t m_nextTicket = 0;
+    std::uint64_t m_turn = 0;
+    std::thread::id m_owner;
+    int m_depth = 0;
 };
 
 // Makes calls on a short-lived thread, so that the callee may stop and join the thread that asked for them.

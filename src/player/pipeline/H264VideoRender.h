@@ -63,7 +63,8 @@ private:
     const std::atomic<int>& m_fluency;
 
     // Held through decoding and the callbacks, which may call back in. Taken before m_mutex.
-    std::recursive_mutex m_stageMutex;
+    // Fair, so that a snapshot waits for one picture even while the decoder is never idle.
+    FairMutex m_stageMutex;
     PictureStage m_stage; // only the feeding thread begins and ends a locate, so that one may ask without the lock
     bool m_inStage = false;
 
