@@ -115,6 +115,23 @@ TEST_F(Export, APlayingPortRecordsRawBytesOrAnAvi)
     EXPECT_EQ(clips::pictureSumsOf(m_avi), slice(clip.pictureSums(), 5));
 }
 
+TEST_F(Export, ARecordingOnAFullDiskFailsWhenItIsStopped)
+{
+    const Bytes stream = framed(clips::encode({false, 176, 144, 25, 5, 5}));
+    for (const long type : {VIDRO_RECORD_RAW, VIDRO_RECORD_AVI}) {
+        for (std::string path : {m_avi, std::string("/dev/full")}) {
+            TestPort port;
+            port.unpaced();
+            port.playStream();
+            ASSERT_TRUE(VIDRO_StartDataRecord(port, path.data(), type));
+            port.input(stream);
+            port.waitForPictures(5);
+            EXPECT_EQ(VIDRO_StopDataRecord(port), path == m_avi) << type;
+            EXPECT_TRUE(VIDRO_StopDataRecord(port)) << "with nothing left to stop";
+        }
+    }
+}
+
 TEST_F(Export, TheWriterLaysOutItsChunksAndHeader)
 {
     const Bytes key = Bytes{0, 0, 1, 0xFC, 2, 30, 44, 36, 1, 2, 3, 4} + little(1001, 4) + Bytes(1001, 9);

@@ -97,7 +97,7 @@ int VIDRO_StartDataRecord(long port, char* path, long type)
 
 int VIDRO_StopDataRecord(long port)
 {
-    return onPlayer(port, [](CPlayer& player) { player.StopDataRecord(); });
+    return onPlayer(port, [](CPlayer& player) { return player.StopDataRecord(); });
 }
 
 int VIDRO_ConvertFile(const char* src, const char* dst, long type, ConvertProgressCallBack fn, unsigned long user)

@@ -48,7 +48,6 @@ class OutputFile {
 public:
     bool create(const char* path);
     bool isOpen() const { return m_file != nullptr; }
-    bool isGood() const { return m_good; }
     bool write(ByteView bytes);
     bool rewind();
     bool close();

@@ -14,7 +14,8 @@ public:
     // Takes every frame in stream order. After a damaged one nothing is written until the next key frame.
     void proc(const H264_FRAME_INFO& frame);
     // True when the file is complete.
-    bool stop() { return m_writer.finish() && !m_writer.isFull(); }
+    bool stop() { return m_writer.finish() && !hasLostFrames(); }
+    bool hasLostFrames() const { return m_writer.hasLostFrames(); }
 
 private:
     AviWriter m_writer;

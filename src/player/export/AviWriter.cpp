@@ -32,10 +32,10 @@ bool AviWriter::create(const std::string& path)
     return m_file.create(path.c_str()) && m_file.write(Bytes(avi::kHeaderSize));
 }
 
-bool AviWriter::isFull() const
+bool AviWriter::hasLostFrames() const
 {
     const std::lock_guard lock(m_mutex);
-    return m_full;
+    return m_full || m_failed;
 }
 
 bool AviWriter::addFrame(ByteView frame, const H264_FRAME_INFO& info)
@@ -107,9 +107,12 @@ bool AviWriter::writeChunk(Code tag, bool key, ByteView prefix, ByteView data)
     const std::size_t size = prefix.size() + data.size();
     const std::uint64_t closing = 1 + avi::kChunkHeaderSize + m_indexSize + avi::kIndexEntrySize + kClosingZeros;
     m_full = m_full || m_length + avi::kChunkHeaderSize + size + closing > m_limits.fileSize;
+    if (m_full || !m_file.isOpen())
+        return false;
 
     ByteWriter header;
-    if (m_full || !m_file.write(putCode(header, tag).u32(size).bytes()) || !m_file.write(prefix) || !m_file.write(data))
+    m_failed = !m_file.write(putCode(header, tag).u32(size).bytes()) || !m_file.write(prefix) || !m_file.write(data);
+    if (m_failed)
         return false;
 
     ByteWriter entry;
@@ -132,7 +135,9 @@ bool AviWriter::finish()
     if (m_lastKey && m_length % 2 != 0 && m_file.write(ByteWriter().tag("0").bytes()))
         ++m_length;
     const bool written = m_lastKey && writeIndex() && m_file.rewind() && m_file.write(makeHeader());
-    return m_file.close() && written;
+    const bool finished = m_file.close() && written;
+    m_failed = m_lastKey ? !finished : m_failed;
+    return finished;
 }
 
 bool AviWriter::writeIndex()

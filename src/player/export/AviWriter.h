@@ -28,8 +28,8 @@ public:
     bool addFrame(ByteView frame, const H264_FRAME_INFO& info);
     // Writes the index and the header. False without a key frame, on a failed write, and the second time.
     bool finish();
-    // Whether frames had to be left out because the file had reached its limit.
-    bool isFull() const;
+    // After finish(): whether frames are missing, because the file had reached its limit or a write failed.
+    bool hasLostFrames() const;
 
 private:
     bool addKeyFrame(const media::FxHeader& header, ByteView payload);
@@ -49,6 +49,7 @@ private:
     OutputFile m_file;
     std::uint64_t m_length = 0; // up to the end of the chunks
     bool m_full = false;
+    bool m_failed = false;
 
     std::optional<media::FxHeader> m_lastKey;
     std::uint32_t m_videoFrames = 0;

@@ -120,7 +120,7 @@ VIDRO_API int VIDRO_GetColor(long port, unsigned long region, long* brightness, 
 // Recording and conversion. ConvertFile takes Fx recordings, works in the background, and first waits for the
 // conversion before it.
 VIDRO_API int VIDRO_StartDataRecord(long port, char* path, long type);
-VIDRO_API int VIDRO_StopDataRecord(long port);
+VIDRO_API int VIDRO_StopDataRecord(long port); // fails when the recording could not be written in full
 VIDRO_API int VIDRO_ConvertFile(const char* src, const char* dst, long type, ConvertProgressCallBack fn,
                                 unsigned long user);
 

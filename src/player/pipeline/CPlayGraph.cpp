@@ -85,10 +85,10 @@ bool CPlayGraph::StartMeidaConver(const char* path)
     return true;
 }
 
-void CPlayGraph::StopMeidaConver()
+bool CPlayGraph::StopMeidaConver()
 {
-    if (const auto conversion = m_conversion.set(nullptr))
-        conversion->stop();
+    const auto conversion = m_conversion.set(nullptr);
+    return !conversion || conversion->stop() || !conversion->hasLostFrames();
 }
 
 void CPlayGraph::reset(Framing framing)

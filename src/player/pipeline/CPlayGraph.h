@@ -26,7 +26,7 @@ public:
     void SetPlayOnlyIFram(bool only) { m_keyFramesOnly = only; }
     bool playsOnlyKeyFrames() const { return m_keyFramesOnly; }
     bool StartMeidaConver(const char* path);
-    void StopMeidaConver();
+    bool StopMeidaConver(); // false when frames could not be written
 
     // Feeding
     void parseData(std::uint8_t* bytes, std::size_t length);

@@ -228,10 +228,10 @@ bool CPlayer::StartDataRecord(const char* path, long type)
     return type != VIDRO_RECORD_AVI || m_graph.StartMeidaConver(path);
 }
 
-void CPlayer::StopDataRecord()
+bool CPlayer::StopDataRecord()
 {
-    m_graph.StopMeidaConver();
-    m_thread.stopRawRecord();
+    const bool aviWritten = m_graph.StopMeidaConver();
+    return m_thread.stopRawRecord() && aviWritten;
 }
 
 bool CPlayer::SetImgBufCount(std::size_t count)

@@ -39,7 +39,7 @@ public:
     void checkSourceBuffer() { m_thread.wake(); }
 
     bool StartDataRecord(const char* path, long type);
-    void StopDataRecord();
+    bool StopDataRecord();
 
     void SetDecAudio(bool on) { m_graph.SetDecAudio(on); }
     void SetPlayOnlyIFram(bool only) { m_graph.SetPlayOnlyIFram(only); }

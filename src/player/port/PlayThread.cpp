@@ -92,10 +92,10 @@ bool PlayThread::startRawRecord(const char* path)
     return m_rawRecord.create(path);
 }
 
-void PlayThread::stopRawRecord()
+bool PlayThread::stopRawRecord()
 {
     const std::lock_guard lock(m_recordMutex);
-    m_rawRecord.close();
+    return !m_rawRecord.isOpen() || m_rawRecord.close();
 }
 
 void PlayThread::PlayProc(CDataManager& source)

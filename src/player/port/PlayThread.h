@@ -40,7 +40,7 @@ public:
     void completeLocate();
 
     bool startRawRecord(const char* path);
-    void stopRawRecord();
+    bool stopRawRecord(); // false when bytes could not be written
 
 private:
     struct Request {
