@@ -42,7 +42,7 @@ TEST(VideoDecoder, CropsOrPadsToTheAnnouncedSize)
     ASSERT_TRUE(decoder->send(clips::encode({false, 176, 144, 25, 1, 1}).frames[0].data) && decoder->receive());
     const auto copy = [&](PictureSize size) {
         Bytes yuv(size.bytes());
-        decoder->copyTo({yuv.data(), size});
+        decoder->CopyYUV({yuv.data(), size});
         return yuv;
     };
     const Bytes exact = copy({176, 144});
@@ -56,7 +56,7 @@ TEST(ColorAdjustment, ClampsAndTurnsTheHue)
 {
     const auto adjusted = [](ColorLevels levels) {
         Bytes yuv{0, 100, 200, 255, 138, 108};
-        ColorAdjustment(levels).apply({yuv.data(), {2, 2}});
+        ColorAdjustment(levels).ajustColor({yuv.data(), {2, 2}});
         return yuv;
     };
     EXPECT_THAT(adjusted({}), ElementsAre(0, 100, 200, 255, 138, 108));

@@ -14,7 +14,7 @@ int VIDRO_CatchPic(long port, char* path, long type)
             copy.assign(picture.data, picture.data + picture.size.bytes());
             snapshot = {copy.data(), picture.size};
         };
-        return path && type == 0 && player.useLastPicture(take) && writeBmpFile(snapshot, path);
+        return path && type == 0 && player.GetLastFrame(take) && writeBmpFile(snapshot, path);
     });
 }
 
@@ -35,7 +35,7 @@ long VIDRO_CatchPicBuf(long port, char* buf, long bufSize, long* width, long* he
             convertToBmp(picture, reinterpret_cast<std::uint8_t*>(buf));
         placed = size;
     };
-    onPlayer(port, [&](CPlayer& player) { player.useLastPicture(place); });
+    onPlayer(port, [&](CPlayer& player) { player.GetLastFrame(place); });
     return placed;
 }
 
@@ -55,7 +55,7 @@ int VIDRO_ConvertToBmpFile(unsigned char* yuv, long size, long width, long heigh
 int VIDRO_GetPictureSize(long port, long* width, long* height)
 {
     return onPlayer(port, [&](CPlayer& player) {
-        const PictureSize size = player.sink().size();
+        const PictureSize size = player.sink().GetPictureSize();
         return width && height && put(width, size.width) && put(height, size.height);
     });
 }

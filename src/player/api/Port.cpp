@@ -15,7 +15,7 @@ bool Port::CheckPort()
         if (!source.get())
             source.set(std::make_shared<CDataManager>());
         if (!sink.get())
-            sink.set(std::make_shared<CDisplay>(number, callbacks));
+            sink.set(std::make_shared<CDisplay>(callbacks));
         if (!player.get())
             player.set(std::make_shared<CPlayer>(*this, sink.get()));
     } catch (const std::bad_alloc&) {
@@ -28,7 +28,7 @@ bool Port::CheckPort()
 bool Port::openFile(const char* path)
 {
     const std::lock_guard lock(m_lifeMutex);
-    return CheckPort() && source.get()->Open(path, [this] { callbacks.indexReady(number); });
+    return CheckPort() && source.get()->Open(path, [this] { callbacks.ProcessFileRef(); });
 }
 
 bool Port::openStream(std::size_t bufferSize)

@@ -33,16 +33,16 @@ ColorLevels ColorAdjustment::levels() const
     return {(m_brightness + 256) / 4, m_contrast / 2, m_saturation, (m_hue + 180) * 16 / 45};
 }
 
-void ColorAdjustment::apply(const Picture& picture) const
+void ColorAdjustment::ajustColor(const Picture& picture) const
 {
     constexpr ColorAdjustment neutral;
     if (m_brightness != neutral.m_brightness || m_contrast != neutral.m_contrast)
-        adjustLuma(picture);
+        adjust_lum(picture);
     if (m_saturation != neutral.m_saturation || m_hue != neutral.m_hue)
-        adjustChroma(picture);
+        adjust_hueSat(picture);
 }
 
-void ColorAdjustment::adjustLuma(const Picture& picture) const
+void ColorAdjustment::adjust_lum(const Picture& picture) const
 {
     std::array<std::uint8_t, 256> adjusted{};
     for (int luma = 0; luma < 256; ++luma)
@@ -50,7 +50,7 @@ void ColorAdjustment::adjustLuma(const Picture& picture) const
     std::transform(picture.data, picture.u(), picture.data, [&adjusted](std::uint8_t luma) { return adjusted[luma]; });
 }
 
-void ColorAdjustment::adjustChroma(const Picture& picture) const
+void ColorAdjustment::adjust_hueSat(const Picture& picture) const
 {
     const double angle = m_hue * 3.1415926 / 180;
     const int sine = static_cast<int>(std::sin(angle) * 128);

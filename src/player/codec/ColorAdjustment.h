@@ -20,11 +20,11 @@ public:
     explicit ColorAdjustment(const ColorLevels& levels);
 
     ColorLevels levels() const;
-    void apply(const Picture& picture) const;
+    void ajustColor(const Picture& picture) const;
 
 private:
-    void adjustLuma(const Picture& picture) const;
-    void adjustChroma(const Picture& picture) const;
+    void adjust_lum(const Picture& picture) const;
+    void adjust_hueSat(const Picture& picture) const;
 
     int m_brightness = 0;  // added to the luma
     int m_contrast = 128;  // in 128ths

@@ -117,7 +117,7 @@ std::size_t VideoDecoder::delay() const
     return static_cast<std::size_t>(m_context->has_b_frames);
 }
 
-void VideoDecoder::copyTo(const Picture& target) const
+void VideoDecoder::CopyYUV(const Picture& target) const
 {
     const AVFrame& frame = *m_current;
     const PictureSize size{frame.width, frame.height};

@@ -31,7 +31,7 @@ public:
     std::size_t delay() const;
 
     // Crops the current picture to the target's size, or pads it with black.
-    void copyTo(const Picture& target) const;
+    void CopyYUV(const Picture& target) const;
 
 private:
     struct Deleter {

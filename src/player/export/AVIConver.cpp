@@ -69,10 +69,10 @@ bool FileConverter::StartConvert(const char* source, const char* destination, Co
     job->progress = progress;
     job->user = user;
     return job->source.open(source) && !job->source.isSameFileAs(destination) && isFxRecording(job->source)
-           && job->avi.start(destination) && m_thread.start("vidro-convert", [this, job] { convert(*job); });
+           && job->avi.start(destination) && m_thread.start("vidro-convert", [this, job] { ConvertFileThreadFunc(*job); });
 }
 
-void FileConverter::convert(Job& job) const
+void FileConverter::ConvertFileThreadFunc(Job& job) const
 {
     t_converting = true;
     const long total = job.source.size();

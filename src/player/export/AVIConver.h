@@ -33,7 +33,7 @@ public:
 
 private:
     struct Job;
-    void convert(Job& job) const;
+    void ConvertFileThreadFunc(Job& job) const;
 
     std::atomic<bool> m_abandoned{false};
     std::mutex m_mutex;

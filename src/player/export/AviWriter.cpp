@@ -136,7 +136,7 @@ bool AviWriter::finish()
         ++m_length;
     const bool written = m_lastKey && writeIndex() && m_file.rewind() && m_file.write(makeHeader());
     const bool finished = m_file.close() && written;
-    m_failed = m_lastKey ? !finished : m_failed;
+    m_failed = m_failed || (m_lastKey && !finished);
     return finished;
 }
 

@@ -19,7 +19,7 @@ void AudioRender::stop()
     m_thread.wait();
 }
 
-void AudioRender::setPaused(bool paused)
+void AudioRender::SetPause(bool paused)
 {
     const std::lock_guard lock(m_mutex);
     m_paused = paused;

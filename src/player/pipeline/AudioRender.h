@@ -20,7 +20,7 @@ public:
 
     void init();
     void stop(); // joins the thread
-    void setPaused(bool paused);
+    void SetPause(bool paused);
     void reset();
 
     // The block is dropped if there is no room within the limit.

@@ -44,7 +44,7 @@ void CPlayGraph::init(const DecodeOption& option)
 void CPlayGraph::start()
 {
     m_video.startRender();
-    m_audio.setPaused(false);
+    m_audio.SetPause(false);
 }
 
 void CPlayGraph::stop()
@@ -57,7 +57,7 @@ void CPlayGraph::stop()
 
 void CPlayGraph::pause()
 {
-    m_audio.setPaused(true);
+    m_audio.SetPause(true);
     m_video.pause();
 }
 
@@ -65,7 +65,7 @@ bool CPlayGraph::stepGo()
 {
     if (!m_video.step())
         return false;
-    m_audio.setPaused(true);
+    m_audio.SetPause(true);
     return true;
 }
 

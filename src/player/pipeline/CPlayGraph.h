@@ -37,8 +37,10 @@ public:
     void reset(Framing framing);
 
     int getRate() const { return m_speed * m_video.time().frameRate / kNormalSpeed; }
+    std::size_t GetImgCount() const { return m_video.queuedCount(); }
+    std::int64_t GetCurTimeEx() const { return m_video.time().playedMilliseconds(); }
+    std::int64_t GetCurTimeStamp() const { return m_video.time().seconds(); }
     H264VideoRender& video() { return m_video; }
-    const H264VideoRender& video() const { return m_video; }
 
 private:
     void processFrame(H264_FRAME_INFO& record);

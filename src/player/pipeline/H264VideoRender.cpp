@@ -210,7 +210,7 @@ std::size_t H264VideoRender::queuedCount() const
     return m_queue.getCount();
 }
 
-bool H264VideoRender::useLastPicture(const std::function<void(const Picture&)>& use)
+bool H264VideoRender::GetLastFrame(const std::function<void(const Picture&)>& use)
 {
     if (const Lock lock(m_mutex); m_decodeOnly)
         return false;
@@ -256,7 +256,7 @@ bool H264VideoRender::render()
 
     if (due == m_repeatAt) {
         lock.unlock();
-        withStage([this] { m_stage.repeatPicture(); });
+        withStage([this] { m_stage.freshVideo(); });
         lock.lock();
     } else {
         renderHead(lock);

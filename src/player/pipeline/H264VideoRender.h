@@ -40,7 +40,7 @@ public:
     std::size_t queuedCount() const;
     StreamTime time() const { return m_stage.time(); }
     // The picture is left alone during the call. False when there is none, or nothing but decoding is done.
-    bool useLastPicture(const std::function<void(const Picture&)>& use);
+    bool GetLastFrame(const std::function<void(const Picture&)>& use);
 
 private:
     using Lock = std::unique_lock<std::mutex>;

@@ -26,7 +26,7 @@ PictureStage::Progress PictureStage::process(const VideoFrame& frame, ByteView d
     }
     m_needsKey = !m_decoder || frame.kind == VideoFrame::Skipped || (m_needsKey && frame.kind != VideoFrame::Key);
     m_waiting.push_back(frame.time);
-    return {true, m_needsKey ? passOldest(false) : decode(data)};
+    return {true, m_needsKey ? passOldest(false) : decodeVideo(data)};
 }
 
 void PictureStage::reset()
@@ -58,7 +58,7 @@ bool PictureStage::drainOne()
     return shown;
 }
 
-bool PictureStage::decode(ByteView data)
+bool PictureStage::decodeVideo(ByteView data)
 {
     if (!m_decoder->send(data)) {
         passAllAsMissed();
@@ -131,7 +131,7 @@ void PictureStage::endLocate()
     m_output.onLocated(locate.decoded ? copyPicture() : Picture(), locate.framesPassed);
 }
 
-void PictureStage::repeatPicture()
+void PictureStage::freshVideo()
 {
     if (!m_picture.empty() && !m_locate)
         m_output.onPictureRepeated(lastPicture());
@@ -141,7 +141,7 @@ Picture PictureStage::copyPicture()
 {
     m_pictureSize = m_size;
     m_picture.resize(m_size.bytes());
-    m_decoder->copyTo(lastPicture());
+    m_decoder->CopyYUV(lastPicture());
     return lastPicture();
 }
 

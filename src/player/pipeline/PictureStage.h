@@ -35,7 +35,7 @@ public:
     void finishLocate();
     bool isLocating() const { return m_locate.has_value(); }
 
-    void repeatPicture();
+    void freshVideo();
     // Without data before the first one.
     Picture lastPicture() { return {m_picture.empty() ? nullptr : m_picture.data(), m_pictureSize}; }
     // Of the latest turn. Needs no lock.
@@ -50,7 +50,7 @@ private:
 
     bool mustDrainBefore(const VideoFrame& frame) const;
     bool drainOne();
-    bool decode(ByteView data);
+    bool decodeVideo(ByteView data);
     bool passOldest(bool decoded);
     void passAllAsMissed();
     void endLocateIfDue();

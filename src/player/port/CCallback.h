@@ -2,6 +2,7 @@
 #pragma once
 
 #include "VidroTypes.h"
+#include "base/Media.h"
 #include "base/Threading.h"
 
 #include <atomic>
@@ -68,6 +69,30 @@ private:
 };
 
 struct CCallback {
+    explicit CCallback(long portNumber)
+        : port(portNumber)
+    {
+    }
+
+    void ProcessDec(std::uint8_t* data, std::size_t size, FRAME_INFO info, long playedFrames) const
+    {
+        decode(port, reinterpret_cast<char*>(data), static_cast<long>(size), &info, playedFrames);
+    }
+    void ProcessDisplay(const Picture& picture, long playedMs) const
+    {
+        display(port, reinterpret_cast<char*>(picture.data), static_cast<long>(picture.size.bytes()), picture.size.width,
+                picture.size.height, playedMs, VIDRO_FORMAT_YUV420);
+    }
+    void ProcessAudio(const PCMFrame& block, long playedMs) const
+    {
+        audio(port, block.data, static_cast<long>(block.length), playedMs, block.bitsPerSample);
+    }
+    void ProcessFileRef() const { indexReady(port); }
+    void ProcessEncChange() const { sizeChanged(port); }
+    void ProcessFileEnd() const { fileEnd(port); }
+    void ProcessDemux(H264_FRAME_INFO& frame) const { demux(port, &frame); }
+
+    const long port;
     CallbackSlot<DecCallBack> decode;
     CallbackSlot<DisplayCallBack> display;
     CallbackSlot<DrawFun> draw; // never called

@@ -2,10 +2,10 @@
 
 namespace vidro {
 
-void CDisplay::announceSize(PictureSize size)
+void CDisplay::SetWidthHeight(PictureSize size)
 {
     if (m_size.set(size) != size)
-        m_callbacks.sizeChanged(m_port);
+        m_callbacks.ProcessEncChange();
 }
 
 void CDisplay::ReciveYUV(const Picture& picture, PlayMoment moment)
@@ -17,25 +17,21 @@ void CDisplay::ReciveYUV(const Picture& picture, PlayMoment moment)
 
 void CDisplay::repeatYUV(const Picture& picture, PlayMoment moment) const
 {
-    auto* data = reinterpret_cast<char*>(picture.data);
-    const auto bytes = static_cast<long>(picture.size.bytes());
-    m_callbacks.display(m_port, data, bytes, picture.size.width, picture.size.height, moment.playedMs,
-                        VIDRO_FORMAT_YUV420);
+    m_callbacks.ProcessDisplay(picture, moment.playedMs);
     if (decodeCallbackTakes(VIDRO_CONTENT_VIDEO)) {
-        FRAME_INFO info{picture.size.width, picture.size.height, moment.playedMs, VIDRO_FORMAT_YUV420,
-                        moment.frameRate};
-        m_callbacks.decode(m_port, data, bytes, &info, GetPlayedFrames());
+        const auto [width, height] = picture.size;
+        const FRAME_INFO info{width, height, moment.playedMs, VIDRO_FORMAT_YUV420, moment.frameRate};
+        m_callbacks.ProcessDec(picture.data, picture.size.bytes(), info, GetPlayedFrames());
     }
 }
 
 void CDisplay::RecivePCM(const PCMFrame& block, PlayMoment moment) const
 {
-    const auto bytes = static_cast<long>(block.length);
-    m_callbacks.audio(m_port, block.data, bytes, moment.playedMs, block.bitsPerSample);
+    m_callbacks.ProcessAudio(block, moment.playedMs);
     if (decodeCallbackTakes(VIDRO_CONTENT_AUDIO)) {
         const int format = block.bitsPerSample == 8 ? VIDRO_FORMAT_PCM8 : VIDRO_FORMAT_PCM16;
-        FRAME_INFO info{0, 0, moment.playedMs, format, block.sampleRate};
-        m_callbacks.decode(m_port, reinterpret_cast<char*>(block.data), bytes, &info, GetPlayedFrames());
+        const FRAME_INFO info{0, 0, moment.playedMs, format, block.sampleRate};
+        m_callbacks.ProcessDec(block.data, block.length, info, GetPlayedFrames());
     }
 }
 

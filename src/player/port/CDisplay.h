@@ -26,20 +26,19 @@ struct StoredDisplaySettings {
 
 class CDisplay {
 public:
-    CDisplay(long port, const CCallback& callbacks)
-        : m_port(port)
-        , m_callbacks(callbacks)
+    explicit CDisplay(const CCallback& callbacks)
+        : m_callbacks(callbacks)
     {
     }
 
     // Tells the size callback if this is a change.
-    void announceSize(PictureSize size);
+    void SetWidthHeight(PictureSize size);
     void ReciveYUV(const Picture& picture, PlayMoment moment);
     void repeatYUV(const Picture& picture, PlayMoment moment) const;
     void RecivePCM(const PCMFrame& block, PlayMoment moment) const;
     void Close();
 
-    PictureSize size() const { return m_size.get(); }
+    PictureSize GetPictureSize() const { return m_size.get(); }
     long GetPlayedFrames() const { return m_deliveredPictures; }
     long GetCurFrameNum() const { return m_currentFrame; }
     void SetCurFrameNum(long frame) { m_currentFrame = frame; }
@@ -53,7 +52,6 @@ public:
     void DeleteOsdTex(int id);
 
 private:
-    const long m_port;
     const CCallback& m_callbacks;
     Guarded<PictureSize> m_size;
     std::atomic<long> m_currentFrame{-1};

@@ -181,13 +181,13 @@ unsigned long CPlayer::GetPlayedTimeEX() const
     if (const auto target = m_thread.outstandingLocate(); target && target->milliseconds != 0)
         return target->milliseconds;
     const auto keys = index();
-    return keys ? keys->secondsAtFrame(indexedFrameNum() + 1) * 1000 : m_graph.video().time().playedMilliseconds();
+    return keys ? keys->secondsAtFrame(indexedFrameNum() + 1) * 1000 : m_graph.GetCurTimeEx();
 }
 
 bool CPlayer::InputData(ByteView data)
 {
     const auto source = m_port.source.get();
-    if (!m_thread.isRunning() || !source || !source->ring().write(data))
+    if (!m_thread.isRunning() || !source || !source->InputData(data))
         return false;
     m_thread.wake();
     return true;
@@ -209,14 +209,14 @@ unsigned long CPlayer::GetBufferValue(unsigned long type) const
 {
     const auto source = m_port.source.get();
     if (source && (type == VIDRO_BUFFER_VIDEO_SOURCE || type == VIDRO_BUFFER_AUDIO_SOURCE))
-        return source->ring().capacity();
-    return type == VIDRO_BUFFER_PICTURES ? m_graph.video().queuedCount() : 0;
+        return source->GetBuffSize();
+    return type == VIDRO_BUFFER_PICTURES ? m_graph.GetImgCount() : 0;
 }
 
 unsigned long CPlayer::GetSourceBufferRemain() const
 {
     const auto source = m_port.source.get();
-    return source ? source->ring().unread() : 0;
+    return source ? source->GetBufferRemain() : 0;
 }
 
 bool CPlayer::StartDataRecord(const char* path, long type)
@@ -244,8 +244,8 @@ bool CPlayer::SetImgBufCount(std::size_t count)
 
 void CPlayer::precess(const Picture& picture)
 {
-    m_color.get().apply(picture);
-    m_sink->announceSize(picture.size);
+    m_color.get().ajustColor(picture);
+    m_sink->SetWidthHeight(picture.size);
 }
 
 void CPlayer::deliver(const Picture& picture)
@@ -290,7 +290,7 @@ void CPlayer::onSound(const PCMFrame& block)
 
 void CPlayer::onFrameParsed(H264_FRAME_INFO& frame)
 {
-    m_port.callbacks.demux(m_port.number, &frame);
+    m_port.callbacks.ProcessDemux(frame);
 }
 
 } // namespace vidro

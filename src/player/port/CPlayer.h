@@ -28,7 +28,7 @@ public:
     long GetCurFrameNum() const;
     unsigned long GetPlayedTime() const; // seconds
     unsigned long GetPlayedTimeEX() const;
-    unsigned long GetCurTimeStamp() const { return m_graph.video().time().seconds(); }
+    unsigned long GetCurTimeStamp() const { return m_graph.GetCurTimeStamp(); }
     long GetFrameRate() const { return m_graph.getRate(); }
 
     bool InputData(ByteView data);
@@ -53,7 +53,7 @@ public:
     CDisplay& sink() const { return *m_sink; }
     // Delivers a picture as the next one, without adjusting it.
     void deliver(const Picture& picture);
-    bool useLastPicture(const std::function<void(const Picture&)>& use) { return m_graph.video().useLastPicture(use); }
+    bool GetLastFrame(const std::function<void(const Picture&)>& use) { return m_graph.video().GetLastFrame(use); }
 
 private:
     void onPicture(const Picture& picture) override;

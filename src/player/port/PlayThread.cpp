@@ -53,7 +53,7 @@ void PlayThread::post(Request request)
     m_graph.video().halt();
     // Emptied here and not by the thread, which would also drop what is input after this call.
     if (source && !request.fraction)
-        source->ring().clear();
+        source->ResetRemainData();
     if (m_request && m_request->framing == CPlayGraph::Framing::Unknown)
         request.framing = m_request->framing;
     m_outstandingLocate = request.locate;
@@ -104,7 +104,7 @@ void PlayThread::PlayProc(CDataManager& source)
     while (m_running) {
         if (carryOutRequest(source))
             continue;
-        m_port.callbacks.sourceBuffer.ProcessSourceBuf(m_port.number, source.ring().unread());
+        m_port.callbacks.sourceBuffer.ProcessSourceBuf(m_port.number, source.GetBufferRemain());
 
         const long count = GetAVData(source, buffer);
         if (count > 0) {
@@ -155,7 +155,7 @@ long PlayThread::GetAVData(CDataManager& source, Bytes& buffer)
         count = source.Read(buffer);
     } else if (const std::lock_guard lock(m_requestMutex); !m_request) {
         // Bytes input after a reset was asked for must wait until it is done.
-        count = static_cast<long>(source.ring().read(buffer.data(), buffer.size()));
+        count = source.Read(buffer);
     }
 
     if (count > 0) {

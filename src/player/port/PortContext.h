@@ -16,10 +16,10 @@ struct PortContext {
     const long number;
     std::atomic<int> fluency{kDefaultFluency};
     std::atomic<unsigned long> streamOpenMode{VIDRO_STREAM_REALTIME};
-    CCallback callbacks;
+    CCallback callbacks{number};
     SharedSlot<CDataManager> source;
     // Not the player's, because the callback may well stop the player.
-    Notifier fileEnd{"vidro-file-end", [this] { callbacks.fileEnd(number); }};
+    Notifier fileEnd{"vidro-file-end", [this] { callbacks.ProcessFileEnd(); }};
 };
 
 } // namespace vidro

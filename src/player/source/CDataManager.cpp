@@ -99,6 +99,8 @@ void CDataManager::ReOpen()
 
 long CDataManager::Read(Bytes& buffer)
 {
+    if (!isFile())
+        return static_cast<long>(m_ring.read(buffer.data(), buffer.size()));
     if (m_position >= m_fileSize) {
         const std::int64_t size = m_file.size();
         if (size > m_fileSize + kNoticedGrowth)

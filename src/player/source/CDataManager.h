@@ -22,9 +22,14 @@ public:
 
     bool isFile() const { return m_mode == Mode::File; }
     bool isStream() const { return m_mode == Mode::Stream; }
-    RingBuffer& ring() { return m_ring; }
 
-    // Reading a file. Results are the bytes read, 0 at the end, and -1 on an error.
+    // The buffer of a stream. That of a file has no room and stays empty.
+    bool InputData(ByteView data) { return m_ring.write(data); }
+    std::size_t GetBuffSize() const { return m_ring.capacity(); }
+    std::size_t GetBufferRemain() const { return m_ring.unread(); }
+    void ResetRemainData() { m_ring.clear(); }
+
+    // Reading. Results are the bytes read, 0 when there are none, and -1 on an error. Only a file has a position.
     void ReOpen();
     long Read(Bytes& buffer);
     void SetPos(float fraction);
