@@ -69,7 +69,8 @@ bool FileConverter::StartConvert(const char* source, const char* destination, Co
     job->progress = progress;
     job->user = user;
     return job->source.open(source) && !job->source.isSameFileAs(destination) && isFxRecording(job->source)
-           && job->avi.start(destination) && m_thread.start("vidro-convert", [this, job] { ConvertFileThreadFunc(*job); });
+           && job->avi.start(destination)
+           && m_thread.start("vidro-convert", [this, job] { ConvertFileThreadFunc(*job); });
 }
 
 void FileConverter::ConvertFileThreadFunc(Job& job) const

@@ -80,8 +80,8 @@ struct CCallback {
     }
     void ProcessDisplay(const Picture& picture, long playedMs) const
     {
-        display(port, reinterpret_cast<char*>(picture.data), static_cast<long>(picture.size.bytes()), picture.size.width,
-                picture.size.height, playedMs, VIDRO_FORMAT_YUV420);
+        display(port, reinterpret_cast<char*>(picture.data), static_cast<long>(picture.size.bytes()),
+                picture.size.width, picture.size.height, playedMs, VIDRO_FORMAT_YUV420);
     }
     void ProcessAudio(const PCMFrame& block, long playedMs) const
     {
