@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "playback/Footage.h"
+#include "playback/RecentIndexes.h"
 #include "records/media/FxHeader.h"
 
 #include <QFile>
@@ -12,6 +13,12 @@ using Clock = std::chrono::steady_clock;
 
 // The player does not tell when a file cannot be indexed, and a long one on a slow disk should not hold up its start.
 constexpr std::chrono::seconds kIndexWait{3};
+
+RecentIndexes& recentIndexes()
+{
+    static RecentIndexes indexes;
+    return indexes;
+}
 
 // Our own recordings begin with a key frame.
 std::optional<std::time_t> firstFrameTime(const std::string& path)
@@ -41,7 +48,8 @@ public:
                 show(picture);
         };
         const std::string path = fieldText(record.fileName);
-        m_player = Player::forFile(path, std::move(outputs));
+        m_indexKey = RecentIndexes::keyOf(toQt(path));
+        m_player = Player::forFile(path, recentIndexes().find(m_indexKey), std::move(outputs));
         if (record.startTime > 0)
             m_clockError = firstFrameTime(path).value_or(record.startTime) - record.startTime;
     }
@@ -50,6 +58,9 @@ public:
 
     Result<Next> advance(int speedSteps) override
     {
+        if (m_flags->isIndexed && !m_indexKey.isEmpty())
+            recentIndexes().keep(std::exchange(m_indexKey, {}), m_player->index());
+
         const bool isFromStart = m_from <= m_record.startTime;
         if (!m_hasStarted && (isFromStart || m_flags->isIndexed || Clock::now() > m_openedAt + kIndexWait)) {
             m_flags->isInPlace = isFromStart;
@@ -93,6 +104,7 @@ private:
     const tagHalden_RecordInfo m_record;
     const Clock::time_point m_openedAt = Clock::now();
     const std::shared_ptr<Flags> m_flags = std::make_shared<Flags>();
+    QString m_indexKey; // until the index has been kept
     std::time_t m_from;
     std::time_t m_clockError = 0; // of the device that the recording came from
     bool m_hasStarted = false;

@@ -96,9 +96,11 @@ std::unique_ptr<Player> Player::forRecordedStream(const Frame& keyFrame, Outputs
     return player && player->openStream(VIDRO_STREAM_FILE, bufferSize) ? std::move(player) : nullptr;
 }
 
-std::unique_ptr<Player> Player::forFile(const std::string& path, Outputs outputs)
+std::unique_ptr<Player> Player::forFile(const std::string& path, QByteArray index, Outputs outputs)
 {
     std::unique_ptr<Player> player = create(std::move(outputs));
+    if (player && !index.isEmpty())
+        VIDRO_SetRefValue(player->m_port, reinterpret_cast<unsigned char*>(index.data()), index.size());
     return player && VIDRO_OpenFile(player->m_port, std::string(path).data()) ? std::move(player) : nullptr;
 }
 
@@ -131,6 +133,14 @@ bool Player::isDrained() const
 void Player::setFluency(int level)
 {
     VIDRO_AdjustFluency(m_port, level);
+}
+
+QByteArray Player::index() const
+{
+    unsigned long size = 0;
+    VIDRO_GetRefValue(m_port, nullptr, &size);
+    QByteArray index(static_cast<int>(size), Qt::Uninitialized);
+    return VIDRO_GetRefValue(m_port, reinterpret_cast<unsigned char*>(index.data()), &size) ? index : QByteArray();
 }
 
 bool Player::locate(std::time_t secondsFromStart)

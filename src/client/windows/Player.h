@@ -22,8 +22,8 @@ public:
     // Each is null on failure. A stream's buffer is sized after its key frame, which is not input here.
     static std::unique_ptr<Player> forLive(const Frame& keyFrame, int fluency, Outputs outputs);
     static std::unique_ptr<Player> forRecordedStream(const Frame& keyFrame, Outputs outputs);
-    // This one waits for play().
-    static std::unique_ptr<Player> forFile(const std::string& path, Outputs outputs);
+    // This one waits for play(). Given the index() of an earlier player of the file, it is indexed at once.
+    static std::unique_ptr<Player> forFile(const std::string& path, QByteArray index, Outputs outputs);
 
     ~Player();
     Player(const Player&) = delete;
@@ -37,6 +37,7 @@ public:
     void setFluency(int level);
 
     // Files.
+    QByteArray index() const; // once indexed
     bool locate(std::time_t secondsFromStart);
     void seekRoughly(double share);
     double playedShare() const;
