@@ -3,6 +3,7 @@
 #include "CAlarmConfigWidget.h"
 #include "CAlarmInfoWidget.h"
 #include "CAutoCapture.h"
+#include "CBackupWidget.h"
 #include "CBatchUpgradeWidget.h"
 #include "CDesktopInfoTipWidget.h"
 #include "CDeviceManagerWidget.h"
@@ -56,6 +57,7 @@ void registerPages(CFuncWidgetManager& pages)
 {
     registerLivePages(pages);
     pages.registerPage(FW_PLAYBACK, [] { return new CPlaybackWidget(nullptr, kPlaybackBaseWindow); });
+    pages.registerPage(FW_BACKUP, create<CBackupWidget>);
     pages.registerPage(FW_TOUR_CONFIG, create<CTourConfigWidget>);
     pages.registerPage(FW_DEVICE_MANAGER, [&pages] { return new CDeviceManagerWidget(*pages.getSearchThread()); });
     pages.registerPage(FW_BATCH_UPGRADE, create<CBatchUpgradeWidget>);

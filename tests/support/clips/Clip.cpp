@@ -19,6 +19,8 @@ std::string encoderArguments(const Options& options)
 {
     std::ostringstream words;
     words << "-f lavfi -i testsrc2=size=" << options.width << 'x' << options.height << ":rate=" << options.frameRate;
+    if (!options.filter.empty())
+        words << ',' << options.filter;
     if (options.kilobitsPerSecond > 0)
         words << ",noise=alls=6:allf=t -b:v " << options.kilobitsPerSecond << 'k';
     words << " -frames:v " << options.frames << " -pix_fmt " << (options.fullRange ? "yuvj420p" : "yuv420p");

@@ -20,6 +20,7 @@ struct Options {
     int bFrames = 0;
     int kilobitsPerSecond = 0; // 0: a fixed quality; otherwise grain is added, to give the bits something to do
     bool fullRange = false;
+    std::string filter = {}; // of ffmpeg, to change the pictures
 };
 
 // No two of its pictures are alike. Groups of pictures are closed, and every key frame has its parameter sets.

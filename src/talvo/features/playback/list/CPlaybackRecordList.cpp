@@ -15,16 +15,19 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QUrl>
+#include <QtMath>
+
+#include <numeric>
 
 namespace {
 
 constexpr int kRowHeight = 20;
 constexpr int kNothingFound = -1;
 constexpr int kNotDownloadable = 7; // a record's opaque2
-// In hundredths of the table's width; the buttons take the rest.
-constexpr int kColumnShares[] = {12, 13, 11, 16, 16, 21};
+constexpr int kCellPadding = 18;
 
 } // namespace
 
@@ -78,12 +81,22 @@ void CPlaybackRecordList::onIsDownloading(bool& downloading) const
     downloading = m_downloads->isRunningInList();
 }
 
+// Each column gets what its usual texts need, and an equal share of the rest.
 void CPlaybackRecordList::resizeEvent(QResizeEvent*)
 {
-    int column = 0;
-    for (const int share : kColumnShares)
-        m_view->setColumnWidth(column++, width() * share / 100);
-    m_view->setColumnWidth(RecordListModel::Operation, 0); // it stretches
+    const QString time = "0000-00-00,00:00:00";
+    const QString samples[RecordListModel::ColumnCount] = {{},   {},   RecordLook::typeName(RecordType::Motion),
+                                                           time, time, RecordLook::extentText(3000, 900000) + "(00%)",
+                                                           {}};
+
+    QVector<int> widths;
+    for (const QString& sample : samples)
+        widths << std::max(m_view->horizontalHeader()->sectionSizeHint(widths.size()),
+                           fontMetrics().horizontalAdvance(sample) + kCellPadding);
+    const int room = width() - 2 * m_view->frameWidth() - m_view->verticalScrollBar()->sizeHint().width();
+    const int share = qFloor((room - std::accumulate(widths.begin(), widths.end(), 0.0)) / widths.size());
+    for (int column = 0; column < widths.size(); ++column)
+        m_view->setColumnWidth(column, widths[column] + share);
 }
 
 void CPlaybackRecordList::onDoubleClickedRow(const QModelIndex& index)

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kBarInset = 2;
 constexpr int kTextPadding = 3;
-constexpr qreal kPlateOpacity = 0.8;
+constexpr qreal kBarOpacity = 0.6; // the marker and its time must be legible on any bar
 
 } // namespace
 
@@ -29,7 +29,7 @@ void CTimePanelItem::addTime(const QDateTime& start, const QDateTime& end, const
 
 void CTimePanelItem::addHighlight(const QDateTime& start, const QDateTime& end)
 {
-    m_highlights.push_back({start.toSecsSinceEpoch(), end.toSecsSinceEpoch(), QColor(255, 235, 156, 128)});
+    m_highlights.push_back({start.toSecsSinceEpoch(), end.toSecsSinceEpoch(), QColor(255, 235, 156)});
     update();
 }
 
@@ -60,8 +60,10 @@ void CTimePanelItem::clearRect()
 void CTimePanelItem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setOpacity(kBarOpacity);
     paintSections(painter, m_sections);
     paintSections(painter, m_highlights);
+    painter.setOpacity(1);
     paintMarker(painter);
 }
 
@@ -89,13 +91,10 @@ void CTimePanelItem::paintMarker(QPainter& painter) const
         return;
 
     const QString text = time.toString("hh:mm:ss");
-    QRect plate(x + 1, kBarInset, fontMetrics().horizontalAdvance(text) + 2 * kTextPadding, height() - 2 * kBarInset);
-    if (plate.right() >= width())
-        plate.moveRight(x - 1);
-    painter.setOpacity(kPlateOpacity);
-    painter.fillRect(plate, CStyleManager::color(SkinRole::Panel));
-    painter.setOpacity(1);
+    QRect label(x + 1, kBarInset, fontMetrics().horizontalAdvance(text) + 2 * kTextPadding, height() - 2 * kBarInset);
+    if (label.right() >= width())
+        label.moveRight(x - 1);
     painter.setPen(CStyleManager::color(m_currentTime.isValid() ? SkinRole::Text : SkinRole::TextMuted));
-    painter.drawText(plate, Qt::AlignCenter, text);
+    painter.drawText(label, Qt::AlignCenter, text);
     painter.fillRect(x - 1, 0, 2, height(), CStyleManager::color(SkinRole::Danger));
 }

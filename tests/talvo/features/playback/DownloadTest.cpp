@@ -1,0 +1,184 @@
+#include "PlaybackPage.h"
+
+#include "CPlaybackRecordList.h"
+#include "FancyMessageBox.h"
+#include "RowButtonsDelegate.h"
+#include "clips/Clip.h"
+
+#include <QDateTimeEdit>
+#include <QDesktopServices>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace testing;
+
+// Takes the place of the desktop's file browser.
+class FileBrowser : public QObject {
+    Q_OBJECT
+
+public:
+    FileBrowser() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~FileBrowser() override { QDesktopServices::unsetUrlHandler("file"); }
+    Q_SLOT void open(const QUrl& url) { opened << url.toLocalFile(); }
+
+    QStringList opened;
+};
+
+namespace {
+
+constexpr auto ByFile = RecordListModel::ByFile;
+constexpr auto ByTime = RecordListModel::ByTime;
+
+class DownloadTest : public PlaybackPage {
+protected:
+    void SetUp() override
+    {
+        PlaybackPage::SetUp();
+        ASSERT_GT(logic().setDownloadPath(m_downloads.path()), 0);
+        setMode(RECORD_PANEL_LIST);
+        search(1);
+        shortRow = firstRowOf(RecordType::Motion);
+        longRow = shortRow + 3; // half an hour at least
+    }
+
+    void click(int row, const QString& toolTip)
+    {
+        const QVector<RowButton> buttons = list->buttons(row);
+        const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                        [&](const RowButton& button) { return button.toolTip == toolTip; });
+        ASSERT_NE(found, buttons.end()) << toolTip.toStdString();
+        const QModelIndex cell = list->index(row, RecordListModel::Operation);
+        table->scrollTo(cell);
+        const QRect button =
+            RowButtonsDelegate::buttonRect(table->visualRect(cell), static_cast<int>(found - buttons.begin()));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, button.center());
+    }
+
+    // Zero seconds stand for all of the recording.
+    void downloadStretch(int row, int seconds = 0)
+    {
+        const Answering choose([seconds](QWidget& dialog) {
+            const QDateTime begin = child<QDateTimeEdit>(dialog, "dateTimeEditBegin")->dateTime();
+            if (seconds > 0)
+                child<QDateTimeEdit>(dialog, "dateTimeEditEnd")->setDateTime(begin.addSecs(seconds));
+            clickButton(dialog, "Download");
+        });
+        click(row, "Time Download");
+    }
+
+    bool reaches(int row, RecordListModel::DownloadKind kind, const Matcher<int>& progress)
+    {
+        return waitUntil([&] { return progress.Matches(list->progress(row, kind)); });
+    }
+
+    void expectListUsable()
+    {
+        downloadStretch(shortRow, 2);
+        EXPECT_TRUE(reaches(shortRow, ByTime, RecordListModel::kComplete));
+    }
+
+    QFileInfoList downloaded() const { return QDir(m_downloads.path()).entryInfoList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir m_downloads;
+    int shortRow = 0;
+    int longRow = 0;
+};
+
+} // namespace
+
+TEST_F(DownloadTest, AWholeFileArrivesAndPlays)
+{
+    click(shortRow, "Download");
+    ASSERT_TRUE(reaches(shortRow, ByFile, RecordListModel::kComplete));
+    FileBrowser browser;
+    click(shortRow, "Go to File");
+    EXPECT_THAT(browser.opened, ElementsAre(logic().getDownloadPath()));
+
+    ASSERT_EQ(downloaded().size(), 1);
+    page->onPlayLocalFile(downloaded().first().filePath());
+    const Halden_RecordInfo& record = list->record(shortRow);
+    EXPECT_TRUE(waitUntil([&] { return timeShownIn(0) >= record.startTime; }));
+    EXPECT_LE(reportedTimes[0], record.endTime);
+}
+
+TEST_F(DownloadTest, AStretchHasTheChosenLengthAndCanBeFollowedByAnother)
+{
+    downloadStretch(longRow, 6);
+    ASSERT_TRUE(reaches(longRow, ByTime, RecordListModel::kComplete));
+    ASSERT_EQ(downloaded().size(), 1);
+    const QString avi = m_folder.filePath("stretch.avi");
+    ASSERT_GT(logic().ChangedRecordFormH264ToAVI(downloaded().first().filePath(), avi), 0);
+    EXPECT_THAT(clips::pictureSumsOf(avi.toStdString()).size(), AllOf(Ge(60U), Le(100U)));
+
+    const Answering goOn([](QWidget& dialog) {
+        if (findButton(dialog, "Continue download"))
+            return clickButton(dialog, "Continue download");
+        auto* end = child<QDateTimeEdit>(dialog, "dateTimeEditEnd");
+        end->setDateTime(end->dateTime().addDays(-1));
+        clickButton(dialog, "Download");
+    });
+    click(longRow, "Time Download");
+    EXPECT_EQ(goOn.dialogCount(), 2);
+    EXPECT_THAT(takeNotices(), ElementsAre("Begin time must be earlier end time."));
+}
+
+TEST_F(DownloadTest, OneRunsAtATimeAndCanBeCancelled)
+{
+    for (const auto kind : {ByFile, ByTime, ByFile}) {
+        kind == ByFile ? click(longRow, "Download") : downloadStretch(longRow);
+        ASSERT_TRUE(reaches(longRow, kind, Gt(0)));
+        click(shortRow, "Download");
+        click(shortRow, "Time Download");
+        clickButton(*page, "Search");
+        EXPECT_THAT(takeNotices(), ElementsAre("the record is downloading, please wait a moment",
+                                               "the record is downloading, please wait a moment",
+                                               "Some record is downloading, please wait"));
+
+        const Answering yes("Yes");
+        click(longRow, "Cancel Download");
+        ASSERT_TRUE(reaches(longRow, kind, RecordListModel::kNotStarted));
+        EXPECT_THAT(yes.questions(), ElementsAre("Sure to cancel download?"));
+    }
+    EXPECT_TRUE(waitUntil([&] { return downloaded().isEmpty(); }));
+    EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+TEST_F(DownloadTest, ALostDeviceEndsItWithAMessage)
+{
+    QObject::connect(&logic(), &CGlobalLogic::notice, page.get(), &FancyMessageBox::showMessage);
+    writeSite(kSite + QByteArray("online=false\n"));
+    click(longRow, "Download");
+    ASSERT_TRUE(waitUntil([&] { return takeNotices().contains("Download failed: the device is offline"); }));
+    EXPECT_TRUE(reaches(longRow, ByFile, RecordListModel::kNotStarted));
+
+    ASSERT_TRUE(waitUntil([] { return stored(idOf("Gate")).loginHandle <= 0; }));
+    downloadStretch(longRow);
+    EXPECT_EQ(list->progress(longRow, ByTime), RecordListModel::kNotStarted);
+
+    writeSite(kSite);
+    ASSERT_TRUE(waitUntil([] { return stored(idOf("Gate")).loginHandle > 0; }));
+    expectListUsable();
+}
+
+TEST_F(DownloadTest, AFullDiskEndsItWithAMessageEvenWhenItsRowIsGone)
+{
+    QObject::connect(&logic(), &CGlobalLogic::notice, page.get(), &FancyMessageBox::showMessage);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{2'000'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+
+    click(longRow, "Download");
+    child<CPlaybackRecordList>(*page)->onClearRecordList();
+    ASSERT_TRUE(
+        waitUntil([&] { return takeNotices().contains("Download failed: the disk is full or cannot be written"); }));
+    EXPECT_THAT(downloaded(), IsEmpty());
+    search(1);
+    expectListUsable();
+}
+
+#include "DownloadTest.moc"
