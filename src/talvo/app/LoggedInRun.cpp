@@ -2,6 +2,7 @@
 
 #include "CAutoCapture.h"
 #include "CDesktopInfoTipWidget.h"
+#include "CDeviceConfigWidget.h"
 #include "CFuncWidgetManager.h"
 #include "CGlobalData.h"
 #include "CGlobalLogic.h"
@@ -86,6 +87,9 @@ void LoggedInRun::createMainWindow()
     registerPages(*pages);
     m_window = std::make_unique<CTalvoMainWidget>();
 
+    QObject::connect(m_window.get(), &CTalvoMainWidget::configureDevice, pages, [pages](long deviceId) {
+        static_cast<CDeviceConfigWidget*>(pages->getFuncWidget(FW_DEVICE_CONFIG))->selectDevice(deviceId);
+    });
     QObject::connect(pages, &CFuncWidgetManager::closeAllWidget, qApp, &QApplication::closeAllWindows);
     QObject::connect(pages, &CFuncWidgetManager::activated, m_window.get(), &CTalvoMainWidget::OnSystemTrayClicked);
     QObject::connect(pages, &CFuncWidgetManager::pageRequested, m_window.get(), &CTalvoMainWidget::onSelectedFuction);

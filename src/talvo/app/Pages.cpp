@@ -6,6 +6,7 @@
 #include "CBackupWidget.h"
 #include "CBatchUpgradeWidget.h"
 #include "CDesktopInfoTipWidget.h"
+#include "CDeviceConfigWidget.h"
 #include "CDeviceManagerWidget.h"
 #include "CEMapWidget.h"
 #include "CFuncWidgetManager.h"
@@ -19,6 +20,7 @@
 #include "CUserManageWidget.h"
 
 #include <QCoreApplication>
+#include "ConfigPages.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ void registerPages(CFuncWidgetManager& pages)
     pages.registerPage(FW_BACKUP, create<CBackupWidget>);
     pages.registerPage(FW_TOUR_CONFIG, create<CTourConfigWidget>);
     pages.registerPage(FW_DEVICE_MANAGER, [&pages] { return new CDeviceManagerWidget(*pages.getSearchThread()); });
+    pages.registerPage(FW_DEVICE_CONFIG, [] { return new CDeviceConfigWidget(allConfigPages()); });
     pages.registerPage(FW_BATCH_UPGRADE, create<CBatchUpgradeWidget>);
     pages.registerPage(FW_EMAP, create<CEMapWidget>);
     pages.registerPage(FW_MY_CLOUD, create<CMyCloudWidget>);

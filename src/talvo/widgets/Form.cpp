@@ -270,13 +270,18 @@ QLineEdit* passwordEdit(const QString& name, int maxLength)
 QLineEdit* numberEdit(const QString& name, int minimum, int maximum)
 {
     QLineEdit* edit = lineEdit(name);
+    acceptNumbers(edit, minimum, maximum);
+    return edit;
+}
+
+void acceptNumbers(QLineEdit* edit, int minimum, int maximum)
+{
     auto* validator = new QIntValidator(minimum, maximum, edit);
     // "8,080" would pass a local validator and then read as 0.
     QLocale digitsOnly = QLocale::c();
     digitsOnly.setNumberOptions(QLocale::RejectGroupSeparator);
     validator->setLocale(digitsOnly);
     edit->setValidator(validator);
-    return edit;
 }
 
 QSpinBox* spinBox(const QString& name, int minimum, int maximum)

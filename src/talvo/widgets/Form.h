@@ -125,6 +125,7 @@ QToolButton* iconButton(const QString& picture, const QString& toolTip, const QS
 QLineEdit* lineEdit(const QString& name, int maxLength = 0);
 QLineEdit* passwordEdit(const QString& name, int maxLength = 0);
 QLineEdit* numberEdit(const QString& name, int minimum, int maximum);
+void acceptNumbers(QLineEdit* edit, int minimum, int maximum);
 QSpinBox* spinBox(const QString& name, int minimum, int maximum);
 QComboBox* comboBox(const QString& name, const QStringList& items = {});
 QCheckBox* checkBox(const QString& name, const QString& text = {});

@@ -1,0 +1,12 @@
+#include "ConfigPages.h"
+
+ConfigPageRegistry allConfigPages()
+{
+    ConfigPageRegistry pages;
+    registerAlarmPages(pages);
+    registerCameraPages(pages);
+    registerEncodePages(pages);
+    registerOverlayPages(pages);
+    registerStoragePages(pages);
+    return pages;
+}

@@ -1,0 +1,7 @@
+#include "CExceptionHandling.h"
+#include "ConfigPages.h"
+
+void registerAlarmPages(ConfigPageRegistry& pages)
+{
+    pages.add<CExceptionHandling>(ConfigMenu::Abnormality);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ConfigPage.h"
+
+#include <records/config/Encode.h>
+
+#include <array>
+#include <memory>
+
+struct Ui_CEncodeMediaConfig;
+
+// How a channel's main and extra streams are encoded. A setting that moves the encoder's budget is written to the record
+// as soon as it changes, because the bit rates to offer are worked out from the record.
+class CEncodeMediaConfig : public ConfigPage<ENCODE_CONFIG_INFO> {
+    Q_OBJECT
+
+public:
+    explicit CEncodeMediaConfig(QWidget* parent = nullptr);
+    ~CEncodeMediaConfig() override;
+
+    static QStringList qualityNames();
+
+public slots:
+    void onUpdateEncodeBitRateValue(int stream, const QVector<int>& rates, int current);
+    void onUpdateQualifiedRate(int stream, const QVector<int>& rates);
+
+signals:
+    void getCodeStearmValue(char* record, int channel, int stream, int* rates);
+    void getCodeStreamValueByFrameChanged(char* record, int channel, char* previousFormat, int stream, int* rates);
+
+private:
+    void setUpStream(EncodeStream stream);
+    void setUpSmartH264();
+    void onChosen(QComboBox* list, std::function<void(int value)> handler);
+    void connectTo(CDeviceConfigWidget& frame) override;
+
+    void fill() override;
+    void fillStream(EncodeStream stream);
+    void fillProfiles();
+    bool store() override;
+
+    void changeCompression(EncodeStream stream, int compression);
+    void changeFps(EncodeStream stream, int fps);
+    void requestBitRates(EncodeStream stream);
+    void addBitRateComb(EncodeStream stream, QVector<int> rates, int current);
+    void GetSelectResolutionInfo();
+
+    static int channel();
+    SDK_MEDIA_FORMAT& format(EncodeStream stream);
+    SDK_VIDEO_FORMAT& video(EncodeStream stream) { return format(stream).Video; }
+
+    const std::unique_ptr<Ui_CEncodeMediaConfig> m_ui;
+    SDK_CONFIG_ENCODE m_nowhere{}; // stands in for a channel that the record has no place for
+    std::array<bool, 2> m_isChanged{}; // by stream, since the read
+    bool m_recomputePending = false;
+    int m_storedProfile = -1; // a position in the list
+};

@@ -1,0 +1,7 @@
+#include "CEncodeConfig.h"
+#include "ConfigPages.h"
+
+void registerEncodePages(ConfigPageRegistry& pages)
+{
+    pages.add<CEncodeConfig>(ConfigMenu::Encode);
+}

@@ -1,0 +1,166 @@
+#include "CDeviceConfigWidget.h"
+
+#include "CDeviceConfigPanel.h"
+#include "CDeviceTreeWidget.h"
+#include "CGlobalLogic.h"
+#include "DeviceCatalog.h"
+#include "FancyMessageBox.h"
+#include "FixedText.h"
+#include "Form.h"
+
+#include <QHideEvent>
+#include <QStackedLayout>
+
+namespace {
+
+constexpr int kTreeWidth = 200;
+
+} // namespace
+
+CDeviceConfigWidget::CDeviceConfigWidget(ConfigPageRegistry pages, QWidget* parent)
+    : QWidget(parent)
+    , m_registry(std::move(pages))
+    , m_tree(new CDeviceTreeWidget(this, DTT_DEVICE_CONFIG))
+    , m_stack(new QStackedLayout)
+    , m_panel(new CDeviceConfigPanel(this))
+{
+    setObjectName("MainWidget_CDeviceConfigWidget");
+    setAttribute(Qt::WA_StyledBackground);
+    m_tree->setFixedWidth(kTreeWidth);
+    form::fill(this, form::row({m_tree, form::grow(m_stack)}, 10), 0);
+    m_stack->addWidget(m_panel);
+    for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
+        if (m_registry.contains(row.id))
+            m_panel->appendButton(row);
+    }
+
+    connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::bindEverywhere);
+    connect(this, &CDeviceConfigWidget::bindDeviceChannel, this, &CDeviceConfigWidget::bindEverywhere);
+    connect(m_panel, &CDeviceConfigPanel::functionSelected, this, &CDeviceConfigWidget::onFunctionSelected);
+    connectFacade();
+}
+
+void CDeviceConfigWidget::connectFacade()
+{
+    const CGlobalLogic* logic = CGlobalLogic::Instance();
+    connect(logic, &CGlobalLogic::deviceConfigUpdated, this, &CDeviceConfigWidget::onDeviceConfigUpdate);
+    connect(logic, &CGlobalLogic::deviceConfigSaved, this, &CDeviceConfigWidget::onDeviceConfigSaved);
+    connect(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue, this, &CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue);
+    connect(logic, &CGlobalLogic::getQualifiedRate, this, &CDeviceConfigWidget::onUpdateQualifiedRate);
+    connect(logic, &CGlobalLogic::capturePictureByDeviceConfig, this, &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
+    connect(logic, &CGlobalLogic::updateDeviceDisconnectStatus, this, &CDeviceConfigWidget::onUpdateDeviceDisconnectStatus);
+    connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel, &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
+    connect(logic, &CGlobalLogic::deviceRemoved, this, [this](const Halden_DeviceInfo& device) {
+        if (device.deviceId == m_selection.device)
+            emit bindDeviceChannel(0, 0);
+    });
+}
+
+CDeviceConfigWidget* CDeviceConfigWidget::around(const QWidget* page)
+{
+    for (QWidget* ancestor = page->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* frame = qobject_cast<CDeviceConfigWidget*>(ancestor))
+            return frame;
+    }
+    return nullptr;
+}
+
+void CDeviceConfigWidget::selectDevice(long device)
+{
+    m_tree->seleteDevice(device);
+}
+
+// It opens on the menu each time. Turning there now spares the open page a read that nobody would see.
+void CDeviceConfigWidget::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        onReturnMainPanel();
+}
+
+ConfigSheet* CDeviceConfigWidget::sheetOf(int menuId)
+{
+    ConfigSheet*& sheet = m_sheets[menuId];
+    if (sheet)
+        return sheet;
+
+    sheet = m_registry.create(menuId);
+    for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
+        if (row.id == menuId)
+            sheet->setTitle(tr(row.hint));
+    }
+    m_stack->addWidget(sheet);
+    connect(sheet, &ConfigSheet::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    return sheet;
+}
+
+void CDeviceConfigWidget::onFunctionSelected(int menuId)
+{
+    if (m_registry.contains(menuId))
+        m_stack->setCurrentWidget(sheetOf(menuId));
+}
+
+void CDeviceConfigWidget::onReturnMainPanel()
+{
+    if (const auto selected = std::exchange(m_restore, std::nullopt)) {
+        m_selection = *selected;
+        emit deviceChanged(m_selection.device, m_selection.channel);
+    }
+    m_stack->setCurrentWidget(m_panel);
+}
+
+void CDeviceConfigWidget::onUpdateCurrentConfigPage()
+{
+    QWidget* page = m_stack->currentWidget();
+    page->hide();
+    page->show();
+}
+
+void CDeviceConfigWidget::bindEverywhere(long device, int channel)
+{
+    m_lost.reset();
+    onBindDeviceChannel(device, channel);
+    m_panel->onBindDeviceChannel(device, channel);
+}
+
+void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
+{
+    const Selection previous = std::exchange(m_selection, {device, channel});
+    const bool wasTurnedAway = std::exchange(m_restore, std::nullopt).has_value();
+    if (wasTurnedAway || !(previous == m_selection)) {
+        if (canStayOnPage(previous))
+            onUpdateCurrentConfigPage();
+        else
+            onReturnMainPanel();
+    }
+    emit deviceChanged(device, channel);
+}
+
+bool CDeviceConfigWidget::canStayOnPage(const Selection& previous) const
+{
+    const auto device = DeviceCatalog::device(m_selection.device);
+    if (m_selection.channel == -1 || !device || !CDeviceConfigPanel::isConfigurable(*device))
+        return false;
+
+    const auto before = DeviceCatalog::device(previous.device);
+    if (before && before->deviceClass == device->deviceClass)
+        return true;
+    const auto isOpen = [this](int menuId) { return m_sheets.count(menuId) > 0 && m_sheets.at(menuId) == m_stack->currentWidget(); };
+    return !isOpen(ConfigMenu::DigitalChannel) && !isOpen(ConfigMenu::ChannelStatus) && !isOpen(ConfigMenu::ChannelMode);
+}
+
+void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status)
+{
+    const Selection selected = m_lost.value_or(m_restore.value_or(m_selection));
+    if (device != selected.device)
+        return;
+
+    const auto info = DeviceCatalog::device(device);
+    if (info && status == DeviceStatus::Connected) {
+        emit bindDeviceChannel(device, selected.channel);
+        return;
+    }
+    if (info && m_stack->currentWidget() != m_panel)
+        FancyMessageBox::showMessage(FixedText::read(info->deviceName) + ' ' + CGlobalLogic::parseError(ClientResult::Offline));
+    emit bindDeviceChannel(0, 0);
+    m_lost = selected;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CLoadingWidget.h"
+#include "ConfigCommonInfo.h"
+
+#include <records/config/CommandIds.h>
+
+#include <optional>
+#include <vector>
+
+class CDeviceConfigWidget;
+class QComboBox;
+
+// Swaps the bytes of an IPv4 address, between a record's order and that of QHostAddress.
+int Local2Net(int value);
+
+// A page that owns the record of one command. Each time it is shown it waits behind the spinner for that record, which
+// it asks of the CDeviceConfigWidget among its ancestors. Pages with a form derive from ConfigPage<Record>.
+class CConfigPageBase : public CLoadingWidget {
+    Q_OBJECT
+
+public:
+    static ConfigCommonInfo _commonInfo;
+
+    explicit CConfigPageBase(QWidget* parent = nullptr);
+
+    // Whether the record is that of the present selection. Nothing is saved until it is.
+    bool isLoaded() const;
+    // Runs onSaveConfig(); false when that sent nothing.
+    bool apply();
+    // False for a page that has no use for Apply and OK.
+    virtual bool hasSettings() const { return true; }
+
+    // Writes the user data of the list's first 128 items to as many bytes; true when any is set.
+    static bool getPower(char* out, const QComboBox* box);
+
+public slots:
+    // An override returns unless isOwnAnswer(), fills its controls and calls this last.
+    virtual void onUpdateConfig(int command, long device, int channel, char* data, int result);
+    // An override writes its controls into the record and calls this last.
+    virtual void onSaveConfig();
+    virtual void onNotifyUpdateResult(int command, int result);
+    virtual void onNotifySavedResult(int command, int result);
+
+signals:
+    void getConfig(int command, char* buffer, int length);
+    void saveConfig(int command, char* buffer, int length);
+    void loadedChanged();
+    void returnToMainPanel();
+
+protected:
+    // Allocates the zeroed record and hands out its address. Once, in the constructor.
+    void init(int command, void** out, int length);
+    char* buffer() { return m_buffer.data(); }
+
+    bool isOwnAnswer(int command, long device, int channel) const;
+    // Goes behind the spinner and asks for the record.
+    void reload();
+    // Only goes behind the spinner, for a page that asks in a way of its own.
+    void awaitRecord();
+
+    // Runs once, before the first request: the place to connect to the frame's other signals and slots.
+    virtual void connectTo(CDeviceConfigWidget& /*frame*/) {}
+    // Null until the page has been shown in a frame.
+    CDeviceConfigWidget* frame() const { return m_frame; }
+    void attachToFrame();
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    using Selection = std::pair<long, int>;
+
+    void setLoadedFor(std::optional<Selection> selection);
+
+    int m_commandId = -1;
+    std::vector<char> m_buffer;
+    CDeviceConfigWidget* m_frame = nullptr;
+    std::optional<Selection> m_loadedFor;
+    bool m_sent = false;
+};

@@ -1,0 +1,69 @@
+#include "ConfigSheet.h"
+
+#include "CConfigPageBase.h"
+#include "Form.h"
+
+#include <QScrollArea>
+
+ConfigSheet::ConfigSheet(CConfigPageBase* page, QWidget* parent)
+    : ConfigSheet(Content{scrolling(page)}, parent)
+{
+    m_page = page;
+    follow(page);
+}
+
+ConfigSheet::ConfigSheet(Content content, QWidget* parent)
+    : QWidget(parent)
+    , m_title(form::heading({}, "ConfigSheetTitle"))
+    , m_apply(form::button(tr("Apply")))
+    , m_ok(form::primaryButton(tr("OK")))
+{
+    QToolButton* cancel = form::button(tr("Cancel"));
+    QFrame* card = form::card(form::column({content.widget}));
+    card->layout()->setContentsMargins(3, 3, 3, 3);
+    form::fill(this, form::column({m_title, form::grow(card), form::buttonRow({m_apply, m_ok, cancel})}, 10), QMargins(6, 12, form::kMargin, 12));
+
+    connect(m_apply, &QToolButton::clicked, this, &ConfigSheet::onApply);
+    connect(m_ok, &QToolButton::clicked, this, &ConfigSheet::onOk);
+    connect(cancel, &QToolButton::clicked, this, &ConfigSheet::returnToMainPanel);
+}
+
+QWidget* ConfigSheet::scrolling(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    page->setAutoFillBackground(false);
+    return area;
+}
+
+void ConfigSheet::setTitle(const QString& title)
+{
+    m_title->setText(title);
+}
+
+void ConfigSheet::follow(const CConfigPageBase* page)
+{
+    connect(page, &CConfigPageBase::loadedChanged, this, &ConfigSheet::updateButtons);
+}
+
+void ConfigSheet::updateButtons()
+{
+    const CConfigPageBase* page = currentPage();
+    for (QToolButton* button : {m_apply, m_ok}) {
+        button->setVisible(!page || page->hasSettings());
+        button->setEnabled(!page || page->isLoaded());
+    }
+}
+
+void ConfigSheet::onApply()
+{
+    if (CConfigPageBase* page = currentPage())
+        page->apply();
+}
+
+void ConfigSheet::onOk()
+{
+    if (currentPage()->apply())
+        emit returnToMainPanel();
+}

@@ -1,0 +1,79 @@
+#include "ConfigTabs.h"
+
+#include "CConfigPageBase.h"
+#include "CDeviceConfigWidget.h"
+
+#include <QTabWidget>
+
+ConfigTabs::ConfigTabs(const QString& className, QWidget* parent)
+    : ConfigTabs(new QTabWidget, className, parent)
+{
+}
+
+ConfigTabs::ConfigTabs(QTabWidget* tabWidget, const QString& className, QWidget* parent)
+    : ConfigSheet(Content{tabWidget}, parent)
+    , m_tabWidget(tabWidget)
+{
+    setObjectName("DeviceConfigWidget_" + className);
+    connect(m_tabWidget, &QTabWidget::currentChanged, this, &ConfigTabs::updateButtons);
+}
+
+ConfigTabs::~ConfigTabs()
+{
+    m_tabWidget->disconnect(this); // it reports a change for each page that goes
+}
+
+CConfigPageBase* ConfigTabs::currentPage() const
+{
+    for (const Tab& tab : m_tabs) {
+        if (tab.holder && tab.holder == m_tabWidget->currentWidget())
+            return tab.page;
+    }
+    return nullptr;
+}
+
+void ConfigTabs::onOk()
+{
+    onApply();
+    emit returnToMainPanel();
+}
+
+void ConfigTabs::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (const CDeviceConfigWidget* frame = CDeviceConfigWidget::around(this))
+            connect(frame, &CDeviceConfigWidget::updateConfig, this, &ConfigTabs::onUpdateConfig, Qt::UniqueConnection);
+        offerSupportedTabs();
+        m_tabWidget->setCurrentIndex(0);
+    }
+    ConfigSheet::setVisible(visible);
+}
+
+// When another device is selected under an open sheet, its capabilities come after the sheet is shown again.
+void ConfigTabs::onUpdateConfig(int command)
+{
+    if (command == DCC_SYSTEM_FUNCTION && isVisible())
+        offerSupportedTabs();
+}
+
+void ConfigTabs::offerSupportedTabs()
+{
+    const SDK_SystemFunction* functions = CConfigPageBase::_commonInfo.systemFunction;
+    int position = 0;
+    for (Tab& tab : m_tabs) {
+        const int present = m_tabWidget->indexOf(tab.holder);
+        if (tab.capability && !(functions && (functions->*tab.capability & 1))) {
+            m_tabWidget->removeTab(present);
+            continue;
+        }
+        if (!tab.page) {
+            tab.page = tab.create();
+            tab.holder = scrolling(tab.page);
+            follow(tab.page);
+        }
+        if (present < 0)
+            m_tabWidget->insertTab(position, tab.holder, tab.text);
+        ++position;
+    }
+    updateButtons();
+}
