@@ -96,6 +96,7 @@ std::vector<BlockKind> allKinds()
         single(NAMED(ProfileMask), kReported, encoder::profiles),
         entries(NAMED(Encode), kEncode, K::Table, K::AllChannels, encoder::factorySettings),
         single(NAMED(StaticEncoderParam), kEncode, encoder::staticParameters),
+        blank(NAMED(SmartH264), kEncode, sizeof(ENCODE_CONFIG_INFO::smartH264)),
         blank(NAMED(ProfileSelect), kEncode, sizeof(PROFILE_SELECT)),
 
         entries(NAMED(Record), kRecord, K::PerChannel, K::AllChannels, factory::recording),

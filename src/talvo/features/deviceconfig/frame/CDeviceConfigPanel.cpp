@@ -21,10 +21,9 @@ CDeviceConfigPanel::CDeviceConfigPanel(QWidget* parent)
                                                     {PT_CFG_ALARM, tr("Alarm Config")},
                                                     {PT_CFG_STORAGE, tr("Storage Config")},
                                                     {PT_CFG_SYSTEM_TOOL, tr("System Tool")}};
-    QVBoxLayout* column = form::column({}, 10);
+    QVBoxLayout* column = form::column({}, 4);
     m_groupBox = form::box(column);
     m_groupBox->setDisabled(true);
-    column->setContentsMargins(0, 8, 0, 8);
     for (const auto& [type, title] : groups) {
         auto* group = m_groups[type] = new CButtonPanel(m_groupBox);
         group->setTitle(title);

@@ -3,6 +3,7 @@
 #include "CDeviceConfigPanel.h"
 #include "CDeviceTreeWidget.h"
 #include "CGlobalLogic.h"
+#include "CModelManager.h"
 #include "DeviceCatalog.h"
 #include "FancyMessageBox.h"
 #include "FixedText.h"
@@ -84,10 +85,6 @@ ConfigSheet* CDeviceConfigWidget::sheetOf(int menuId)
         return sheet;
 
     sheet = m_registry.create(menuId);
-    for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
-        if (row.id == menuId)
-            sheet->setTitle(tr(row.hint));
-    }
     m_stack->addWidget(sheet);
     connect(sheet, &ConfigSheet::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     return sheet;
@@ -95,8 +92,25 @@ ConfigSheet* CDeviceConfigWidget::sheetOf(int menuId)
 
 void CDeviceConfigWidget::onFunctionSelected(int menuId)
 {
-    if (m_registry.contains(menuId))
-        m_stack->setCurrentWidget(sheetOf(menuId));
+    if (!m_registry.contains(menuId))
+        return;
+    m_stack->setCurrentWidget(sheetOf(menuId));
+    updateTitles();
+}
+
+// The tree marks no row, so the title has to say whose settings these are.
+void CDeviceConfigWidget::updateTitles()
+{
+    const auto device = DeviceCatalog::device(m_selection.device);
+    if (!device)
+        return;
+    QString subject = FixedText::read(device->deviceName);
+    if (m_selection.channel >= 0 && device->deviceClass != DeviceClass::IpCamera)
+        subject += " / " + CModelManager::Instance()->GetChannelNameByIDAndChannelNo(m_selection.device, m_selection.channel);
+    for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
+        if (const auto sheet = m_sheets.find(row.id); sheet != m_sheets.end())
+            sheet->second->setTitle(tr(row.hint), subject);
+    }
 }
 
 void CDeviceConfigWidget::onReturnMainPanel()
@@ -132,6 +146,7 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
         else
             onReturnMainPanel();
     }
+    updateTitles();
     emit deviceChanged(device, channel);
 }
 

@@ -95,6 +95,7 @@ private:
     void connectFacade();
     void bindEverywhere(long device, int channel);
     ConfigSheet* sheetOf(int menuId);
+    void updateTitles();
     bool canStayOnPage(const Selection& previous) const;
 
     void read(int channel, int command, char* buffer, int length);

@@ -15,13 +15,16 @@ ConfigSheet::ConfigSheet(CConfigPageBase* page, QWidget* parent)
 ConfigSheet::ConfigSheet(Content content, QWidget* parent)
     : QWidget(parent)
     , m_title(form::heading({}, "ConfigSheetTitle"))
+    , m_subject(form::label({}, "ConfigSheetSubject"))
     , m_apply(form::button(tr("Apply")))
     , m_ok(form::primaryButton(tr("OK")))
 {
+    m_subject->setTextFormat(Qt::PlainText);
+    m_subject->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QToolButton* cancel = form::button(tr("Cancel"));
     QFrame* card = form::card(form::column({content.widget}));
     card->layout()->setContentsMargins(3, 3, 3, 3);
-    form::fill(this, form::column({m_title, form::grow(card), form::buttonRow({m_apply, m_ok, cancel})}, 10), QMargins(6, 12, form::kMargin, 12));
+    form::fill(this, form::column({form::row({m_title, form::grow(m_subject)}, 14), form::grow(card), form::buttonRow({m_apply, m_ok, cancel})}, 10), QMargins(6, 4, form::kMargin, 4));
 
     connect(m_apply, &QToolButton::clicked, this, &ConfigSheet::onApply);
     connect(m_ok, &QToolButton::clicked, this, &ConfigSheet::onOk);
@@ -37,9 +40,10 @@ QWidget* ConfigSheet::scrolling(QWidget* page)
     return area;
 }
 
-void ConfigSheet::setTitle(const QString& title)
+void ConfigSheet::setTitle(const QString& title, const QString& subject)
 {
     m_title->setText(title);
+    m_subject->setText(subject);
 }
 
 void ConfigSheet::follow(const CConfigPageBase* page)

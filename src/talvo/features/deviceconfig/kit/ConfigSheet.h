@@ -14,7 +14,7 @@ class ConfigSheet : public QWidget {
 public:
     explicit ConfigSheet(CConfigPageBase* page, QWidget* parent = nullptr);
 
-    void setTitle(const QString& title);
+    void setTitle(const QString& title, const QString& subject);
     // Null when there is none.
     virtual CConfigPageBase* currentPage() const { return m_page; }
 
@@ -41,6 +41,7 @@ protected:
 private:
     CConfigPageBase* m_page = nullptr;
     QLabel* m_title;
+    QLabel* m_subject;
     QToolButton* m_apply;
     QToolButton* m_ok;
 };

@@ -75,8 +75,10 @@ CDiskConfig::CDiskConfig(QWidget* parent)
     QHeaderView* header = m_table->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setSectionResizeMode(QHeaderView::Stretch);
-    for (const Column narrow : {Number, Status, StartTime, EndTime})
-        header->setSectionResizeMode(narrow, QHeaderView::ResizeToContents);
+    for (const Column time : {StartTime, EndTime}) {
+        header->setSectionResizeMode(time, QHeaderView::Fixed);
+        header->resizeSection(time, fontMetrics().horizontalAdvance(timeText({})) + 2 * form::kMargin);
+    }
     header->setStretchLastSection(false);
 
     QToolButton* partitionButton = form::button(tr("Partition"));

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "CConfigPageBase.h"
+#include "CDeviceConfigWidget.h"
+#include "ConfigPages.h"
+#include "InstallationTest.h"
+
+#include <records/config/Commands.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+// The device configuration page over a simulated recorder (four analog channels, then four digital ones of which the
+// last has no camera) and a simulated camera.
+class ConfigPageTest : public InstallationTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    virtual ConfigPageRegistry pages() const { return allConfigPages(); }
+
+    // Adds lines to the recorder's section of the site file; the change takes a moment.
+    void changeRecorder(const QByteArray& lines);
+    void restartClient();
+
+    // These two wait for the answer.
+    void select(long device, int channel);
+    void open(const QString& button);
+    void click(long device, int channel); // in the tree
+    // Clicks Apply and returns the notice that follows.
+    QString apply();
+    QString nextNotice();
+
+    // The menu or the open page.
+    CConfigPageBase& page() const;
+    bool showsMenu() const { return page().objectName() == "DeviceConfigPanel"; }
+    QComboBox* list(const QString& name) const { return child<QComboBox>(page(), name); }
+    QLineEdit* edit(const QString& name) const { return child<QLineEdit>(page(), name); }
+    QCheckBox* box(const QString& name) const { return child<QCheckBox>(page(), name); }
+    QStringList items(const QString& listName) const;
+    void choose(const QString& listName, const QString& text) const;
+    void type(const QString& editName, const QString& text) const;
+
+    template <class Record>
+    static std::unique_ptr<Record> read(long device, int channel, DeviceConfigCommand command)
+    {
+        auto record = std::make_unique<Record>();
+        EXPECT_EQ(logic().getDeviceConfig_By_Sync(device, channel, command, reinterpret_cast<char*>(record.get()), sizeof(Record), -1), 1);
+        return record;
+    }
+
+    // Changes the device behind the page's back.
+    template <class Record, class Change>
+    static void change(long device, int channel, DeviceConfigCommand command, Change change)
+    {
+        const auto record = read<Record>(device, channel, command);
+        change(*record);
+        EXPECT_EQ(logic().saveDeviceConfig_By_Sync(device, channel, command, reinterpret_cast<char*>(record.get()), sizeof(Record)), 1);
+    }
+
+    std::unique_ptr<CDeviceConfigWidget> frame;
+    long recorder = 0;
+    long camera = 0;
+
+private:
+    void showFrame();
+};
+
+template <class Record>
+QByteArray bytesOf(const Record& record)
+{
+    return {reinterpret_cast<const char*>(&record), sizeof record};
+}

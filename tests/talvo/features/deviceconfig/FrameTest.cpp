@@ -1,0 +1,247 @@
+#include "ConfigPageTest.h"
+
+#include <QSignalSpy>
+
+using testing::ElementsAre;
+
+namespace {
+
+using FrameTest = ConfigPageTest;
+
+TEST(ConfigMenuTest, OffersEachSelectionItsPages)
+{
+    SDK_SystemFunction everything;
+    std::memset(&everything, 1, sizeof everything);
+    SDK_SystemFunction nothing{};
+    const struct {
+        int deviceClass;
+        int channel;
+        bool connected;
+        SDK_SystemFunction* functions;
+        const char* offered;
+    } cases[] = {
+        {DeviceClass::IpCamera, 0, true, &everything, "30 17 18 20 40 19 31 23 22 24 25 27 28 29 33 34 35"},
+        {DeviceClass::IpCamera, 0, true, &nothing, "30 17 18 20 40 31 22 27 28 33 34 35"},
+        {DeviceClass::Dvr, -1, false, &everything, "30 17 40 31 22 24 27 37 38 39 33 34 35"},
+        {DeviceClass::Dvr, 3, true, &everything, "18 40 19 23 28 29"},
+        {DeviceClass::Dvr, 4, true, &everything, "18 40 19 23 28 29 37 39"},
+        {DeviceClass::Dvr, 4, true, &nothing, "40 28 37 39"},
+        {DeviceClass::Dvr, 5, false, &everything, "28 37 39"},
+    };
+    for (const auto& c : cases) {
+        const int channels = c.deviceClass == DeviceClass::IpCamera ? 1 : 4;
+        const ConfigCommonInfo info{1, {}, c.deviceClass, c.channel, channels, channels - 1, 2, 1, c.functions, {}};
+        const ConfigMenu::Facts facts(info, c.connected);
+        QStringList offered;
+        for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
+            if ((row.withCapabilities ? row.withCapabilities : row.atSelection)(facts))
+                offered << QString::number(row.id);
+        }
+        EXPECT_EQ(offered.join(' '), c.offered) << "channel " << c.channel;
+    }
+}
+
+TEST_F(FrameTest, TheMenuFollowsTheTree)
+{
+    EXPECT_FALSE(findButton(*frame, "Overlay")->isEnabled());
+    frame->selectDevice(recorder);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_TRUE(findButton(*frame, "Disk Manager"));
+    EXPECT_FALSE(findButton(*frame, "Encode Config"));
+
+    select(recorder, 7);
+    EXPECT_FALSE(findButton(*frame, "Overlay"));
+    select(recorder, 4);
+    open("Encode Config");
+    select(recorder, -1);
+    EXPECT_TRUE(showsMenu());
+}
+
+TEST_F(FrameTest, ApplyOnAnUntouchedPageSendsWhatCame)
+{
+    QByteArray came;
+    QObject::connect(frame.get(), &CDeviceConfigWidget::updateConfig, [&](int command, long, int, char* data) {
+        came = QByteArray(data, configRecordSize(command));
+    });
+    const std::tuple<long, int, const char*> cases[] = {
+        {camera, 0, "Encode Config"},   {camera, 0, "Camera Param"},    {camera, 0, "Overlay"},
+        {camera, 0, "Abnormality"},     {recorder, -1, "Overlay"},      {recorder, -1, "Abnormality"},
+        {recorder, 2, "Encode Config"}, {recorder, 5, "Encode Config"}, {recorder, 2, "Overlay"}, {recorder, 5, "Overlay"}};
+    for (const auto& [device, channel, button] : cases) {
+        SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
+        select(device, channel);
+        open(button);
+        QByteArray sent;
+        const QObject receiver;
+        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver, [&](int command, char* data, int length) {
+            sent = QByteArray(data, length);
+            // These two are made for the occasion, and never read from the device.
+            if (command == DCC_OUTPUT_MODE)
+                records::clear(reinterpret_cast<OUTPUT_MODE_CONFIG_INFO*>(sent.data())->titleDots);
+            if (command == DCC_ENCODE)
+                records::clear(reinterpret_cast<ENCODE_CONFIG_INFO*>(sent.data())->streamIsH265);
+        });
+        EXPECT_TRUE(apply().endsWith(" Success"));
+        EXPECT_TRUE(sent == came);
+        clickButton(*frame, "Cancel");
+    }
+}
+
+TEST_F(FrameTest, FailuresAreToldAndCancelAlwaysWorks)
+{
+    select(recorder, -1);
+    open("Abnormality");
+    changeRecorder("fail = set:-15, get:-4\n");
+    ASSERT_TRUE(waitUntil([&] { return apply() == "Exception Save Config No power"; }));
+
+    frame->onUpdateCurrentConfigPage();
+    EXPECT_EQ(nextNotice(), "Exception Get Config Timeout");
+    EXPECT_FALSE(box("checkBoxEnable")->isEnabled());
+    EXPECT_FALSE(findButton(*frame, "OK")->isEnabled());
+    EXPECT_FALSE(page().apply());
+
+    frame->onUpdateCurrentConfigPage(); // behind the spinner
+    clickButton(*frame, "Cancel");
+    EXPECT_TRUE(showsMenu());
+}
+
+TEST_F(FrameTest, ALateAnswerDoesNotReachTheRecord)
+{
+    change<OUTPUT_MODE_CONFIG_INFO>(camera, 0, DCC_OUTPUT_MODE, [](auto& info) { records::setText(info.channelNames.names[0], "Mine"); });
+    select(camera, 0);
+    open("Overlay");
+    bool recorderAnswered = false;
+    QObject::connect(&logic(), &CGlobalLogic::deviceConfigUpdated, frame.get(), [&](long device, int, int command) {
+        recorderAnswered |= device == recorder && command == DCC_OUTPUT_MODE;
+    });
+    changeRecorder("delay_ms = 100\n");
+    click(recorder, 1);
+    select(camera, 0);
+    ASSERT_TRUE(waitUntil([&] { return recorderAnswered; }));
+
+    QSignalSpy pictures(frame.get(), &CDeviceConfigWidget::updateCapturePic);
+    frame->onCapturePictureByDeviceConfig(recorder, 0, -1, "other.jpg");
+    frame->onCapturePictureByDeviceConfig(camera, 1, -1, "other.jpg");
+    EXPECT_TRUE(pictures.isEmpty());
+
+    apply();
+    EXPECT_STREQ(read<OUTPUT_MODE_CONFIG_INFO>(camera, 0, DCC_OUTPUT_MODE)->channelNames.names[0], "Mine");
+}
+
+TEST_F(FrameTest, ALostDeviceIsToldAndSelectedAgain)
+{
+    select(recorder, 2);
+    open("Encode Config");
+    changeRecorder("online = false\n");
+    EXPECT_EQ(nextNotice(), "Office Offline");
+    EXPECT_TRUE(showsMenu());
+    EXPECT_FALSE(findButton(*frame, "Encode Config")->isEnabled());
+
+    changeRecorder({});
+    ASSERT_TRUE(waitUntil([&] { return findButton(*frame, "Encode Config")->isEnabled(); }));
+    EXPECT_EQ(CConfigPageBase::_commonInfo.channel, 2);
+}
+
+TEST_F(FrameTest, RestoringTheWindowKeepsEdits)
+{
+    select(camera, 0);
+    open("Overlay");
+    type("lineEditChannelName", "Half typed");
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    qApp->notify(&page(), &restored);
+    EXPECT_TRUE(page().isLoaded());
+    EXPECT_EQ(edit("lineEditChannelName")->text(), "Half typed");
+
+    frame->hide();
+    frame->show();
+    EXPECT_TRUE(showsMenu());
+}
+
+TEST_F(FrameTest, ASaveThatNeedsARestartOffersOne)
+{
+    select(recorder, -1);
+    QSignalSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
+    Answering yes("Yes");
+    frame->onDeviceConfigSaved(recorder, 0, DCC_GENERAL, ClientResult::SavedNeedsReboot);
+    EXPECT_THAT(yes.questions(), ElementsAre("Save ConfigSuccess,Take effect affter reboot device,Whether to restart immediately?"));
+    EXPECT_TRUE(waitUntil([&] { return !reboots.isEmpty(); }));
+}
+
+TEST_F(FrameTest, AnotherAlarmInputIsReadWithoutLosingTheSelection)
+{
+    select(recorder, -1);
+    QList<int> channels;
+    QObject::connect(frame.get(), &CDeviceConfigWidget::updateConfig, [&](int, long, int channel) { channels << channel; });
+    std::vector<char> record(sizeof(ALARM_IN_CONFIG_INFO));
+    frame->onGetDeviceConfigByID(recorder, 1, DCC_ALARM_IN, record.data(), sizeof(ALARM_IN_CONFIG_INFO));
+    ASSERT_TRUE(waitUntil([&] { return channels.contains(1); }));
+    EXPECT_GT(reinterpret_cast<ALARM_IN_CONFIG_INFO*>(record.data())->alarmInCount, 0);
+
+    frame->onReturnMainPanel();
+    open("Disk Manager");
+    EXPECT_TRUE(page().isLoaded());
+}
+
+TEST_F(FrameTest, EachAnswerTakesItsOwnRoad)
+{
+    select(recorder, 1);
+    std::map<QByteArray, std::unique_ptr<QSignalSpy>> spies;
+    const QMetaObject* meta = frame->metaObject();
+    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+        if (const QMetaMethod method = meta->method(index); method.methodType() == QMetaMethod::Signal)
+            spies[method.name()] = std::make_unique<QSignalSpy>(frame.get(), method);
+    }
+    const auto emitted = [&spies] {
+        QByteArrayList names;
+        for (const auto& [name, spy] : spies) {
+            if (!spy->isEmpty())
+                names << name;
+            spy->clear();
+        }
+        return names.join(' ').toStdString();
+    };
+
+    const struct {
+        int command, channel, lengthError, result;
+        const char* road;
+    } reads[] = {
+        {DCC_PTZ, 1, 0, 1, "updateConfig"},
+        {DCC_PTZ, 2, 0, 1, ""},
+        {DCC_PTZ, 1, -1, 1, ""},
+        {DCC_PTZ, 1, 0, -1, "notifyUpdateConfigResult updateConfig"},
+        {DCC_CHANNEL_MODE, 1, -8, 1, "updateConfig"},
+        {DCC_ALARM_IN, 3, 0, -1, "updateConfig"},
+        {DCC_ALARM_IN, 3, 0, -2, "notifyUpdateConfigResult updateConfig"},
+        {DCC_NET_DDNS_STATUS, 1, 0, 0, "updateDDNSStatus"},
+        {DCC_NET_WIFI_SEARCH, 1, 0, 1, "getSeviceWifiDevices"},
+        {DCC_USER_INFO, 1, 0, 1, "updateUserManagerInfo"},
+        {DCC_REMOTE_CHANNEL, 6, 0, 1, "updateDigRemoteChannelConfig"},
+        {DCC_REMOTE_DEVICE_SEARCH, -1, -8, 1, "updateDigRemoteChannelSearchDevice"},
+        {DCC_CONFIG_EXPORT_IMPORT, 1, 0, 1, "updateConfig updateDeviceExportConfig"},
+    };
+    for (const auto& c : reads) {
+        const QByteArray data(configRecordSize(c.command), '\0');
+        frame->onDeviceConfigUpdate(recorder, c.channel, c.command, data, data.size() + c.lengthError, c.result);
+        EXPECT_EQ(emitted(), c.road) << "read " << c.command;
+    }
+
+    const std::tuple<int, int, const char*> saves[] = {
+        {DCC_PTZ, -4, "notifySaveConfigResult"},
+        {DCC_NET_EMAIL_TEST, 1, "updateNetEmailTestResult"},
+        {DCC_NET_DDNS_APPLY, -100, "updateDDNSStatus"},
+        {DCC_NET_PMS_CLEAR_PHONE, 1, "updateNetPMSClearPhoneInfoNum"},
+        {DCC_GROUP_DELETE, 1, "notifySaveConfigResult updateUserManagerResult"},
+        {DCC_REMOTE_DEVICE_NET, 1, "updateDigitalChannelModifyDeviceIP"},
+        {DCC_CONFIG_EXPORT_IMPORT, 1, "notifySaveConfigResult updateDeviceImportConfigResult"},
+        {DCC_CONFIG_EXPORT_IMPORT, -100, "updateDeviceImportConfigResult"},
+        {DCC_OUTPUT_MODE, -40, ""},
+    };
+    for (const auto& [command, result, road] : saves) {
+        frame->onDeviceConfigSaved(recorder, 1, command, result);
+        EXPECT_EQ(emitted(), road) << "save " << command;
+    }
+    EXPECT_THAT(takeNotices(), ElementsAre("channel name is too long"));
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The page kit, by way of two small network pages.
+#include "CMyIpAddrEdit.h"
+#include "ConfigPage.h"
+#include "ConfigPageTest.h"
+#include "ConfigTabs.h"
+#include "Form.h"
+
+#include <QTabWidget>
+
+namespace {
+
+class AddressPage : public ConfigPage<NET_CONFIG_INFO> {
+public:
+    AddressPage()
+        : ConfigPage("AddressPage", DCC_NET_COMMON, nullptr)
+    {
+        auto* dns = new CMyIpAddrEdit;
+        setForm(form::column({dns}));
+        bindings().bindAddress(dns, record().DNS.PrimaryDNS, "DNS address error");
+    }
+};
+
+class FtpPage : public ConfigPage<tagHalden_NetFTPConfig> {
+public:
+    FtpPage()
+        : ConfigPage("FtpPage", DCC_NET_FTP, nullptr)
+    {
+        QCheckBox* enable = form::checkBox("enable");
+        QCheckBox* anonymous = form::checkBox("anonymous");
+        QLineEdit* server = form::lineEdit("server");
+        QLineEdit* port = form::lineEdit("port");
+        QLineEdit* password = form::passwordEdit("password");
+        QLineEdit* length = form::lineEdit("length");
+        setForm(form::column({enable, anonymous, server, port, password, length}));
+
+        bind(enable, &Record::enable).enables({anonymous, server, port, password});
+        bind(anonymous, &Record::anonymous).disables({password});
+        bind(server, &Record::serverName);
+        bind(port, &Record::port).port();
+        bind(password, &Record::password);
+        bind(length, &Record::maxFileLength).range(10, 300).atMost(200, "Too long");
+    }
+};
+
+struct NetworkTabs : ConfigTabs {
+    NetworkTabs()
+        : ConfigTabs("NetworkTabs")
+    {
+        addTab<AddressPage>("TCP/IP");
+        addTab<AddressPage>("Recorders only", &SDK_SystemFunction::DigitEncode);
+        addTab<FtpPage>("FTP", &SDK_SystemFunction::NetFTP);
+    }
+};
+
+class KitTest : public ConfigPageTest {
+protected:
+    ConfigPageRegistry pages() const override
+    {
+        ConfigPageRegistry pages;
+        pages.add<NetworkTabs>(ConfigMenu::Network);
+        pages.add<FtpPage>(ConfigMenu::System);
+        return pages;
+    }
+
+    auto storedFtp() const { return read<tagHalden_NetFTPConfig>(camera, 0, DCC_NET_FTP); }
+};
+
+TEST_F(KitTest, WritesWhatWasEditedAndNothingElse)
+{
+    change<tagHalden_NetFTPConfig>(camera, 0, DCC_NET_FTP, [](auto& ftp) {
+        ftp.enable = 3;
+        ftp.port = 0;
+        ftp.maxFileLength = 5;
+        std::memset(ftp.password, 'p', sizeof ftp.password);
+        std::memcpy(ftp.serverName, "ftp\0rest", 8);
+    });
+    auto expected = storedFtp();
+    select(camera, 0);
+    open("System Config");
+    EXPECT_EQ(edit("port")->text(), "1");
+    EXPECT_EQ(edit("password")->text().size(), 64);
+    EXPECT_EQ(apply(), "FTP Success");
+    EXPECT_EQ(bytesOf(*storedFtp()), bytesOf(*expected));
+
+    type("port", "2121");
+    type("length", "7");
+    edit("server")->clear();
+    for (int i = 0; i < 40; ++i)
+        edit("server")->insert("é");
+    apply();
+    expected->port = 2121;
+    expected->maxFileLength = 10;
+    FixedText::write(expected->serverName, QString("é").repeated(31));
+    EXPECT_EQ(bytesOf(*storedFtp()), bytesOf(*expected));
+
+    type("length", "201");
+    type("port", "");
+    clickButton(*frame, "OK");
+    EXPECT_EQ(nextNotice(), "Too long");
+    EXPECT_EQ(edit("port")->text(), "1");
+    EXPECT_EQ(bytesOf(*storedFtp()), bytesOf(*expected));
+}
+
+TEST_F(KitTest, AControlNeedsAllItsSwitches)
+{
+    select(camera, 0);
+    open("System Config");
+    for (const auto& [enable, anonymous] : {std::pair(true, true), {false, true}, {false, false}, {true, false}}) {
+        box("enable")->setChecked(enable);
+        box("anonymous")->setChecked(anonymous);
+        EXPECT_EQ(edit("server")->isEnabled(), enable);
+        EXPECT_EQ(edit("password")->isEnabled(), enable && !anonymous);
+    }
+}
+
+TEST_F(KitTest, SavesOnlyWholeAddresses)
+{
+    select(camera, 0);
+    open("Network");
+    auto* dns = child<CMyIpAddrEdit>(page());
+    dns->setText({});
+    EXPECT_EQ(apply(), "DNS address error");
+    dns->setText("10.010.3.200");
+    EXPECT_EQ(apply(), "TCP/IP Success");
+    EXPECT_EQ(bytesOf(read<NET_CONFIG_INFO>(camera, 0, DCC_NET_COMMON)->DNS.PrimaryDNS), QByteArray::fromHex("0a0a03c8"));
+}
+
+TEST_F(KitTest, TabsFollowTheDeviceAndSaveOnlyOnceLoaded)
+{
+    select(recorder, -1);
+    EXPECT_FALSE(findButton(*frame, "Version Info"));
+    EXPECT_FALSE(frame->findChild<QTabWidget*>());
+    open("Network");
+    auto* tabs = child<QTabWidget>(*frame);
+    EXPECT_EQ(tabs->count(), 3);
+
+    tabs->setCurrentIndex(2);
+    EXPECT_FALSE(findButton(*frame, "Apply")->isEnabled());
+    EXPECT_FALSE(page().apply());
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_EQ(apply(), "FTP Success");
+
+    select(camera, 0);
+    ASSERT_TRUE(waitUntil([&] { return tabs->count() == 2; }));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->tabText(1), "FTP");
+}
+
+} // namespace

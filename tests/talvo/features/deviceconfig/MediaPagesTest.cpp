@@ -1,0 +1,166 @@
+// The camera, storage and abnormal event pages.
+#include "CDiskPartitionWidget.h"
+#include "ConfigPageTest.h"
+
+#include <QSignalSpy>
+#include <QTableView>
+
+using testing::ElementsAre;
+
+namespace {
+
+using CameraTest = ConfigPageTest;
+using AbnormalEventTest = ConfigPageTest;
+
+TEST_F(CameraTest, SavesItsSettings)
+{
+    select(camera, 0);
+    open("Camera Param");
+    CAMERA_PARAM expected = read<CAMERA_PARAM_INFO>(camera, 0, DCC_CAMERA_PARAM)->cameraParam[0];
+
+    type("lineEditExposureModeTimeLower", "0.1");
+    type("lineEditExposureModeTimeUpper", "80.001");
+    clickButton(*frame, "OK");
+    EXPECT_EQ(nextNotice(), "The exposure time must be more than 0.1 ms and less than 80 ms");
+
+    type("lineEditExposureModeTimeUpper", "20.0");
+    type("lineEditExposureModeTimeLower", "32.3");
+    EXPECT_EQ(edit("lineEditExposureModeTimeUpper")->text(), "32.3");
+    choose("comboBoxSlowShutter", "Strong");
+    choose("comboBoxMirror", "ON");
+    choose("comboBoxAGC", "OFF");
+    EXPECT_FALSE(edit("lineEditAGCUpper")->isEnabled());
+    EXPECT_EQ(apply(), "Camera Success");
+
+    // A fixed time hides the range, and leaves it as it was saved.
+    type("lineEditExposureModeTimeLower", "");
+    choose("comboBoxExposureMode", "HandOper1/50");
+    const int level = list("comboBoxExposureMode")->currentIndex();
+    EXPECT_FALSE(edit("lineEditExposureModeTimeLower")->isVisible());
+    EXPECT_EQ(apply(), "Camera Success");
+
+    restartClient();
+    expected.exposureLevel = level;
+    expected.exposureTimeLower = expected.exposureTimeUpper = 32300;
+    expected.slowShutter = 6;
+    expected.mirror = 1;
+    expected.agcEnable = 0;
+    EXPECT_EQ(bytesOf(read<CAMERA_PARAM_INFO>(camera, 0, DCC_CAMERA_PARAM)->cameraParam[0]), bytesOf(expected));
+}
+
+TEST_F(AbnormalEventTest, SavesOnlyTheEventThatIsShown)
+{
+    const QString events = "comboBoxExceptionHandlingEvent";
+    auto expected = read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL);
+    select(recorder, -1);
+    open("Abnormality");
+    choose(events, "IP Conflict");
+    EXPECT_FALSE(box("checkBoxSendEmail")->isVisible());
+    EXPECT_FALSE(edit("lineEditLowerLimit")->isVisible());
+    box("checkBoxEnable")->click();
+
+    choose(events, "Storage Space Lack Alarm");
+    box("checkBoxEnable")->setChecked(true);
+    box("checkBoxBusser")->click();
+    type("lineEditLowerLimit", "37");
+    EXPECT_EQ(apply(), "Exception Success");
+
+    expected->storageLowSpace.enable = 1;
+    expected->storageLowSpace.linkage.buzzer ^= 1;
+    expected->storageLowSpace.lowerLimit = 37;
+    EXPECT_TRUE(bytesOf(*read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL)) == bytesOf(*expected));
+}
+
+TEST_F(AbnormalEventTest, ACameraRecordsWhenItsNetworkIsLost)
+{
+    select(camera, 0);
+    open("Abnormality");
+    choose("comboBoxExceptionHandlingEvent", "Network Abort");
+    EXPECT_FALSE(box("checkBoxScreenTip")->isVisible());
+    box("checkBoxEnable")->setChecked(true);
+    for (const bool records : {true, false}) {
+        box("checkBoxEnableRecord")->setChecked(records);
+        EXPECT_THAT(items("comboBoxRecordChannel"), ElementsAre(records ? "Channel1 Enable" : "Channel1"));
+        apply();
+        EXPECT_EQ(read<ABNORMAL_ALARM_CONFIG_INFO>(camera, 0, DCC_ABNORMAL)->netAbort.linkage.recordMask[0], records);
+    }
+}
+
+class StorageTest : public ConfigPageTest {
+protected:
+    void SetUp() override
+    {
+        ConfigPageTest::SetUp();
+        select(recorder, -1);
+        open("Disk Manager");
+        table = child<QTableView>(page());
+    }
+
+    QString cellAt(int row, int column) const { return table->model()->index(row, column).data().toString(); }
+
+    QTableView* table = nullptr;
+};
+
+TEST_F(StorageTest, ActsOnTheHighlightedPartition)
+{
+    EXPECT_FALSE(findButton(*frame, "Apply"));
+    ASSERT_EQ(table->model()->rowCount(), 3);
+    table->selectRow(0);
+    clickButton(*frame, "Format");
+    EXPECT_EQ(nextNotice(), "Please select a storage!");
+
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    Answering yes("Yes");
+    clickButton(*frame, "Read Only Disk");
+    EXPECT_EQ(nextNotice(), "Save success");
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_THAT((QStringList{cellAt(1, 1), cellAt(2, 0), cellAt(2, 1)}), ElementsAre("Read/Wirte", "2-1", "Read Only"));
+
+    table->selectRow(2);
+    clickButton(*frame, "Partition");
+    EXPECT_EQ(nextNotice(), "Just read the disk can not be partitioned");
+}
+
+TEST_F(StorageTest, PartitionsADisk)
+{
+    table->selectRow(1);
+    QStringList refusals;
+    Answering partition([&](QWidget& dialog) {
+        auto* sizes = qobject_cast<CDiskPartitionWidget*>(&dialog);
+        if (!sizes) {
+            clickButton(dialog, "Yes");
+            return;
+        }
+        auto* picture = child<QLineEdit>(dialog, "lineEditPicturePartition");
+        for (const char* text : {"x", "-5", "99999999999", "1024"}) {
+            picture->setText(text);
+            EXPECT_EQ(sizes->recordSize + sizes->pictureSize, sizes->totalSize);
+            clickButton(dialog, "OK");
+        }
+        refusals = takeNotices();
+    });
+    clickButton(*frame, "Partition");
+    const QString tooFewSnapshots = "Snap partition size can not be less than 1G";
+    EXPECT_THAT(refusals, ElementsAre(tooFewSnapshots, tooFewSnapshots, "Record partition size can not be less than 1G"));
+    EXPECT_EQ(nextNotice(), "Save success");
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_THAT((QStringList{cellAt(2, 0), cellAt(2, 1), cellAt(2, 3)}), ElementsAre("1-2", "Snapshot", "1.00GB"));
+
+    const QSignalSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
+    frame->onDeviceConfigSaved(recorder, 0, DCC_STORAGE, ClientResult::SavedNeedsReboot);
+    EXPECT_TRUE(waitUntil([&] { return !reboots.isEmpty(); }));
+}
+
+TEST_F(StorageTest, FailuresAreNoSuccess)
+{
+    for (const auto& [result, notice] : {std::pair(0, "Save config failed!"), {-15, "No power"}, {-4, "Timeout"}}) {
+        frame->onDeviceConfigSaved(recorder, 0, DCC_STORAGE, result);
+        EXPECT_EQ(nextNotice(), notice);
+    }
+    frame->onDeviceConfigUpdate(recorder, -1, DCC_STORAGE, nullptr, 0, ClientResult::Timeout);
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    EXPECT_FALSE(findButton(*frame, "Format")->isEnabled());
+}
+
+} // namespace
