@@ -25,7 +25,16 @@ BitRateCalculator::BitRateCalculator(ENCODE_CONFIG_INFO& record, int channel)
 
 BitRates BitRateCalculator::asRead(int stream)
 {
+    const records::EncodeSlot slot = records::encodeSlot(m_record, m_channel);
+    if (!slot)
+        return {};
+    // The calculation puts the table's rate in place of a variable one.
+    SDK_VIDEO_FORMAT& video = records::formatOf(slot.settings(), static_cast<EncodeStream>(stream)).Video;
+    const int stored = video.BitRate;
     BitRates rates = afterChange(stream, true);
+    video.BitRate = stored;
+    if (video.BitRateControl == BITRATE_VBR)
+        rates.current = stored;
     if (rates.current > 0) {
         // A rate of 0 ends the list.
         const auto isPlace = [&](int rate) { return rate >= rates.current || rate == 0; };

@@ -246,8 +246,12 @@ int CEncodeConfig::workOutChoices(ENCODE_CONFIG_INFO& info, int channel)
     if (std::optional<ChannelBudget> budget = budgetOf(info, channel)) {
         for (const EncodeStream stream : {ENCODE_MAIN, ENCODE_EXTRA}) {
             budget->shareWithLocalChannels(ENCODE_MAIN);
+            // The update puts the table's rate in place of a variable one, and the next save would keep it.
+            std::int32_t& rate = formatOf(slotOf(info, channel).settings(), stream).Video.BitRate;
+            const std::int32_t stored = rate;
             if (budget->UpdateStreamValue(stream, nullptr) < 0)
                 return ConfigResult::Invalid;
+            rate = stored;
         }
     }
     m_firstRequest.fill(channel == 0);

@@ -12,12 +12,6 @@ namespace {
 constexpr std::int64_t kNoPower = -1;
 constexpr std::uint64_t kNoBudget = std::numeric_limits<std::uint64_t>::max();
 
-// The snapshot stream has no settings of its own and goes by the main stream's.
-SDK_MEDIA_FORMAT& formatOf(SDK_CONFIG_ENCODE& settings, EncodeStream stream)
-{
-    return stream == ENCODE_EXTRA ? settings.ExtraFormat[0] : settings.MainFormat[0];
-}
-
 // A group of pictures costs as much as its frames, with the key frame counting ten times. The bounds lie far beyond
 // any real setting and only keep a device's nonsense from overflowing.
 std::int64_t groupCost(int gop, int fps)

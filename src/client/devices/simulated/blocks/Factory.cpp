@@ -212,7 +212,8 @@ void overlay(const Settings& settings, int channel, CHANNEL_OVERLAY& entry)
     constexpr int kMargin = kOverlayExtent / 32;
     setString(entry.titleText, settings.profile().channelName(channel));
     entry.channelTitle.enable = entry.timeTitle.enable = true;
-    entry.channelTitle.left = entry.timeTitle.left = entry.timeTitle.top = kMargin;
+    entry.channelTitle.left = entry.timeTitle.top = kMargin;
+    entry.timeTitle.left = kOverlayExtent - 10 * kMargin;
     entry.channelTitle.top = kOverlayExtent - 4 * kMargin;
 }
 

@@ -196,6 +196,12 @@ inline EncodeSlot encodeSlot(ENCODE_CONFIG_INFO& info, int channel)
     return encodeSlot(info, channel, info.analogCount);
 }
 
+// The snapshot stream has no settings of its own and goes by the main stream's.
+inline SDK_MEDIA_FORMAT& formatOf(SDK_CONFIG_ENCODE& settings, EncodeStream stream)
+{
+    return stream == ENCODE_EXTRA ? settings.ExtraFormat[0] : settings.MainFormat[0];
+}
+
 inline SIMPLE_ENCODE simpleView(const SDK_CONFIG_ENCODE& settings)
 {
     return {settings.MainFormat[0], settings.ExtraFormat[0]};

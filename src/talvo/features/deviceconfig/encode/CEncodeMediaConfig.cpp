@@ -215,8 +215,7 @@ int CEncodeMediaConfig::channel()
 SDK_MEDIA_FORMAT& CEncodeMediaConfig::format(EncodeStream stream)
 {
     const records::EncodeSlot slot = records::encodeSlot(record(), channel());
-    SDK_CONFIG_ENCODE& settings = slot ? slot.settings() : m_nowhere;
-    return stream == ENCODE_EXTRA ? settings.ExtraFormat[0] : settings.MainFormat[0];
+    return records::formatOf(slot ? slot.settings() : m_nowhere, stream);
 }
 
 // Showing and saving
