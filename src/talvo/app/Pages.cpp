@@ -19,8 +19,8 @@
 #include "CTourConfigWidget.h"
 #include "CUserManageWidget.h"
 
-#include <QCoreApplication>
 #include "ConfigPages.h"
+#include <QCoreApplication>
 
 namespace {
 

@@ -21,7 +21,7 @@ protected:
     {
         Halden_Client_UnInit();
         m_network.emplace(
-            halden::DeviceNetwork::Options{m_home.filePath("site.ini"), m_home.filePath("data/site"), {"none"}});
+            halden::DeviceNetwork::Options{m_home.filePath("site.ini"), m_home.filePath("data/simulated"), {"none"}});
         m_device = m_network->connect({halden::Vendor::Default, host, 34567, {}, credentials}, m_events);
         EXPECT_EQ(m_device->login().code(), 1);
         return *m_device;

@@ -45,7 +45,9 @@ protected:
     static std::unique_ptr<Record> read(long device, int channel, DeviceConfigCommand command)
     {
         auto record = std::make_unique<Record>();
-        EXPECT_EQ(logic().getDeviceConfig_By_Sync(device, channel, command, reinterpret_cast<char*>(record.get()), sizeof(Record), -1), 1);
+        EXPECT_EQ(logic().getDeviceConfig_By_Sync(device, channel, command, reinterpret_cast<char*>(record.get()),
+                                                  sizeof(Record), -1),
+                  1);
         return record;
     }
 
@@ -55,7 +57,9 @@ protected:
     {
         const auto record = read<Record>(device, channel, command);
         change(*record);
-        EXPECT_EQ(logic().saveDeviceConfig_By_Sync(device, channel, command, reinterpret_cast<char*>(record.get()), sizeof(Record)), 1);
+        EXPECT_EQ(logic().saveDeviceConfig_By_Sync(device, channel, command, reinterpret_cast<char*>(record.get()),
+                                                   sizeof(Record)),
+                  1);
     }
 
     std::unique_ptr<CDeviceConfigWidget> frame;

@@ -60,13 +60,13 @@ TEST_F(FrameTest, TheMenuFollowsTheTree)
 TEST_F(FrameTest, ApplyOnAnUntouchedPageSendsWhatCame)
 {
     QByteArray came;
-    QObject::connect(frame.get(), &CDeviceConfigWidget::updateConfig, [&](int command, long, int, char* data) {
-        came = QByteArray(data, configRecordSize(command));
-    });
-    const std::tuple<long, int, const char*> cases[] = {
-        {camera, 0, "Encode Config"},   {camera, 0, "Camera Param"},    {camera, 0, "Overlay"},
-        {camera, 0, "Abnormality"},     {recorder, -1, "Overlay"},      {recorder, -1, "Abnormality"},
-        {recorder, 2, "Encode Config"}, {recorder, 5, "Encode Config"}, {recorder, 2, "Overlay"}, {recorder, 5, "Overlay"}};
+    QObject::connect(frame.get(), &CDeviceConfigWidget::updateConfig,
+                     [&](int command, long, int, char* data) { came = QByteArray(data, configRecordSize(command)); });
+    const std::tuple<long, int, const char*> cases[] = {{camera, 0, "Encode Config"},   {camera, 0, "Camera Param"},
+                                                        {camera, 0, "Overlay"},         {camera, 0, "Abnormality"},
+                                                        {recorder, -1, "Overlay"},      {recorder, -1, "Abnormality"},
+                                                        {recorder, 2, "Encode Config"}, {recorder, 5, "Encode Config"},
+                                                        {recorder, 2, "Overlay"},       {recorder, 5, "Overlay"}};
     for (const auto& [device, channel, button] : cases) {
         SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
         select(device, channel);
@@ -107,7 +107,8 @@ TEST_F(FrameTest, FailuresAreToldAndCancelAlwaysWorks)
 
 TEST_F(FrameTest, ALateAnswerDoesNotReachTheRecord)
 {
-    change<OUTPUT_MODE_CONFIG_INFO>(camera, 0, DCC_OUTPUT_MODE, [](auto& info) { records::setText(info.channelNames.names[0], "Mine"); });
+    change<OUTPUT_MODE_CONFIG_INFO>(camera, 0, DCC_OUTPUT_MODE,
+                                    [](auto& info) { records::setText(info.channelNames.names[0], "Mine"); });
     select(camera, 0);
     open("Overlay");
     bool recorderAnswered = false;
@@ -164,7 +165,8 @@ TEST_F(FrameTest, ASaveThatNeedsARestartOffersOne)
     QSignalSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
     Answering yes("Yes");
     frame->onDeviceConfigSaved(recorder, 0, DCC_GENERAL, ClientResult::SavedNeedsReboot);
-    EXPECT_THAT(yes.questions(), ElementsAre("Save ConfigSuccess,Take effect affter reboot device,Whether to restart immediately?"));
+    EXPECT_THAT(yes.questions(),
+                ElementsAre("Save ConfigSuccess,Take effect affter reboot device,Whether to restart immediately?"));
     EXPECT_TRUE(waitUntil([&] { return !reboots.isEmpty(); }));
 }
 
@@ -172,7 +174,8 @@ TEST_F(FrameTest, AnotherAlarmInputIsReadWithoutLosingTheSelection)
 {
     select(recorder, -1);
     QList<int> channels;
-    QObject::connect(frame.get(), &CDeviceConfigWidget::updateConfig, [&](int, long, int channel) { channels << channel; });
+    QObject::connect(frame.get(), &CDeviceConfigWidget::updateConfig,
+                     [&](int, long, int channel) { channels << channel; });
     std::vector<char> record(sizeof(ALARM_IN_CONFIG_INFO));
     frame->onGetDeviceConfigByID(recorder, 1, DCC_ALARM_IN, record.data(), sizeof(ALARM_IN_CONFIG_INFO));
     ASSERT_TRUE(waitUntil([&] { return channels.contains(1); }));

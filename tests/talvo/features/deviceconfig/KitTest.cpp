@@ -122,7 +122,8 @@ TEST_F(KitTest, SavesOnlyWholeAddresses)
     EXPECT_EQ(apply(), "DNS address error");
     dns->setText("10.010.3.200");
     EXPECT_EQ(apply(), "TCP/IP Success");
-    EXPECT_EQ(bytesOf(read<NET_CONFIG_INFO>(camera, 0, DCC_NET_COMMON)->DNS.PrimaryDNS), QByteArray::fromHex("0a0a03c8"));
+    EXPECT_EQ(bytesOf(read<NET_CONFIG_INFO>(camera, 0, DCC_NET_COMMON)->DNS.PrimaryDNS),
+              QByteArray::fromHex("0a0a03c8"));
 }
 
 TEST_F(KitTest, TabsFollowTheDeviceAndSaveOnlyOnceLoaded)

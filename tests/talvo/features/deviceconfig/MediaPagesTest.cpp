@@ -142,7 +142,8 @@ TEST_F(StorageTest, PartitionsADisk)
     });
     clickButton(*frame, "Partition");
     const QString tooFewSnapshots = "Snap partition size can not be less than 1G";
-    EXPECT_THAT(refusals, ElementsAre(tooFewSnapshots, tooFewSnapshots, "Record partition size can not be less than 1G"));
+    EXPECT_THAT(refusals,
+                ElementsAre(tooFewSnapshots, tooFewSnapshots, "Record partition size can not be less than 1G"));
     EXPECT_EQ(nextNotice(), "Save success");
     ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
     EXPECT_THAT((QStringList{cellAt(2, 0), cellAt(2, 1), cellAt(2, 3)}), ElementsAre("1-2", "Snapshot", "1.00GB"));

@@ -28,8 +28,10 @@ protected:
 
 TEST_F(OverlayTest, ShowsWhatTheSelectionHas)
 {
-    const std::tuple<long, int, bool, bool, bool> cases[] = {
-        {recorder, -1, false, false, true}, {recorder, 3, true, true, false}, {recorder, 4, true, false, false}, {camera, 0, true, true, true}};
+    const std::tuple<long, int, bool, bool, bool> cases[] = {{recorder, -1, false, false, true},
+                                                             {recorder, 3, true, true, false},
+                                                             {recorder, 4, true, false, false},
+                                                             {camera, 0, true, true, true}};
     for (const auto& [device, channel, name, titles, screen] : cases) {
         SCOPED_TRACE(channel);
         select(device, channel);
@@ -80,7 +82,8 @@ TEST_F(OverlayTest, OnlyWhatWasMovedGetsNewCoordinates)
 TEST_F(OverlayTest, OnlyATypedNameIsChecked)
 {
     const std::string odd = "\"" + std::string(50, 'x');
-    change<OUTPUT_MODE_CONFIG_INFO>(camera, 0, DCC_OUTPUT_MODE, [&](auto& info) { records::setText(info.channelNames.names[0], odd); });
+    change<OUTPUT_MODE_CONFIG_INFO>(camera, 0, DCC_OUTPUT_MODE,
+                                    [&](auto& info) { records::setText(info.channelNames.names[0], odd); });
     select(camera, 0);
     open("Overlay");
     EXPECT_EQ(edit("lineEditChannelName")->text().toStdString(), odd);
@@ -117,11 +120,9 @@ TEST(OverlayWidgetsTest, DotsHoldTheTitleAndNothingElse)
 TEST(OverlayWidgetsTest, AMaskStaysWithinThePicture)
 {
     const std::tuple<QPoint, QPoint, QRect> cases[] = {
-        {{50, 50}, {900, 900}, {399, 249, 100, 100}}, // moved
-        {{1, 1}, {-900, 10}, {0, 110, 100, 100}},
-        {{1, 50}, {900, 0}, {174, 100, 25, 100}}, // by an edge
-        {{50, 1}, {0, -900}, {100, 0, 100, 199}},
-        {{99, 99}, {900, -900}, {100, 100, 399, 25}}, // by a corner
+        {{50, 50}, {900, 900}, {399, 249, 100, 100}},                                               // moved
+        {{1, 1}, {-900, 10}, {0, 110, 100, 100}},     {{1, 50}, {900, 0}, {174, 100, 25, 100}},     // by an edge
+        {{50, 1}, {0, -900}, {100, 0, 100, 199}},     {{99, 99}, {900, -900}, {100, 100, 399, 25}}, // by a corner
         {{1, 99}, {-10, 20}, {90, 100, 110, 120}},
     };
     QWidget picture;
@@ -135,13 +136,16 @@ TEST(OverlayWidgetsTest, AMaskStaysWithinThePicture)
 
 TEST(OverlayWidgetsTest, TheClockIsWrittenAsTheDeviceDoes)
 {
-    const std::tuple<int, int, int, int, const char*> cases[] = {
-        {0, 1, 0, 13, "2024-3-9 13:5:7"},  {1, 2, 1, 13, "3/9/2024 1:5:7 PM"}, {2, 0, 1, 12, "9.3.2024 12:5:7 PM"},
-        {0, 3, 1, 0, "202439 12:5:7 AM"}, {3, 0, 0, 0, " 0:5:7"}};
+    const std::tuple<int, int, int, int, const char*> cases[] = {{0, 1, 0, 13, "2024-3-9 13:5:7"},
+                                                                 {1, 2, 1, 13, "3/9/2024 1:5:7 PM"},
+                                                                 {2, 0, 1, 12, "9.3.2024 12:5:7 PM"},
+                                                                 {0, 3, 1, 0, "202439 12:5:7 AM"},
+                                                                 {3, 0, 0, 0, " 0:5:7"}};
     for (const auto& [dateFormat, separator, timeFormat, hour, expected] : cases) {
         GENERAL_BLOCK general{};
         general.clock = {2024, 3, 9, 0, hour, 5, 7, 0};
-        std::tie(general.dateFormat, general.dateSeparator, general.timeFormat) = std::tuple(dateFormat, separator, timeFormat);
+        std::tie(general.dateFormat, general.dateSeparator, general.timeFormat) =
+            std::tuple(dateFormat, separator, timeFormat);
         EXPECT_EQ(COutputModeConfig::timeTitle(general), expected);
     }
 }

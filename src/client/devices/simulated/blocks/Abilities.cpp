@@ -68,7 +68,8 @@ void functions(const Settings& settings, SDK_SystemFunction& flags)
     set(profile.diskGigabytes.empty(), {&F::NoHDDRecord});
     set(profile.identity.alarmInputs + profile.identity.alarmOutputs > 0, {&F::LocalAlarm});
     set(profile.hasPtz, {&F::Ptz});
-    set(settings.isCamera(), {&F::BroadTrends, &F::SD, &F::NetWifi, &F::ModifyOnvif, &F::AbnormalExtra, &F::NoBeep, &F::SmartH264});
+    set(settings.isCamera(),
+        {&F::BroadTrends, &F::SD, &F::NetWifi, &F::ModifyOnvif, &F::AbnormalExtra, &F::NoBeep, &F::SmartH264});
     set(!settings.isCamera(), {&F::USB, &F::ShowPlaybackMaxNum});
     set(hasDigital, {&F::DigitEncode, &F::LocalSearch, &F::SetIP, &F::OnvifClient, &F::ModifyDigChannelName,
                      &F::ShowSenseAndRegion});

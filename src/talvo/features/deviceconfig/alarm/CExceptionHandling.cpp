@@ -53,14 +53,21 @@ CExceptionHandling::CExceptionHandling(QWidget* parent)
         .enables({m_ui->labelLowerLimit, m_ui->lineEditLowerLimit, m_ui->labelPercent, m_ui->checkBoxScreenTip,
                   m_ui->checkBoxBusser, m_ui->checkBoxSendEmail, m_ui->checkBoxPMS, m_ui->labelRecord,
                   m_ui->comboBoxRecordChannel, m_ui->checkBoxEnableRecord});
-    bind(m_ui->lineEditLowerLimit, info.storageLowSpace.lowerLimit).range(0, 99).offeredIf([this] { return chosenEvent() == StorageLowSpace; });
+    bind(m_ui->lineEditLowerLimit, info.storageLowSpace.lowerLimit).range(0, 99).offeredIf([this] {
+        return chosenEvent() == StorageLowSpace;
+    });
     bindAction(m_ui->checkBoxScreenTip, &AlarmLinkage::showMessage).offeredIf([&info] { return !info.isIPC; });
     bindAction(m_ui->checkBoxBusser, &AlarmLinkage::buzzer).offeredIf(isSet(info.supportBeep));
     bindAction(m_ui->checkBoxWriteLog, &AlarmLinkage::writeLog).offeredIf([] { return false; });
-    bindAction(m_ui->checkBoxSendEmail, &AlarmLinkage::sendEmail).offeredIf([&info, isAboutStorage] { return info.supportAbnormalEmail && isAboutStorage(); });
-    bindAction(m_ui->checkBoxPMS, &AlarmLinkage::phoneReport).offeredIf([&info, isAboutStorage] { return info.supportPhoneAlarm && isAboutStorage(); });
+    bindAction(m_ui->checkBoxSendEmail, &AlarmLinkage::sendEmail).offeredIf([&info, isAboutStorage] {
+        return info.supportAbnormalEmail && isAboutStorage();
+    });
+    bindAction(m_ui->checkBoxPMS, &AlarmLinkage::phoneReport).offeredIf([&info, isAboutStorage] {
+        return info.supportPhoneAlarm && isAboutStorage();
+    });
     bindings()
-        .bindChannels(m_ui->comboBoxRecordChannel, m_ui->checkBoxEnableRecord, info.netAbort.linkage.recordMask, [] { return _commonInfo.analogChannels; })
+        .bindChannels(m_ui->comboBoxRecordChannel, m_ui->checkBoxEnableRecord, info.netAbort.linkage.recordMask,
+                      [] { return _commonInfo.analogChannels; })
         .offeredIf([this, &info] { return chosenEvent() == NetAbort && info.abnormalExtra && info.isIPC; });
 
     connect(m_ui->comboBoxEvent, qOverload<int>(&QComboBox::currentIndexChanged), &bindings(), &Bindings::show);

@@ -44,11 +44,14 @@ public:
     QLineEdit* lineEditTimeLower = form::lineEdit("lineEditExposureModeTimeLower");
     QLineEdit* lineEditTimeUpper = form::lineEdit("lineEditExposureModeTimeUpper");
     QWidget* timeRange = form::box(form::row({lineEditTimeLower, QString("--"), lineEditTimeUpper, tr("ms")}));
-    QComboBox* comboBoxDayNightMode = form::comboBox("comboBoxDayNightMode", {tr("DNAutoOper"), tr("Multicolor"), tr("BlackWhite")});
+    QComboBox* comboBoxDayNightMode =
+        form::comboBox("comboBoxDayNightMode", {tr("DNAutoOper"), tr("Multicolor"), tr("BlackWhite")});
     QComboBox* comboBoxSceneMode = form::comboBox("comboBoxSceneMode", {tr("Auto"), tr("Indoor"), tr("Outdoor")});
     QLabel* labelVideoProfile = form::label(tr("Video Profile"));
-    QComboBox* comboBoxVideoProfile = form::comboBox("comboBoxVideoProfile", {tr("Style1"), tr("Style2"), tr("Style3")});
-    QComboBox* comboBoxSlowShutter = form::comboBox("comboBoxSlowShutter", {tr("None"), tr("Low"), tr("Middle"), tr("Strong")});
+    QComboBox* comboBoxVideoProfile =
+        form::comboBox("comboBoxVideoProfile", {tr("Style1"), tr("Style2"), tr("Style3")});
+    QComboBox* comboBoxSlowShutter =
+        form::comboBox("comboBoxSlowShutter", {tr("None"), tr("Low"), tr("Middle"), tr("Strong")});
     QComboBox* comboBoxDayNTLevel = form::numberBox("comboBoxDayNTLevel", 0, 5);
     QComboBox* comboBoxNightNTLevel = form::numberBox("comboBoxNightNTLevel", 0, 5);
     QComboBox* comboBoxAGC = form::switchBox("comboBoxAGC");
@@ -83,9 +86,12 @@ public:
             {tr("AGC"), comboBoxAGC, gap, tr("Upper"), lineEditAGCUpper},
             {tr("Wide Dynamic"), comboBoxWideDynamic, gap, tr("Upper"), lineEditWideDynamicUpper},
             {tr("AE Reference"), lineEditAEReference, gap, form::span(form::hint(tr("(Default 50)")), 2)},
-            {tr("DNC Threshold"), withValue(sliderDNCThreshold), gap, tr("AE Sensitivity"), withValue(sliderAESensitivity)},
-            {form::label(tr("Clear Fog"), "labelClearFog"), comboBoxClearFog, gap, form::label(tr("Level"), "labelClearFogLevel"), lineEditClearFogLevel},
-            {form::label(tr("Fisheye Secene"), "labelFisheyeSecene"), comboBoxFisheyeSecene, gap, form::label(tr("Fisheye App"), "labelFisheyeApp"), comboBoxFisheyeApp},
+            {tr("DNC Threshold"), withValue(sliderDNCThreshold), gap, tr("AE Sensitivity"),
+             withValue(sliderAESensitivity)},
+            {form::label(tr("Clear Fog"), "labelClearFog"), comboBoxClearFog, gap,
+             form::label(tr("Level"), "labelClearFogLevel"), lineEditClearFogLevel},
+            {form::label(tr("Fisheye Secene"), "labelFisheyeSecene"), comboBoxFisheyeSecene, gap,
+             form::label(tr("Fisheye App"), "labelFisheyeApp"), comboBoxFisheyeApp},
             {tr("Backlight"), comboBoxBlacklight, gap, tr("Auto Iris"), comboBoxAutoIris},
             {tr("Mirror"), comboBoxMirror, gap, tr("Flip"), comboBoxFlip},
             {tr("Anti flashing"), comboBoxAntiFlashing, gap, tr("IR Swap"), comboBoxIRSwap},
@@ -121,7 +127,10 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
     bind(m_ui->sliderDNCThreshold, param.dncThreshold);
     bind(m_ui->sliderAESensitivity, param.aeSensitivity);
     bind(m_ui->comboBoxIRCUT, param.irCut);
-    bind(m_ui->comboBoxClearFog, fog.enable).asFlag().enables({m_ui->lineEditClearFogLevel}).offeredIf(isSet(record().clearFogSupported));
+    bind(m_ui->comboBoxClearFog, fog.enable)
+        .asFlag()
+        .enables({m_ui->lineEditClearFogLevel})
+        .offeredIf(isSet(record().clearFogSupported));
     bind(m_ui->lineEditClearFogLevel, fog.level).range(0, kHighestLevel);
     bind(m_ui->comboBoxFisheyeSecene, record().fisheye.scene).offeredIf(isSet(record().fisheyeSupported));
     bind(m_ui->comboBoxFisheyeApp, record().fisheye.app);
@@ -162,8 +171,9 @@ void CCameraParamConfig::bindExposureTime(QLineEdit* edit, std::int32_t& field, 
     bindings()
         .add(edit, {[edit] { return microsecondsIn(edit); }, show}, Bindings::numberField([&field] { return &field; }))
         .savedIf([this] { return m_ui->comboBoxExposureMode->currentIndex() == kAutomaticExposure; })
-        .require([edit] { return microsecondsIn(edit) >= kShortestExposure && microsecondsIn(edit) <= kLongestExposure; },
-                 tr("The exposure time must be more than 0.1 ms and less than 80 ms"));
+        .require(
+            [edit] { return microsecondsIn(edit) >= kShortestExposure && microsecondsIn(edit) <= kLongestExposure; },
+            tr("The exposure time must be more than 0.1 ms and less than 80 ms"));
 }
 
 void CCameraParamConfig::onLeExposureModeTimeChanged()
@@ -191,7 +201,9 @@ void CCameraParamConfig::prepare()
 void CCameraParamConfig::listExposureModes()
 {
     const CAMERA_ABILITY& ability = record().cameraAbility;
-    std::vector<std::uint32_t> times(ability.exposureSpeeds, ability.exposureSpeeds + records::usedCount(ability.exposureSpeedCount, ability.exposureSpeeds));
+    std::vector<std::uint32_t> times(ability.exposureSpeeds,
+                                     ability.exposureSpeeds
+                                         + records::usedCount(ability.exposureSpeedCount, ability.exposureSpeeds));
     std::sort(times.rbegin(), times.rend());
 
     QComboBox* list = m_ui->comboBoxExposureMode;

@@ -11,8 +11,8 @@ constexpr int kLongestGop = 12;
 constexpr int kSmartH264Gop = 2;
 constexpr int kHighestListedFps = 240; // whatever a device claims
 
-constexpr const char* kCompressionNames[kCompressionCount] = {
-    "DIVX MPEG4", "MS MPEG4", "MPEG2", "MPEG1", "H.263", "MJPG", "FCC MPEG4", "H.264", "H.265"};
+constexpr const char* kCompressionNames[kCompressionCount] = {"DIVX MPEG4", "MS MPEG4",  "MPEG2", "MPEG1", "H.263",
+                                                              "MJPG",       "FCC MPEG4", "H.264", "H.265"};
 
 // In the order of the bits of profileMask.
 struct Profile {
@@ -48,7 +48,8 @@ void listOffered(QComboBox* list, const std::int32_t (&offered)[Count], NameOf n
 
 void listResolutions(QComboBox* list, const std::int32_t (&offered)[kResolutionCount], int current)
 {
-    listOffered(list, offered, [](int index) { return kResolutionSizes[index].name; }, current);
+    listOffered(
+        list, offered, [](int index) { return kResolutionSizes[index].name; }, current);
 }
 
 void listFps(QComboBox* list, int highest, int current)
@@ -193,17 +194,20 @@ void CEncodeMediaConfig::setUpSmartH264()
 
 void CEncodeMediaConfig::onChosen(QComboBox* list, std::function<void(int)> handler)
 {
-    connect(list, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, list, handler = std::move(handler)](int position) {
-        if (position >= 0 && isLoaded())
-            handler(list->itemData(position).toInt());
-    });
+    connect(list, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, list, handler = std::move(handler)](int position) {
+                if (position >= 0 && isLoaded())
+                    handler(list->itemData(position).toInt());
+            });
 }
 
 void CEncodeMediaConfig::connectTo(CDeviceConfigWidget& frame)
 {
     connect(this, &CEncodeMediaConfig::getCodeStearmValue, &frame, &CDeviceConfigWidget::ongetCodeStearmValue);
-    connect(this, &CEncodeMediaConfig::getCodeStreamValueByFrameChanged, &frame, &CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged);
-    connect(&frame, &CDeviceConfigWidget::updateEncodeBitRateValue, this, &CEncodeMediaConfig::onUpdateEncodeBitRateValue);
+    connect(this, &CEncodeMediaConfig::getCodeStreamValueByFrameChanged, &frame,
+            &CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged);
+    connect(&frame, &CDeviceConfigWidget::updateEncodeBitRateValue, this,
+            &CEncodeMediaConfig::onUpdateEncodeBitRateValue);
     connect(&frame, &CDeviceConfigWidget::updateQualifiedRate, this, &CEncodeMediaConfig::onUpdateQualifiedRate);
 }
 
@@ -237,8 +241,9 @@ void CEncodeMediaConfig::fillStream(EncodeStream stream)
     const bool isMain = stream == ENCODE_MAIN;
 
     info.streamIsH265[stream] = stored.Compression == COMPRESSION_H265;
-    listOffered(ui.compression, isMain ? info.mainCompressionEnable : info.extraCompressionEnable,
-                [](int index) { return kCompressionNames[index]; }, stored.Compression);
+    listOffered(
+        ui.compression, isMain ? info.mainCompressionEnable : info.extraCompressionEnable,
+        [](int index) { return kCompressionNames[index]; }, stored.Compression);
     listResolutions(ui.resolution, isMain ? info.mainResolutionEnable : info.extraResolutionEnable, stored.Resolution);
     listFps(ui.fps, isMain ? info.mainMaxFps : info.extraMaxFps, stored.FPS);
     select(ui.quality, stored.Quality);
@@ -263,7 +268,8 @@ void CEncodeMediaConfig::fillProfiles()
             list->addItem(tr(kProfiles[bit].name), isCamera ? kProfiles[bit].level : 0);
     }
     if (list->count() > 1)
-        list->setCurrentIndex(isCamera ? std::max(info.staticEncoderParam[channel()].profile, 0) - 1 : info.profileSelect.position);
+        list->setCurrentIndex(isCamera ? std::max(info.staticEncoderParam[channel()].profile, 0) - 1
+                                       : info.profileSelect.position);
     m_storedProfile = list->currentIndex();
     form::setRowVisible(list, offered != 0);
 }

@@ -9,8 +9,8 @@
 
 struct Ui_CEncodeMediaConfig;
 
-// How a channel's main and extra streams are encoded. A setting that moves the encoder's budget is written to the record
-// as soon as it changes, because the bit rates to offer are worked out from the record.
+// How a channel's main and extra streams are encoded. A setting that moves the encoder's budget is written to the
+// record as soon as it changes, because the bit rates to offer are worked out from the record.
 class CEncodeMediaConfig : public ConfigPage<ENCODE_CONFIG_INFO> {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private:
     SDK_VIDEO_FORMAT& video(EncodeStream stream) { return format(stream).Video; }
 
     const std::unique_ptr<Ui_CEncodeMediaConfig> m_ui;
-    SDK_CONFIG_ENCODE m_nowhere{}; // stands in for a channel that the record has no place for
+    SDK_CONFIG_ENCODE m_nowhere{};     // stands in for a channel that the record has no place for
     std::array<bool, 2> m_isChanged{}; // by stream, since the read
     bool m_recomputePending = false;
     int m_storedProfile = -1; // a position in the list

@@ -76,7 +76,8 @@ void CEncodeSnapShotConfig::listResolutions()
     const CONFIG_EncodeAbility& ability = record().encodeAbility;
     const std::uint32_t own = ability.ImageSizePerChannel[0];
     const std::uint32_t mask = own != 0 ? own : ability.EncodeInfo[ENCODE_MAIN].ResolutionMask;
-    const auto standard = record().generalInfo.videoStandard == VIDEO_STANDARD_PAL ? &SnapshotSize::pal : &SnapshotSize::ntsc;
+    const auto standard =
+        record().generalInfo.videoStandard == VIDEO_STANDARD_PAL ? &SnapshotSize::pal : &SnapshotSize::ntsc;
     const int present = format().Resolution;
 
     m_resolution->clear();

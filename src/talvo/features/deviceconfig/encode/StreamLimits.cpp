@@ -10,32 +10,32 @@ constexpr std::uint32_t kUpTo720P = kUpToD1 | resolutionMask(RESOLUTION_720P);
 
 // By main resolution. These are not the configuration module's.
 constexpr std::uint32_t kExtraResolutions[kResolutionCount] = {
-    kUpToD1, // D1
-    kUpToCif | resolutionMask(RESOLUTION_HD1), // HD1
-    kUpToCif | resolutionMask(RESOLUTION_BCIF), // BCIF
-    kUpToCif, // CIF
-    resolutionMask(RESOLUTION_QCIF), // QCIF
-    resolutionMask(RESOLUTION_VGA, RESOLUTION_QVGA), // VGA
-    resolutionMask(RESOLUTION_QVGA), // QVGA
-    resolutionMask(RESOLUTION_SVCD), // SVCD
-    resolutionMask(RESOLUTION_QQVGA), // QQVGA
-    resolutionMask(RESOLUTION_ND1), // ND1
-    kUpToD1, // 960H
-    kUpToD1, // 720P
-    kUpToD1, // 960P
-    kUpToD1, // UXGA
-    kUpTo720P, // 1080P
-    kUpTo720P, // WUXGA
-    kUpTo720P, // 2.5M
-    kUpTo720P, // 3M
-    ~0U, // 5M: whatever the device offers
+    kUpToD1,                                                                    // D1
+    kUpToCif | resolutionMask(RESOLUTION_HD1),                                  // HD1
+    kUpToCif | resolutionMask(RESOLUTION_BCIF),                                 // BCIF
+    kUpToCif,                                                                   // CIF
+    resolutionMask(RESOLUTION_QCIF),                                            // QCIF
+    resolutionMask(RESOLUTION_VGA, RESOLUTION_QVGA),                            // VGA
+    resolutionMask(RESOLUTION_QVGA),                                            // QVGA
+    resolutionMask(RESOLUTION_SVCD),                                            // SVCD
+    resolutionMask(RESOLUTION_QQVGA),                                           // QQVGA
+    resolutionMask(RESOLUTION_ND1),                                             // ND1
+    kUpToD1,                                                                    // 960H
+    kUpToD1,                                                                    // 720P
+    kUpToD1,                                                                    // 960P
+    kUpToD1,                                                                    // UXGA
+    kUpTo720P,                                                                  // 1080P
+    kUpTo720P,                                                                  // WUXGA
+    kUpTo720P,                                                                  // 2.5M
+    kUpTo720P,                                                                  // 3M
+    ~0U,                                                                        // 5M: whatever the device offers
     kUpToCif | resolutionMask(RESOLUTION_D1, RESOLUTION_960H, RESOLUTION_720P), // 1080N
-    kUpTo720P, // 4M
-    0, // 6M
-    0, // 8M
-    0, // 12M
-    0, // 4K
-    kUpToCif, // 720N; the rest have none
+    kUpTo720P,                                                                  // 4M
+    0,                                                                          // 6M
+    0,                                                                          // 8M
+    0,                                                                          // 12M
+    0,                                                                          // 4K
+    kUpToCif,                                                                   // 720N; the rest have none
 };
 
 // Devices compare powers as unsigned numbers, so an overdrawn budget ends at the cap too.

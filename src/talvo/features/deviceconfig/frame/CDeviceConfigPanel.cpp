@@ -50,7 +50,8 @@ CDeviceConfigPanel::~CDeviceConfigPanel()
 
 bool CDeviceConfigPanel::isConfigurable(const Halden_DeviceInfo& device)
 {
-    return device.deviceType == VendorKind::Default || device.deviceType == VendorKind::Private || device.deviceType == VendorKind::Norvane;
+    return device.deviceType == VendorKind::Default || device.deviceType == VendorKind::Private
+           || device.deviceType == VendorKind::Norvane;
 }
 
 void CDeviceConfigPanel::appendButton(const ConfigMenu::Row& row)
@@ -103,7 +104,8 @@ void CDeviceConfigPanel::onChannelStates(long device)
 
 void CDeviceConfigPanel::applyRules(ConfigMenu::Rule ConfigMenu::Row::*rule)
 {
-    const int state = CModelManager::Instance()->getDecoderStatusByIDAndChannelNo(_commonInfo.deviceId, _commonInfo.channel);
+    const int state =
+        CModelManager::Instance()->getDecoderStatusByIDAndChannelNo(_commonInfo.deviceId, _commonInfo.channel);
     const ConfigMenu::Facts facts(_commonInfo, state != 0);
 
     std::map<PanelType, bool> hasButtons;
@@ -117,7 +119,8 @@ void CDeviceConfigPanel::applyRules(ConfigMenu::Rule ConfigMenu::Row::*rule)
         group->setVisible(hasButtons[type]);
 }
 
-void CDeviceConfigPanel::onUpdateDeviceUpgradeProgress(long device, long length, int channel, int percent, int step, int error)
+void CDeviceConfigPanel::onUpdateDeviceUpgradeProgress(long device, long length, int channel, int percent, int step,
+                                                       int error)
 {
     UpdateDeviceUpgradeProgress(device, length, channel, percent, step, error);
     if (device == m_bindDeviceId)

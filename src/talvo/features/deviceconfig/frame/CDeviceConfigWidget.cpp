@@ -46,11 +46,15 @@ void CDeviceConfigWidget::connectFacade()
     const CGlobalLogic* logic = CGlobalLogic::Instance();
     connect(logic, &CGlobalLogic::deviceConfigUpdated, this, &CDeviceConfigWidget::onDeviceConfigUpdate);
     connect(logic, &CGlobalLogic::deviceConfigSaved, this, &CDeviceConfigWidget::onDeviceConfigSaved);
-    connect(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue, this, &CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue);
+    connect(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue, this,
+            &CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue);
     connect(logic, &CGlobalLogic::getQualifiedRate, this, &CDeviceConfigWidget::onUpdateQualifiedRate);
-    connect(logic, &CGlobalLogic::capturePictureByDeviceConfig, this, &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
-    connect(logic, &CGlobalLogic::updateDeviceDisconnectStatus, this, &CDeviceConfigWidget::onUpdateDeviceDisconnectStatus);
-    connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel, &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
+    connect(logic, &CGlobalLogic::capturePictureByDeviceConfig, this,
+            &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
+    connect(logic, &CGlobalLogic::updateDeviceDisconnectStatus, this,
+            &CDeviceConfigWidget::onUpdateDeviceDisconnectStatus);
+    connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel,
+            &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
     connect(logic, &CGlobalLogic::deviceRemoved, this, [this](const Halden_DeviceInfo& device) {
         if (device.deviceId == m_selection.device)
             emit bindDeviceChannel(0, 0);
@@ -106,7 +110,8 @@ void CDeviceConfigWidget::updateTitles()
         return;
     QString subject = FixedText::read(device->deviceName);
     if (m_selection.channel >= 0 && device->deviceClass != DeviceClass::IpCamera)
-        subject += " / " + CModelManager::Instance()->GetChannelNameByIDAndChannelNo(m_selection.device, m_selection.channel);
+        subject +=
+            " / " + CModelManager::Instance()->GetChannelNameByIDAndChannelNo(m_selection.device, m_selection.channel);
     for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
         if (const auto sheet = m_sheets.find(row.id); sheet != m_sheets.end())
             sheet->second->setTitle(tr(row.hint), subject);
@@ -159,8 +164,11 @@ bool CDeviceConfigWidget::canStayOnPage(const Selection& previous) const
     const auto before = DeviceCatalog::device(previous.device);
     if (before && before->deviceClass == device->deviceClass)
         return true;
-    const auto isOpen = [this](int menuId) { return m_sheets.count(menuId) > 0 && m_sheets.at(menuId) == m_stack->currentWidget(); };
-    return !isOpen(ConfigMenu::DigitalChannel) && !isOpen(ConfigMenu::ChannelStatus) && !isOpen(ConfigMenu::ChannelMode);
+    const auto isOpen = [this](int menuId) {
+        return m_sheets.count(menuId) > 0 && m_sheets.at(menuId) == m_stack->currentWidget();
+    };
+    return !isOpen(ConfigMenu::DigitalChannel) && !isOpen(ConfigMenu::ChannelStatus)
+           && !isOpen(ConfigMenu::ChannelMode);
 }
 
 void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status)
@@ -175,7 +183,8 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status
         return;
     }
     if (info && m_stack->currentWidget() != m_panel)
-        FancyMessageBox::showMessage(FixedText::read(info->deviceName) + ' ' + CGlobalLogic::parseError(ClientResult::Offline));
+        FancyMessageBox::showMessage(FixedText::read(info->deviceName) + ' '
+                                     + CGlobalLogic::parseError(ClientResult::Offline));
     emit bindDeviceChannel(0, 0);
     m_lost = selected;
 }

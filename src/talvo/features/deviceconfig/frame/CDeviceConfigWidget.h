@@ -48,7 +48,8 @@ public slots:
     // From the facade
     void onDeviceConfigUpdate(long device, int channel, int command, const char* data, int length, int result);
     void onDeviceConfigSaved(long device, int channel, int command, int result);
-    void onDeviceConfigGetEncodeBitRateValue(long device, int channel, int stream, const QVector<int>& rates, int current);
+    void onDeviceConfigGetEncodeBitRateValue(long device, int channel, int stream, const QVector<int>& rates,
+                                             int current);
     void onUpdateQualifiedRate(long device, int channel, int stream, const QVector<int>& rates);
     void onCapturePictureByDeviceConfig(long device, int channel, int result, const QString& path);
     void onUpdateDeviceDisconnectStatus(long device, int status);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-// The client library writes an answer into whatever buffer it was given, however late. So each read gets a buffer of its
-// own, and a page's record changes only once the answer has been found to be still wanted.
+// The client library writes an answer into whatever buffer it was given, however late. So each read gets a buffer of
+// its own, and a page's record changes only once the answer has been found to be still wanted.
 class PendingReads {
 public:
     struct Read {

@@ -62,12 +62,14 @@ void CDeviceConfigWidget::onGetDeviceConfigByID(long device, int channel, int co
 void CDeviceConfigWidget::read(int channel, int command, char* buffer, int length)
 {
     const int flag = command == DCC_ALARM_IN ? alarmInputSource(m_selection.device, m_selection.channel) : kNoFlag;
-    CGlobalLogic::Instance()->getDeviceConfig(m_selection.device, channel, command, m_reads.begin(buffer, length), length, flag);
+    CGlobalLogic::Instance()->getDeviceConfig(m_selection.device, channel, command, m_reads.begin(buffer, length),
+                                              length, flag);
 }
 
 void CDeviceConfigWidget::onSaveDeviceConfig(int command, char* buffer, int length)
 {
-    CGlobalLogic::Instance()->saveDeviceConfig(m_selection.device, m_selection.channelOrFirst(), command, buffer, length);
+    CGlobalLogic::Instance()->saveDeviceConfig(m_selection.device, m_selection.channelOrFirst(), command, buffer,
+                                               length);
 }
 
 void CDeviceConfigWidget::onClearPboneInfoNum(int command, char* buffer, int length)
@@ -77,12 +79,15 @@ void CDeviceConfigWidget::onClearPboneInfoNum(int command, char* buffer, int len
 
 void CDeviceConfigWidget::ongetCodeStearmValue(char* record, int channel, int stream, int* rates)
 {
-    CGlobalLogic::Instance()->getCodeStreamValue(m_selection.device, m_selection.channel, record, channel, stream, rates);
+    CGlobalLogic::Instance()->getCodeStreamValue(m_selection.device, m_selection.channel, record, channel, stream,
+                                                 rates);
 }
 
-void CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged(char* record, int channel, char* previousFormat, int stream, int* rates)
+void CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged(char* record, int channel, char* previousFormat,
+                                                             int stream, int* rates)
 {
-    CGlobalLogic::Instance()->getCodeStreamValueByFrameChanged(m_selection.device, m_selection.channel, record, channel, previousFormat, stream, rates);
+    CGlobalLogic::Instance()->getCodeStreamValueByFrameChanged(m_selection.device, m_selection.channel, record, channel,
+                                                               previousFormat, stream, rates);
 }
 
 void CDeviceConfigWidget::onSearchWifiDevices(char* buffer)
@@ -104,11 +109,13 @@ void CDeviceConfigWidget::onStartUpgrade(char* data, int length, int mode)
 
 bool CDeviceConfigWidget::isWanted(long device, int channel, int command) const
 {
-    const bool anyChannel = command == DCC_REMOTE_CHANNEL || command == DCC_ALARM_IN || (command == DCC_REMOTE_DEVICE_SEARCH && channel == -1);
+    const bool anyChannel = command == DCC_REMOTE_CHANNEL || command == DCC_ALARM_IN
+                            || (command == DCC_REMOTE_DEVICE_SEARCH && channel == -1);
     return device == m_selection.device && (channel == m_selection.channel || anyChannel);
 }
 
-void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char* data, int length, int result)
+void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char* data, int length,
+                                               int result)
 {
     // The answer to a read that went straight to the facade lies in its caller's buffer already.
     const std::optional<PendingReads::Read> pending = m_reads.finish(data);
@@ -199,12 +206,14 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
 
 void CDeviceConfigWidget::offerRestart(long device)
 {
-    const QString question = tr("Save Config") + CGlobalLogic::parseError(ClientResult::SavedNeedsReboot) + ',' + tr("Whether to restart immediately?");
+    const QString question = tr("Save Config") + CGlobalLogic::parseError(ClientResult::SavedNeedsReboot) + ','
+                             + tr("Whether to restart immediately?");
     if (CMessageBox::confirm(QApplication::activeWindow(), question))
         CGlobalLogic::Instance()->rebootDevice(device);
 }
 
-void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long device, int channel, int stream, const QVector<int>& rates, int current)
+void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long device, int channel, int stream,
+                                                              const QVector<int>& rates, int current)
 {
     if (m_selection == Selection{device, channel})
         emit updateEncodeBitRateValue(stream, rates, current);

@@ -97,7 +97,9 @@ Binding& Binding::converting(Conversion toControl, Conversion toField)
         const QVariant stored = get();
         return stored.isValid() ? QVariant(toControl(stored.toInt())) : stored;
     };
-    m_field.set = [set = m_field.set, toField = std::move(toField)](const QVariant& shown) { set(toField(shown.toInt())); };
+    m_field.set = [set = m_field.set, toField = std::move(toField)](const QVariant& shown) {
+        set(toField(shown.toInt()));
+    };
     return *this;
 }
 
@@ -123,7 +125,8 @@ QString Binding::complaint() const
 {
     if (!isSaved())
         return {};
-    const auto failed = std::find_if(m_checks.begin(), m_checks.end(), [](const Check& check) { return !check.passes(); });
+    const auto failed =
+        std::find_if(m_checks.begin(), m_checks.end(), [](const Check& check) { return !check.passes(); });
     return failed == m_checks.end() ? QString() : failed->message;
 }
 

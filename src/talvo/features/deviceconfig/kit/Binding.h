@@ -29,7 +29,8 @@ public:
 
     Binding(QWidget* widget, End control, End field);
 
-    // The widgets can be used only while the control is on (checked, or not at its first item), or only while it is off.
+    // The widgets can be used only while the control is on (checked, or not at its first item), or only while it is
+    // off.
     Binding& enables(const Widgets& widgets);
     Binding& disables(const Widgets& widgets);
 

@@ -19,7 +19,10 @@ public:
     {
     }
 
-    State validate(QString& text, int&) const override { return text.toUtf8().size() <= m_maxBytes ? Acceptable : Invalid; }
+    State validate(QString& text, int&) const override
+    {
+        return text.toUtf8().size() <= m_maxBytes ? Acceptable : Invalid;
+    }
 
 private:
     int m_maxBytes;
@@ -82,19 +85,22 @@ Binding::End Bindings::numberControl(QComboBox* list)
 Binding::End Bindings::numberControl(QAbstractSlider* slider)
 {
     connect(slider, &QAbstractSlider::valueChanged, this, &Bindings::updateEnabled);
-    return {[slider] { return QVariant(slider->value()); }, [slider](const QVariant& value) { slider->setValue(value.toInt()); }};
+    return {[slider] { return QVariant(slider->value()); },
+            [slider](const QVariant& value) { slider->setValue(value.toInt()); }};
 }
 
 Binding::End Bindings::numberControl(QSpinBox* spinBox)
 {
     connect(spinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Bindings::updateEnabled);
-    return {[spinBox] { return QVariant(spinBox->value()); }, [spinBox](const QVariant& value) { spinBox->setValue(value.toInt()); }};
+    return {[spinBox] { return QVariant(spinBox->value()); },
+            [spinBox](const QVariant& value) { spinBox->setValue(value.toInt()); }};
 }
 
 Binding::End Bindings::numberControl(QLineEdit* edit)
 {
     connect(edit, &QLineEdit::textChanged, this, &Bindings::updateEnabled);
-    return {[edit] { return QVariant(edit->text().toInt()); }, [edit](const QVariant& value) { edit->setText(value.toString()); }};
+    return {[edit] { return QVariant(edit->text().toInt()); },
+            [edit](const QVariant& value) { edit->setText(value.toString()); }};
 }
 
 Binding::End Bindings::textControl(QLineEdit* edit, int maxBytes)
@@ -102,7 +108,8 @@ Binding::End Bindings::textControl(QLineEdit* edit, int maxBytes)
     if (!edit->validator())
         edit->setValidator(new ByteLimit(maxBytes, edit));
     connect(edit, &QLineEdit::textChanged, this, &Bindings::updateEnabled);
-    return {[edit] { return QVariant(edit->text()); }, [edit](const QVariant& value) { edit->setText(value.toString()); }};
+    return {[edit] { return QVariant(edit->text()); },
+            [edit](const QVariant& value) { edit->setText(value.toString()); }};
 }
 
 Binding& Bindings::addAddress(CMyIpAddrEdit* edit, Binding::End field, const QString& message)
@@ -111,10 +118,12 @@ Binding& Bindings::addAddress(CMyIpAddrEdit* edit, Binding::End field, const QSt
                          [edit](const QVariant& value) {
                              edit->setText(QHostAddress(static_cast<quint32>(Local2Net(value.toInt()))).toString());
                          }};
-    return add(edit, std::move(control), std::move(field)).require([edit] { return addressOf(edit).isValid(); }, message);
+    return add(edit, std::move(control), std::move(field))
+        .require([edit] { return addressOf(edit).isValid(); }, message);
 }
 
-Binding& Bindings::addChannels(QComboBox* list, QAbstractButton* box, const std::function<char*()>& flags, int capacity, std::function<int()> channelCount)
+Binding& Bindings::addChannels(QComboBox* list, QAbstractButton* box, const std::function<char*()>& flags, int capacity,
+                               std::function<int()> channelCount)
 {
     const auto showChosen = [list, box] { box->setChecked(list->currentData().toBool()); };
     connect(list, qOverload<int>(&QComboBox::currentIndexChanged), box, showChosen);
@@ -139,7 +148,8 @@ Binding& Bindings::addChannels(QComboBox* list, QAbstractButton* box, const std:
                        },
                        [flags, capacity](const QVariant& value) {
                            if (char* target = flags())
-                               std::copy_n(value.toByteArray().leftJustified(capacity, '\0').constData(), capacity, target);
+                               std::copy_n(value.toByteArray().leftJustified(capacity, '\0').constData(), capacity,
+                                           target);
                        }};
     return add(list, std::move(control), std::move(field));
 }

@@ -52,7 +52,8 @@ public:
         const auto locate = locator(std::forward<Field>(flags));
         using Flags = std::remove_pointer_t<decltype(locate())>;
         static_assert(std::is_array_v<Flags> && sizeof(std::remove_extent_t<Flags>) == 1);
-        return addChannels(list, box, [locate] { return reinterpret_cast<char*>(locate()); }, sizeof(Flags), std::move(channelCount));
+        return addChannels(
+            list, box, [locate] { return reinterpret_cast<char*>(locate()); }, sizeof(Flags), std::move(channelCount));
     }
 
     // For any other kind of control; call updateEnabled() when it changes.
@@ -63,7 +64,10 @@ public:
     {
         using Value = std::remove_pointer_t<decltype(locate())>;
         static_assert(std::is_integral_v<Value> && sizeof(Value) <= sizeof(int));
-        return {[locate] { const Value* field = locate(); return field ? QVariant(static_cast<int>(*field)) : QVariant(); },
+        return {[locate] {
+                    const Value* field = locate();
+                    return field ? QVariant(static_cast<int>(*field)) : QVariant();
+                },
                 [locate](const QVariant& value) {
                     if (Value* field = locate())
                         *field = static_cast<Value>(value.toInt());
@@ -94,7 +98,10 @@ private:
     template <class Locate>
     static Binding::End textField(Locate locate)
     {
-        return {[locate] { const auto* field = locate(); return field ? QVariant(FixedText::read(*field)) : QVariant(); },
+        return {[locate] {
+                    const auto* field = locate();
+                    return field ? QVariant(FixedText::read(*field)) : QVariant();
+                },
                 [locate](const QVariant& value) {
                     if (auto* field = locate())
                         FixedText::write(*field, value.toString());
@@ -108,7 +115,8 @@ private:
     Binding::End numberControl(QLineEdit* edit);
     Binding::End textControl(QLineEdit* edit, int maxBytes);
     Binding& addAddress(CMyIpAddrEdit* edit, Binding::End field, const QString& message);
-    Binding& addChannels(QComboBox* list, QAbstractButton* box, const std::function<char*()>& flags, int capacity, std::function<int()> channelCount);
+    Binding& addChannels(QComboBox* list, QAbstractButton* box, const std::function<char*()>& flags, int capacity,
+                         std::function<int()> channelCount);
 
     std::deque<Binding> m_bindings; // they keep their addresses
     std::vector<Binding::EnableRule> m_enableRules;

@@ -39,8 +39,10 @@ constexpr PageName kPageNames[] = {
     {DCC_VIDEO_LOSS, QT_TRANSLATE_NOOP("CConfigPageBase", "Video Loss Detect")},
     {DCC_USER_MANAGER, QT_TRANSLATE_NOOP("CConfigPageBase", "User Manager"), ""},
     {DCC_UART, QT_TRANSLATE_NOOP("CConfigPageBase", "UART")},
-    {DCC_AUTO_MAINTAIN, QT_TRANSLATE_NOOP("CConfigPageBase", "Config"), QT_TRANSLATE_NOOP("CConfigPageBase", "Auto Maintain")},
-    {DCC_CONFIG_EXPORT_IMPORT, QT_TRANSLATE_NOOP("CConfigPageBase", "Export Config"), QT_TRANSLATE_NOOP("CConfigPageBase", "Import Config")},
+    {DCC_AUTO_MAINTAIN, QT_TRANSLATE_NOOP("CConfigPageBase", "Config"),
+     QT_TRANSLATE_NOOP("CConfigPageBase", "Auto Maintain")},
+    {DCC_CONFIG_EXPORT_IMPORT, QT_TRANSLATE_NOOP("CConfigPageBase", "Export Config"),
+     QT_TRANSLATE_NOOP("CConfigPageBase", "Import Config")},
 };
 
 QString pageName(int command, const char* PageName::*column)
@@ -90,7 +92,8 @@ bool CConfigPageBase::isLoaded() const
 // The alarm input page walks through its inputs as if they were channels.
 bool CConfigPageBase::isOwnAnswer(int command, long device, int channel) const
 {
-    return command == m_commandId && device == _commonInfo.deviceId && (channel == _commonInfo.channel || command == DCC_ALARM_IN);
+    return command == m_commandId && device == _commonInfo.deviceId
+           && (channel == _commonInfo.channel || command == DCC_ALARM_IN);
 }
 
 void CConfigPageBase::showEvent(QShowEvent* event)
@@ -168,7 +171,8 @@ void CConfigPageBase::onNotifyUpdateResult(int command, int result)
     if (command != m_commandId)
         return;
     setDisabled(false);
-    FancyMessageBox::showMessage(pageName(command, &PageName::get) + ' ' + tr("Get Config") + ' ' + CGlobalLogic::parseError(result));
+    FancyMessageBox::showMessage(pageName(command, &PageName::get) + ' ' + tr("Get Config") + ' '
+                                 + CGlobalLogic::parseError(result));
 }
 
 void CConfigPageBase::onNotifySavedResult(int command, int result)

@@ -26,7 +26,10 @@ protected:
 
     void setForm(QLayout* layout, Fit fit = Fit::Compact);
     Bindings& bindings() { return m_bindings; }
-    void enableWhen(const Widgets& widgets, Condition condition) { m_bindings.enableWhen(widgets, std::move(condition)); }
+    void enableWhen(const Widgets& widgets, Condition condition)
+    {
+        m_bindings.enableWhen(widgets, std::move(condition));
+    }
     // True while a record is being shown, so that a control's handler can tell that from the operator's doing.
     bool isFilling() const { return m_filling; }
     // False after a failed read, which leaves the form disabled and the record zeroed.

@@ -24,7 +24,11 @@ ConfigSheet::ConfigSheet(Content content, QWidget* parent)
     QToolButton* cancel = form::button(tr("Cancel"));
     QFrame* card = form::card(form::column({content.widget}));
     card->layout()->setContentsMargins(3, 3, 3, 3);
-    form::fill(this, form::column({form::row({m_title, form::grow(m_subject)}, 14), form::grow(card), form::buttonRow({m_apply, m_ok, cancel})}, 10), QMargins(6, 4, form::kMargin, 4));
+    form::fill(this,
+               form::column({form::row({m_title, form::grow(m_subject)}, 14), form::grow(card),
+                             form::buttonRow({m_apply, m_ok, cancel})},
+                            10),
+               QMargins(6, 4, form::kMargin, 4));
 
     connect(m_apply, &QToolButton::clicked, this, &ConfigSheet::onApply);
     connect(m_ok, &QToolButton::clicked, this, &ConfigSheet::onOk);

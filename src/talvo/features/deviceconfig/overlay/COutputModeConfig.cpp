@@ -63,23 +63,29 @@ public:
     QCheckBox* checkBoxEnableTime = form::checkBox("checkBoxEnableTime", tr("Time Display"));
     QCheckBox* checkBoxMasks = form::checkBox("checkBoxReginMaskOverLay", tr("Region Mask Overlay"));
     QToolButton* toolButtonAddMask = form::button("+", "NormalFunctionToolButton");
-    QWidget* overlayControls = form::box(form::column({checkBoxEnableChannel, checkBoxEnableTime, form::row({checkBoxMasks, toolButtonAddMask, form::stretch})}, 10));
+    QWidget* overlayControls = form::box(form::column(
+        {checkBoxEnableChannel, checkBoxEnableTime, form::row({checkBoxMasks, toolButtonAddMask, form::stretch})}, 10));
 
     QSlider* sliderTransparency = form::slider("horizontalSliderTransparency", 10, 100, 10);
     QLabel* labelTransparencyValue = form::valueLabel(sliderTransparency);
     QCheckBox* checkBoxRecordStatus = form::checkBox("checkBoxRecordStatus", tr("Record Status"));
     QCheckBox* checkBoxAlarmStatus = form::checkBox("checkBoxAlarmStatus", tr("Alarm Status"));
     QCheckBox* checkBoxAntiShake = form::checkBox("checkBoxAntiShake", tr("Anti Shake"));
-    QWidget* deviceControls = form::box(form::column({tr("Transparency"), form::row({sliderTransparency, labelTransparencyValue}), checkBoxRecordStatus, checkBoxAlarmStatus, checkBoxAntiShake}, 10));
+    QWidget* deviceControls =
+        form::box(form::column({tr("Transparency"), form::row({sliderTransparency, labelTransparencyValue}),
+                                checkBoxRecordStatus, checkBoxAlarmStatus, checkBoxAntiShake},
+                               10));
 
     void clearPicture() const { picture->setText(tr("Video")); }
 
     QLayout* layout() const
     {
         toolButtonAddMask->setFixedSize(28, 24);
-        return form::row({form::align(picture, Qt::AlignTop),
-                          form::grow(form::column({labelChannelName, lineEditChannelName, overlayControls, deviceControls, form::stretch}, 10))},
-                         20);
+        return form::row(
+            {form::align(picture, Qt::AlignTop),
+             form::grow(form::column(
+                 {labelChannelName, lineEditChannelName, overlayControls, deviceControls, form::stretch}, 10))},
+            20);
     }
 };
 
@@ -97,7 +103,9 @@ COutputModeConfig::~COutputModeConfig() = default;
 void COutputModeConfig::bindChannelControls()
 {
     OverlayPicture* picture = m_ui->picture;
-    bind(m_ui->lineEditChannelName, [this] { return name(); }).offeredIf([this] { return name() != nullptr; }, {m_ui->labelChannelName});
+    bind(m_ui->lineEditChannelName, [this] {
+        return name();
+    }).offeredIf([this] { return name() != nullptr; }, {m_ui->labelChannelName});
     connect(m_ui->lineEditChannelName, &QLineEdit::textChanged, this, &COutputModeConfig::onChannelNameChanged);
 
     const auto bindTitle = [this](QCheckBox* box, OVERLAY_AREA CHANNEL_OVERLAY::*area, QWidget* title) {

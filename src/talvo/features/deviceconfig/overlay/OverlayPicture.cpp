@@ -27,13 +27,16 @@ void OverlayPicture::showSnapshot(const QString& path)
 
 QPoint OverlayPicture::toPixels(int left, int top) const
 {
-    return {std::clamp(left, 0, kOverlayExtent) * width() / kOverlayExtent, std::clamp(top, 0, kOverlayExtent) * height() / kOverlayExtent};
+    return {std::clamp(left, 0, kOverlayExtent) * width() / kOverlayExtent,
+            std::clamp(top, 0, kOverlayExtent) * height() / kOverlayExtent};
 }
 
 // Rounded up, so that it comes back as the same pixel.
 QPoint OverlayPicture::toRecord(const QPoint& pixel) const
 {
-    const auto scaled = [](int place, int size) { return std::min((place * kOverlayExtent + size - 1) / size, kOverlayExtent); };
+    const auto scaled = [](int place, int size) {
+        return std::min((place * kOverlayExtent + size - 1) / size, kOverlayExtent);
+    };
     return {scaled(pixel.x(), width()), scaled(pixel.y(), height())};
 }
 

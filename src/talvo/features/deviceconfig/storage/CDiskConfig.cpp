@@ -27,7 +27,8 @@ QString sizeText(qint64 megabytes)
 
 QString timeText(const DEVICE_TIME& time)
 {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month, time.day, time.hour, time.minute, time.second);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month, time.day, time.hour, time.minute,
+                             time.second);
 }
 
 QString typeText(int type)
@@ -67,9 +68,11 @@ CDiskConfig::CDiskConfig(QWidget* parent)
     , m_model(new QStandardItemModel(this))
     , m_table(form::make<QTableView>("tableViewDisk"))
     , m_snapshotButton(operationButton(tr("Snapshot Disk"), DISK_ACTION_SET_TYPE, PARTITION_SNAPSHOT,
-          tr("This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?")))
+                                       tr("This Operation will Set the Storage Equipment As Snapshot Disk, and Store "
+                                          "Snapshot Only, Are You Sure to Execute?")))
 {
-    m_model->setHorizontalHeaderLabels({tr("No."), tr("Type"), tr("Status"), tr("Total Size"), tr("Free Size"), tr("Record StartTime"), tr("Record EndTime")});
+    m_model->setHorizontalHeaderLabels({tr("No."), tr("Type"), tr("Status"), tr("Total Size"), tr("Free Size"),
+                                        tr("Record StartTime"), tr("Record EndTime")});
     form::setUpTable(m_table);
     m_table->setModel(m_model);
     QHeaderView* header = m_table->horizontalHeader();
@@ -88,12 +91,15 @@ CDiskConfig::CDiskConfig(QWidget* parent)
                         tr("This Operation will Set the Storage Equipment As Work Disk ,can be read or written")),
         m_snapshotButton,
         operationButton(tr("Read Only Disk"), DISK_ACTION_SET_TYPE, PARTITION_READ_ONLY,
-                        tr("This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?")),
+                        tr("This Operation will Set the Storage Equipment Read Only, All the Video Record will not be "
+                           "Covered, Are You Sure to Execute?")),
         operationButton(tr("Redundant Disk"), DISK_ACTION_SET_TYPE, PARTITION_REDUNDANT,
-                        tr("This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?")),
+                        tr("This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy "
+                           "Only, Are You Sure to Execute?")),
         form::stretch,
         operationButton(tr("Format"), DISK_ACTION_FORMAT, {},
-                        tr("This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend")),
+                        tr("This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, "
+                           "Click Cancel to Suspend")),
         operationButton(tr("Recover"), DISK_ACTION_RECOVER, {}, tr("Are You Sure to Execute?")),
         partitionButton,
     }));
@@ -103,7 +109,8 @@ CDiskConfig::CDiskConfig(QWidget* parent)
 
 void CDiskConfig::connectTo(CDeviceConfigWidget& frame)
 {
-    connect(&frame, &CDeviceConfigWidget::updateSaveOpertionStorageInfoResult, this, &CDiskConfig::onUpdateSaveOpertionStorageInfoResult);
+    connect(&frame, &CDeviceConfigWidget::updateSaveOpertionStorageInfoResult, this,
+            &CDiskConfig::onUpdateSaveOpertionStorageInfoResult);
 }
 
 void CDiskConfig::fill()
@@ -147,7 +154,8 @@ void CDiskConfig::appendRow(const QStringList& cells, int disk, int partition)
     m_model->appendRow(row);
 }
 
-QToolButton* CDiskConfig::operationButton(const QString& text, DiskAction action, PartitionType type, const QString& question)
+QToolButton* CDiskConfig::operationButton(const QString& text, DiskAction action, PartitionType type,
+                                          const QString& question)
 {
     QToolButton* button = form::button(text);
     connect(button, &QToolButton::clicked, this, [this, action, type, question] {
