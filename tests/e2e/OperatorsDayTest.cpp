@@ -140,6 +140,27 @@ protected:
         me.setSiteKey("recorder/alarms", {});
     }
 
+    void playBackAndDownload()
+    {
+        me.openPage("Playback");
+        me.choose("comboBoxMode", "File");
+        me.tick(inTree("Gate"));
+        me.choose("comboBoxType", "MotionAlarm");
+        me.fill("dateTimeEditBegin", QDate::currentDate().addDays(-1).toString("yyyy-MM-dd 00:00:00"));
+        me.click("Search");
+
+        const Where firstRecording = Where("MotionAlarm").ofKind("cell").in("RecordTable");
+        me.doubleClick(firstRecording);
+        me.waitForVideo(picture(0));
+
+        const QRect buttons = me.find(Where("").ofKind("cell").in("RecordTable")).area;
+        me.desktop.click({buttons.left() + 14, buttons.center().y()});
+        QFileInfoList downloads;
+        me.waitFor("the download",
+                   [&] { return !(downloads = filesUnder(Paths::inHome("downloads"), "*.h264")).isEmpty(); });
+        EXPECT_GT(downloads.first().size(), 10'000);
+    }
+
     bool shows(const QRect& area, const QColor& colour) const
     {
         const QImage part = me.desktop.look(area);
@@ -169,6 +190,7 @@ TEST_F(OperatorsDay, FromTheFirstLoginToTheNextMorning)
 {
     // The disk that the tests run on may have little room to keep in reserve.
     QSettings(Paths::userFolder("admin") + "/config.ini", QSettings::IniFormat).setValue("Record/MinLeaveSpace", 10);
+    me.setSiteKey("recorder/recorded", "h264 320x240 5");
 
     me.start();
     me.logIn();
@@ -180,6 +202,7 @@ TEST_F(OperatorsDay, FromTheFirstLoginToTheNextMorning)
     loseTheRecorderAndGetItBack();
     putACameraOnAMap();
     seeAnAlarm();
+    playBackAndDownload();
 
     me.openPage("Monitor");
     me.waitForVideo(picture(1));
