@@ -22,6 +22,7 @@ CBoxDialog::CBoxDialog(const QString& className, QWidget* parent, Options option
 {
     setObjectName("BoxDialog_" + className);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    guardPositionWhenShown(this);
     setContentsMargins(0, CMainIni::currentBoxDialogTitleHeight() + kStripHeight, 0, 0);
 
     if (options & CloseButton) {

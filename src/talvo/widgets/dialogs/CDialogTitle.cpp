@@ -1,11 +1,15 @@
 #include "CDialogTitle.h"
 
+#include "WindowShape.h"
+
 #include <QToolButton>
 
 CDialogTitle::CDialogTitle(QWidget* parent)
     : CTitleBar(parent)
 {
     minButton()->hide();
+    if (parent)
+        guardPositionWhenShown(parent);
 }
 
 void CDialogTitle::initUI(const QString& skinDir)

@@ -10,3 +10,7 @@ void setRoundedMask(QWidget* window, int radius);
 void centreOn(QWidget* window, const QRect& area);
 // On the screen that the operator is working on, so that a window never straddles two monitors.
 void centreOnDesktop(QWidget* window);
+
+// Some window managers put a frameless window into the screen's corner for an instant while they adopt it, and never
+// tell that it has left again. Qt would then open the window's lists and menus in that corner.
+void guardPositionWhenShown(QWidget* window);
