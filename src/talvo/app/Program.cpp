@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
+
+#include <malloc.h>
 
 namespace {
 
@@ -23,10 +26,22 @@ QString localised(const QString& pattern)
     return !language.isEmpty() && QFileInfo::exists(own) ? own : Paths::inProgramFolder(pattern.arg("English"));
 }
 
+// Every stream that starts brings new threads and picture buffers. Left to itself, glibc spreads those over eight
+// heaps a core and keeps the high-water mark of each, so that a tour makes the program grow by megabytes a minute.
+void keepHeapCompact()
+{
+    mallopt(M_ARENA_MAX, 4);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // the default, which rises unless it is set
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+    timer->start(std::chrono::seconds(30));
+}
+
 } // namespace
 
 Program::Program()
 {
+    keepHeapCompact();
     QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).fileName());
     QApplication::addLibraryPath(Paths::inProgramFolder("plugins"));
     QApplication::setCursorFlashTime(0);
