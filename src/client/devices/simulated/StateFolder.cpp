@@ -55,8 +55,8 @@ bool StateFolder::write(const QString& name, const Change& change) const
     if (!QFile::exists(m_path) && QDir().mkpath(m_path))
         QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (change.replaces) {
-        QSaveFile file(pathOf(name));
-        return file.open(QIODevice::WriteOnly) && file.write(change.content) >= 0 && file.commit();
+        QSaveFile file(pathOf(name)); // whose commit() overlooks a full disk
+        return file.open(QIODevice::WriteOnly) && file.write(change.content) >= 0 && file.flush() && file.commit();
     }
     QFile file(pathOf(name));
     return file.open(QIODevice::Append) && file.write(change.content) >= 0 && file.flush();
