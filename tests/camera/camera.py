@@ -5,6 +5,7 @@ It prints "ready HTTP_PORT RTSP_PORT", then a line for everything that it is ask
 its standard input, answers each with "done", and ends when that input does:
 
     quirk NAME on|off
+    password NEW            (of the ONVIF service)
     event motion|tamper|input NUMBER on|off
 """
 
@@ -13,6 +14,7 @@ import os
 import sys
 
 from discovery import answer_probes
+from hostile import serve_hostile_rtsp
 from onvif import serve_onvif
 from rtsp import encode_ahead, serve_rtsp
 from state import QUIRKS, Camera
@@ -37,6 +39,7 @@ def read_options():
 def main():
     camera = Camera(read_options())
     serve_rtsp(camera)
+    serve_hostile_rtsp(camera)
     serve_onvif(camera)
     if camera.options.discovery:
         answer_probes(camera)
@@ -46,6 +49,8 @@ def main():
             case ["quirk", name, state] if name in QUIRKS:
                 (camera.quirks.add if state == "on" else camera.quirks.discard)(name)
                 encode_ahead(camera)
+            case ["password", password]:
+                camera.options.password = password
             case ["event", kind, number, state]:
                 camera.set_event(kind, int(number), state == "on")
             case _:

@@ -31,6 +31,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *_):
         pass
 
+    def date_time_string(self, _timestamp=None):
+        return super().date_time_string(time.time() + self.camera.clock_offset)
+
     def do_POST(self):
         request = ElementTree.fromstring(self.rfile.read(int(self.headers["Content-Length"])))
         quirks = self.camera.quirks
@@ -39,7 +42,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             threading.Event().wait()
         try:
             operation = request.find("s:Body", NAMESPACES)[0]
-            if operation.tag.endswith("GetSystemDateAndTime") or self.is_authorised(request):
+            is_public = operation.tag.endswith("GetSystemDateAndTime") and "private-clock" not in quirks
+            if is_public or self.is_authorised(request):
                 self.answer(Services(self.camera, self.path, request).call(operation))
             else:
                 self.send(401, "", {"WWW-Authenticate": f'Digest realm="{REALM}", nonce="{NONCE}", qop="auth"'})

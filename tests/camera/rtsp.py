@@ -6,7 +6,6 @@ lowest bit first.
 
 import functools
 import re
-import socket
 import subprocess
 import time
 
@@ -120,34 +119,6 @@ def watch_client(_server, client, camera):
     client.connect("get-parameter-request", lambda *_: camera.say("keep-alive"))
 
 
-def serve_redirection(camera):
-    """Asks for credentials, and then sends the client on to another host."""
-    stranger = socket.create_server(("127.0.0.99", 0))
-    front = socket.create_server((camera.options.host, 0))
-    camera.redirect_port = front.getsockname()[1]
-
-    def redirect():
-        while True:
-            with front.accept()[0] as peer:
-                while request := peer.recv(4096).decode():
-                    answer = '401 Unauthorized\r\nWWW-Authenticate: Basic realm="camera"'
-                    if "Authorization" in request:
-                        answer = f"302 Moved\r\nLocation: rtsp://127.0.0.99:{stranger.getsockname()[1]}/"
-                    if request.startswith("OPTIONS"):
-                        answer = "200 OK"
-                    peer.sendall(f"RTSP/1.0 {answer}\r\n{re.search('CSeq: [0-9]+', request)[0]}\r\n\r\n".encode())
-                    camera.say("redirector", answer[:3])
-
-    def listen():
-        while True:
-            with stranger.accept()[0] as peer:
-                if peer.recv(4096):
-                    camera.say("stranger")
-
-    in_background(redirect)
-    in_background(listen)
-
-
 def serve_rtsp(camera):
     encode_ahead(camera)
     Gst.init([])
@@ -168,6 +139,4 @@ def serve_rtsp(camera):
     camera.rtsp_port = server.get_bound_port()
     camera.server = server
     GLib.timeout_add(250, lambda: server.get_session_pool().cleanup() >= 0)
-    if "redirect" in camera.quirks:
-        serve_redirection(camera)
     in_background(GLib.MainLoop().run)

@@ -151,6 +151,8 @@ class Services:
         return "".join(tag(name, content, token=token) for name, content, token in zip(names, contents, tokens))
 
     def profiles(self):
+        if "starting-up" in self.camera.quirks:
+            return []
         return itertools.product(["middle", "main", "extra", "still"], range(self.camera.options.channels))
 
     def first_version_profile(self, element, profile, channel):
@@ -176,7 +178,7 @@ class Services:
     def stream_address(self, token):
         if "file-uri" in self.camera.quirks:
             return "file:///etc/passwd"
-        return f"rtsp://{self.camera.host()}:{self.camera.redirect_port or self.camera.rtsp_port}/{token}"
+        return f"rtsp://{self.camera.host()}:{self.camera.impostor_port or self.camera.rtsp_port}/{token}"
 
     def trt_GetStreamUri(self):
         self.find("trt:StreamSetup/tt:Transport/tt:Protocol")

@@ -5,11 +5,13 @@ import threading
 
 QUIRKS = {
     "clock-off": "the clock is five hours ahead, and tokens must carry that time",
+    "private-clock": "the time is not told without a login, but every reply is dated",
     "no-replay": "a token is only taken once",
     "digest-only": "HTTP Digest, and no understanding of WS-Security",
     "foreign-host": "services and streams are named on another host, services on another port too",
     "link-local-first": "the first address in a probe match is link-local",
     "media2": "the large profiles are only listed by the second media service",
+    "starting-up": "there are no profiles yet",
     "no-events": "there is no event service",
     "short-subscription": "subscriptions last two seconds and cannot be renewed",
     "sdp-only": "parameter sets are in the session description alone",
@@ -21,6 +23,7 @@ QUIRKS = {
     "endless-reply": "its replies never end",
     "deep-reply": "its replies are nested a hundred thousand deep",
     "entities": "its replies define and use XML entities",
+    "endless-picture": "a stream's first picture never ends",
     "file-uri": "a stream's address names a file",
     "redirect": "a stream's address redirects to another host, which reports its visitors",
 }
@@ -35,7 +38,7 @@ class Camera:
         self.quirks = set(options.quirk)
         self.sizes = {"main": options.size, "middle": "400x224", "extra": "320x184"}
         self.clock_offset = 5 * 3600 if "clock-off" in self.quirks else 0
-        self.http_port = self.rtsp_port = self.redirect_port = 0
+        self.http_port = self.rtsp_port = self.impostor_port = 0
         self.presets = {}
         self.events = {("input", 0): False, ("input", 1): False}
         self.subscriptions = {}

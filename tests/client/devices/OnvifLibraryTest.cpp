@@ -65,6 +65,28 @@ TEST_F(OnvifInTheLibrary, ShowsRecordsAndPlaysBackAnOddSizedH265Camera)
     EXPECT_EQ(playback.size, pane.size);
 }
 
+TEST_F(OnvifInTheLibrary, TakesPartInToursAndViews)
+{
+    TestCamera camera({"--channels", "2"});
+    add(camera);
+    FakePane pane(0);
+    for (const int channel : {0, 1}) {
+        tagHalden_ProjectInfo step;
+        step.stayTime = channel == 0 ? 1 : 600;
+        step.windowCount = 1;
+        step.windows[0] = {true, id, channel, channel == 0 ? StreamType::Main : StreamType::Sub};
+        Halden_Client_AppendTourProject(&step);
+    }
+    ASSERT_EQ(Halden_Client_StartTour(0), Success);
+    ASSERT_TRUE(waitUntil([&] { return pane.size == QSize(320, 184); }));
+    Halden_Client_StopTour();
+
+    tagHalden_ViewProjectInfo view;
+    ASSERT_EQ(Halden_Client_GetViewProject(Halden_Client_CreateViewProject("Door", 0, 1), &view), Success);
+    const Halden_WindowBinding& shown = view.windows[0];
+    EXPECT_EQ(std::tuple(shown.deviceId, shown.channel, shown.streamType), std::tuple(id, 1, StreamType::Sub));
+}
+
 TEST_F(OnvifInTheLibrary, ASilentCameraIsLostAndComesBackByItself)
 {
     TestCamera camera;

@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Variety{"Plain", "--quirk no-replay"},
                     Variety{"H265MuLaw", "--codec h265 --audio pcmu --quirk media2", {640, 360}, 10},
                     Variety{"OtherAudio", "--audio aac", {640, 360}, 0}, Variety{"ClockOff", "--quirk clock-off"},
+                    Variety{"PrivateClockOff", "--quirk clock-off --quirk private-clock"},
                     Variety{"DigestOnly", "--quirk digest-only"}, Variety{"ForeignHost", "--quirk foreign-host"},
                     Variety{"SetsOnlyInSdp", "--quirk sdp-only"},
                     Variety{"H265SetsOnlyInSdp", "--codec h265 --quirk sdp-only"},
@@ -112,6 +113,35 @@ TEST_F(Onvif, PresentsAWrongPasswordOnce)
         start(options, "wrong");
         EXPECT_EQ(m_device->login().error(), Error::WrongPassword) << options;
         EXPECT_EQ(m_camera->said("refused").size(), 1) << options;
+    }
+}
+
+TEST_F(Onvif, APasswordChangedMeanwhileEndsTheConnection)
+{
+    // Found out by the events, and by a stream that tries to resume.
+    for (const char* options : {"", "--channels 2 --quirk no-events"}) {
+        start(options);
+        const int before = m_events.seen().losses;
+        ASSERT_TRUE(m_device->login());
+        Witness viewer;
+        const auto stream = watch(viewer, StreamKind::Extra);
+        ASSERT_TRUE(viewer.waitForPictures(1));
+        ASSERT_TRUE(*options || m_camera->waitUntilSaid("subscribed"));
+        m_camera->command("password other");
+        m_camera->command(*options ? "quirk silent on" : "event motion 0 on");
+        ASSERT_TRUE(waitUntil([&] { return m_events.seen().losses > before; })) << options;
+        EXPECT_EQ(m_device->login().error(), Error::WrongPassword);
+        EXPECT_LE(m_camera->said("refused").size(), 4) << "cameras lock an account at five";
+    }
+}
+
+TEST_F(Onvif, ACameraThatIsStartingUpIsWorthAnotherLogin)
+{
+    for (const QString options : {"", " --quirk media2"}) {
+        start("--quirk starting-up" + options);
+        EXPECT_EQ(m_device->login().error(), Error::Failed); // NotSupported would end the attempts
+        m_camera->command("quirk starting-up off");
+        EXPECT_TRUE(m_device->login());
     }
 }
 
@@ -222,6 +252,29 @@ TEST_F(Onvif, NoticesALossWhileNobodyWatches)
         EXPECT_EQ(m_device->reboot().error(), Error::Offline);
         EXPECT_EQ(m_device->login().error(), Error::ConnectFailed);
     }
+}
+
+TEST_F(Onvif, PicturesGoOnWhileTheServicesHang)
+{
+    start("--quirk no-events");
+    ASSERT_TRUE(m_device->login());
+    const auto stream = watch(m_events, StreamKind::Extra);
+    ASSERT_TRUE(m_events.waitForPictures(1));
+    m_camera->command("quirk hang on");
+    ASSERT_TRUE(m_camera->waitUntilSaid("hanging", 2)); // one ping has gone unanswered
+    EXPECT_TRUE(m_events.waitForPictures(2));
+    EXPECT_EQ(m_events.seen().losses, 0);
+}
+
+TEST_F(Onvif, BreaksOffAPictureThatNeverEnds)
+{
+    start("--quirk endless-picture");
+    ASSERT_TRUE(m_device->login());
+    const auto stream = watch(m_events);
+    ASSERT_TRUE(m_camera->waitUntilSaid("flooded"));
+    const int megabytes = m_camera->said("flooded").first().section(' ', 1).toInt();
+    EXPECT_LT(megabytes, 64); // the largest frame, and what the sockets hold
+    EXPECT_TRUE(waitUntil([&] { return m_events.seen().end; }));
 }
 
 TEST_F(Onvif, RefusesHostileReplies)

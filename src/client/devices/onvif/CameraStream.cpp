@@ -26,10 +26,12 @@ CameraStream::~CameraStream()
 void CameraStream::run()
 {
     Error reason = play();
-    const auto brokeOff = [&] { return m_hasPlayed && reason != Error::Cancelled && reason != Error::WrongPassword; };
-    if (brokeOff() && m_connection->description().channels.size() == 1)
-        m_connection->lose();
-    while (brokeOff() && m_connection->isOpen()) {
+    while (m_hasPlayed && reason != Error::Cancelled && m_connection->isOpen()) {
+        // A password that has been changed is for the next login to report, once.
+        if (reason == Error::WrongPassword || m_connection->description().channels.size() == 1) {
+            m_connection->lose();
+            break;
+        }
         m_reportedLoss = true;
         m_connection->report(AlarmKind::VideoLoss, m_channel, true);
         reason = m_stop.sleepFor(kRetryPause) ? play() : Error::Cancelled;
@@ -59,6 +61,7 @@ Error CameraStream::play()
             m_connection->addViewer(m_kind);
         if (std::exchange(m_reportedLoss, false))
             m_connection->report(AlarmKind::VideoLoss, m_channel, false);
+        m_connection->noteFrame();
         m_sink.onFrame(*frame);
     }
 }

@@ -66,4 +66,9 @@ void Connection::removeViewer(StreamKind kind)
     m_viewers.erase(m_viewers.find(kind));
 }
 
+bool Connection::isStreaming() const
+{
+    return m_lastFrame.load() > StopSignal::Clock::now() - std::chrono::seconds(2);
+}
+
 } // namespace halden::onvif

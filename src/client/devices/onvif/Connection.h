@@ -36,11 +36,16 @@ public:
     void addViewer(StreamKind kind);
     void removeViewer(StreamKind kind);
 
+    // A camera whose frames keep coming is there, whatever its services do.
+    void noteFrame() { m_lastFrame = StopSignal::Clock::now(); }
+    bool isStreaming() const;
+
 private:
     const std::unique_ptr<SoapClient> m_soap;
     const Description m_description;
     Interruptions& m_interruptions;
     StopSignal m_over;
+    std::atomic<StopSignal::Clock::time_point> m_lastFrame{StopSignal::Clock::time_point::min()};
 
     mutable std::mutex m_mutex;
     DeviceListener* m_listener; // null once it is over

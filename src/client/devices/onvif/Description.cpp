@@ -60,22 +60,48 @@ Result<std::vector<Channel>> fetchChannels(SoapClient& soap, const Service& medi
     if (!reply)
         return reply.error();
     std::vector<Channel> channels;
-    for (const Node& profile : reply->all("Profiles"))
+    bool hasEncoder = false;
+    for (const Node& profile : reply->all("Profiles")) {
+        hasEncoder = hasEncoder || ProfileParts(profile).encoder.exists();
         addProfile(channels, profile);
+    }
+    // A camera that is starting up answers before it has its encoders, and is worth another try.
     if (channels.empty())
-        return Error::NotSupported;
+        return hasEncoder ? Error::NotSupported : Error::Failed;
     return channels;
 }
 
-Service findMedia2(SoapClient& soap, const Patience& patience)
+Result<Service> findMedia2(SoapClient& soap, const Patience& patience)
 {
     const Result<Node> reply =
         soap.call({soap.deviceService(), "GetServices", {{"IncludeCapability", "false"}}}, patience);
-    for (const Node& service : reply ? reply->all("Service") : std::vector<Node>()) {
+    if (!reply)
+        return reply.error();
+    for (const Node& service : reply->all("Service")) {
         if (service["Namespace"].text() == ns::kMedia2)
             return soap.locate(ns::kMedia2, service["XAddr"].text());
     }
-    return {};
+    return Error::NotSupported;
+}
+
+// The first version of the media service cannot describe H.265, and may leave such profiles out.
+Status fetchMedia(Description& description, SoapClient& soap, const Service& firstVersion, const Patience& patience)
+{
+    const auto fetchFrom = [&](const Service& media) {
+        Result<std::vector<Channel>> channels = fetchChannels(soap, media, patience);
+        if (channels) {
+            description.media = media;
+            description.channels = std::move(*channels);
+        }
+        return channels.status();
+    };
+    const Result<Service> secondVersion = findMedia2(soap, patience);
+    const Status second = secondVersion ? fetchFrom(*secondVersion) : secondVersion.status();
+    if (second || (secondVersion && second.error() == Error::WrongPassword))
+        return second;
+    const Status first = fetchFrom(firstVersion);
+    // NotSupported is final, so it must not stand for a service that only failed to answer.
+    return first.error() == Error::NotSupported && (secondVersion || isUnanswered(second.error())) ? second : first;
 }
 
 } // namespace
@@ -97,16 +123,9 @@ Result<Description> Description::fetch(SoapClient& soap, const Patience& patienc
     description.imaging = soap.locate(ns::kImaging, capabilities["Imaging"]["XAddr"].text());
     description.events = soap.locate(ns::kEvents, capabilities["Events"]["XAddr"].text());
 
-    // The first version of the media service cannot describe H.265, and may leave such profiles out.
-    description.media = findMedia2(soap, patience);
-    Result<std::vector<Channel>> channels = fetchChannels(soap, description.media, patience);
-    if (!channels && channels.error() != Error::WrongPassword) {
-        description.media = soap.locate(ns::kMedia, capabilities["Media"]["XAddr"].text());
-        channels = fetchChannels(soap, description.media, patience);
-    }
-    if (!channels)
-        return channels.error();
-    description.channels = std::move(*channels);
+    const Service media = soap.locate(ns::kMedia, capabilities["Media"]["XAddr"].text());
+    if (const Status fetched = fetchMedia(description, soap, media, patience); !fetched)
+        return fetched.error();
 
     DeviceIdentity& identity = description.identity;
     identity.deviceClass = description.channels.size() == 1 ? DeviceClass::Camera : DeviceClass::Dvr;

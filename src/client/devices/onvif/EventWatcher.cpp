@@ -83,10 +83,17 @@ void EventWatcher::run()
         if (status || status.error() == Error::Cancelled)
             continue;
 
+        // An account that was good for events has been changed: the next login tells how.
+        if (status.error() == Error::NoRight && !subscribed && m_hasSubscribed)
+            return m_connection->lose();
+
         // A refusal is final. Any other failure may be that of the subscription alone, or of the whole camera.
         hasEvents = subscribed || (status.error() != Error::NotSupported && status.error() != Error::NoRight);
-        if (!m_connection->soap().readClock({m_connection->patience().cancelled, kPingLimit}))
+        if (!m_connection->soap().readClock({m_connection->patience().cancelled, kPingLimit})
+            && !m_connection->isStreaming())
             return m_connection->lose();
+        if (status.error() == Error::WrongPassword)
+            m_subscription.reset(); // every further refusal brings the account nearer to being locked
         unsubscribe();
         next = start + (subscribed ? 1s : kPingPause);
     }
@@ -110,6 +117,7 @@ Status EventWatcher::subscribe()
     for (KDSoapValue& parameter : subscription.referenceParameters)
         parameter.setQualified(true);
     m_subscription = std::move(subscription);
+    m_hasSubscribed = true;
     return {};
 }
 

@@ -33,6 +33,7 @@ private:
 
     const std::shared_ptr<Connection> m_connection;
     std::optional<Subscription> m_subscription;
+    bool m_hasSubscribed = false;
     QStringList m_inputs; // in the order in which the camera first reported them
     std::thread m_thread;
 };

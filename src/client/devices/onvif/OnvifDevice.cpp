@@ -16,7 +16,7 @@ Status awaitPictures(SoapClient& soap, const Description& camera, StreamKind kin
     Status status = session.open(soap, camera.media, camera.channels.front().profile(kind));
     if (status)
         status = session.read().status();
-    return status.error() == Error::Timeout || status.error() == Error::ConnectFailed ? status : Status();
+    return isUnanswered(status.error()) || status.error() == Error::Failed ? status : Status();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "RtspSession.h"
 
+#include "records/media/FxHeader.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -70,8 +72,21 @@ RtspSession::~RtspSession()
 
 int RtspSession::shouldStop(void* session)
 {
-    const auto& self = *static_cast<const RtspSession*>(session);
-    return Clock::now() > self.m_deadline || (!self.m_closing && self.m_cancelled()) || self.leftTheCamera();
+    auto& self = *static_cast<RtspSession*>(session);
+    return Clock::now() > self.m_deadline || (!self.m_closing && self.m_cancelled()) || self.leftTheCamera()
+           || self.isFlooded();
+}
+
+// libavformat gathers a picture until the next one begins, however large it grows.
+bool RtspSession::isFlooded()
+{
+    std::int64_t gathered = 0;
+    for (unsigned index = 0; m_input && index < m_input->nb_streams; ++index) {
+        if (const AVCodecParserContext* parser = av_stream_get_parser(m_input->streams[index]))
+            gathered += parser->cur_offset - parser->next_frame_offset;
+    }
+    m_flooded = m_flooded || gathered > media::kFxMaxVideoPayload;
+    return m_flooded;
 }
 
 // libavformat follows a redirection anywhere and takes the credentials along, but it asks before it sends.

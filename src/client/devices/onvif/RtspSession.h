@@ -48,6 +48,7 @@ private:
 
     static int shouldStop(void* session);
     bool leftTheCamera() const;
+    bool isFlooded();
     Status connect(const QByteArray& url);
     Status selectStreams();
     Error errorOf(int code) const;
@@ -57,6 +58,7 @@ private:
     Clock::time_point m_deadline;
     Clock::time_point m_keyFrameDeadline;
     bool m_closing = false;
+    bool m_flooded = false;
     QHostAddress m_host;
     AVFormatContext* m_opening = nullptr; // the input, while it is being opened
     av::Owned<AVFormatContext> m_input;

@@ -72,6 +72,19 @@ Status receive(QNetworkReply& reply, const Patience& patience)
     return reply.bytesAvailable() > kLargestReply ? Error::Failed : Status();
 }
 
+QDateTime httpDate(const QByteArray& header)
+{
+    return QDateTime::fromString(QString(header).replace("GMT", "+0000"), Qt::RFC2822Date);
+}
+
+QDateTime utcOf(const Node& time)
+{
+    const QDate day(time["Date"]["Year"].number(), time["Date"]["Month"].number(), time["Date"]["Day"].number());
+    return {day,
+            {time["Time"]["Hour"].number(), time["Time"]["Minute"].number(), time["Time"]["Second"].number()},
+            Qt::UTC};
+}
+
 KDSoapMessage messageOf(const KDSoapValue& value)
 {
     KDSoapMessage message;
@@ -96,6 +109,7 @@ struct SoapClient::Answer {
     Status status;
     Node body;
     QString faultCodes;
+    QDateTime date = {}; // of the HTTP header
 };
 
 Result<QList<QHostAddress>> resolve(const QString& host, const Patience& patience)
@@ -179,6 +193,7 @@ SoapClient::Answer SoapClient::exchange(const Request& request, Proof proof, con
         const int httpStatus = reply->error() == QNetworkReply::AuthenticationRequiredError
                                    ? 401
                                    : reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.date = httpDate(reply->rawHeader("Date"));
         if (reply->isOpen() && isHarmless(reply->peek(kLargestReply)))
             answer.body = Node(pending.returnMessage());
         if (httpStatus != 200 || answer.body.value().name() != request.operation + "Response") {
@@ -193,12 +208,15 @@ Result<Node> SoapClient::call(const Request& request, const Patience& patience)
 {
     if (!request.service)
         return Error::NotSupported;
-    Answer answer = exchange(request, m_proof, patience);
-    if (answer.faultCodes.contains("MustUnderstand") && m_proof.exchange(Proof::HttpOnly) != Proof::HttpOnly) {
+    // Another thread may correct either while this call is under way.
+    const Proof proof = m_proof;
+    const qint64 offset = m_clockOffset;
+    Answer answer = exchange(request, proof, patience);
+    if (answer.faultCodes.contains("MustUnderstand") && proof != Proof::HttpOnly) {
+        m_proof = Proof::HttpOnly;
         answer = exchange(request, Proof::HttpOnly, patience);
     } else if (answer.status.error() == Error::WrongPassword) {
         // The same password is only presented again when it was the time that was wrong.
-        const qint64 offset = m_clockOffset;
         if (readClock(patience) && std::abs(m_clockOffset - offset) > 3)
             answer = exchange(request, m_proof, patience);
     }
@@ -210,14 +228,11 @@ Result<Node> SoapClient::call(const Request& request, const Patience& patience)
 Status SoapClient::readClock(const Patience& patience)
 {
     const Answer answer = exchange({m_deviceService, "GetSystemDateAndTime"}, Proof::None, patience);
-    const Node utc = answer.body["SystemDateAndTime"]["UTCDateTime"];
-    const QDate date(utc["Date"]["Year"].number(), utc["Date"]["Month"].number(), utc["Date"]["Day"].number());
-    const QTime time(utc["Time"]["Hour"].number(), utc["Time"]["Minute"].number(), utc["Time"]["Second"].number());
-    if (date.isValid() && time.isValid())
-        m_clockOffset = QDateTime::currentDateTimeUtc().secsTo(QDateTime(date, time, Qt::UTC));
-    const Error error = answer.status.error();
-    return error == Error::ConnectFailed || error == Error::Timeout || error == Error::Cancelled ? answer.status
-                                                                                                 : Status();
+    const QDateTime told = utcOf(answer.body["SystemDateAndTime"]["UTCDateTime"]);
+    // Some cameras want a login even for the time, but their refusal is dated.
+    if (const QDateTime time = told.isValid() ? told : answer.date; time.isValid())
+        m_clockOffset = QDateTime::currentDateTimeUtc().secsTo(time);
+    return isUnanswered(answer.status.error()) ? answer.status : Status();
 }
 
 } // namespace halden::onvif

@@ -29,6 +29,12 @@ struct Request {
     KDSoapValueList headers = {};
 };
 
+// True when a call has failed without a word from the camera.
+constexpr bool isUnanswered(Error error)
+{
+    return error == Error::ConnectFailed || error == Error::Timeout || error == Error::Cancelled;
+}
+
 // The numeric addresses of a host name, the link-local ones last.
 Result<QList<QHostAddress>> resolve(const QString& host, const Patience& patience);
 

@@ -1,0 +1,78 @@
+"""RTSP servers that GStreamer would not agree to be. The camera names one of them in place of its real one."""
+
+import contextlib
+import itertools
+import re
+import socket
+import struct
+
+from state import in_background
+
+DESCRIPTION = "v=0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=control:video\r\n"
+
+
+def reply(peer, request, status, body=""):
+    sequence = re.search("CSeq: [0-9]+", request)[0]
+    peer.sendall(f"RTSP/1.0 {status}\r\n{sequence}\r\nContent-Length: {len(body)}\r\n\r\n{body}".encode())
+
+
+def impersonate(camera, answer):
+    server = socket.create_server((camera.options.host, 0))
+    camera.impostor_port = server.getsockname()[1]
+
+    def serve():
+        while True:
+            with server.accept()[0] as peer, contextlib.suppress(ConnectionError):
+                while request := peer.recv(4096).decode():
+                    answer(peer, request)
+
+    in_background(serve)
+
+
+def serve_redirection(camera):
+    """Asks for credentials, and then sends the client on to another host."""
+    stranger = socket.create_server(("127.0.0.99", 0))
+
+    def answer(peer, request):
+        status = '401 Unauthorized\r\nWWW-Authenticate: Basic realm="camera"'
+        if "Authorization" in request:
+            status = f"302 Moved\r\nLocation: rtsp://127.0.0.99:{stranger.getsockname()[1]}/"
+        if request.startswith("OPTIONS"):
+            status = "200 OK"
+        reply(peer, request, status)
+        camera.say("redirector", status[:3])
+
+    def listen():
+        while True:
+            with stranger.accept()[0] as peer:
+                if peer.recv(4096):
+                    camera.say("stranger")
+
+    impersonate(camera, answer)
+    in_background(listen)
+
+
+def serve_endless_picture(camera):
+    """Sends fragment after fragment of one slice, and says how many megabytes the client took."""
+
+    def answer(peer, request):
+        status = "200 OK\r\nSession: 1\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1"
+        reply(peer, request, status, DESCRIPTION if request.startswith("DESCRIBE") else "")
+        if not request.startswith("PLAY"):
+            return
+        try:
+            for count in itertools.count():
+                header = struct.pack(">BBHIIBB", 0x80, 96, count & 0xFFFF, 0, 1, 0x7C, 0x05 if count else 0x85)
+                packet = header + b"\xff" * 2**15
+                peer.sendall(struct.pack(">cBH", b"$", 0, len(packet)) + packet)
+        finally:
+            camera.say("flooded", count // 32)
+
+    impersonate(camera, answer)
+
+
+def serve_hostile_rtsp(camera):
+    if "redirect" in camera.quirks:
+        serve_redirection(camera)
+    if "endless-picture" in camera.quirks:
+        serve_endless_picture(camera)
