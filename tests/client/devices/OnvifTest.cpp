@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Variety{"SetsOnlyInSdp", "--quirk sdp-only"},
                     Variety{"H265SetsOnlyInSdp", "--codec h265 --quirk sdp-only"},
                     Variety{"OddSize", "--size 650x366", {650, 366}},
-                    Variety{"TimestampJumps", "--quirk timestamp-jumps"}),
+                    Variety{"TooWideForThePlayer", "--size 5120x160", {400, 224}},
+Variety{"TimestampJumps", "--quirk timestamp-jumps"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Onvif, TellsItsClassAndChannelsAndPretendsNothingElse)

@@ -23,16 +23,22 @@ struct ProfileParts {
     }
 };
 
+// The player takes no other sizes. A profile that does not tell its size is given a try.
+bool isPlayable(int width, int height)
+{
+    return (width == 0 && height == 0) || (width >= 160 && width <= 4096 && height >= 120 && height <= 3000);
+}
+
 void addProfile(std::vector<Channel>& channels, const Node& node)
 {
     const ProfileParts parts(node);
     const QString encoding = parts.encoder["Encoding"].text();
-    if (encoding != "H264" && encoding != "H265")
+    const int width = parts.encoder["Resolution"]["Width"].number();
+    const int height = parts.encoder["Resolution"]["Height"].number();
+    if ((encoding != "H264" && encoding != "H265") || !isPlayable(width, height))
         return;
-    const Node size = parts.encoder["Resolution"];
-    const auto side = [&](const char* name) { return std::clamp(size[name].number(), 0, 1 << 15); };
     const double frameRate = std::clamp(parts.encoder["RateControl"]["FrameRateLimit"].text().toDouble(), 0.0, 1000.0);
-    const MediaProfile profile{node.attribute("token"), side("Width") * side("Height"), qRound(frameRate)};
+    const MediaProfile profile{node.attribute("token"), width * height, qRound(frameRate)};
 
     const QString source = parts.source["SourceToken"].text();
     auto channel =

@@ -31,7 +31,7 @@ struct Description {
     Service events;
     std::vector<Channel> channels;
 
-    // NotSupported for a camera that has no H.264 or H.265 profile.
+    // NotSupported for a camera that has no H.264 or H.265 profile of a size that can be played.
     static Result<Description> fetch(SoapClient& soap, const Patience& patience);
 };
 
