@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Variety{"H265SetsOnlyInSdp", "--codec h265 --quirk sdp-only"},
                     Variety{"OddSize", "--size 650x366", {650, 366}},
                     Variety{"TooWideForThePlayer", "--size 5120x160", {400, 224}},
-Variety{"TimestampJumps", "--quirk timestamp-jumps"}),
+                    Variety{"TimestampJumps", "--quirk timestamp-jumps"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Onvif, TellsItsClassAndChannelsAndPretendsNothingElse)
