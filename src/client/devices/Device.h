@@ -46,8 +46,6 @@ public:
     virtual Status movePtz(int /*channel*/, PtzMove) { return Error::NotSupported; }
     virtual Status controlPreset(int /*channel*/, PresetAction, int /*preset*/) { return Error::NotSupported; }
     virtual Status controlCruise(int /*channel*/, CruiseCommand) { return Error::NotSupported; }
-    virtual Result<Colour> colour(int /*channel*/) { return Error::NotSupported; }
-    virtual Status setColour(int /*channel*/, Colour) { return Error::NotSupported; }
 
     // The whole files that overlap the span, oldest first.
     virtual Result<std::vector<RecordFile>> findRecords(int /*channel*/, TimeSpan, RecordType)

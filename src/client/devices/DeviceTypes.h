@@ -111,16 +111,6 @@ struct CruiseCommand {
     int staySeconds = 0;
 };
 
-// Each 0 to 128.
-struct Colour {
-    static constexpr int kNeutral = 64;
-
-    int brightness = kNeutral;
-    int contrast = kNeutral;
-    int saturation = kNeutral;
-    int hue = kNeutral;
-};
-
 enum class RecordType { All = 0, Alarm = 1, Motion = 2, Regular = 3, Manual = 4 };
 
 // From begin up to, and without, end; seconds since 1970.

@@ -232,9 +232,10 @@ void Playback::applyPause()
 
 void Playback::reportPosition()
 {
+    const Programme::Item& item = m_programme.items()[m_place.item];
+    const bool isTimed = item.isTimed();
     if (const std::time_t time = m_awaitsPicture ? 0 : m_footage->time(); time > 0)
-        m_place.time = time;
-    const bool isTimed = m_programme.items()[m_place.item].isTimed();
+        m_place.time = isTimed ? std::clamp(time, item.begin, item.end()) : time;
     const double share = isTimed ? m_programme.shareOf(m_place) : m_footage->player()->playedShare();
     const std::pair<long, long> position(std::lround(share * kFullPosition), m_place.time);
 

@@ -160,7 +160,7 @@ TEST_F(SimulatedSite, LoopsAClipInPlaceOfTheScene)
     EXPECT_TRUE(waitUntil([&] { return m_events.seen().end == Error::OpenFileFailed; }));
 }
 
-TEST_F(SimulatedSite, ThePictureFollowsPtzAndColourAndPresetsOutlastTheProgram)
+TEST_F(SimulatedSite, ThePictureFollowsPtzAndPresetsOutlastTheProgram)
 {
     start("scenes=garden");
     ASSERT_TRUE(m_device->login());
@@ -171,8 +171,6 @@ TEST_F(SimulatedSite, ThePictureFollowsPtzAndColourAndPresetsOutlastTheProgram)
     ASSERT_TRUE(m_device->movePtz(0, {PtzMotion::Left, 8, true}));
     ASSERT_TRUE(m_device->controlPreset(0, PresetAction::Set, 7));
     const Decoded turned = look();
-    const double before = look(1).brightness();
-    ASSERT_TRUE(m_device->setColour(1, {110, 64, 64, 64}));
 
     start("scenes=garden");
     ASSERT_TRUE(m_device->login());
@@ -180,7 +178,6 @@ TEST_F(SimulatedSite, ThePictureFollowsPtzAndColourAndPresetsOutlastTheProgram)
     ASSERT_TRUE(m_device->controlCruise(0, {CruiseCommand::Action::AddPoint, 1, 7, 60}));
     ASSERT_TRUE(m_device->controlCruise(0, {CruiseCommand::Action::Start, 1}));
     EXPECT_TRUE(waitUntil([&] { return look().distanceTo(turned) < 10; }));
-    EXPECT_GT(look(1).brightness(), before + 30);
 }
 
 TEST_F(SimulatedSite, HasRecordingsOfEveryTypeThatShowTheirOwnTime)

@@ -176,24 +176,6 @@ Status SimulatedDevice::controlCruise(int channel, CruiseCommand command)
     return steer(channel, [&](PtzHead& head, PtzHead::Time now) { return head.controlCruise(command, now); });
 }
 
-Result<Colour> SimulatedDevice::colour(int channel)
-{
-    return serve({"colour", {}, channel},
-                 [channel](Unit& unit) { return Result<Colour>(unit.channel(channel).colour); });
-}
-
-Status SimulatedDevice::setColour(int channel, Colour colour)
-{
-    const auto [least, most] = std::minmax({colour.brightness, colour.contrast, colour.saturation, colour.hue});
-    if (least < 0 || most > 2 * Colour::kNeutral)
-        return Error::InvalidParam;
-    return serve({"colour", Right::Colour, channel}, [&](Unit& unit) {
-        unit.channel(channel).colour = colour;
-        unit.saveState();
-        return Status();
-    });
-}
-
 Result<std::vector<RecordFile>> SimulatedDevice::findRecords(int channel, TimeSpan span, RecordType type)
 {
     const auto archive = serve({"search", Right::Playback, channel}, [&](Unit& unit) {

@@ -20,8 +20,6 @@ public:
     Status movePtz(int channel, PtzMove move) override;
     Status controlPreset(int channel, PresetAction action, int preset) override;
     Status controlCruise(int channel, CruiseCommand command) override;
-    Result<Colour> colour(int channel) override;
-    Status setColour(int channel, Colour colour) override;
 
     Result<std::vector<RecordFile>> findRecords(int channel, TimeSpan span, RecordType type) override;
     Result<std::unique_ptr<RecordReader>> openRecords(int channel, TimeSpan span, RecordType type) override;

@@ -205,7 +205,6 @@ Shot Unit::liveShot(int channel)
     Shot shot = recordedShot(channel);
     shot.time = clock();
     shot.pose = m_channels[channel].head.pose(Clock::now());
-    shot.colour = m_channels[channel].colour;
     const auto& alarms = m_profile.conditions.alarms;
     if (alarms.count({AlarmKind::VideoLoss, channel}) != 0 || !configuration().hasSource(channel))
         shot.signal = Shot::Signal::Lost;
@@ -246,9 +245,7 @@ void Unit::saveState()
 {
     QJsonObject channels;
     for (const auto& [number, channel] : m_channels) {
-        const Colour& c = channel.colour;
-        channels[QString::number(number)] = QJsonObject{
-            {"head", channel.head.save()}, {"colour", QJsonArray{c.brightness, c.contrast, c.saturation, c.hue}}};
+        channels[QString::number(number)] = QJsonObject{{"head", channel.head.save()}};
     }
     const QJsonObject state{
         {"origin", originOf(m_profile)},
@@ -274,9 +271,7 @@ void Unit::restoreState()
     const QJsonObject channels = state["channels"].toObject();
     for (const QString& number : channels.keys()) {
         Channel& channel = m_channels[number.toInt()];
-        const QJsonValue c = channels[number]["colour"];
         channel.head.restore(channels[number]["head"].toObject());
-        channel.colour = {c[0].toInt(), c[1].toInt(), c[2].toInt(), c[3].toInt()};
     }
 }
 

@@ -62,7 +62,6 @@ public:
 
     struct Channel {
         PtzHead head;
-        Colour colour;
     };
     Channel& channel(int number) { return m_channels[number]; }
     void saveState(); // after a change to presets, cruises or colours

@@ -20,8 +20,6 @@ QString keyOf(Right right, int channel)
         return Accounts::channelRight("Replay", channel);
     case Right::Ptz:
         return "PTZControl";
-    case Right::Colour:
-        return "ColorConfig";
     case Right::Talk:
         return "Talk_01";
     case Right::Log:

@@ -11,7 +11,7 @@ namespace halden::sim {
 
 class Unit;
 
-enum class Right { Monitor, Playback, Ptz, Colour, Talk, Log, SetTime, Reboot, Upgrade, Network };
+enum class Right { Monitor, Playback, Ptz, Talk, Log, SetTime, Reboot, Upgrade, Network };
 
 struct Overlay {
     bool showsName = true;

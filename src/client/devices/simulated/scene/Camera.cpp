@@ -63,30 +63,19 @@ void blur(Picture& picture, float amount)
     smear(picture.width);
 }
 
-void adjust(Picture& picture, const Colour& colour, float gain)
+void expose(Picture& picture, float gain)
 {
-    const auto level = [](int setting) { return static_cast<float>(setting) / Colour::kNeutral; };
-    if (colour.brightness != Colour::kNeutral || colour.contrast != Colour::kNeutral || gain != 1) {
+    const auto scale = [](auto begin, auto end, float origin, float factor) {
         std::array<std::uint8_t, 256> curve{};
-        for (std::size_t i = 0; i < curve.size(); ++i) {
-            const float exposed = 16 + (static_cast<float>(i) - 16) * gain;
-            curve[i] = toByte((exposed - 128) * level(colour.contrast) + 128 + (level(colour.brightness) - 1) * 100);
-        }
-        std::for_each_n(picture.bytes.begin(), picture.lumaSize(), [&](std::uint8_t& luma) { luma = curve[luma]; });
-    }
-    const float saturation = level(colour.saturation) * std::min(gain, 1.F);
-    if (saturation != 1 || colour.hue != Colour::kNeutral) {
-        const float cos = saturation * std::cos((level(colour.hue) - 1) * kPi);
-        const float sin = saturation * std::sin((level(colour.hue) - 1) * kPi);
-        std::uint8_t* u = &picture.u(0, 0);
-        std::uint8_t* v = &picture.v(0, 0);
-        for (std::size_t i = 0; i < picture.lumaSize() / 4; ++i) {
-            const auto blue = static_cast<float>(u[i] - 128);
-            const auto red = static_cast<float>(v[i] - 128);
-            u[i] = toByte(128 + blue * cos - red * sin);
-            v[i] = toByte(128 + blue * sin + red * cos);
-        }
-    }
+        for (std::size_t i = 0; i < curve.size(); ++i)
+            curve[i] = toByte(origin + (static_cast<float>(i) - origin) * factor);
+        std::for_each(begin, end, [&](std::uint8_t& sample) { sample = curve[sample]; });
+    };
+    const auto chroma = picture.bytes.begin() + static_cast<std::ptrdiff_t>(picture.lumaSize());
+    if (gain != 1)
+        scale(picture.bytes.begin(), chroma, 16, gain);
+    if (gain < 1)
+        scale(chroma, picture.bytes.end(), 128, gain);
 }
 
 } // namespace
@@ -106,7 +95,7 @@ const Picture& Camera::take(const Shot& shot, int width, int height)
         const float softness = covered ? 1 : std::abs(shot.pose.focus);
         if (softness > 0.05F)
             blur(m_picture, softness * static_cast<float>(width) / 150);
-        adjust(m_picture, shot.colour, covered ? 0.15F : std::exp2(shot.pose.iris));
+        expose(m_picture, covered ? 0.15F : std::exp2(shot.pose.iris));
     }
 
     const auto clock = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(shot.time));

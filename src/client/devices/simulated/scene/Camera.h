@@ -23,7 +23,6 @@ struct Shot {
 
     int viewpoint = 0;
     Pose pose;
-    Colour colour;
     Signal signal = Signal::Good;
     double time = 0; // on the device's clock, seconds since 1970
     QString name;    // empty for none
