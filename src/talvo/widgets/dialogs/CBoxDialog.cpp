@@ -99,10 +99,11 @@ void CBoxDialog::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
 }
 
-void CBoxDialog::showEvent(QShowEvent* event)
+// Not in showEvent(): a dialog that changes its size there is left believing that it stands in the corner of the
+// screen, and opens its drop-down lists over there.
+void CBoxDialog::setVisible(bool visible)
 {
-    // Coming back from being minimised must not wipe what the operator has typed.
-    if (!event->spontaneous())
+    if (visible && !isVisible())
         iniDlg();
-    QDialog::showEvent(event);
+    QDialog::setVisible(visible);
 }

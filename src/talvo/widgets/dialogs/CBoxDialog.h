@@ -23,6 +23,8 @@ public:
 
     QToolButton* closeButton() const { return m_closeButton; }
 
+    void setVisible(bool visible) override;
+
 protected:
     struct Frame {
         QColor bandBegin;
@@ -37,7 +39,7 @@ protected:
     // From the skin and the settings, unless a dialog has a look of its own.
     virtual Frame frame() const;
 
-    // Runs each time the dialog is opened.
+    // Runs each time the dialog is opened, but not when it comes back from being minimised.
     virtual void iniDlg() {}
 
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,7 +47,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     Options m_options;

@@ -150,7 +150,6 @@ void CDeviceEditDlg::iniDlg()
     m_ui->loginType->setEnabled(!cloudAccount && (isAdding() || DeviceCatalog::isNativeVendor(device.deviceType)));
     m_ui->cloudId->setEnabled(!cloudAccount || isAdding());
     m_ui->deviceName->setFocus();
-    layout()->activate(); // the dialog is centred by the size that it has now
 }
 
 void CDeviceEditDlg::showDevice(const Halden_DeviceInfo& device)
