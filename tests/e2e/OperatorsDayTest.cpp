@@ -161,6 +161,17 @@ protected:
         EXPECT_GT(downloads.first().size(), 10'000);
     }
 
+    void renameAChannelOnTheDevice()
+    {
+        me.openPage("Device Config");
+        me.click(inTree("Gate"));
+        me.click("Overlay");
+        me.waitFor("the channel's name", [this] { return me.find("lineEditChannelName").text == "Gate"; });
+        me.fill("lineEditChannelName", "Main gate");
+        me.click("Apply");
+        me.find(inTree("Main gate"));
+    }
+
     bool shows(const QRect& area, const QColor& colour) const
     {
         const QImage part = me.desktop.look(area);
@@ -176,6 +187,7 @@ protected:
     {
         me.waitForVideo(picture(0));
         me.waitForVideo(picture(1));
+        me.find(inTree("Main gate"));
         me.openPage("Map");
         me.find(inTree("Head office:3"));
         me.openPage("Alarm Config");
@@ -203,6 +215,7 @@ TEST_F(OperatorsDay, FromTheFirstLoginToTheNextMorning)
     putACameraOnAMap();
     seeAnAlarm();
     playBackAndDownload();
+    renameAChannelOnTheDevice();
 
     me.openPage("Monitor");
     me.waitForVideo(picture(1));
