@@ -4,6 +4,8 @@
 #include "Form.h"
 #include "RecordPanelType.h"
 
+#include <QDateEdit>
+
 namespace {
 
 constexpr int kButtonSize = 36;
@@ -54,6 +56,12 @@ void showSpeed(QToolButton* button, const QString& text, const QString& plainPic
 }
 
 } // namespace
+
+CPlaybacktoolDate::CPlaybacktoolDate(QWidget* parent)
+    : QWidget(parent)
+{
+    form::fill(this, form::row({new QDateEdit}), 0);
+}
 
 CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget* parent)
     : QWidget(parent)

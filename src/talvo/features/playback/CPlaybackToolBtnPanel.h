@@ -7,6 +7,12 @@ class QComboBox;
 class QLayout;
 class QToolButton;
 
+// A date field for the strip, which has none at present.
+class CPlaybacktoolDate : public QWidget {
+public:
+    explicit CPlaybacktoolDate(QWidget* parent);
+};
+
 // The strip under the playback panes. It decides nothing: its buttons emit signals, and the page sets their look.
 class CPlaybackToolBtnPanel : public QWidget {
     Q_OBJECT

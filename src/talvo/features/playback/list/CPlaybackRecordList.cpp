@@ -27,7 +27,7 @@ namespace {
 constexpr int kRowHeight = 20;
 constexpr int kNothingFound = -1;
 constexpr int kNotDownloadable = 7; // a record's opaque2
-constexpr int kCellPadding = 18;
+constexpr int kCellPadding = 12;
 
 } // namespace
 

@@ -18,13 +18,27 @@ constexpr int kLabelWidth = 190;
 constexpr int kLeastDrag = 5;
 constexpr int kWheelUnitsPerDegree = 8;
 
+// Follows the pointer across all rows.
+class HoverLine : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(CStyleManager::color(SkinRole::Text), 1, Qt::DashDotLine));
+        painter.drawLine(0, 0, 0, height());
+    }
+};
+
 } // namespace
 
 CTimePanel::CTimePanel(QWidget* parent)
     : QFrame(parent)
     , m_axle(new CTimeAxle(this))
     , m_list(form::make<QTreeWidget>("TimeLinePanel", this))
-    , m_hoverLine(form::make<QFrame>("TimeHoverLine", this))
+    , m_hoverLine(new HoverLine(this))
 {
     setObjectName("TimePanel");
     m_axle->installEventFilter(this);
