@@ -28,9 +28,12 @@ bool writeAvi(QFile& source, const QByteArray& path, const std::atomic<bool>& gi
         if (chunk.isEmpty() || giveUp)
             return false;
         H264_PARSER_InputData(parser.get(), reinterpret_cast<unsigned char*>(chunk.data()), chunk.size());
-        // Frames before the first key frame are refused; a failed write shows at the end.
-        while (H264_FRAME_INFO* frame = H264_PARSER_GetNextFrame(parser.get()))
-            aviConv_addFrame(writer.get(), frame->pHeader, static_cast<int>(frame->nLength), frame);
+        // Frames before the first key frame are refused; a failed write and a full file show at the end.
+        while (H264_FRAME_INFO* frame = H264_PARSER_GetNextFrame(parser.get())) {
+            const bool isDamaged = frame->nFrameLength == 0;
+            if (!isDamaged)
+                aviConv_addFrame(writer.get(), frame->pHeader, static_cast<int>(frame->nLength), frame);
+        }
     }
     return aviConv_free(writer.release()) == 0;
 }

@@ -101,5 +101,5 @@ int aviConv_addFrame(void* writer, unsigned char* frame, int length, H264_FRAME_
 int aviConv_free(void* writer)
 {
     const std::unique_ptr<AviWriter> owned(static_cast<AviWriter*>(writer));
-    return statusOf(owned && guarded([&] { return owned->finish(); }));
+    return statusOf(owned && guarded([&] { return owned->finish() && !owned->hasLostFrames(); }));
 }
