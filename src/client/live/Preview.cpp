@@ -12,18 +12,24 @@ constexpr std::chrono::seconds kReopenDelay{2};
 
 } // namespace
 
-Preview::Preview(const Context& context, std::shared_ptr<Session> session, int window, int channel, int streamType)
+Preview::Preview(const Context& context, std::shared_ptr<Session> session, int window, int channel, int streamType, bool isResuming)
     : Showing(context.windows, window, session->deviceId(), channel)
     , m_context(context)
     , m_session(std::move(session))
     , m_streamType(streamType)
+    , m_isResuming(isResuming)
 {
 }
 
 Status Preview::start()
 {
     // Checked under the lock of the windows: the loss of the session will either find this preview or has been seen.
-    return m_session->isOver() ? Error::Offline : openStream();
+    if (m_session->isOver())
+        return Error::Offline;
+    if (const Status status = openStream(); status || !m_isResuming)
+        return status;
+    reopenLater();
+    return {};
 }
 
 Status Preview::openStream()
@@ -150,7 +156,7 @@ void Preview::recover()
 {
     if (m_session->isOver())
         return; // the loss closes the window, and says why
-    if (!m_isOpen) {
+    if (!m_isOpen && !m_isResuming) {
         m_windows.close(*this, Reason::Ended);
         return;
     }
@@ -161,7 +167,7 @@ void Preview::recover()
 void Preview::reopenLater()
 {
     m_context.events.postAfter(kReopenDelay, [self = shared_from_this(), this] {
-        if (m_isOpen && !m_session->isOver() && !openStream())
+        if (!m_isClosed && !m_session->isOver() && !openStream())
             reopenLater();
     });
 }

@@ -20,7 +20,9 @@ public:
     // Gets a copy of the stream, on the stream's thread; must not block.
     using Tap = std::function<void(const Frame&)>;
 
-    Preview(const Context& context, std::shared_ptr<Session> session, int window, int channel, int streamType);
+    // One that resumes what a lost device cut off waits for its stream, where a new one would fail: a recorder is back
+    // before its cameras are, and nobody may be there to start the window and its recording again.
+    Preview(const Context& context, std::shared_ptr<Session> session, int window, int channel, int streamType, bool isResuming);
 
     int streamType() const { return m_streamType; }
     Session& session() const { return *m_session; }
@@ -50,7 +52,9 @@ private:
     const Context& m_context;
     const std::shared_ptr<Session> m_session;
     const int m_streamType;
+    const bool m_isResuming;
     std::atomic<bool> m_isOpen{false};
+    std::atomic<bool> m_isClosed{false};
 
     // Of the stream's thread.
     Player* m_decoder = nullptr;
@@ -62,7 +66,6 @@ private:
     bool m_isRetired = false;
 
     std::mutex m_mutex;
-    bool m_isClosed = false;
     Error m_failure = Error::Cancelled;
     PictureGroup m_group; // written by the stream's thread only, which may read it without the lock
     Tap m_tap;

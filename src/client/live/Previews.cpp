@@ -72,7 +72,15 @@ Status Previews::open(int window, const Halden_WindowBinding& source)
     if (!session)
         return session.status();
     return m_context.windows.open(
-        std::make_shared<Preview>(m_context, *session, window, source.channel, source.streamType));
+        std::make_shared<Preview>(m_context, *session, window, source.channel, source.streamType, takeLost(window, source)));
+}
+
+// Whether the window gets back what it lost. Only its first start after the loss can.
+bool Previews::takeLost(int window, const Halden_WindowBinding& source)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto lost = m_lost.extract(window);
+    return lost && lost.mapped() == std::pair<long, int>(source.deviceId, source.channel);
 }
 
 bool Previews::stop(int window)
@@ -90,7 +98,14 @@ bool Previews::stop(long deviceId, int channel)
 
 void Previews::closeLost(const Session& session)
 {
-    closeIf([&](const Preview& preview) { return &preview.session() == &session; }, Showing::Reason::DeviceLost);
+    const auto noteIfLost = [&](const Preview& preview) {
+        if (&preview.session() != &session)
+            return false;
+        const std::lock_guard lock(m_mutex);
+        m_lost[preview.window()] = {preview.deviceId(), preview.channel()};
+        return true;
+    };
+    closeIf(noteIfLost, Showing::Reason::DeviceLost);
 }
 
 bool Previews::closeIf(const std::function<bool(const Preview&)>& test, Showing::Reason reason)

@@ -26,10 +26,14 @@ public:
 
 private:
     Status open(int window, const Halden_WindowBinding& source);
+    bool takeLost(int window, const Halden_WindowBinding& source);
     bool closeIf(const std::function<bool(const Preview&)>& test, Showing::Reason reason);
 
     const Preview::Context m_context;
     Connections& m_connections;
+
+    std::mutex m_mutex;
+    std::map<int, std::pair<long, int>> m_lost; // the device and channel that a loss took from a window
 };
 
 } // namespace halden

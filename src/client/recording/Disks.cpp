@@ -1,10 +1,12 @@
 #include "recording/Disks.h"
 
 #include "base/Text.h"
+#include "store/Preferences.h"
 #include "store/RecordingIndex.h"
 
 #include <QDir>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 namespace halden {
@@ -13,6 +15,7 @@ namespace {
 
 constexpr qint64 kMegabyte = qint64{1024} * 1024;
 constexpr std::chrono::seconds kDistrustTime{30};
+constexpr std::chrono::seconds kFreeingTime{40}; // copy-on-write file systems take up to half a minute
 
 // Negative when the disk is not there.
 qint64 freeBytes(const QString& disk)
@@ -23,11 +26,26 @@ qint64 freeBytes(const QString& disk)
     return static_cast<qint64>(volume.f_bavail * volume.f_frsize);
 }
 
+bool isMountPoint(const std::string& folder)
+{
+    struct stat own = {};
+    struct stat parent = {};
+    return stat(folder.c_str(), &own) == 0 && stat((folder + "/..").c_str(), &parent) == 0 && own.st_dev != parent.st_dev;
+}
+
 } // namespace
 
-Disks::Disks(RecordingIndex& index)
+Disks::Disks(RecordingIndex& index, const Preferences& preferences)
     : m_index(index)
+    , m_preferences(preferences)
 {
+}
+
+std::list<std::string> Disks::mountPointsOf(const RecordSettings& settings)
+{
+    std::list<std::string> mountPoints;
+    std::copy_if(settings.disks.begin(), settings.disks.end(), std::back_inserter(mountPoints), isMountPoint);
+    return mountPoints;
 }
 
 Disks::Choice Disks::choose(const RecordSettings& settings)
@@ -38,25 +56,36 @@ Disks::Choice Disks::choose(const RecordSettings& settings)
 
     const qint64 reserve = std::max(settings.reserveMB, 1) * kMegabyte;
     const auto roomy =
-        std::find_if(disks.begin(), disks.end(), [&](const QString& disk) { return freeBytes(disk) >= reserve; });
+        std::find_if(disks.begin(), disks.end(), [&](const QString& disk) { return roomOn(disk) >= reserve; });
     m_current = roomy != disks.end() ? *roomy : settings.overwrite ? makeRoom(disks, reserve) : QString();
     return {m_current, m_current.isEmpty() ? Trouble::Full : Trouble::None};
 }
 
 void Disks::distrust(const QString& disk)
 {
-    m_distrustedUntil[disk] = std::chrono::steady_clock::now() + kDistrustTime;
+    m_distrustedUntil[disk] = Clock::now() + kDistrustTime;
+}
+
+qint64 Disks::roomOn(const QString& disk) const
+{
+    const auto coming = m_comingRoom.find(disk);
+    const bool isComing = coming != m_comingRoom.end() && coming->second.until > Clock::now();
+    return freeBytes(disk) + (isComing ? coming->second.bytes : 0);
 }
 
 // The current one first.
 QStringList Disks::usableOf(const RecordSettings& settings) const
 {
+    const std::list<std::string> mountPoints = m_preferences.recordMountPoints();
     QStringList disks;
     for (const std::string& name : settings.disks) {
+        // Recording into the bare folder would fill the system's disk, and hide the files once the disk is back.
+        if (std::count(mountPoints.begin(), mountPoints.end(), name) > 0 && !isMountPoint(name))
+            continue;
         const QString disk = toQt(name) + (name.back() == '/' ? "" : "/");
         const auto distrusted = m_distrustedUntil.find(disk);
         const bool isTrusted =
-            distrusted == m_distrustedUntil.end() || distrusted->second < std::chrono::steady_clock::now();
+            distrusted == m_distrustedUntil.end() || distrusted->second < Clock::now();
         if (isTrusted && freeBytes(disk) >= 0)
             disks.insert(disk == m_current ? 0 : disks.size(), disk);
     }
@@ -68,19 +97,35 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
     // Where other people's files fill the disk, deleting all of ours would lose them for nothing.
     QStringList worthwhile;
     std::copy_if(disks.begin(), disks.end(), std::back_inserter(worthwhile),
-                 [&](const QString& disk) { return freeBytes(disk) + m_index.bytesOn(disk) >= reserve; });
+                 [&](const QString& disk) { return roomOn(disk) + m_index.bytesOn(disk) >= reserve; });
 
-    // One file at a time: some file systems show the space that was freed only later.
+    // One file at a time, as the recordings wait meanwhile.
     const std::optional<RecordingIndex::File> oldest = m_index.oldestOn(worthwhile);
     if (!oldest)
         return {};
-    if (QFile::exists(oldest->path) && !QFile::remove(oldest->path)) {
+    if (!remove(oldest->path, oldest->disk)) {
         distrust(oldest->disk);
         return {};
     }
     m_index.forget(oldest->path);
     QDir().rmdir(QFileInfo(oldest->path).path()); // only succeeds with the day's last file
     return oldest->disk;
+}
+
+// Room that shows only later is counted at once, or a file would be deleted with every write until it does.
+bool Disks::remove(const QString& path, const QString& disk)
+{
+    const qint64 size = QFileInfo(path).size();
+    const qint64 freeBefore = freeBytes(disk);
+    if (QFile::exists(path) && !QFile::remove(path))
+        return false;
+    if (freeBytes(disk) - freeBefore < size / 2) {
+        ComingRoom& coming = m_comingRoom[disk];
+        if (coming.until <= Clock::now())
+            coming = {0, Clock::now() + kFreeingTime};
+        coming.bytes += size;
+    }
+    return true;
 }
 
 } // namespace halden

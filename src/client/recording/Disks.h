@@ -9,6 +9,7 @@
 
 namespace halden {
 
+class Preferences;
 class RecordingIndex;
 
 // Chooses the disk to record on, and makes room by deleting the oldest recordings when that is allowed.
@@ -20,7 +21,10 @@ public:
         Trouble trouble = Trouble::None;
     };
 
-    explicit Disks(RecordingIndex& index);
+    Disks(RecordingIndex& index, const Preferences& preferences);
+
+    // To be stored with the settings: a folder that is no longer a mount point has lost its disk.
+    static std::list<std::string> mountPointsOf(const RecordSettings& settings);
 
     // Stays with the disk chosen last for as long as it has room.
     Choice choose(const RecordSettings& settings);
@@ -29,12 +33,24 @@ public:
     void trustAll() { m_distrustedUntil.clear(); }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    // What deleting has freed, and the file system does not show yet.
+    struct ComingRoom {
+        qint64 bytes = 0;
+        Clock::time_point until;
+    };
+
+    qint64 roomOn(const QString& disk) const;
     QStringList usableOf(const RecordSettings& settings) const;
     QString makeRoom(const QStringList& disks, qint64 reserve);
+    bool remove(const QString& path, const QString& disk);
 
     RecordingIndex& m_index;
+    const Preferences& m_preferences;
     QString m_current;
-    std::map<QString, std::chrono::steady_clock::time_point> m_distrustedUntil;
+    std::map<QString, Clock::time_point> m_distrustedUntil;
+    std::map<QString, ComingRoom> m_comingRoom;
 };
 
 } // namespace halden

@@ -36,7 +36,7 @@ Recorder::Recorder(Store& store, Previews& previews, Dispatcher& messages)
     : m_store(store)
     , m_previews(previews)
     , m_messages(messages)
-    , m_disks(store.recordings)
+    , m_disks(store.recordings, store.preferences)
 {
     for (const CronvidUnit& plan : store.windowPlans.all())
         m_plans[static_cast<int>(plan.window)] = plan;
@@ -57,7 +57,7 @@ int Recorder::setSettings(const RecordSettings& settings)
     };
     if (settings.reserveMB < 0 || std::any_of(settings.disks.begin(), settings.disks.end(), isUnfit))
         return ClientResult::InvalidParam;
-    if (!m_store.preferences.setRecordSettings(settings))
+    if (!m_store.preferences.setRecordSettings(settings, Disks::mountPointsOf(settings)))
         return ClientResult::UnknownError;
     retryAndReview(std::nullopt);
     return ClientResult::Success;

@@ -10,18 +10,11 @@ namespace halden {
 
 namespace {
 
-constexpr std::size_t kMaxCollectedBytes =
-    std::size_t{32} * 1024 * 1024;                              // beyond it, frames up to a key frame are lost
+// Beyond it, the frames up to a key frame are lost.
+constexpr std::size_t kMaxCollectedBytes = std::size_t{32} * 1024 * 1024;
 constexpr qint64 kMaxFileSize = qint64{2} * 1024 * 1024 * 1024; // the player opens 4 GiB at most
 constexpr std::time_t kMaxGapSeconds = 3;
 constexpr std::time_t kMaxClockError = 15;
-
-// Recordings are filed by this computer's clock. A device's is used while it agrees, as the picture shows that one.
-std::time_t filingTime(const Frame& frame)
-{
-    const std::time_t now = std::time(nullptr);
-    return std::abs(frame.time - now) <= kMaxClockError ? frame.time : now;
-}
 
 } // namespace
 
@@ -36,12 +29,21 @@ Recording::~Recording()
     closeFile();
 }
 
+// Recordings are filed by this computer's clock. A device's is used while it agrees, as the picture shows that one.
+// The way back is narrower, or a clock that drifts past the limit would start a file with every key frame for hours.
+std::time_t Recording::filingTime(const Frame& frame)
+{
+    const std::time_t now = std::time(nullptr);
+    m_usesDeviceClock = std::abs(frame.time - now) <= (m_usesDeviceClock ? kMaxClockError : kMaxGapSeconds - 1);
+    return m_usesDeviceClock ? frame.time : now;
+}
+
 void Recording::collect(const Frame& frame)
 {
     const bool isKey = frame.kind == Frame::Kind::Key;
-    const std::time_t time = filingTime(frame);
 
     const std::lock_guard lock(m_mutex);
+    const std::time_t time = filingTime(frame);
     m_awaitsKeyFrame = (m_awaitsKeyFrame && !isKey) || m_collectedBytes > kMaxCollectedBytes;
     if (m_awaitsKeyFrame)
         return;

@@ -22,8 +22,6 @@ public:
     Recording(RecordingIndex& index, RecordingIndex::Entry source);
     ~Recording();
 
-    const RecordingIndex::Entry& source() const { return m_source; }
-
     void collect(const Frame& frame);
 
     // Writes what was collected, moving on to that disk with the next key frame. False when a file has failed.
@@ -41,6 +39,7 @@ private:
         std::vector<char> bytes = {};
     };
 
+    std::time_t filingTime(const Frame& frame);
     bool needsNewFile(const Piece& piece, const QString& disk, std::chrono::minutes fileLength) const;
     bool openFile(const Piece& piece, const QString& disk);
     bool append(const Piece& piece);
@@ -57,6 +56,7 @@ private:
     std::vector<Piece> m_collected;
     std::size_t m_collectedBytes = 0;
     bool m_awaitsKeyFrame = true;
+    bool m_usesDeviceClock = true;
 };
 
 } // namespace halden

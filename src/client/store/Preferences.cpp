@@ -11,12 +11,31 @@ constexpr char kReserve[] = "recording/reserveMB";
 constexpr char kFileLength[] = "recording/packetMinutes";
 constexpr char kOverwrite[] = "recording/overwrite";
 constexpr char kDisks[] = "recording/disks";
+constexpr char kMountPoints[] = "recording/mountPoints";
 
 constexpr int kDefaultFileMinutes = 30;
 
 QString nameOf(Preferences::Folder folder)
 {
     return folder == Preferences::Folder::Snapshots ? "pictures" : "downloads";
+}
+
+QByteArray joinPaths(const std::list<std::string>& paths)
+{
+    QByteArray joined;
+    for (const std::string& path : paths)
+        joined.append(path.c_str()).append('\0');
+    return joined;
+}
+
+std::list<std::string> splitPaths(const QVariant& joined)
+{
+    std::list<std::string> paths;
+    for (const QByteArray& path : joined.toByteArray().split('\0')) {
+        if (!path.isEmpty())
+            paths.push_back(path.toStdString());
+    }
+    return paths;
 }
 
 } // namespace
@@ -55,22 +74,22 @@ RecordSettings Preferences::recordSettings() const
     settings.reserveMB = value(kReserve, settings.reserveMB).toInt();
     settings.packetMinutes = value(kFileLength, kDefaultFileMinutes).toInt();
     settings.overwrite = value(kOverwrite, true).toBool();
-    for (const QByteArray& disk : value(kDisks, {}).toByteArray().split('\0')) {
-        if (!disk.isEmpty())
-            settings.disks.push_back(disk.toStdString());
-    }
+    settings.disks = splitPaths(value(kDisks, {}));
     return settings;
 }
 
-bool Preferences::setRecordSettings(const RecordSettings& settings)
+bool Preferences::setRecordSettings(const RecordSettings& settings, const std::list<std::string>& mountPoints)
 {
-    QByteArray disks;
-    for (const std::string& disk : settings.disks)
-        disks.append(disk.c_str()).append('\0');
     return setValues({{kReserve, settings.reserveMB},
                       {kFileLength, settings.packetMinutes > 0 ? settings.packetMinutes : kDefaultFileMinutes},
                       {kOverwrite, settings.overwrite},
-                      {kDisks, disks}});
+                      {kDisks, joinPaths(settings.disks)},
+                      {kMountPoints, joinPaths(mountPoints)}});
+}
+
+std::list<std::string> Preferences::recordMountPoints() const
+{
+    return splitPaths(value(kMountPoints, {}));
 }
 
 bool Preferences::isFirstTime(const QString& name)

@@ -25,7 +25,9 @@ public:
     bool setFluency(int level);
 
     RecordSettings recordSettings() const;
-    bool setRecordSettings(const RecordSettings& settings);
+    // The mount points are those of the disks that have a file system of their own at this time.
+    bool setRecordSettings(const RecordSettings& settings, const std::list<std::string>& mountPoints);
+    std::list<std::string> recordMountPoints() const;
 
     // True the first time that it is asked for this name, in this run or any other.
     bool isFirstTime(const QString& name);

@@ -3,6 +3,7 @@
 #include "ReplaceFile.h"
 #include "RunningClient.h"
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 
@@ -157,6 +158,23 @@ TEST_F(Recording, ThePlanDecidesAndOutlastsTheDevicesLoss)
     EXPECT_EQ(Halden_Client_SetRecordSettings(&tooLong), InvalidParam);
 }
 
+TEST_F(Recording, ItResumesWhenARecorderIsBackBeforeItsCamera)
+{
+    constexpr int kDigitalChannel = 2;
+    Halden_Client_StartPreview(recorder, 0, kDigitalChannel, StreamType::Main, 0);
+    startRecording();
+    setSite("recorder", "online", "false");
+    take(DEV_RECORD_STOPPED);
+    setSite("recorder", "offline_channels", "3, 4");
+    setSite("recorder", "online", "true");
+    take(DEV_LOGIN_RESULT, [](const Message& login) { return login.result > 0; });
+
+    EXPECT_EQ(Halden_Client_StartPreview(recorder, 1, kDigitalChannel, StreamType::Main, 0), Offline);
+    EXPECT_EQ(Halden_Client_StartPreview(recorder, 0, kDigitalChannel, StreamType::Main, 0), Success);
+    setSite("recorder", "offline_channels", "4");
+    take(DEV_RECORD_STARTED);
+}
+
 TEST_F(Recording, AVanishedDiskIsReportedAndTheNextTakesOver)
 {
     const QTemporaryDir spare("/tmp/talvo-XXXXXX");
@@ -203,44 +221,111 @@ TEST_F(Recording, NothingIsDeletedWhenThatCannotMakeRoom)
     EXPECT_EQ(recordings().size(), 2U);
 }
 
-// Runs itself again with a small disk of its own.
-TEST_F(Recording, OverwritingDeletesOurOldestFilesAndNoOthers)
-{
-    if (!qEnvironmentVariableIsSet(kChildFolder)) {
+// Each of these runs itself again, with a small disk of its own.
+class RecordingOnSmallDisk : public Recording {
+protected:
+    // True in the first process, once the second has ended.
+    bool ranInChild()
+    {
+        if (!small.isEmpty())
+            return false;
+        runChild();
+        return true;
+    }
+
+    void runChild()
+    {
         if (QProcess::execute("unshare", {"-rm", "mount", "-t", "tmpfs", "none", disk.path()}) != 0)
             GTEST_SKIP() << "this system lets no user mount a file system";
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
         QProcess child;
         startChild(child,
                    {"unshare", "-rm", "sh", "-c", R"(mount -t tmpfs -o size=3m none "$0" && TMPDIR=/tmp exec "$@")",
                     disk.path()},
-                   "Recording.Overwriting*", disk.path());
+                   QString("%1.%2").arg(test.test_suite_name(), test.name()), disk.path());
         EXPECT_TRUE(child.waitForFinished(150'000) && child.exitCode() == 0) << child.readAll().constData();
-        return;
+    }
+
+    Records recordFiles(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            startRecording();
+            EXPECT_TRUE(waitForSeconds(2));
+            stopRecording();
+            Halden_Client_StopPreviewByWnd(0); // or the next would start from the same key frame
+        }
+        return recordings();
+    }
+
+    // Somebody else's file takes the disk just below its reserve of one megabyte.
+    void fillWith(const QString& path) const
+    {
+        struct statvfs volume = {};
+        statvfs(qPrintable(small), &volume);
+        const int size = static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + 1;
+        ASSERT_TRUE(replaceFile(path, QByteArray(size, 'x')));
     }
 
     const QString small = qEnvironmentVariable(kChildFolder);
+};
+
+TEST_F(RecordingOnSmallDisk, OverwritingDeletesOurOldestFilesAndNoOthers)
+{
+    if (ranInChild())
+        return;
     useDisks({small}, 1, true);
-    for (int i = 0; i < 3; ++i) {
-        startRecording();
-        ASSERT_TRUE(waitForSeconds(2));
-        stopRecording();
-        Halden_Client_StopPreviewByWnd(0); // or the next would start from the same key frame
-    }
-    const Records before = recordings();
+    const Records before = recordFiles(3);
     ASSERT_EQ(before.size(), 3U);
 
-    // Somebody else's file among ours takes all the room there was.
-    struct statvfs volume = {};
-    statvfs(qPrintable(small), &volume);
     const QString foreign = QFileInfo(before[0].fileName).path() + "/0_1_000000.h264";
-    ASSERT_TRUE(
-        replaceFile(foreign, QByteArray(static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + 1, 'x')));
+    fillWith(foreign);
     startRecording();
     const auto isThere = [&](int age) { return QFileInfo::exists(before[age].fileName); };
     ASSERT_TRUE(waitUntil([&] { return !isThere(1) || !isThere(2); }));
     EXPECT_FALSE(isThere(0) || isThere(1));
     EXPECT_EQ(Halden_Client_isRecording(0), 1);
     EXPECT_TRUE(QFileInfo::exists(foreign));
+}
+
+TEST_F(RecordingOnSmallDisk, RoomThatShowsLateCostsNoFurtherFiles)
+{
+    if (ranInChild())
+        return;
+    useDisks({small}, 1, true);
+    const Records before = recordFiles(2);
+    ASSERT_EQ(before.size(), 2U);
+
+    // A file that is open keeps its room, as one does for a while on a copy-on-write file system.
+    QFile oldest(before[0].fileName);
+    ASSERT_TRUE(oldest.open(QFile::Append));
+    oldest.write(QByteArray(1024 * 1024, '\0'));
+    oldest.flush();
+    fillWith(small + "/foreign");
+    startRecording();
+    ASSERT_TRUE(waitForSeconds(3));
+    EXPECT_FALSE(QFileInfo::exists(before[0].fileName));
+    EXPECT_TRUE(QFileInfo::exists(before[1].fileName));
+}
+
+TEST_F(RecordingOnSmallDisk, TheFolderOfAnUnmountedDiskIsNotRecordedInto)
+{
+    if (ranInChild())
+        return;
+    useDisks({small});
+    startRecording();
+    ASSERT_EQ(umount2(qPrintable(small), MNT_DETACH), 0);
+    take(DEV_RECORD_STOPPED);
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("missing"));
+
+    restart();
+    Halden_Client_EnableAutoModDeviceIP(false);
+    take(DEV_LOGIN_RESULT);
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("missing"));
+    EXPECT_TRUE(QDir(small).isEmpty());
+
+    ASSERT_EQ(mount("none", qPrintable(small), "tmpfs", 0, "size=3m"), 0);
+    take(DEV_RECORD_STARTED);
 }
 
 // Runs itself again, to be killed.
