@@ -12,7 +12,8 @@ constexpr std::chrono::seconds kReopenDelay{2};
 
 } // namespace
 
-Preview::Preview(const Context& context, std::shared_ptr<Session> session, int window, int channel, int streamType, bool isResuming)
+Preview::Preview(const Context& context, std::shared_ptr<Session> session, int window, int channel, int streamType,
+                 bool isResuming)
     : Showing(context.windows, window, session->deviceId(), channel)
     , m_context(context)
     , m_session(std::move(session))

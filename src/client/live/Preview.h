@@ -22,7 +22,8 @@ public:
 
     // One that resumes what a lost device cut off waits for its stream, where a new one would fail: a recorder is back
     // before its cameras are, and nobody may be there to start the window and its recording again.
-    Preview(const Context& context, std::shared_ptr<Session> session, int window, int channel, int streamType, bool isResuming);
+    Preview(const Context& context, std::shared_ptr<Session> session, int window, int channel, int streamType,
+            bool isResuming);
 
     int streamType() const { return m_streamType; }
     Session& session() const { return *m_session; }

@@ -71,8 +71,8 @@ Status Previews::open(int window, const Halden_WindowBinding& source)
     const auto session = m_connections.session(source.deviceId);
     if (!session)
         return session.status();
-    return m_context.windows.open(
-        std::make_shared<Preview>(m_context, *session, window, source.channel, source.streamType, takeLost(window, source)));
+    return m_context.windows.open(std::make_shared<Preview>(m_context, *session, window, source.channel,
+                                                            source.streamType, takeLost(window, source)));
 }
 
 // Whether the window gets back what it lost. Only its first start after the loss can.

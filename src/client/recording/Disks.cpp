@@ -30,7 +30,8 @@ bool isMountPoint(const std::string& folder)
 {
     struct stat own = {};
     struct stat parent = {};
-    return stat(folder.c_str(), &own) == 0 && stat((folder + "/..").c_str(), &parent) == 0 && own.st_dev != parent.st_dev;
+    return stat(folder.c_str(), &own) == 0 && stat((folder + "/..").c_str(), &parent) == 0
+           && own.st_dev != parent.st_dev;
 }
 
 } // namespace
@@ -84,8 +85,7 @@ QStringList Disks::usableOf(const RecordSettings& settings) const
             continue;
         const QString disk = toQt(name) + (name.back() == '/' ? "" : "/");
         const auto distrusted = m_distrustedUntil.find(disk);
-        const bool isTrusted =
-            distrusted == m_distrustedUntil.end() || distrusted->second < Clock::now();
+        const bool isTrusted = distrusted == m_distrustedUntil.end() || distrusted->second < Clock::now();
         if (isTrusted && freeBytes(disk) >= 0)
             disks.insert(disk == m_current ? 0 : disks.size(), disk);
     }

@@ -48,6 +48,17 @@ void parse_preview_start_tour(CTalvoMainWidget& window)
         livePage(0)->onTriggerFunction(CVToolBtnPanel::Tour);
 }
 
+// Standard cameras are left alone: setting their clock takes them off their time server.
+void syncClockAtLogin(long deviceId, int status)
+{
+    if (status != DeviceStatus::Connected || !CMainIni::GetAutoSyncSystemTime())
+        return;
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    Halden_DeviceInfo device;
+    if (logic->getDeviceInfo(deviceId, &device) > 0 && device.deviceType != VendorKind::Onvif)
+        logic->synDeviceTime(deviceId);
+}
+
 } // namespace
 
 LoggedInRun::LoggedInRun()
@@ -128,6 +139,7 @@ void LoggedInRun::startAutomaticFunctions()
         resumePreview(*m_window);
     if (CMainIni::isAutoStartTour())
         parse_preview_start_tour(*m_window);
+    QObject::connect(logic, &CGlobalLogic::updateDeviceDisconnectStatus, m_window.get(), syncClockAtLogin);
     logic->enableAutoModDeviceIP(false); // from here on the library logs the devices in
     CAutoCapture::Instance()->onAutoCapture(CMainIni::isAutoCapture(), CMainIni::GetAutoCaptureTime());
 }
