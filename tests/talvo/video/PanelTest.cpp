@@ -1,4 +1,8 @@
+#include "CAlarmWidget.h"
 #include "CColorControlWidget.h"
+#include "CDecoderWidget.h"
+#include "CFancyTabBar.h"
+#include "CMonitorToolBar.h"
 #include "CPTZButtons.h"
 #include "CPlayViewWidget.h"
 #include "CPointTourDialog.h"
@@ -9,6 +13,7 @@
 #include "VideoTesting.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
@@ -36,6 +41,30 @@ TEST(PtzPanel, PadSectorsStartOnPressAndStopWhereverTheButtonIsReleased)
         QTest::mousePress(panel.windowHandle(), Qt::LeftButton, {}, pad + point);
         QTest::mouseRelease(panel.windowHandle(), Qt::LeftButton, {}, pad + QPoint(1, 89));
         EXPECT_EQ(takeCalls(commands), (code == kNothing ? Calls{} : Calls{{code, 1}, {code, 0}})) << point.x();
+    }
+}
+
+TEST(PtzPanel, AHeldMovementStopsOnceWhenItsReleaseCannotArrive)
+{
+    CPtzCtrlPanel panel(nullptr);
+    QDialog question;
+    question.setModal(true);
+    QSignalSpy commands(&panel, &CPtzCtrlPanel::ptzContral);
+    QAbstractButton* up = panel.findChild<CPTZButtons*>()->findChild<QAbstractButton*>();
+
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"closed", [&] { QTest::keyClick(&panel, Qt::Key_Escape); }},
+        {"blocked", [&] { question.show(); }},
+        {"disabled", [&] { panel.setMovementEnabled(false); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        showOnScreen(panel, {});
+        QTest::mousePress(up, Qt::LeftButton, {}, {46, 5});
+        interrupt();
+        EXPECT_EQ(takeCalls(commands), (Calls{{PtzCode::Up, 1}, {PtzCode::Up, 0}})) << name;
+        question.hide();
+        QTest::mouseRelease(up, Qt::LeftButton, {}, {46, 5});
+        EXPECT_TRUE(commands.isEmpty()) << name;
     }
 }
 
@@ -96,6 +125,37 @@ TEST(PlaybackPane, IsAllPictureUntilItsControlsAreSetUp)
     QSignalSpy moves(&pane, &CPlayViewWidget::sig_sliderMoved);
     slider->setSliderDown(false);
     EXPECT_EQ(takeCalls(moves), (Calls{{250}}));
+}
+
+TEST(PlainPanes, OnlyTheAlarmPaneHasAButtonAndItStopsThePane)
+{
+    EXPECT_EQ(CDecoderWidget(nullptr, 0).findChild<QToolButton*>(), nullptr);
+
+    CAlarmWidget pane(nullptr, 0);
+    QSignalSpy clicks(&pane, &CVideoWidget::sig_OnBtnClick);
+    pane.findChild<QToolButton*>()->click();
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][1].value<Btn_Type_EX>(), BTN_STOP);
+}
+
+TEST(MonitorToolBar, MarksOneSplitAndReportsOnlyTheOperatorsChoice)
+{
+    CMonitorToolBar bar(nullptr);
+    QSignalSpy splits(&bar, &CMonitorToolBar::changePageNum);
+    auto* group = bar.findChild<QActionGroup*>();
+    group->actions().at(2)->trigger();
+    bar.SetShowWndNo(36);
+    EXPECT_EQ(group->checkedAction()->text(), "36");
+    EXPECT_EQ(takeCalls(splits), (Calls{{6}}));
+}
+
+TEST(FancyTabBar, StaysOpenWhileFloated)
+{
+    CFancyTabBar bar;
+    EXPECT_EQ(bar.width(), 12);
+    bar.setFloated(true);
+    bar.setShrink(true, false);
+    EXPECT_EQ(bar.width(), 80);
 }
 
 TEST(SideBar, OpensItsPanelAndShrinksWhenLeft)

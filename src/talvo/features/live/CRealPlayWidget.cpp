@@ -58,7 +58,7 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int base)
         if (logic()->tourPage() == this)
             SetRealPreviewWndCount(paneCount);
     });
-    updateRendering();
+    m_grid->setOnScreen(false);
 }
 
 CRealPlayWidget::~CRealPlayWidget()
@@ -75,7 +75,6 @@ int CRealPlayWidget::GetRealPreviewWndCount() const
 void CRealPlayWidget::SetRealPreviewWndCount(int paneCount)
 {
     m_grid->setWindowMode(paneCount);
-    updateRendering();
 }
 
 void CRealPlayWidget::SetActiveWndNo(int window)
@@ -90,6 +89,11 @@ int CRealPlayWidget::GetStreamType(int stream, int source) const
     const int paneCount = GetRealPreviewWndCount();
     const bool large = paneCount <= kMostLargePanes || (paneCount < kFewestSmallPanes && m_activeWindow == m_base);
     return large ? StreamType::Main : StreamType::Sub;
+}
+
+void CRealPlayWidget::onToggleDeviceTree()
+{
+    m_tree->setVisible(m_tree->isHidden());
 }
 
 void CRealPlayWidget::onTriggerFunction(int function)
@@ -168,7 +172,7 @@ int CRealPlayWidget::onPTZControl(int code, int value)
             return send(command, value);
     }
     if (code == PtzCode::Speed)
-        m_ptzSpeed = value;
+        SetPtzSpeed(value);
     return 0;
 }
 
@@ -180,20 +184,21 @@ void CRealPlayWidget::onCruiseControl(int op, int cruise, int preset, int stayTi
 
 void CRealPlayWidget::showEvent(QShowEvent*)
 {
-    m_onScreen = true;
-    updateRendering();
+    m_grid->setOnScreen(true);
+    // Another page may have started or stopped the tour.
+    m_strip->onUpdateTourStatus(logic()->isTouring());
 }
 
+// Also comes when the window is minimised.
 void CRealPlayWidget::hideEvent(QHideEvent*)
 {
-    m_onScreen = false;
-    updateRendering();
+    m_grid->setOnScreen(false);
 }
 
 void CRealPlayWidget::createLayout()
 {
     auto* toggle = new PanelToggle(Qt::RightArrow);
-    connect(toggle, &QToolButton::toggled, m_tree, &QWidget::setHidden);
+    connect(toggle, &QToolButton::clicked, this, &CRealPlayWidget::onToggleDeviceTree);
 
     m_strip->setFixedHeight(75);
     m_strip->setContentsMargins(form::kSpacing, 0, 0, 0);
@@ -233,8 +238,12 @@ void CRealPlayWidget::connectGrid()
     connect(logic(), &CGlobalLogic::showVideoRsp, m_grid, &CDisplayWidget::onOpenVideo);
     connect(logic(), &CGlobalLogic::closeVideoRsp, m_grid, &CDisplayWidget::onCloseVideo);
     connect(logic(), &CGlobalLogic::resolutionChanged, m_grid, &CDisplayWidget::onResolutionChanged);
-    connect(logic(), &CGlobalLogic::updateRecordStatus, this,
-            [this](long, int, int window, bool recording) { m_grid->setRecordStatus(window - m_base, recording); });
+    connect(logic(), &CGlobalLogic::updateRecordStatus, this, &CRealPlayWidget::onUpdateRecordStatus);
+}
+
+void CRealPlayWidget::onUpdateRecordStatus(long, int, int window, bool recording)
+{
+    m_grid->setRecordStatus(window - m_base, recording);
 }
 
 void CRealPlayWidget::onActiveWnd(int index)
@@ -265,12 +274,4 @@ void CRealPlayWidget::toggleTour()
         logic()->startTour(m_base);
     }
     m_strip->onUpdateTourStatus(logic()->isTouring());
-}
-
-// The library delivers pictures only for the panes that can be seen.
-void CRealPlayWidget::updateRendering()
-{
-    const int firstHidden = m_base + (m_onScreen ? GetRealPreviewWndCount() : 0);
-    logic()->setPlaySDKRender(m_base, firstHidden, 1);
-    logic()->setPlaySDKRender(firstHidden, m_base + kWindowsPerPage, 0);
 }

@@ -24,6 +24,7 @@ public:
     void SetActiveWndNo(int window);
     int GetActiveWndNo() const { return m_activeWindow; }
     int GetBaseWndID() const { return m_base; }
+    void SetPtzSpeed(int speed) { m_ptzSpeed = speed; }
     int GetPtzSpeed() const { return m_ptzSpeed; }
     // The stream to start when that one is asked for from that Triggered_Source.
     int GetStreamType(int stream, int source) const;
@@ -32,6 +33,7 @@ signals:
     void emitGotoFunctionWidget(int id);
 
 public slots:
+    void onToggleDeviceTree();
     // A CVToolBtnPanel::Function.
     void onTriggerFunction(int function);
     void onRealPlay(long lDeviceID, int nChannel, int stream, int nSource);
@@ -52,14 +54,13 @@ private:
     void connectTree();
     void connectGrid();
     void onActiveWnd(int index);
+    void onUpdateRecordStatus(long deviceId, int channel, int window, bool recording);
     void askForViewName();
     void toggleTour();
-    void updateRendering();
 
     const int m_base;
     int m_activeWindow;
     int m_ptzSpeed = kDefaultPtzSpeed;
-    bool m_onScreen = false; // unlike isVisible(), false while the window is minimised
     CDisplayWidget* m_grid;
     CVToolBtnPanel* m_strip;
     CDeviceTreeWidget* m_tree;

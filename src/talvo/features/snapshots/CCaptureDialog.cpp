@@ -53,15 +53,14 @@ void Ui_CCaptureDialog::setupUi(QDialog* dialog)
 
     lineEditSavePath = form::lineEdit("lineEditSavePath");
     lineEditSavePath->setEnabled(false);
-    QToolButton* save = form::primaryButton(CCaptureDialog::tr("Save"), "CommonToolButton");
-    QToolButton* cancel = form::button(CCaptureDialog::tr("Cancel"), "CommonToolButton");
-    QObject::connect(save, &QToolButton::clicked, dialog, &QDialog::accept);
-    QObject::connect(cancel, &QToolButton::clicked, dialog, &QDialog::reject);
+    toolButtonSave = form::primaryButton(CCaptureDialog::tr("Save"), "CommonToolButton");
+    toolButtonCancel = form::button(CCaptureDialog::tr("Cancel"), "CommonToolButton");
 
     QLayout* side = form::column({form::space(40), details, form::stretch, createReasonBox()});
     form::fill(dialog, form::column({
                            form::grow(form::row({groupBoxPic, form::grow(side)}, form::kMargin)),
-                           form::row({CCaptureDialog::tr("Save Path:"), form::grow(lineEditSavePath), save, cancel}),
+                           form::row({CCaptureDialog::tr("Save Path:"), form::grow(lineEditSavePath), toolButtonSave,
+                                      toolButtonCancel}),
                        }));
 }
 
@@ -71,6 +70,8 @@ CCaptureDialog::CCaptureDialog(QWidget* parent)
     setWindowTitle(tr("Capture Infomation"));
     setFixedSize(kDialogSize);
     m_ui.setupUi(this);
+    connect(m_ui.toolButtonSave, &QToolButton::clicked, this, &CCaptureDialog::onSavePicure);
+    connect(m_ui.toolButtonCancel, &QToolButton::clicked, this, &CCaptureDialog::onCancel);
 }
 
 int CCaptureDialog::setImage(long deviceId, int channel, int, const QString& path)

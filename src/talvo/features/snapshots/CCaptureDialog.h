@@ -6,6 +6,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 struct Ui_CCaptureDialog {
     void setupUi(QDialog* dialog);
@@ -18,6 +19,8 @@ struct Ui_CCaptureDialog {
     QLabel* labelFormat = nullptr;
     QLabel* labelSize = nullptr;
     QLineEdit* lineEditSavePath = nullptr;
+    QToolButton* toolButtonSave = nullptr;
+    QToolButton* toolButtonCancel = nullptr;
 };
 
 class CCaptureDialog : public CBoxDialog {
@@ -28,6 +31,10 @@ public:
 
     // 0 when the picture loaded, else -1. The channel counts from 0.
     int setImage(long deviceId, int channel, int result, const QString& path);
+
+public slots:
+    void onSavePicure() { accept(); }
+    void onCancel() { reject(); }
 
 private:
     Ui_CCaptureDialog m_ui;

@@ -34,7 +34,7 @@ CTourConfigWidget::CTourConfigWidget(QWidget* parent)
 
     CGlobalLogic* logic = CGlobalLogic::Instance();
     connect(m_addButton, &QToolButton::clicked, this, &CTourConfigWidget::onAddProject);
-    connect(logic, &CGlobalLogic::projectAdded, this, &CTourConfigWidget::showProject);
+    connect(logic, &CGlobalLogic::projectAdded, this, &CTourConfigWidget::onProjectAdded);
     connect(logic, &CGlobalLogic::projectRemoved, this, &CTourConfigWidget::onProjectRemoved);
     logic->getTourProjectList();
 }
@@ -48,7 +48,7 @@ void CTourConfigWidget::onEditProject(int id)
 {
     if (!m_editor) {
         m_editor = new CTourProjectConfig(this);
-        connect(m_editor, &CTourProjectConfig::projectEdited, this, &CTourConfigWidget::showProject);
+        connect(m_editor, &CTourProjectConfig::projectEdited, this, &CTourConfigWidget::onProjectEdited);
     }
     if (m_editor->initProject(id)) {
         m_editor->show();
@@ -64,7 +64,7 @@ void CTourConfigWidget::onRemoveProject(int id)
         CGlobalLogic::Instance()->removeTourProject(id);
 }
 
-void CTourConfigWidget::showProject(const tagHalden_ProjectInfo& project)
+void CTourConfigWidget::onProjectAdded(const tagHalden_ProjectInfo& project)
 {
     CTourNodeWidget*& card = m_cards[project.projectId];
     if (!card) {
@@ -74,6 +74,12 @@ void CTourConfigWidget::showProject(const tagHalden_ProjectInfo& project)
         placeCards();
     }
     card->init(project);
+}
+
+void CTourConfigWidget::onProjectEdited(const tagHalden_ProjectInfo& project)
+{
+    if (CTourNodeWidget* card = m_cards.value(project.projectId))
+        card->init(project);
 }
 
 void CTourConfigWidget::onProjectRemoved(int id)

@@ -22,7 +22,8 @@ public slots:
     void onRemoveProject(int id);
 
 private:
-    void showProject(const tagHalden_ProjectInfo& project);
+    void onProjectAdded(const tagHalden_ProjectInfo& project);
+    void onProjectEdited(const tagHalden_ProjectInfo& project);
     void onProjectRemoved(int id);
     void placeCards();
 

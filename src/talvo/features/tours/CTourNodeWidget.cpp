@@ -52,8 +52,8 @@ CTourNodeWidget::CTourNodeWidget(QWidget* parent)
     QToolButton* close = form::iconButton("/buttons/sys_cls.png", {}, "TabCloseButton", kHeadHeight);
     form::fill(this, form::column({form::row({form::grow(m_name), close}, 0), m_preview}, 0), 0);
 
-    connect(close, &QToolButton::clicked, this, [this] { emit remove(m_projectId); });
-    connect(m_preview, &QToolButton::clicked, this, [this] { emit edit(m_projectId); });
+    connect(close, &QToolButton::clicked, this, &CTourNodeWidget::onClose);
+    connect(m_preview, &QToolButton::clicked, this, &CTourNodeWidget::onEdit);
 }
 
 void CTourNodeWidget::init(const tagHalden_ProjectInfo& project)

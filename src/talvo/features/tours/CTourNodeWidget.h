@@ -35,6 +35,9 @@ signals:
     void remove(int projectId);
 
 private:
+    void onClose() { emit remove(m_projectId); }
+    void onEdit() { emit edit(m_projectId); }
+
     QLabel* m_name;
     CTourNodeWnd* m_preview;
     int m_projectId = -1;

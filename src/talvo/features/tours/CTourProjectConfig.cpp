@@ -25,6 +25,12 @@ int shortestStay(int paneCount)
     return paneCount * CMainIni::_nOneWndTourTime;
 }
 
+bool isHasSetChannel(const tagHalden_ProjectInfo& project)
+{
+    return std::any_of(std::begin(project.windows), std::end(project.windows),
+                       [](const Halden_WindowBinding& binding) { return binding.used; });
+}
+
 QString caption(const Halden_WindowBinding& binding)
 {
     if (!binding.used)
@@ -80,10 +86,7 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent)
     connect(cancel, &QToolButton::clicked, this, &QWidget::close);
     connect(tree, &CDeviceTreeWidget::realPlay, this, &CTourProjectConfig::onBindChannel);
     connect(tree, &CDeviceTreeWidget::doubleClickedView, this, &CTourProjectConfig::onBindView);
-    connect(m_panes, &CVideoWnd::wndBtnClicked, this, [this](void* hWnd, Btn_Type_EX button) {
-        if (button == BTN_STOP)
-            onUnBindWindow(m_panes->IndexFromHandle(hWnd));
-    });
+    connect(m_panes, &CVideoWnd::wndBtnClicked, this, &CTourProjectConfig::onVideoOpration);
 }
 
 bool CTourProjectConfig::initProject(int id)
@@ -122,7 +125,7 @@ bool CTourProjectConfig::bindWindowChannel(int pane, long deviceId, int channel,
         }
     }
     target = {true, deviceId, channel, stream};
-    m_panes->SetMessage(m_panes->GetHWND(pane), caption(target));
+    showBinding(pane);
     return true;
 }
 
@@ -149,7 +152,7 @@ void CTourProjectConfig::onUnBindWindow(int pane)
     if (!m_panes->paneAt(pane))
         return;
     m_project.windows[pane] = {};
-    m_panes->SetMessage(m_panes->GetHWND(pane), caption({}));
+    showBinding(pane);
 }
 
 void CTourProjectConfig::onBindView(int viewId)
@@ -178,10 +181,21 @@ void CTourProjectConfig::onSetShowWndNum(int paneCount)
     m_stayTimeEdit->setText(QString::number(shortestStay(paneCount)));
 }
 
+void CTourProjectConfig::onVideoOpration(void* hWnd, Btn_Type_EX button)
+{
+    if (button == BTN_STOP)
+        onUnBindWindow(m_panes->IndexFromHandle(hWnd));
+}
+
+void CTourProjectConfig::showBinding(int pane)
+{
+    m_panes->SetMessage(m_panes->HandleFromeIndex(pane), caption(m_project.windows[pane]));
+}
+
 void CTourProjectConfig::showBindings()
 {
     for (int pane = 0; pane < kMostPanes; ++pane)
-        m_panes->SetMessage(m_panes->GetHWND(pane), caption(m_project.windows[pane]));
+        showBinding(pane);
 }
 
 // As the record will hold it: a name of wide characters may not fit whole.
@@ -192,8 +206,7 @@ QString CTourProjectConfig::enteredName() const
 
 QString CTourProjectConfig::objection() const
 {
-    const auto isBound = [](const Halden_WindowBinding& binding) { return binding.used; };
-    if (std::none_of(std::begin(m_project.windows), std::end(m_project.windows), isBound))
+    if (!isHasSetChannel(m_project))
         return tr("Bind at least one camera !");
 
     const int shortest = shortestStay(m_panes->GetWndCount(0));

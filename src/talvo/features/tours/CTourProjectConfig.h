@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CBoxDialog.h"
+#include "PaneTypes.h"
 #include "records/client/LiveRecords.h"
 
 class CVideoWnd;
@@ -33,6 +34,8 @@ public slots:
     void onSetShowWndNum(int paneCount);
 
 private:
+    void onVideoOpration(void* hWnd, Btn_Type_EX button);
+    void showBinding(int pane);
     void showBindings();
     QString enteredName() const;
     // Why the project cannot be stored as it stands; empty when it can.

@@ -87,14 +87,19 @@ void CDisplayWidget::ShowFishEyeEnable(int window, bool enable, int mode)
         pane->SetFishEyeEnable(enable, mode);
 }
 
+void CDisplayWidget::setOnScreen(bool onScreen)
+{
+    m_onScreen = onScreen;
+    updateRendering();
+}
+
 void CDisplayWidget::setWindowMode(int paneCount)
 {
     if (paneCount < 0 || paneCount > kWindowsPerPage)
         return;
-    logic()->setPlaySDKRender(m_base, m_base + paneCount, 1);
-    logic()->setPlaySDKRender(m_base + paneCount, m_base + kWindowsPerPage, 0);
     m_area->SetShowWndNum(paneCount);
     bindWindows(paneCount);
+    updateRendering();
 }
 
 void CDisplayWidget::onOpenVideo(int window, long key)
@@ -173,8 +178,20 @@ void CDisplayWidget::connectArea()
     connect(m_area, &CVideoWnd::sig_onPtzClicked, this, &CDisplayWidget::slot_PtzClicked);
     connect(m_area, &CVideoWnd::sig_DoubleClickChangedStreamType, this,
             &CDisplayWidget::onDoubleClickChangedStreamType);
-    connect(m_area, &CVideoWnd::sig_ChangeFishMode, this,
-            [this](void* hWnd, int mode) { emit changeFishMode(windowOf(hWnd), mode); });
+    connect(m_area, &CVideoWnd::sig_ChangeFishMode, this, &CDisplayWidget::OnChangeFishMode);
+    connect(m_area, &CVideoWnd::showModeChanged, this, &CDisplayWidget::updateRendering);
+}
+
+// The library delivers pictures only for the panes that can be seen.
+void CDisplayWidget::updateRendering()
+{
+    const CVideoWidget* enlarged = m_area->GetVideoWindow(0)->enlargedPane();
+    const int first = m_base + (enlarged ? enlarged->GetWinIndex() : 0);
+    const int seenCount = enlarged ? 1 : getWindowMode();
+    const int end = first + (m_onScreen ? seenCount : 0);
+    logic()->setPlaySDKRender(m_base, first, 0);
+    logic()->setPlaySDKRender(first, end, 1);
+    logic()->setPlaySDKRender(end, m_base + kWindowsPerPage, 0);
 }
 
 // A window stays bound once it is.
@@ -236,6 +253,11 @@ void CDisplayWidget::onVideoOpration(void* hWnd, Btn_Type_EX operation)
         logic()->captureByWnd(window, 0, nullptr);
     else if (operation == BTN_AUDIO)
         logic()->toggleSound(window);
+}
+
+void CDisplayWidget::OnChangeFishMode(void* hWnd, int mode)
+{
+    emit changeFishMode(windowOf(hWnd), mode);
 }
 
 void CDisplayWidget::onColorChanged(int nBrightness, int nContrast, int nSaturation, int nHue)

@@ -24,6 +24,8 @@ public:
     bool IsCurrentWndPlaying() const;
     bool IsChannelPlaying(long deviceId, int channel) const;
     void ShowFishEyeEnable(int window, bool enable, int mode);
+    // While off the screen, no pane gets pictures.
+    void setOnScreen(bool onScreen);
 
 public slots:
     // Shows that many panes; only those get pictures.
@@ -55,6 +57,7 @@ protected:
 
 private:
     void connectArea();
+    void updateRendering();
     void bindWindows(int count);
     void catchUpWith(int window);
     CVideoWidget* paneOfWindow(int window) const;
@@ -62,6 +65,7 @@ private:
     void toggleRecording(int window);
 
     void onVideoOpration(void* hWnd, Btn_Type_EX operation);
+    void OnChangeFishMode(void* hWnd, int mode);
     void onColorChanged(int nBrightness, int nContrast, int nSaturation, int nHue);
     void onSoundWndChanged(void* previous, void* next);
     void onMouseRightClicked();
@@ -72,4 +76,5 @@ private:
     const _WND_TYPE m_kind;
     const int m_base;
     int m_registered = 0;
+    bool m_onScreen = true;
 };

@@ -20,6 +20,7 @@ public:
     int wndCount() const { return m_panes.size(); }
     int showWndNum() const { return m_shownCount; }
     ShowMode showMode() const;
+    CVideoWidget* enlargedPane() const { return m_enlarged; }
     // One of the shown panes, or null; a negative index counts back from the last.
     CVideoWidget* getVideoWidget(int index) const;
 

@@ -174,8 +174,7 @@ CVideoWidget* CVideoWnd::CreateWidget(int index)
 
     if (m_kind == WND_TYPE_PLAYBACK || m_kind == WND_TYPE_DECODER) {
         auto* pane = new CPlayViewWidget(m_page, index, m_titleStyle, m_kind);
-        connect(pane, &CPlayViewWidget::sig_sliderMoved, this,
-                [this](int value) { emit sig_SliderMoved(GetCurrentWnd(), value); });
+        connect(pane, &CPlayViewWidget::sig_sliderMoved, this, &CVideoWnd::slot_SliderMoved);
         return pane;
     }
 
@@ -188,7 +187,7 @@ CVideoWidget* CVideoWnd::CreateWidget(int index)
 void CVideoWnd::adopt(CVideoWidget* pane)
 {
     QSubWidget* surface = pane->surface();
-    connect(pane, &CVideoWidget::sig_activWnd, this, [this](void* hWnd) { SetActiveWnd(hWnd, true); });
+    connect(pane, &CVideoWidget::sig_activWnd, this, &CVideoWnd::slot_setActiveWnd);
     connect(pane, &CVideoWidget::sig_OnBtnClick, this, &CVideoWnd::slot_OnWndBtnClicked);
     connect(pane, &CVideoWidget::sig_dbWndclick, this, &CVideoWnd::slot_dbWndClick);
     connect(pane, &CVideoWidget::sig_ChangeProtortion, this, &CVideoWnd::slot_OnChangeProtortion);
@@ -231,6 +230,7 @@ void CVideoWnd::slot_OnWndBtnClicked(void* hWnd, Btn_Type_EX btnType)
 void CVideoWnd::slot_dbWndClick(void* hWnd)
 {
     m_page->changeShowMode(hWnd);
+    emit showModeChanged();
     if (CGlobalLogic::Instance()->userSettings().value(UserSettings::kAutoStream))
         emit sig_DoubleClickChangedStreamType(hWnd, m_page->showMode());
 }

@@ -29,6 +29,7 @@ public:
     CVideoWidget* paneAt(int index) const;
     CVideoWidget* GetVideoWidget(void* hWnd) const;
     void* GetHWND(int index) const;
+    void* HandleFromeIndex(int index) const { return GetHWND(index); }
     int IndexFromHandle(void* hWnd) const;
 
     void* GetCurrentWnd() const;
@@ -60,6 +61,8 @@ signals:
     void sig_RectanglePoint(void* hWnd, QPoint start, QPoint cur);
     void sig_SelectRegion(void* hWnd, QPoint start, QPoint end, int nWidth, int nHeight);
     void sig_ChangeFishMode(void* hWnd, int mode);
+    // A double click has enlarged a pane or brought the split back.
+    void showModeChanged();
     // After a double click while the user's settings choose streams automatically; nMode is the page's show mode.
     void sig_DoubleClickChangedStreamType(void* hwnd, int nMode);
 
@@ -80,6 +83,8 @@ private:
     CVideoWidget* CreateWidget(int index);
     void adopt(CVideoWidget* pane);
     void createPanels();
+    void slot_setActiveWnd(void* hWnd) { SetActiveWnd(hWnd, true); }
+    void slot_SliderMoved(int value) { emit sig_SliderMoved(GetCurrentWnd(), value); }
     void slot_OnWndBtnClicked(void* hWnd, Btn_Type_EX btnType);
     void slot_dbWndClick(void* hWnd);
     void slot_OnChangeProtortion(void* hWnd, int index);

@@ -45,11 +45,28 @@ QIcon skinIcon(const char* folder, const char* name)
     return CStyleManager::icon(QStringLiteral("/%1/%2.png").arg(folder, name));
 }
 
+QToolButton* createRowButton(const char* icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName("CommonToolButton");
+    button->setProperty("look", "button");
+    button->setIcon(skinIcon("buttons", icon));
+    button->setFixedSize(26, 24);
+    return button;
+}
+
+int numberIn(const QComboBox* box)
+{
+    return box->currentText().toInt();
+}
+
 } // namespace
 
 CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_cruiseDialog(new CPointTourDialog(this))
+    , m_presetBox(createNumberBox(kPresetCount, this))
+    , m_cruiseBox(createNumberBox(kCruiseCount, this))
 {
     setObjectName("PtzCtrlPanel");
     QVBoxLayout* column = createPanelColumn(this, tr("PTZ"));
@@ -75,6 +92,48 @@ void CPtzCtrlPanel::setMovementEnabled(bool enable)
 {
     for (QWidget* control : qAsConst(m_movementControls))
         control->setEnabled(enable);
+}
+
+void CPtzCtrlPanel::onSpeedValueChange(int value)
+{
+    emit ptzContral(PtzCode::Speed, value);
+}
+
+void CPtzCtrlPanel::onGotoBtnClicked()
+{
+    emit ptzContral(PtzCode::GotoPreset, numberIn(m_presetBox));
+}
+
+void CPtzCtrlPanel::onAddBtnClicked()
+{
+    emit ptzContral(PtzCode::AddPreset, numberIn(m_presetBox));
+}
+
+void CPtzCtrlPanel::onDelBtnClicked()
+{
+    emit ptzContral(PtzCode::DeletePreset, numberIn(m_presetBox));
+}
+
+void CPtzCtrlPanel::onStartBtnClicked()
+{
+    emit ptzContral(PtzCode::StartCruise, numberIn(m_cruiseBox));
+}
+
+void CPtzCtrlPanel::onStopBtnClicked()
+{
+    emit ptzContral(PtzCode::StopCruise, numberIn(m_cruiseBox));
+}
+
+void CPtzCtrlPanel::onEditBtnClicked()
+{
+    m_cruiseDialog->initDlg(numberIn(m_cruiseBox));
+    m_cruiseDialog->exec();
+}
+
+void CPtzCtrlPanel::onShowExtend(bool checked)
+{
+    m_extendButton->setChecked(checked);
+    followWithExtendWidget();
 }
 
 bool CPtzCtrlPanel::event(QEvent* event)
@@ -136,17 +195,15 @@ QLayout* CPtzCtrlPanel::createSpeedRow()
     slider->setValue(kDefaultPtzSpeed);
     m_movementControls << slider;
     auto* value = new QLabel(QString::number(kDefaultPtzSpeed), this);
-    connect(slider, &QSlider::valueChanged, this, [this, value](int speed) {
-        value->setNum(speed);
-        emit ptzContral(PtzCode::Speed, speed);
-    });
+    connect(slider, &QSlider::valueChanged, value, qOverload<int>(&QLabel::setNum));
+    connect(slider, &QSlider::valueChanged, this, &CPtzCtrlPanel::onSpeedValueChange);
 
     m_extendButton = new QToolButton(this);
     m_extendButton->setCheckable(true);
     m_extendButton->setIcon(skinIcon("icons", "extend"));
     m_extendButton->setFixedSize(26, 24);
     m_extendButton->hide();
-    connect(m_extendButton, &QToolButton::toggled, this, &CPtzCtrlPanel::followWithExtendWidget);
+    connect(m_extendButton, &QToolButton::clicked, this, &CPtzCtrlPanel::onShowExtend);
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(8, 0, 8, 4);
@@ -165,38 +222,26 @@ QLayout* CPtzCtrlPanel::createNumberRows()
     grid->setSpacing(4);
     grid->setColumnStretch(1, 1);
 
-    const auto addRow = [&](int row, const QString& label, int count,
-                            std::initializer_list<std::pair<const char*, int>> commands) {
-        QComboBox* box = createNumberBox(count, this);
+    using Button = std::pair<const char*, void (CPtzCtrlPanel::*)()>;
+    const auto addRow = [&](int row, const QString& label, QComboBox* box, std::initializer_list<Button> buttons) {
         grid->addWidget(new QLabel(label, this), row, 0);
         grid->addWidget(box, row, 1);
         int column = 2;
-        for (const auto& [icon, code] : commands) {
-            connect(addRowButton(grid, row, column++, icon), &QToolButton::clicked, this,
-                    [this, box, command = code] { emit ptzContral(command, box->currentText().toInt()); });
+        for (const auto& [icon, slot] : buttons) {
+            QToolButton* button = createRowButton(icon, this);
+            grid->addWidget(button, row, column++);
+            connect(button, &QToolButton::clicked, this, slot);
         }
-        return box;
     };
-    addRow(0, tr("Preset:"), kPresetCount,
-           {{"preset_jump", PtzCode::GotoPreset}, {"plus", PtzCode::AddPreset}, {"reduce", PtzCode::DeletePreset}});
-    QComboBox* cruises = addRow(1, tr("Cruise:"), kCruiseCount,
-                                {{"ptz_start", PtzCode::StartCruise}, {"ptz_stop", PtzCode::StopCruise}});
-    connect(addRowButton(grid, 1, 4, "config"), &QToolButton::clicked, this, [this, cruises] {
-        m_cruiseDialog->initDlg(cruises->currentText().toInt());
-        m_cruiseDialog->exec();
-    });
+    addRow(0, tr("Preset:"), m_presetBox,
+           {{"preset_jump", &CPtzCtrlPanel::onGotoBtnClicked},
+            {"plus", &CPtzCtrlPanel::onAddBtnClicked},
+            {"reduce", &CPtzCtrlPanel::onDelBtnClicked}});
+    addRow(1, tr("Cruise:"), m_cruiseBox,
+           {{"ptz_start", &CPtzCtrlPanel::onStartBtnClicked},
+            {"ptz_stop", &CPtzCtrlPanel::onStopBtnClicked},
+            {"config", &CPtzCtrlPanel::onEditBtnClicked}});
     return grid;
-}
-
-QToolButton* CPtzCtrlPanel::addRowButton(QGridLayout* grid, int row, int column, const char* icon)
-{
-    auto* button = new QToolButton(this);
-    button->setObjectName("CommonToolButton");
-    button->setProperty("look", "button");
-    button->setIcon(skinIcon("buttons", icon));
-    button->setFixedSize(26, 24);
-    grid->addWidget(button, row, column);
-    return button;
 }
 
 void CPtzCtrlPanel::followWithExtendWidget()

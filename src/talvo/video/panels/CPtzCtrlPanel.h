@@ -6,7 +6,6 @@
 
 class CPointTourDialog;
 class QComboBox;
-class QGridLayout;
 class QLayout;
 class QToolButton;
 
@@ -25,6 +24,16 @@ signals:
     void ptzContral(int command, int param);
     void cruiseControl(int op, int cruise, int preset, int stayTime);
 
+public slots:
+    void onSpeedValueChange(int value);
+    void onGotoBtnClicked();
+    void onAddBtnClicked();
+    void onDelBtnClicked();
+    void onStartBtnClicked();
+    void onStopBtnClicked();
+    void onEditBtnClicked();
+    void onShowExtend(bool checked);
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -33,11 +42,12 @@ private:
     QLayout* createMovementRow();
     QLayout* createSpeedRow();
     QLayout* createNumberRows();
-    QToolButton* addRowButton(QGridLayout* grid, int row, int column, const char* icon);
     void followWithExtendWidget();
 
     QList<QWidget*> m_movementControls;
     CPointTourDialog* m_cruiseDialog;
+    QComboBox* m_presetBox;
+    QComboBox* m_cruiseBox;
     QToolButton* m_extendButton = nullptr;
     QPointer<QWidget> m_extendWidget;
 };

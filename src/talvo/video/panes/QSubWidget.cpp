@@ -273,10 +273,10 @@ void QSubWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void QSubWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    emit action(this);
-    emit DoubleClickVideoWidget(m_index);
+    // It is also a press: the pane becomes active first, and a steered camera moves again.
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClickVideoWidget(m_index);
 }
 
 void QSubWidget::wheelEvent(QWheelEvent* event)
@@ -330,13 +330,23 @@ void QSubWidget::placeFisheyeTools()
 {
     if (!m_fisheyePanel)
         return;
+    ChangedVRWidgetSize();
+    moveVRWidget();
+}
+
+void QSubWidget::ChangedVRWidgetSize()
+{
     const bool small = m_frame->width() < kSmallFisheyeToolsBelow;
     const int side = small ? 10 : 20;
-    const int bottom = m_frame->y() + m_frame->height();
     m_fisheyeButton->setFixedSize(side, side);
-    m_fisheyeButton->move(m_frame->x(), bottom - side);
     m_fisheyePanel->changedBtnSize(small ? 1 : 0);
-    m_fisheyePanel->move(m_frame->x() + side, bottom - m_fisheyePanel->height());
+}
+
+void QSubWidget::moveVRWidget()
+{
+    const int bottom = m_frame->y() + m_frame->height();
+    m_fisheyeButton->move(m_frame->x(), bottom - m_fisheyeButton->height());
+    m_fisheyePanel->move(m_frame->x() + m_fisheyeButton->width(), bottom - m_fisheyePanel->height());
 }
 
 void QSubWidget::showStillPicture(const QImage& picture)

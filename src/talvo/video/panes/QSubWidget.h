@@ -89,6 +89,8 @@ private:
     void changePreportion();
     void placeMessage();
     void placeFisheyeTools();
+    void ChangedVRWidgetSize();
+    void moveVRWidget();
     void showStillPicture(const QImage& picture);
     bool showsVideo() const { return m_kind == WND_TYPE_MONITOR || m_kind == WND_TYPE_PLAYBACK; }
 

@@ -76,6 +76,26 @@ void SideBar::paintOpen(QPainter& painter)
     rule(bottom, 55);
 }
 
+void SideBar::paintEvent(QPaintEvent* event)
+{
+    if (m_painted)
+        CollapsibleBar::paintEvent(event);
+}
+
+void SideBar::enterEvent(QEvent*)
+{
+    m_painted = true;
+    update();
+}
+
+// The bar vanishes when the pointer leaves over the edge at which it is docked.
+void SideBar::leaveEvent(QEvent* event)
+{
+    m_painted = QCursor::pos().x() < mapToGlobal(rect().topRight()).x();
+    update();
+    CollapsibleBar::leaveEvent(event);
+}
+
 void SideBar::mousePressEvent(QMouseEvent* event)
 {
     if (QAction* action = actionAt(event->pos())) {

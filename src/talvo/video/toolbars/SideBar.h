@@ -21,6 +21,9 @@ signals:
 
 protected:
     void paintOpen(QPainter& painter) override;
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,4 +33,5 @@ private:
     QRect rowRect(int row) const;
 
     QHash<QObject*, QAction*> m_panelActions;
+    bool m_painted = true;
 };

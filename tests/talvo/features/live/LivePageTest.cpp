@@ -7,6 +7,7 @@
 #include "FunctionWidget.h"
 #include "LiveSite.h"
 #include "QSubWidget.h"
+#include "ResumePreview.h"
 #include "UserSettings.h"
 
 #include <QComboBox>
@@ -15,16 +16,28 @@
 
 #include <dlfcn.h>
 
+#include <set>
+
 namespace {
 Calls ptzCommands;
-}
+std::set<int> renderedWindows;
+} // namespace
 
-// Stands in front of the library's function, so that the tests see the commands on their way into it.
+// These two stand in front of the library's functions, so that the tests see the calls on their way into it.
 int Halden_Client_SendPTZCommand(int window, int command, int speed, int argument)
 {
     ptzCommands.push_back({window, command, speed, argument});
     void* original = dlsym(RTLD_NEXT, "_Z28Halden_Client_SendPTZCommandiiii");
     return reinterpret_cast<decltype(&Halden_Client_SendPTZCommand)>(original)(window, command, speed, argument);
+}
+
+int Halden_Client_SetPlayRenderStatus(int first, int end, int status)
+{
+    renderedWindows.erase(renderedWindows.lower_bound(first), renderedWindows.lower_bound(end));
+    for (int window = first; status != 0 && window < end; ++window)
+        renderedWindows.insert(window);
+    void* original = dlsym(RTLD_NEXT, "_Z33Halden_Client_SetPlayRenderStatusiii");
+    return reinterpret_cast<decltype(&Halden_Client_SetPlayRenderStatus)>(original)(first, end, status);
 }
 
 namespace {
@@ -137,6 +150,23 @@ TEST_F(LivePage, AViewOfSixtyFourPlaysAgainAndAgainAndLeavesNothingBehind)
     }
 }
 
+TEST_F(LivePage, ASavedLayoutOfSixtyFourResumesWhenItsDeviceConnects)
+{
+    CGlobalData* data = CGlobalData::Instance();
+    data->SetRealWidgetShowed(kBase / kWindowsPerPage, true);
+    data->SetRealWidgetPlayWndCount(kBase / kWindowsPerPage, 64);
+    for (int pane = 0; pane < 64; ++pane)
+        data->InsertRealPlayingDevice(recorder, 63 - pane, kBase + pane, pane % 2, false, false);
+    save_resume_preview(home.path());
+
+    data->SetResumePreviewState(true);
+    parse_resume_preview(home.path(), [&](int, int paneCount) { page->SetRealPreviewWndCount(paneCount); });
+    ASSERT_EQ(page->GetRealPreviewWndCount(), 64);
+    emit logic()->updateDeviceStatus(recorder, DeviceStatus::Connected);
+    for (int pane = 0; pane < 64; ++pane)
+        ASSERT_TRUE(paneShows(pane, pane % 2 == StreamType::Main ? kRed.rgb : kGreen.rgb)) << pane;
+}
+
 TEST_F(LivePage, PanesCreatedAfterTheirWindowsStartedShowThem)
 {
     logic()->startRealPlay(camera, 0, kBase + 8, StreamType::Main);
@@ -149,6 +179,29 @@ TEST_F(LivePage, PanesCreatedAfterTheirWindowsStartedShowThem)
     page->show();
     const qulonglong drawn = frame(8)->picturesDrawn();
     EXPECT_TRUE(waitUntil([&] { return frame(8)->picturesDrawn() > drawn + 1; }));
+}
+
+TEST_F(LivePage, OnlyPanesThatCanBeSeenGetPictures)
+{
+    const std::set<int> split{kBase, kBase + 1, kBase + 2, kBase + 3};
+    openCameraInPane(0);
+    EXPECT_EQ(renderedWindows, split);
+
+    QTest::mouseDClick(frame(2), Qt::LeftButton);
+    EXPECT_EQ(renderedWindows, std::set<int>{kBase + 2});
+    page->hide();
+    EXPECT_TRUE(renderedWindows.empty());
+    page->show();
+    EXPECT_EQ(renderedWindows, std::set<int>{kBase + 2});
+
+    QTest::mouseDClick(frame(2), Qt::LeftButton);
+    EXPECT_EQ(renderedWindows, split);
+    const qulonglong drawn = frame(0)->picturesDrawn();
+    EXPECT_TRUE(waitUntil([&] { return frame(0)->picturesDrawn() > drawn + 1; }));
+
+    page->hide();
+    page->SetRealPreviewWndCount(9);
+    EXPECT_TRUE(renderedWindows.empty());
 }
 
 TEST_F(LivePage, AutomaticStreamsFollowThePanesSize)
