@@ -103,6 +103,7 @@ void CEMapWidget::createLayout()
     m_mapTree->setHeaderHidden(true);
     m_mapTree->setModel(m_model);
     m_channelTree->setHeaderHidden(true);
+    m_channelTree->setUniformRowHeights(true);
     m_channelTree->setModel(CModelManager::Instance()->getModel(MT_DEVICE_TREE));
     m_channelTree->expandAll();
 
