@@ -21,6 +21,13 @@ auto isSoonAfter(qint64 time)
     return AllOf(Ge(time - 4), Le(time + 40));
 }
 
+// But for the key frames.
+int framesIn(const char* path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().count(QByteArray::fromHex("000001FD")) : 0;
+}
+
 class PlaybackPageTest : public PlaybackPage {
 protected:
     CTimePanelItem* row(int index) const { return timeLine->findChildren<CTimePanelItem*>().at(index); }
@@ -194,11 +201,12 @@ TEST_F(PlaybackPageTest, FindsAndPlaysWhatTheLiveViewRecorded)
     fillForm(1, begin.addSecs(-60), begin.addSecs(600));
     ASSERT_TRUE(waitUntil([&] {
         clickButton(*page, "Search");
-        return list->rowCount() == 1 && list->record(0).endTime >= list->record(0).startTime + 2;
+        return list->rowCount() == 1 && framesIn(list->record(0).fileName) >= 30;
     }));
     logic().stopRealPlayByWnd(0);
 
     EXPECT_EQ(list->buttons(0).value(0).toolTip, "Go to File");
     doubleClickRow(table, list->index(0, 0));
+    logic().pausePlaybackByWnd(kBase); // at its first picture, or it might be over before a busy window draws one
     EXPECT_THAT(timeShownIn(0), isSoonAfter(list->record(0).startTime));
 }
