@@ -61,7 +61,10 @@ TEST_F(FrameTest, ApplyOnAnUntouchedPageSendsWhatCame)
 {
     QByteArray came;
     QObject::connect(frame.get(), &CDeviceConfigWidget::updateConfig,
-                     [&](int command, long, int, char* data) { came = QByteArray(data, configRecordSize(command)); });
+                     [&](int command, long, int, char* data, int result) {
+                         if (result > 0 && command != DCC_SYSTEM_FUNCTION)
+                             came = QByteArray(data, configRecordSize(command));
+                     });
     const std::tuple<long, int, const char*> cases[] = {{camera, 0, "Encode Config"},   {camera, 0, "Camera Param"},
                                                         {camera, 0, "Overlay"},         {camera, 0, "Abnormality"},
                                                         {recorder, -1, "Overlay"},      {recorder, -1, "Abnormality"},
@@ -139,7 +142,10 @@ TEST_F(FrameTest, ALostDeviceIsToldAndSelectedAgain)
     EXPECT_FALSE(findButton(*frame, "Encode Config")->isEnabled());
 
     changeRecorder({});
-    ASSERT_TRUE(waitUntil([&] { return findButton(*frame, "Encode Config")->isEnabled(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        const QAbstractButton* encode = findButton(*frame, "Encode Config"); // hidden until the channel is up again
+        return encode && encode->isEnabled();
+    }));
     EXPECT_EQ(CConfigPageBase::_commonInfo.channel, 2);
 }
 

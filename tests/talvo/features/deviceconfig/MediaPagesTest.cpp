@@ -153,6 +153,28 @@ TEST_F(StorageTest, PartitionsADisk)
     EXPECT_TRUE(waitUntil([&] { return !reboots.isEmpty(); }));
 }
 
+TEST_F(StorageTest, NothingIsFormattedWhenTheListChangesUnderTheQuestion)
+{
+    const QSignalSpy saves(&page(), &CConfigPageBase::saveConfig);
+    const std::function<void()> changes[] = {
+        [this] {
+            frame->onUpdateCurrentConfigPage();
+            EXPECT_TRUE(waitUntil([this] { return page().isLoaded(); }));
+        },
+        [this] { frame->onUpdateDeviceDisconnectStatus(recorder, 0); },
+    };
+    for (const auto& change : changes) {
+        table->selectRow(1);
+        Answering late([&](QWidget& dialog) {
+            change();
+            clickButton(dialog, "Yes");
+        });
+        clickButton(*frame, "Format");
+        EXPECT_THAT(takeNotices(), testing::Contains("Save config failed!"));
+    }
+    EXPECT_TRUE(saves.isEmpty());
+}
+
 TEST_F(StorageTest, FailuresAreNoSuccess)
 {
     for (const auto& [result, notice] : {std::pair(0, "Save config failed!"), {-15, "No power"}, {-4, "Timeout"}}) {

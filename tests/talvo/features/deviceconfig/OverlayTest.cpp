@@ -99,6 +99,16 @@ TEST_F(OverlayTest, OnlyATypedNameIsChecked)
     EXPECT_EQ(picture()->channelTitle()->text(), accepted);
 }
 
+TEST_F(OverlayTest, ANewNameReachesTheTreeAndTheTitle)
+{
+    select(recorder, 1);
+    open("Overlay");
+    type("lineEditChannelName", "Loading bay");
+    apply();
+    const auto* subject = child<QLabel>(*frame, "ConfigSheetSubject");
+    EXPECT_TRUE(waitUntil([&] { return subject->text() == "Office / Loading bay"; }));
+}
+
 TEST(OverlayWidgetsTest, DotsHoldTheTitleAndNothingElse)
 {
     COverplayOSDWidget title(nullptr);

@@ -128,10 +128,7 @@ CEncodeMediaConfig::CEncodeMediaConfig(QWidget* parent)
     const auto& extra = m_ui->extra;
     enableWhen({extra.resolution, extra.quality, extra.fps, extra.control, extra.bitRate, extra.gop, extra.audio},
                [&extra] { return extra.video->isChecked(); });
-    connect(extra.video, &QCheckBox::toggled, this, [this, &extra](bool on) {
-        if (!on && !isFilling())
-            extra.audio->setChecked(false);
-    });
+    connect(extra.video, &QCheckBox::toggled, this, &CEncodeMediaConfig::onExtraVideoCheckStateChanged);
     onChosen(m_ui->main.compression, [this, &extra](int compression) {
         if (const int same = extra.compression->findData(compression); same >= 0)
             extra.compression->setCurrentIndex(same);
@@ -181,15 +178,23 @@ void CEncodeMediaConfig::setUpSmartH264()
     bind(m_ui->smartH264, flag)
         .offeredIf([flag] { return flag() != nullptr; })
         .disables({m_ui->main.gop, m_ui->extra.gop, m_ui->main.control, m_ui->extra.control, m_ui->extra.bitRate});
+    connect(m_ui->smartH264, &QCheckBox::toggled, this, &CEncodeMediaConfig::onChangedSmartH264Enable);
+}
 
-    connect(m_ui->smartH264, &QCheckBox::toggled, this, [this](bool on) {
-        if (!on || isFilling())
-            return;
-        for (const EncodeStream stream : kStreams) {
-            select(m_ui->of(stream).gop, kSmartH264Gop);
-            m_ui->of(stream).control->setCurrentIndex(BITRATE_VBR);
-        }
-    });
+void CEncodeMediaConfig::onChangedSmartH264Enable(bool on)
+{
+    if (!on || isFilling())
+        return;
+    for (const EncodeStream stream : kStreams) {
+        select(m_ui->of(stream).gop, kSmartH264Gop);
+        m_ui->of(stream).control->setCurrentIndex(BITRATE_VBR);
+    }
+}
+
+void CEncodeMediaConfig::onExtraVideoCheckStateChanged(bool on)
+{
+    if (!on && !isFilling())
+        m_ui->extra.audio->setChecked(false);
 }
 
 void CEncodeMediaConfig::onChosen(QComboBox* list, std::function<void(int)> handler)

@@ -31,6 +31,8 @@ signals:
 private:
     void setUpStream(EncodeStream stream);
     void setUpSmartH264();
+    void onChangedSmartH264Enable(bool on);
+    void onExtraVideoCheckStateChanged(bool on);
     void onChosen(QComboBox* list, std::function<void(int value)> handler);
     void connectTo(CDeviceConfigWidget& frame) override;
 

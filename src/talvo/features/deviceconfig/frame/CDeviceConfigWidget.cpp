@@ -56,8 +56,12 @@ void CDeviceConfigWidget::connectFacade()
     connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel,
             &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
     connect(logic, &CGlobalLogic::deviceRemoved, this, [this](const Halden_DeviceInfo& device) {
-        if (device.deviceId == m_selection.device)
+        if (device.deviceId == chosenInTree().device)
             emit bindDeviceChannel(0, 0);
+    });
+    connect(logic, &CGlobalLogic::updateChannelNames, this, [this](long device) {
+        if (device == m_selection.device)
+            updateTitles();
     });
 }
 
@@ -171,9 +175,14 @@ bool CDeviceConfigWidget::canStayOnPage(const Selection& previous) const
            && !isOpen(ConfigMenu::ChannelMode);
 }
 
+CDeviceConfigWidget::Selection CDeviceConfigWidget::chosenInTree() const
+{
+    return m_lost.value_or(m_restore.value_or(m_selection));
+}
+
 void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status)
 {
-    const Selection selected = m_lost.value_or(m_restore.value_or(m_selection));
+    const Selection selected = chosenInTree();
     if (device != selected.device)
         return;
 

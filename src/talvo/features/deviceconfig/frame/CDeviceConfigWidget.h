@@ -98,6 +98,7 @@ private:
     ConfigSheet* sheetOf(int menuId);
     void updateTitles();
     bool canStayOnPage(const Selection& previous) const;
+    Selection chosenInTree() const;
 
     void read(int channel, int command, char* buffer, int length);
     bool isWanted(long device, int channel, int command) const;

@@ -31,7 +31,7 @@ Span withEndPulled(Span span, int distance, int limit)
     return {span.start, std::max(std::min(span.length + distance, limit - span.start), kMinimumSize)};
 }
 
-Qt::CursorShape cursorFor(Qt::Edges edges)
+Qt::CursorShape getCursorShape(Qt::Edges edges)
 {
     const bool sideways = edges & (Qt::LeftEdge | Qt::RightEdge);
     const bool upright = edges & (Qt::TopEdge | Qt::BottomEdge);
@@ -92,7 +92,7 @@ void CFramelessWidget::mouseReleaseEvent(QMouseEvent*)
 void CFramelessWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_drag)
-        setCursor(cursorFor(edgesAt(event->pos())));
+        setCursor(getCursorShape(edgesAt(event->pos())));
     else if (m_drag->edges)
         wndResize(event->globalPos() - m_drag->pressPoint);
     else

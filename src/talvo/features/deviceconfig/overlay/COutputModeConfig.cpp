@@ -116,12 +116,15 @@ void COutputModeConfig::bindChannelControls()
     bindTitle(m_ui->checkBoxEnableTime, &CHANNEL_OVERLAY::timeTitle, picture->timeTitle());
 
     enableWhen({m_ui->toolButtonAddMask}, [this] { return m_ui->checkBoxMasks->isChecked(); });
-    connect(m_ui->toolButtonAddMask, &QToolButton::clicked, picture, &OverlayPicture::addMask);
-    connect(m_ui->checkBoxMasks, &QCheckBox::toggled, this, [this, picture](bool on) {
-        if (!on)
-            picture->hideMasks();
-        bindings().updateEnabled();
-    });
+    connect(m_ui->toolButtonAddMask, &QToolButton::clicked, picture, &OverlayPicture::onAddReginMask);
+    connect(m_ui->checkBoxMasks, &QCheckBox::toggled, this, &COutputModeConfig::onReginMaskStateChanged);
+}
+
+void COutputModeConfig::onReginMaskStateChanged(bool on)
+{
+    if (!on)
+        m_ui->picture->hideMasks();
+    bindings().updateEnabled();
 }
 
 void COutputModeConfig::bindDeviceControls()
@@ -184,6 +187,9 @@ void COutputModeConfig::fill()
     m_ui->deviceControls->setVisible(record().isIPC || channel() < 0);
     m_lastName = m_ui->lineEditChannelName->text();
     m_isRenamed = false;
+    // The stored value may lie beyond the slider's ends, and stays there until the slider is moved.
+    const qint64 transparency = qint64(record().displaySettings.transparency) - kTransparencyOffset;
+    m_ui->labelTransparencyValue->setText(hasRecord() ? QString::number(transparency) : QString());
 
     const CHANNEL_OVERLAY shown = overlay() ? *overlay() : CHANNEL_OVERLAY{};
     const QString title = FixedText::read(shown.titleText);

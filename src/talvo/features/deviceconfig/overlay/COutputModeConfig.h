@@ -37,6 +37,7 @@ private:
     void fill() override;
     bool store() override;
     void onChannelNameChanged(const QString& name);
+    void onReginMaskStateChanged(bool on);
 
     // -1 for a recorder itself.
     int channel();

@@ -21,8 +21,10 @@ OverlayPicture::OverlayPicture()
 
 void OverlayPicture::showSnapshot(const QString& path)
 {
-    const QPixmap snapshot = QPixmap::fromImage(QImage(path));
-    setPixmap(snapshot.isNull() ? snapshot : snapshot.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage snapshot(path);
+    if (!snapshot.isNull())
+        snapshot = snapshot.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    setPixmap(QPixmap::fromImage(snapshot));
 }
 
 QPoint OverlayPicture::toPixels(int left, int top) const
@@ -73,7 +75,7 @@ void OverlayPicture::setChannelText(const QString& text)
     m_channelTitle->setPicRect(rect(), text);
 }
 
-void OverlayPicture::addMask()
+void OverlayPicture::onAddReginMask()
 {
     const auto unused = std::find_if(m_masks.begin(), m_masks.end(), std::mem_fn(&QWidget::isHidden));
     if (unused == m_masks.end())

@@ -24,7 +24,7 @@ public:
     void showSnapshot(const QString& path);
     void showOverlay(const CHANNEL_OVERLAY& overlay, const QString& channelText, const QString& timeText);
     void setChannelText(const QString& text);
-    void addMask();
+    void onAddReginMask();
     void hideMasks();
     bool hasMasks() const;
 

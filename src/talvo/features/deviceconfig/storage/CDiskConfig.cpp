@@ -215,6 +215,12 @@ void CDiskConfig::sendIfConfirmed(const DISK_CONTROL& request, const QString& qu
 {
     if (!CMessageBox::confirm(window(), question))
         return;
+    // While the question stood the device may have gone, or its disks have been listed anew, which clears the
+    // selection. The request's numbers could then mean another partition.
+    if (!isVisible() || !isLoaded() || !m_table->selectionModel()->hasSelection()) {
+        FancyMessageBox::showMessage(tr("Save config failed!"));
+        return;
+    }
     record().diskControl = request;
     onSaveConfig();
 }
