@@ -2,6 +2,7 @@
 #include "CGlobalLogic.h"
 #include "CModelManager.h"
 #include "CPlaybackRecordTime.h"
+#include "CPlaybackSearchDevice.h"
 #include "CPlaybackToolBtnPanel.h"
 #include "CPlaybackWidget.h"
 #include "CStyleManager.h"
@@ -155,8 +156,9 @@ void measureSearch(const CPlaybackWidget& page)
     runUntil([&] { return recorder().loginHandle > 0; });
     constexpr int kChannels = 9;
     const QDateTime now = QDateTime::currentDateTime();
+    auto* search = page.findChild<CPlaybackSearchDevice*>();
     for (int channel = 0; channel < kChannels; ++channel)
-        logic()->queryDeviceRecordByChannel(recorder().deviceId, channel, now.addDays(-30), now, RecordType::All, 0);
+        emit search->queryRecord(recorder().deviceId, channel, now.addDays(-30), now, RecordType::All, 0);
 
     const auto* list = page.findChild<RecordListModel*>();
     double longestStall = 0;

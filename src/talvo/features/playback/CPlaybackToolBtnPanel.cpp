@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kButtonSize = 36;
+constexpr int kNormalSpeed = 1024; // a speed code doubles with the speed
 
 struct SpeedLook {
     int code;
@@ -85,7 +86,8 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget* parent)
     connect(m_syncPlay, &QCheckBox::stateChanged, this, &CPlaybackToolBtnPanel::changeSynPlayState);
     m_syncPlay->hide();
     onPlayOrPauseState(false);
-    onSpeedChanged(kNormalSpeed);
+    onSlowedSpeed(kNormalSpeed);
+    onFastedSpeed(kNormalSpeed);
 }
 
 void CPlaybackToolBtnPanel::setModeIndex(int index)
@@ -98,9 +100,13 @@ void CPlaybackToolBtnPanel::onPlayOrPauseState(bool offersPause)
     setTransportLook(m_play, offersPause ? tr("Pause") : tr("Play"), offersPause ? "Pause" : "Play");
 }
 
-void CPlaybackToolBtnPanel::onSpeedChanged(int code)
+void CPlaybackToolBtnPanel::onSlowedSpeed(int code)
 {
     showSpeed(m_slow, tr("Slow"), "Slow", kSlowLooks, code);
+}
+
+void CPlaybackToolBtnPanel::onFastedSpeed(int code)
+{
     showSpeed(m_fast, tr("Fast"), "Fast", kFastLooks, code);
 }
 

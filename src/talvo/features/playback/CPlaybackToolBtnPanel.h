@@ -18,8 +18,6 @@ class CPlaybackToolBtnPanel : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kNormalSpeed = 1024; // a speed code doubles with the speed
-
     explicit CPlaybackToolBtnPanel(QWidget* parent);
 
     // A RecordPanelType.
@@ -27,7 +25,9 @@ public:
 
 public slots:
     void onPlayOrPauseState(bool offersPause);
-    void onSpeedChanged(int code);
+    // A button looks plain at any speed code that is not one of its own.
+    void onSlowedSpeed(int code);
+    void onFastedSpeed(int code);
 
 signals:
     void playOrPause();

@@ -14,6 +14,7 @@
 #include "PanelToggle.h"
 #include "RecordLook.h"
 #include "RecordPanelType.h"
+#include "RecordResultQueue.h"
 
 #include <QFileDialog>
 #include <QMouseEvent>
@@ -50,6 +51,7 @@ CPlaybackWidget::CPlaybackWidget(QWidget* parent, int baseWindow)
     , m_currentPanel(m_list)
     , m_deviceSearch(new CPlaybackSearchDevice(this))
     , m_localSearch(new CPlaybackSearchLocal(this))
+    , m_results(new RecordResultQueue(this))
 {
     setObjectName("MainWidget_CPlaybackWidget");
     createLayout();
@@ -145,19 +147,18 @@ void CPlaybackWidget::connectSearches()
                 &RecordSearchPanel::onChangeRecordPannelType);
     }
     connect(m_deviceSearch, &CPlaybackSearchDevice::isDownloading, m_list, &CPlaybackRecordList::onIsDownloading);
-    connect(m_deviceSearch, &CPlaybackSearchDevice::queryRecord, logic(), &CGlobalLogic::queryDeviceRecordByChannel);
+    connect(m_deviceSearch, &CPlaybackSearchDevice::queryRecord, this, &CPlaybackWidget::onQueryDeviceRecord);
     connect(m_localSearch, &CPlaybackSearchLocal::queryRecord, logic(), &CGlobalLogic::queryLocalRecordByChannel);
+    connect(m_results, &RecordResultQueue::recordSearched, m_list, &CPlaybackRecordList::onRecordSearched);
+    connect(m_results, &RecordResultQueue::recordSearched, m_timeLine, &CPlaybackRecordTime::onRecordSearched);
 }
 
 void CPlaybackWidget::connectRecordPanels()
 {
-    connect(m_panelToggle, &QToolButton::toggled, this, &CPlaybackWidget::showRecordPanel);
+    connect(m_panelToggle, &QToolButton::toggled, this, &CPlaybackWidget::onToggleRecordPannel);
     connect(m_list, &CPlaybackRecordList::playRecords, this, &CPlaybackWidget::onPlaybackRecordsByFile);
     connect(m_list, &CPlaybackRecordList::playAlarmRecord, this, &CPlaybackWidget::onPlaybackAlarmRecord);
-    connect(m_timeLine, &CPlaybackRecordTime::playRecords, this,
-            [this](int row, const QList<Halden_RecordInfo>& records, const QDateTime& start) {
-                startPlayback(m_base + row, records, start);
-            });
+    connect(m_timeLine, &CPlaybackRecordTime::playRecords, this, &CPlaybackWidget::onPlaybackRecordsByTime);
     connect(m_timeLine, &CPlaybackRecordTime::currentItemChanged, this, &CPlaybackWidget::onRowChosen);
     connect(m_grid, &CDisplayWidget::activeWnd, this, &CPlaybackWidget::onActiveWnd);
     connect(m_grid, &CDisplayWidget::activeWnd, m_timeLine, &CPlaybackRecordTime::onChangeCurrentItem);
@@ -167,9 +168,9 @@ void CPlaybackWidget::connectToolStrip()
 {
     using Strip = CPlaybackToolBtnPanel;
     connect(m_strip, &Strip::playOrPause, this, &CPlaybackWidget::onPlayOrPause);
-    connect(m_strip, &Strip::stop, this, [this] { m_currentPanel->StopPlayback(m_activeWindow); });
-    connect(m_strip, &Strip::slow, this, [this] { m_currentPanel->onPlaybackSlowed(activeIndex()); });
-    connect(m_strip, &Strip::fast, this, [this] { m_currentPanel->onPlaybackFasted(activeIndex()); });
+    connect(m_strip, &Strip::stop, this, &CPlaybackWidget::onStopBtnClicked);
+    connect(m_strip, &Strip::slow, this, &CPlaybackWidget::onSlowBtnClicked);
+    connect(m_strip, &Strip::fast, this, &CPlaybackWidget::onFastBtnClicked);
     connect(m_strip, &Strip::openFile, this, &CPlaybackWidget::onOpenFile);
     connect(m_strip, &Strip::emitChangeRecordPanelType, this, &CPlaybackWidget::onToggleRecordPanelType);
     connect(m_strip, &Strip::changeSynPlayState, m_timeLine, &CPlaybackRecordTime::onSynPlayStateChanged);
@@ -179,8 +180,7 @@ void CPlaybackWidget::connectToolStrip()
 
 void CPlaybackWidget::connectFacade()
 {
-    connect(logic(), &CGlobalLogic::recordSearched, m_list, &CPlaybackRecordList::onRecordSearched);
-    connect(logic(), &CGlobalLogic::recordSearched, m_timeLine, &CPlaybackRecordTime::onRecordSearched);
+    connect(logic(), &CGlobalLogic::recordSearched, m_results, &RecordResultQueue::add);
     connect(logic(), &CGlobalLogic::openPlaybackRsp, m_grid, &CDisplayWidget::onOpenVideo);
     connect(logic(), &CGlobalLogic::closePlayBackRsp, this, &CPlaybackWidget::onClosed);
     connect(logic(), &CGlobalLogic::playbackTimePos, this, &CPlaybackWidget::onPlayTimeChanged);
@@ -195,8 +195,16 @@ void CPlaybackWidget::onSearchRecord_CloseAllPlayBack()
 {
     for (int index = 0; index < kLargestSplit; ++index)
         m_currentPanel->StopPlayback(m_base + index);
+    m_results->clear();
     m_list->onClearRecordList();
     m_timeLine->onClearRecordList();
+}
+
+void CPlaybackWidget::onQueryDeviceRecord(long deviceId, int channel, const QDateTime& begin, const QDateTime& end,
+                                          int recordType, int searchNumber)
+{
+    m_results->expect(searchNumber);
+    logic()->queryDeviceRecordByChannel(deviceId, channel, begin, end, recordType, searchNumber);
 }
 
 void CPlaybackWidget::onToggleRecordPanelType(int type)
@@ -205,12 +213,12 @@ void CPlaybackWidget::onToggleRecordPanelType(int type)
     m_currentPanel->hide();
     m_currentPanel = isList ? static_cast<CPlaybackRecordBase*>(m_list) : m_timeLine;
     m_slider->setVisible(isList);
-    showRecordPanel();
+    onToggleRecordPannel(m_panelToggle->isChecked());
 }
 
-void CPlaybackWidget::showRecordPanel()
+void CPlaybackWidget::onToggleRecordPannel(bool shown)
 {
-    m_currentPanel->setVisible(m_panelToggle->isChecked());
+    m_currentPanel->setVisible(shown);
 }
 
 void CPlaybackWidget::onPlayOrPause()
@@ -220,6 +228,21 @@ void CPlaybackWidget::onPlayOrPause()
         m_currentPanel->onPlayOrPause(activeIndex());
     else
         m_currentPanel->onPlayRecord(activeIndex());
+}
+
+void CPlaybackWidget::onStopBtnClicked()
+{
+    m_currentPanel->StopPlayback(m_activeWindow);
+}
+
+void CPlaybackWidget::onSlowBtnClicked()
+{
+    m_currentPanel->onPlaybackSlowed(activeIndex());
+}
+
+void CPlaybackWidget::onFastBtnClicked()
+{
+    m_currentPanel->onPlaybackFasted(activeIndex());
 }
 
 void CPlaybackWidget::onPlaybackRecordsByFile(const QList<Halden_RecordInfo>& records)
@@ -246,6 +269,11 @@ void CPlaybackWidget::onPlaybackAlarmRecord(const Halden_RecordInfo& record)
         m_timeLine->onPlayRecordsDirect(activeIndex(), {record});
 }
 
+void CPlaybackWidget::onPlaybackRecordsByTime(int index, const QList<Halden_RecordInfo>& records, const QDateTime& start)
+{
+    startPlayback(m_base + index, records, start);
+}
+
 bool CPlaybackWidget::startPlayback(int window, const QList<Halden_RecordInfo>& records, const QDateTime& start)
 {
     const bool started = logic()->startPlayback(window, records, start) > 0;
@@ -262,7 +290,7 @@ void CPlaybackWidget::onSeek(int position)
 
 void CPlaybackWidget::onActiveWnd(int index)
 {
-    m_activeWindow = m_base + std::max(index, 0);
+    SetActiveWndNo(m_base + index);
     m_grid->onActiveWnd(index);
     showActiveState();
 }
@@ -296,7 +324,8 @@ void CPlaybackWidget::onClosed(int window)
 void CPlaybackWidget::showActiveState()
 {
     const int speed = logic()->getPlaySpeed(m_activeWindow);
-    m_strip->onSpeedChanged(speed > 0 ? speed : CPlaybackToolBtnPanel::kNormalSpeed);
+    m_strip->onSlowedSpeed(speed);
+    m_strip->onFastedSpeed(speed);
     m_strip->onPlayOrPauseState(logic()->getPlaybackStaus(m_activeWindow) == PlaybackStatus::Playing);
     if (!m_slider->isSliderDown())
         m_slider->setValue(m_positions.value(m_activeWindow));

@@ -15,6 +15,7 @@ class CPlaybackSearchLocal;
 class CPlaybackToolBtnPanel;
 class QSlider;
 class QToolButton;
+class RecordResultQueue;
 
 // The playback page. It keeps no recordings: it passes commands to the current record panel or the facade, and the
 // facade's reports to the panes, the tool strip, the slider and the time line.
@@ -25,6 +26,7 @@ public:
     CPlaybackWidget(QWidget* parent, int baseWindow);
 
     int GetBaseWndID() const { return m_base; }
+    void SetActiveWndNo(int window) { m_activeWindow = std::max(window, m_base); }
     int GetActiveWndNo() const { return m_activeWindow; }
 
 public slots:
@@ -44,12 +46,18 @@ private:
     void connectFacade();
 
     void onSearchRecord_CloseAllPlayBack();
+    void onQueryDeviceRecord(long deviceId, int channel, const QDateTime& begin, const QDateTime& end, int recordType,
+                             int searchNumber);
     void onToggleRecordPanelType(int type);
-    void showRecordPanel();
+    void onToggleRecordPannel(bool shown);
 
     void onPlayOrPause();
+    void onStopBtnClicked();
+    void onSlowBtnClicked();
+    void onFastBtnClicked();
     void onPlaybackRecordsByFile(const QList<Halden_RecordInfo>& records);
     void onPlaybackAlarmRecord(const Halden_RecordInfo& record);
+    void onPlaybackRecordsByTime(int index, const QList<Halden_RecordInfo>& records, const QDateTime& start);
     bool startPlayback(int window, const QList<Halden_RecordInfo>& records, const QDateTime& start = {});
     void onSeek(int position);
 
@@ -73,4 +81,5 @@ private:
     CPlaybackRecordBase* m_currentPanel;
     CPlaybackSearchDevice* m_deviceSearch;
     CPlaybackSearchLocal* m_localSearch;
+    RecordResultQueue* m_results;
 };

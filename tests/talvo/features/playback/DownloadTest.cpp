@@ -2,15 +2,12 @@
 
 #include "CPlaybackRecordList.h"
 #include "FancyMessageBox.h"
+#include "FullDisk.h"
 #include "RowButtonsDelegate.h"
 #include "clips/Clip.h"
 
 #include <QDateTimeEdit>
 #include <QDesktopServices>
-#include <QScopeGuard>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace testing;
 
@@ -165,12 +162,7 @@ TEST_F(DownloadTest, ALostDeviceEndsItWithAMessage)
 TEST_F(DownloadTest, AFullDiskEndsItWithAMessageEvenWhenItsRowIsGone)
 {
     QObject::connect(&logic(), &CGlobalLogic::notice, page.get(), &FancyMessageBox::showMessage);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{2'000'000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+    const FullDisk full(2'000'000);
 
     click(longRow, "Download");
     child<CPlaybackRecordList>(*page)->onClearRecordList();

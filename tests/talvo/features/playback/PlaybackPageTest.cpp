@@ -97,12 +97,49 @@ TEST_F(PlaybackPageTest, DrawsWhatItFindsInTheColoursOfItsTypes)
     }
 }
 
+TEST_F(PlaybackPageTest, ALateResultOfTheLastSearchIsNotListed)
+{
+    search(1);
+    const Halden_RecordInfo late = list->record(0);
+    const auto arrivesLate = [&] {
+        const int rows = list->rowCount();
+        emit logic().recordSearched(late.deviceId, late.channel, late, 0);
+        return list->rowCount() > rows;
+    };
+    EXPECT_TRUE(arrivesLate());
+
+    child<QTabWidget>(*page, "TabSearchRecord")->setCurrentIndex(1);
+    clickButton(*page, "Search");
+    EXPECT_THAT(takeNotices(), ElementsAre("Gatechannel:1no record file"));
+    EXPECT_FALSE(arrivesLate());
+
+    child<QTabWidget>(*page, "TabSearchRecord")->setCurrentIndex(0);
+    search(1);
+    EXPECT_FALSE(arrivesLate());
+}
+
+TEST_F(PlaybackPageTest, AFloodOfResultsIsListedInOrderOverSeveralTurns)
+{
+    constexpr int kResults = 3000;
+    const auto flood = [] {
+        for (int index = 0; index < kResults; ++index)
+            emit logic().recordSearched(7, 0, {7, 0, 0, 0, RecordType::Manual, 0, index, 0, {}, index, index + 1}, 0);
+    };
+    flood();
+    EXPECT_LT(list->rowCount(), kResults);
+    clickButton(*page, "Search");
+    flood();
+    ASSERT_TRUE(waitUntil([&] { return list->rowCount() >= kResults; }));
+    for (int index = 0; index < list->rowCount(); ++index)
+        ASSERT_EQ(list->record(index).startTime, index);
+}
+
 TEST_F(PlaybackPageTest, PlaysTheClickedMomentAndObeysTheButtons)
 {
     search(2);
     const qint64 clicked = clickTimeLine(1, yesterday({0, 40}));
     EXPECT_THAT(timeShownIn(1), isSoonAfter(clicked));
-    EXPECT_EQ(row(1)->currentTime().toSecsSinceEpoch(), reportedTimes[1]);
+    EXPECT_TRUE(waitUntil([&] { return row(1)->currentTime().toSecsSinceEpoch() == reportedTimes[1]; }));
     EXPECT_EQ(statusOfPane(0), PlaybackStatus::Idle);
 
     const std::pair<const char*, const char*> steps[] = {

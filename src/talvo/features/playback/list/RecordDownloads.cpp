@@ -17,22 +17,10 @@ RecordDownloads::RecordDownloads(RecordListModel& model, QObject* parent)
     , m_model(model)
 {
     const CGlobalLogic* logic = CGlobalLogic::Instance();
-    connect(logic, &CGlobalLogic::updateDownloadFilesPos, this,
-            [this](long deviceId, int channel, int, const QByteArray& fileName, const QByteArray&, long thousandths) {
-                onProgress({Kind::ByFile, deviceId, channel, QString::fromUtf8(fileName)}, thousandths);
-            });
-    connect(logic, &CGlobalLogic::updateDownloadFileState, this,
-            [this](long deviceId, int channel, const QByteArray& fileName, int state) {
-                onState({Kind::ByFile, deviceId, channel, QString::fromUtf8(fileName)}, state);
-            });
-    connect(logic, &CGlobalLogic::downloadByTimePosChanged, this,
-            [this](long deviceId, int channel, int, const QString&, const QString& fileName, long thousandths) {
-                onProgress({Kind::ByTime, deviceId, channel, fileName}, thousandths);
-            });
-    connect(logic, &CGlobalLogic::downloadByTimeState, this,
-            [this](long deviceId, int channel, const QString& fileName, int state) {
-                onState({Kind::ByTime, deviceId, channel, fileName}, state);
-            });
+    connect(logic, &CGlobalLogic::updateDownloadFilesPos, this, &RecordDownloads::onUpdateDownloadFilesPos);
+    connect(logic, &CGlobalLogic::updateDownloadFileState, this, &RecordDownloads::onUpdateDownloadFileState);
+    connect(logic, &CGlobalLogic::downloadByTimePosChanged, this, &RecordDownloads::onDownloadByTimePosChanged);
+    connect(logic, &CGlobalLogic::downloadByTimeState, this, &RecordDownloads::onDownloadByTimeState);
 }
 
 void RecordDownloads::downloadFile(int row)
@@ -57,6 +45,28 @@ void RecordDownloads::cancel()
 bool RecordDownloads::isRunningInList() const
 {
     return m_running && rowOf(*m_running) >= 0;
+}
+
+void RecordDownloads::onUpdateDownloadFilesPos(long deviceId, int channel, int, const QByteArray& fileName,
+                                               const QByteArray&, long thousandths)
+{
+    onProgress({Kind::ByFile, deviceId, channel, QString::fromUtf8(fileName)}, thousandths);
+}
+
+void RecordDownloads::onUpdateDownloadFileState(long deviceId, int channel, const QByteArray& fileName, int state)
+{
+    onState({Kind::ByFile, deviceId, channel, QString::fromUtf8(fileName)}, state);
+}
+
+void RecordDownloads::onDownloadByTimePosChanged(long deviceId, int channel, int, const QString&,
+                                                 const QString& fileName, long thousandths)
+{
+    onProgress({Kind::ByTime, deviceId, channel, fileName}, thousandths);
+}
+
+void RecordDownloads::onDownloadByTimeState(long deviceId, int channel, const QString& fileName, int state)
+{
+    onState({Kind::ByTime, deviceId, channel, fileName}, state);
 }
 
 int RecordDownloads::rowOf(const Subject& subject) const

@@ -40,6 +40,13 @@ private:
         }
     };
 
+    void onUpdateDownloadFilesPos(long deviceId, int channel, int handle, const QByteArray& fileName,
+                                  const QByteArray& localPath, long thousandths);
+    void onUpdateDownloadFileState(long deviceId, int channel, const QByteArray& fileName, int state);
+    void onDownloadByTimePosChanged(long deviceId, int channel, int handle, const QString& localPath,
+                                    const QString& fileName, long thousandths);
+    void onDownloadByTimeState(long deviceId, int channel, const QString& fileName, int state);
+
     int rowOf(const Subject& subject) const;
     void onStarted(int row, Kind kind, int handle);
     void onProgress(const Subject& subject, long thousandths);

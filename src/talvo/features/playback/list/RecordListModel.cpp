@@ -22,7 +22,7 @@ bool isRunning(int progress)
     return progress != RecordListModel::kNotStarted && progress < RecordListModel::kComplete;
 }
 
-QString timeDownloadPicture(int progress)
+QString GetTimeDownloadBtnIcon(int progress)
 {
     if (isRunning(progress))
         return QStringLiteral("/icons/TimeDownload%1.png")
@@ -52,7 +52,7 @@ void RecordListModel::append(const Halden_RecordInfo& record)
 void RecordListModel::clear()
 {
     beginResetModel();
-    m_rows = {};
+    m_rows = std::vector<Row>(); // gives the memory back
     m_names.clear();
     endResetModel();
 }
@@ -86,7 +86,7 @@ QVector<RowButton> RecordListModel::buttons(int row) const
     else
         buttons << (isRunning(progress[ByFile]) ? cancel : goToFile);
     if (record.fileSize != 0)
-        buttons << RowButton{RowButton::TimeDownload, timeDownloadPicture(progress[ByTime]), tr("Time Download")};
+        buttons << RowButton{RowButton::TimeDownload, GetTimeDownloadBtnIcon(progress[ByTime]), tr("Time Download")};
     if (isRunning(progress[ByTime]))
         buttons << cancel;
     return buttons;
