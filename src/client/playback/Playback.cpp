@@ -167,6 +167,9 @@ Result<std::unique_ptr<Footage>> Playback::openFootage(const tagHalden_RecordInf
 {
     Player::Outputs toWindow = outputs();
     toWindow.picture = [this, show = std::move(toWindow.picture)](const PictureView& picture) {
+        // A pane that comes on show during a pause has missed the picture.
+        if (const bool rendering = isRendering(); !m_wasRendering.exchange(rendering) && rendering)
+            m_stillsToShow = kStillsPerCommand;
         const bool isStill = m_isPaused && !m_awaitsPicture;
         if (isStill && m_stillsToShow <= 0)
             return;

@@ -64,6 +64,7 @@ private:
     std::atomic<int> m_wantedPosition{-1};   // of the latest seek, which overtakes those that wait
     std::atomic<bool> m_awaitsPicture{true}; // since the last jump
     std::atomic<int> m_stillsToShow{0};
+    std::atomic<bool> m_wasRendering{true}; // at the last picture
     std::atomic<bool> m_hasShownPicture{false};
     std::atomic<bool> m_isClosed{false};
 

@@ -269,7 +269,8 @@ void CPlaybackWidget::onPlaybackAlarmRecord(const Halden_RecordInfo& record)
         m_timeLine->onPlayRecordsDirect(activeIndex(), {record});
 }
 
-void CPlaybackWidget::onPlaybackRecordsByTime(int index, const QList<Halden_RecordInfo>& records, const QDateTime& start)
+void CPlaybackWidget::onPlaybackRecordsByTime(int index, const QList<Halden_RecordInfo>& records,
+                                              const QDateTime& start)
 {
     startPlayback(m_base + index, records, start);
 }

@@ -3,6 +3,7 @@
 
 #include "CDisplayWidget.h"
 #include "CTimePanelItem.h"
+#include "CVideoFrame.h"
 #include "RecordLook.h"
 #include "clips/Framings.h"
 
@@ -180,6 +181,20 @@ TEST_F(PlaybackPageTest, PlaysEveryRowInStepUntilTheNextSearch)
     search(1);
     for (int index = 0; index < 5; ++index)
         EXPECT_EQ(statusOfPane(index), PlaybackStatus::Idle);
+}
+
+TEST_F(PlaybackPageTest, APaneThatComesOnShowDuringAPauseGetsItsPicture)
+{
+    search(5);
+    clickButton(*page, "Sync Play");
+    clickTimeLine(0, yesterday({0, 40}));
+    ASSERT_TRUE(waitUntil([&] { return reportedTimes.contains(4); }));
+    clickButton(*page, "Pause");
+    QTest::qWait(1500); // for so long at most a pause repeats its picture unasked
+
+    clickButton(*page, "split9");
+    EXPECT_TRUE(waitUntil([&] { return page->findChildren<CVideoFrame*>().at(4)->picturesDrawn() > 0; }));
+    EXPECT_EQ(statusOfPane(4), PlaybackStatus::Paused);
 }
 
 TEST_F(PlaybackPageTest, PlaysARowOfTheListAndFollowsTheSlider)
