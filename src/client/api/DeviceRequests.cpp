@@ -102,6 +102,7 @@ int Halden_Client_SycDeviceTime(long deviceId)
     });
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface's signature
 int Halden_Client_QueryDeviceLogInfo(QString deviceName, int, int logType, std::time_t begin, std::time_t end,
                                      int direction)
 {

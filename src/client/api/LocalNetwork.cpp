@@ -12,6 +12,7 @@ int Halden_Client_SearchDevice(Halden_LanDeviceInfo* devices, int* count, bool i
     });
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface's signature
 int Halden_Client_GetLanDeviceInfo(QString lanKey, Halden_LanDeviceInfo* device)
 {
     return askClient([&, key = std::move(lanKey).toStdString()](Client& client) {

@@ -23,7 +23,7 @@ qint64 freeBytes(const QString& disk)
     struct statvfs volume = {};
     if (statvfs(QFile::encodeName(disk).constData(), &volume) != 0)
         return -1;
-    return static_cast<qint64>(volume.f_bavail * volume.f_frsize);
+    return static_cast<qint64>(volume.f_bavail) * static_cast<qint64>(volume.f_frsize);
 }
 
 bool isMountPoint(const std::string& folder)

@@ -150,13 +150,12 @@ long PlayThread::GetAVData(CDataManager& source, Bytes& buffer)
     if (m_pass == Pass::Locating)
         return source.ReadOneFrame(buffer);
 
-    long count = 0;
-    if (source.isFile()) {
-        count = source.Read(buffer);
-    } else if (const std::lock_guard lock(m_requestMutex); !m_request) {
-        // Bytes input after a reset was asked for must wait until it is done.
-        count = source.Read(buffer);
-    }
+    // Bytes input after a reset was asked for must wait until it is done.
+    const auto readStream = [&]() -> long {
+        const std::lock_guard lock(m_requestMutex);
+        return m_request ? 0 : source.Read(buffer);
+    };
+    const long count = source.isFile() ? source.Read(buffer) : readStream();
 
     if (count > 0) {
         m_pass = Pass::Reading;

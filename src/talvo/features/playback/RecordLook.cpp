@@ -31,7 +31,7 @@ QString lengthText(qint64 seconds)
     if (seconds < 60)
         return QString::number(std::max<qint64>(seconds, 0))
                + QCoreApplication::translate("CPlaybackRecordList", "Seconds");
-    const QString minutes =
+    QString minutes =
         QString::number(seconds / 60 % 60) + QCoreApplication::translate("CPlaybackRecordList", "Minutes");
     if (seconds < 3600)
         return minutes;

@@ -47,6 +47,7 @@ public:
 
     // A list of the first channels of an array of flags, and a check box for the flag of the channel chosen in it.
     template <class Field>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved, which the check misses in a template
     Binding& bindChannels(QComboBox* list, QAbstractButton* box, Field&& flags, std::function<int()> channelCount)
     {
         const auto locate = locator(std::forward<Field>(flags));
