@@ -54,7 +54,7 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent)
     QToolButton* apply = form::primaryButton(tr("Apply"), "CommonToolButton");
     form::fill(
         this,
-        form::column({kinds, recording, form::space(form::kSpacing), form::row({apply, form::stretch}), form::stretch},
+        form::column({kinds, recording, form::stretch, form::row({form::stretch, apply, form::stretch})},
                      kSpacing),
         20);
 

@@ -96,6 +96,10 @@ void CThumbnail::paintEvent(QPaintEvent*)
         painter.drawPixmap(area, m_shrunk);
     }
 
+    // Sets the small map off from the large one, which has the same colours.
+    painter.setPen(CStyleManager::color(SkinRole::TextMuted));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
     painter.setPen(Qt::green);
     painter.drawRect(m_picture.isNull() ? area : toThumbnail().mapRect(m_visibleArea).toRect() & area);
 

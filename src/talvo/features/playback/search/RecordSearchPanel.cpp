@@ -18,13 +18,17 @@ QIcon swatch(int recordType)
 {
     QPixmap picture(kSwatchSize, kSwatchSize);
     picture.fill(Qt::transparent);
-    if (recordType != RecordType::All) {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(RecordLook::typeColor(recordType));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    // "All" has a stripe of each type's colour.
+    constexpr int stripeWidth = kSwatchSize / RecordType::Manual;
+    for (int stripe = 0; stripe < RecordType::Manual; ++stripe) {
+        painter.setClipRect(stripe * stripeWidth, 0, stripeWidth, kSwatchSize);
+        painter.setBrush(RecordLook::typeColor(recordType == RecordType::All ? stripe + 1 : recordType));
         painter.drawRoundedRect(picture.rect(), 3, 3);
     }
+    painter.end();
     QIcon icon(picture);
     icon.addPixmap(picture, QIcon::Selected); // not to be tinted
     return icon;

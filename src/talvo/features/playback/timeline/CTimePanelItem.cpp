@@ -94,6 +94,11 @@ void CTimePanelItem::paintMarker(QPainter& painter) const
     QRect label(x + 1, kBarInset, fontMetrics().horizontalAdvance(text) + 2 * kTextPadding, height() - 2 * kBarInset);
     if (label.right() >= width())
         label.moveRight(x - 1);
+    if (m_currentTime.isValid()) {
+        QColor veil = CStyleManager::color(SkinRole::Panel); // to be legible over the recordings' colours
+        veil.setAlphaF(0.7);
+        painter.fillRect(label, veil);
+    }
     painter.setPen(CStyleManager::color(m_currentTime.isValid() ? SkinRole::Text : SkinRole::TextMuted));
     painter.drawText(label, Qt::AlignCenter, text);
     painter.fillRect(x - 1, 0, 2, height(), CStyleManager::color(SkinRole::Danger));
