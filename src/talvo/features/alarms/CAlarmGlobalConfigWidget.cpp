@@ -54,8 +54,7 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent)
     QToolButton* apply = form::primaryButton(tr("Apply"), "CommonToolButton");
     form::fill(
         this,
-        form::column({kinds, recording, form::stretch, form::row({form::stretch, apply, form::stretch})},
-                     kSpacing),
+        form::column({kinds, recording, form::stretch, form::row({form::stretch, apply, form::stretch})}, kSpacing),
         20);
 
     connect(m_alarmRecord, &QCheckBox::toggled, m_preRecord, &QWidget::setEnabled);
