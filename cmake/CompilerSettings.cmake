@@ -2,6 +2,7 @@
 
 set(TALVO_SANITIZERS "" CACHE STRING "Value for -fsanitize=, such as address,undefined")
 option(TALVO_QUICK_BUILD "Leave the program's own layers unoptimised, for short edit-and-run cycles" OFF)
+option(TALVO_UNITY_BUILD "Compile Qt sources in batches: most of a small source's time goes into the headers" OFF)
 
 set(CMAKE_CXX_STANDARD 17)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -29,7 +29,11 @@ endfunction()
 function(talvo_use_precompiled target name)
     target_link_libraries(${target} PRIVATE talvo_uses_${name})
     target_precompile_headers(${target} REUSE_FROM talvo_precompiled_${name})
-    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    set_target_properties(${target} PROPERTIES
+        DEFINE_SYMBOL "" UNITY_BUILD ${TALVO_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 14)
+    if(TALVO_UNITY_BUILD) # GCC takes the batched sources for headers
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
 endfunction()
 
 set(talvo_standard_headers

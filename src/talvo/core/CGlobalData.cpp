@@ -5,7 +5,7 @@
 
 namespace {
 
-std::unique_ptr<CGlobalData> instance;
+std::unique_ptr<CGlobalData> globalData;
 
 auto ofChannel(long deviceId, int channel)
 {
@@ -34,14 +34,14 @@ bool findWindow(const QList<REAL_PLAY_INFO>& list, long deviceId, int channel, i
 
 CGlobalData* CGlobalData::Instance()
 {
-    if (!instance)
-        instance.reset(new CGlobalData);
-    return instance.get();
+    if (!globalData)
+        globalData.reset(new CGlobalData);
+    return globalData.get();
 }
 
 void CGlobalData::UnInstance()
 {
-    instance.reset();
+    globalData.reset();
 }
 
 void CGlobalData::AddDevice(const DEVICE_INFO& device)

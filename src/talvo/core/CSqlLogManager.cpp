@@ -18,7 +18,7 @@ constexpr char kWriterConnection[] = "logs";
 constexpr char kReaderConnection[] = "logs-reader";
 
 std::mutex instanceMutex;
-CSqlLogManager* instance = nullptr;
+CSqlLogManager* logManager = nullptr;
 
 LogDatabase::Selection selectionOf(const QDateTime& begin, const QDateTime& end, int logType, int subType)
 {
@@ -36,15 +36,15 @@ LogDatabase::Selection selectionOf(const QDateTime& begin, const QDateTime& end,
 CSqlLogManager* CSqlLogManager::Instance()
 {
     const std::lock_guard lock(instanceMutex);
-    if (!instance)
-        instance = new CSqlLogManager;
-    return instance;
+    if (!logManager)
+        logManager = new CSqlLogManager;
+    return logManager;
 }
 
 void CSqlLogManager::Uninstance()
 {
     const std::lock_guard lock(instanceMutex);
-    delete std::exchange(instance, nullptr);
+    delete std::exchange(logManager, nullptr);
 }
 
 CSqlLogManager::CSqlLogManager()

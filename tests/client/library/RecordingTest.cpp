@@ -14,7 +14,7 @@ namespace {
 using namespace ClientResult;
 using Records = std::vector<tagHalden_RecordInfo>;
 
-constexpr int kPicturesPerSecond = 10;
+constexpr int kLiveRate = 10;
 constexpr char kChildFolder[] = "TALVO_TEST_FOLDER";
 
 class Recording : public RunningClient {
@@ -117,14 +117,14 @@ TEST_F(Recording, AWindowRecordsEvenHiddenAndItsFilesPlayFromAnyMoment)
     // Counted in pictures, of which a busy machine's devices make fewer in a second.
     FakePane yardstick(kWindowsPerPage);
     Halden_Client_StartPreview(recorder, kWindowsPerPage, 1, StreamType::Main, 0);
-    ASSERT_TRUE(yardstick.waitForPictures(3 * kPicturesPerSecond));
+    ASSERT_TRUE(yardstick.waitForPictures(3 * kLiveRate));
     stopRecording();
     EXPECT_EQ(take(PLAY_RECORD_STATUS).data1, 0);
     ASSERT_EQ(recordings(RecordType::Manual).size(), 1U) << "an unchanged plan starts no new file";
     EXPECT_TRUE(recordings(RecordType::Motion).empty());
 
     const tagHalden_RecordInfo first = recordings()[0];
-    EXPECT_GE(recordedPictureCount(first.fileName), kPicturesPerSecond);
+    EXPECT_GE(recordedPictureCount(first.fileName), kLiveRate);
     const std::vector<long> times = playThrough({first}, first.startTime + 1);
     ASSERT_FALSE(times.empty());
     EXPECT_EQ(times.front(), first.startTime + 1);
@@ -335,7 +335,7 @@ TEST_F(Recording, AKilledProgramLeavesAFileThatIsFoundAndPlays)
         useDisks({qEnvironmentVariable(kChildFolder)});
         FakePane pane(0);
         startRecording();
-        ASSERT_TRUE(pane.waitForPictures(4 * kPicturesPerSecond));
+        ASSERT_TRUE(pane.waitForPictures(4 * kLiveRate));
         std::printf("\nkilled %d %s\n", pane.pictureCount, qPrintable(inHome("")));
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -352,7 +352,7 @@ TEST_F(Recording, AKilledProgramLeavesAFileThatIsFoundAndPlays)
     startIn(lastWords.captured(2));
     const Records found = recordings();
     ASSERT_EQ(found.size(), 1U);
-    EXPECT_GE(recordedPictureCount(found[0].fileName), lastWords.captured(1).toInt() - 2 * kPicturesPerSecond);
+    EXPECT_GE(recordedPictureCount(found[0].fileName), lastWords.captured(1).toInt() - 2 * kLiveRate);
     EXPECT_GE(found[0].endTime - found[0].startTime, 3);
     playThrough(found, found[0].startTime + 1);
 }

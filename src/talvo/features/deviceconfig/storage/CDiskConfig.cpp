@@ -25,7 +25,7 @@ QString sizeText(qint64 megabytes)
     return QString::asprintf("%0.2fGB", static_cast<double>(megabytes) / 1024);
 }
 
-QString timeText(const DEVICE_TIME& time)
+QString diskTimeText(const DEVICE_TIME& time)
 {
     return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month, time.day, time.hour, time.minute,
                              time.second);
@@ -80,7 +80,7 @@ CDiskConfig::CDiskConfig(QWidget* parent)
     header->setSectionResizeMode(QHeaderView::Stretch);
     for (const Column time : {StartTime, EndTime}) {
         header->setSectionResizeMode(time, QHeaderView::Fixed);
-        header->resizeSection(time, fontMetrics().horizontalAdvance(timeText({})) + 2 * form::kMargin);
+        header->resizeSection(time, fontMetrics().horizontalAdvance(diskTimeText({})) + 2 * form::kMargin);
     }
     header->setStretchLastSection(false);
 
@@ -132,7 +132,8 @@ void CDiskConfig::fill()
                 continue;
             appendRow({QStringLiteral("%1-%2").arg(qint64(disk.diskNo) + 1).arg(index + 1), typeText(partition.type),
                        partition.status == 0 ? tr("Normal") : tr("Error"), sizeText(partition.totalSize),
-                       sizeText(partition.freeSize), timeText(partition.startTime), timeText(partition.endTime)},
+                       sizeText(partition.freeSize), diskTimeText(partition.startTime),
+                       diskTimeText(partition.endTime)},
                       diskIndex, index);
             total += partition.totalSize;
             free += partition.freeSize;
