@@ -32,6 +32,12 @@ if(TALVO_SANITIZERS)
     add_link_options(-fsanitize=${TALVO_SANITIZERS})
     # GCC's flow analysis reports paths that only the instrumentation has.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    if(TALVO_SANITIZERS MATCHES "address")
+        add_library(talvo_keep_libraries_loaded OBJECT "${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.c")
+        set(executable "$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>")
+        link_libraries("$<${executable}:talvo_keep_libraries_loaded>")
+        add_link_options("$<${executable}:LINKER:--export-dynamic-symbol=dlclose>")
+    endif()
 endif()
 
 find_program(TALVO_CCACHE ccache)

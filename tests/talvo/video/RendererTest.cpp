@@ -107,11 +107,3 @@ TEST(VideoFrame, EndOfDataMayOutliveTheFrame)
 }
 
 } // namespace
-
-#ifdef __SANITIZE_ADDRESS__
-// Keeps the OpenGL driver loaded: once it is gone, the few blocks that it keeps for itself would count as leaks.
-extern "C" __attribute__((visibility("default"))) int dlclose(void*) noexcept
-{
-    return 0;
-}
-#endif
