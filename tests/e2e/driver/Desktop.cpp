@@ -16,10 +16,15 @@ bool xdotool(const QStringList& arguments)
     return tool.waitForFinished() && tool.exitCode() == 0;
 }
 
+// Gives the window under the pointer a moment to see it arrive before a button goes down.
 QStringList moveTo(const QPoint& place)
 {
-    return {"mousemove", QString::number(place.x()), QString::number(place.y())};
+    return {"mousemove", QString::number(place.x()), QString::number(place.y()), "sleep", "0.05"};
 }
+
+// A person's double click: two clicks a tenth of a second apart, well within any double-click interval. Clicks a
+// millisecond apart can reach the program while the window manager still handles the first.
+constexpr int kClickGapMs = 100;
 
 } // namespace
 
@@ -44,8 +49,8 @@ void Desktop::pointAt(const QPoint& place)
 void Desktop::click(const QPoint& place, Qt::MouseButton button, int times)
 {
     xdotool(moveTo(place) << "click"
-                          << "--repeat" << QString::number(times) << "--delay"
-                          << "1" << (button == Qt::RightButton ? "3" : "1"));
+                          << "--repeat" << QString::number(times) << "--delay" << QString::number(kClickGapMs)
+                          << (button == Qt::RightButton ? "3" : "1"));
 }
 
 void Desktop::drag(const QPoint& from, const QPoint& to)
