@@ -71,8 +71,38 @@ def serve_endless_picture(camera):
     impersonate(camera, answer)
 
 
+def serve_endless_description(camera, in_headers):
+    """Describes the stream in a reply that never ends: a body that claims two gigabytes, or header line after
+    header line. Says how many megabytes the client took."""
+
+    def answer(peer, request):
+        if not request.startswith("DESCRIBE"):
+            reply(peer, request, "200 OK\r\nPublic: DESCRIBE, SETUP, PLAY, TEARDOWN")
+            return
+        sequence = re.search("CSeq: [0-9]+", request)[0]
+        if in_headers:
+            head, filler = f"RTSP/1.0 200 OK\r\n{sequence}\r\n", b"X-Filler: " + b"f" * 100 + b"\r\n"
+        else:
+            head = f"RTSP/1.0 200 OK\r\n{sequence}\r\nContent-Type: application/sdp\r\n"
+            head, filler = head + "Content-Length: 2000000000\r\n\r\n" + DESCRIPTION, b"a=x-filler\r\n"
+        sent = 0
+        camera.say("describing")
+        try:
+            peer.sendall(head.encode())
+            chunk = filler * (2**16 // len(filler))
+            while True:
+                peer.sendall(chunk)
+                sent += len(chunk)
+        finally:
+            camera.say("described", sent >> 20)
+
+    impersonate(camera, answer)
+
+
 def serve_hostile_rtsp(camera):
     if "redirect" in camera.quirks:
         serve_redirection(camera)
     if "endless-picture" in camera.quirks:
         serve_endless_picture(camera)
+    if "endless-description" in camera.quirks or "endless-header" in camera.quirks:
+        serve_endless_description(camera, "endless-header" in camera.quirks)

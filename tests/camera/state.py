@@ -24,6 +24,8 @@ QUIRKS = {
     "deep-reply": "its replies are nested a hundred thousand deep",
     "entities": "its replies define and use XML entities",
     "endless-picture": "a stream's first picture never ends",
+    "endless-description": "a stream's description claims two gigabytes, and never ends",
+    "endless-header": "a stream's description is header line after header line, without end",
     "file-uri": "a stream's address names a file",
     "redirect": "a stream's address redirects to another host, which reports its visitors",
 }
