@@ -30,13 +30,14 @@ def impersonate(camera, answer):
 
 
 def serve_redirection(camera):
-    """Asks for credentials, and then sends the client on to another host."""
-    stranger = socket.create_server(("127.0.0.99", 0))
+    """Asks for credentials, and then sends the client on to another port of its own host, where a stranger
+    reports every visitor."""
+    stranger = socket.create_server((camera.options.host, 0))
 
     def answer(peer, request):
         status = '401 Unauthorized\r\nWWW-Authenticate: Basic realm="camera"'
         if "Authorization" in request:
-            status = f"302 Moved\r\nLocation: rtsp://127.0.0.99:{stranger.getsockname()[1]}/"
+            status = f"302 Moved\r\nLocation: rtsp://{camera.host()}:{stranger.getsockname()[1]}/"
         if request.startswith("OPTIONS"):
             status = "200 OK"
         reply(peer, request, status)
@@ -44,9 +45,8 @@ def serve_redirection(camera):
 
     def listen():
         while True:
-            with stranger.accept()[0] as peer:
-                if peer.recv(4096):
-                    camera.say("stranger")
+            with stranger.accept()[0]:
+                camera.say("stranger")
 
     impersonate(camera, answer)
     in_background(listen)

@@ -27,7 +27,7 @@ QUIRKS = {
     "endless-description": "a stream's description claims two gigabytes, and never ends",
     "endless-header": "a stream's description is header line after header line, without end",
     "file-uri": "a stream's address names a file",
-    "redirect": "a stream's address redirects to another host, which reports its visitors",
+    "redirect": "a stream's address redirects to another port, whose visitors are reported",
 }
 
 USER = "admin"

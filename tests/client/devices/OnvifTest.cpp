@@ -368,7 +368,7 @@ TEST_F(Onvif, AStreamGoesNowhereButToTheCamera)
         EXPECT_EQ(viewer.seen().end, error);
     }
     EXPECT_TRUE(m_camera->waitUntilSaid("redirector 302"));
-    EXPECT_EQ(m_camera->said("stranger"), QStringList());
+    EXPECT_EQ(m_camera->said("stranger"), QStringList()) << "not even the camera's own host is visited again";
 }
 
 TEST_F(Onvif, ClosingEndsEveryWaitForACameraThatHangs)
