@@ -53,11 +53,15 @@ def serve_redirection(camera):
 
 
 def serve_endless_picture(camera):
-    """Sends fragment after fragment of one slice, and says how many megabytes the client took."""
+    """Describes forty pictures in another codec besides, and says what the client sets up. Sends fragment after
+    fragment of one slice, and says how many megabytes the client took."""
+    others = "".join(f"m=video 0 RTP/AVP 26\r\na=control:other{number}\r\n" for number in range(40))
 
     def answer(peer, request):
         status = "200 OK\r\nSession: 1\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1"
-        reply(peer, request, status, DESCRIPTION if request.startswith("DESCRIBE") else "")
+        reply(peer, request, status, DESCRIPTION + others if request.startswith("DESCRIBE") else "")
+        if request.startswith("SETUP"):
+            camera.say("setup")
         if not request.startswith("PLAY"):
             return
         try:

@@ -277,6 +277,7 @@ TEST_F(Onvif, BreaksOffAPictureThatNeverEnds)
     ASSERT_TRUE(m_camera->waitUntilSaid("flooded"));
     const int megabytes = m_camera->said("flooded").first().section(' ', 1).toInt();
     EXPECT_LT(megabytes, 64); // the largest frame, and what the sockets hold
+    EXPECT_EQ(m_camera->said("setup").size(), 8) << "each stream may gather a picture of its own";
     EXPECT_TRUE(waitUntil([&] { return m_events.seen().end; }));
 }
 

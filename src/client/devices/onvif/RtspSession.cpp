@@ -142,6 +142,7 @@ Status RtspSession::connect(const QByteArray& url)
     av_dict_set(&options, "rtsp_transport", "tcp", 0);
     av_dict_set(&options, "protocol_whitelist", "tcp", 0);
     av_dict_set(&options, "allowed_media_types", "video+audio", 0);
+    av_dict_set(&options, "max_streams", "8", 0); // each may gather a picture as large as FFmpeg allows
 
     m_deadline = Clock::now() + kOpenLimit;
     m_opening = input;
