@@ -30,13 +30,14 @@ def impersonate(camera, answer):
 
 
 def serve_redirection(camera):
-    """Asks for credentials, and then sends the client on to another host."""
-    stranger = socket.create_server(("127.0.0.99", 0))
+    """Asks for credentials, and then sends the client on to another port of its own host, where a stranger
+    reports every visitor."""
+    stranger = socket.create_server((camera.options.host, 0))
 
     def answer(peer, request):
         status = '401 Unauthorized\r\nWWW-Authenticate: Basic realm="camera"'
         if "Authorization" in request:
-            status = f"302 Moved\r\nLocation: rtsp://127.0.0.99:{stranger.getsockname()[1]}/"
+            status = f"302 Moved\r\nLocation: rtsp://{camera.host()}:{stranger.getsockname()[1]}/"
         if request.startswith("OPTIONS"):
             status = "200 OK"
         reply(peer, request, status)
@@ -44,20 +45,23 @@ def serve_redirection(camera):
 
     def listen():
         while True:
-            with stranger.accept()[0] as peer:
-                if peer.recv(4096):
-                    camera.say("stranger")
+            with stranger.accept()[0]:
+                camera.say("stranger")
 
     impersonate(camera, answer)
     in_background(listen)
 
 
 def serve_endless_picture(camera):
-    """Sends fragment after fragment of one slice, and says how many megabytes the client took."""
+    """Describes forty pictures in another codec besides, and says what the client sets up. Sends fragment after
+    fragment of one slice, and says how many megabytes the client took."""
+    others = "".join(f"m=video 0 RTP/AVP 26\r\na=control:other{number}\r\n" for number in range(40))
 
     def answer(peer, request):
         status = "200 OK\r\nSession: 1\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1"
-        reply(peer, request, status, DESCRIPTION if request.startswith("DESCRIBE") else "")
+        reply(peer, request, status, DESCRIPTION + others if request.startswith("DESCRIBE") else "")
+        if request.startswith("SETUP"):
+            camera.say("setup")
         if not request.startswith("PLAY"):
             return
         try:
@@ -71,8 +75,38 @@ def serve_endless_picture(camera):
     impersonate(camera, answer)
 
 
+def serve_endless_description(camera, in_headers):
+    """Describes the stream in a reply that never ends: a body that claims two gigabytes, or header line after
+    header line. Says how many megabytes the client took."""
+
+    def answer(peer, request):
+        if not request.startswith("DESCRIBE"):
+            reply(peer, request, "200 OK\r\nPublic: DESCRIBE, SETUP, PLAY, TEARDOWN")
+            return
+        sequence = re.search("CSeq: [0-9]+", request)[0]
+        if in_headers:
+            head, filler = f"RTSP/1.0 200 OK\r\n{sequence}\r\n", b"X-Filler: " + b"f" * 100 + b"\r\n"
+        else:
+            head = f"RTSP/1.0 200 OK\r\n{sequence}\r\nContent-Type: application/sdp\r\n"
+            head, filler = head + "Content-Length: 2000000000\r\n\r\n" + DESCRIPTION, b"a=x-filler\r\n"
+        sent = 0
+        camera.say("describing")
+        try:
+            peer.sendall(head.encode())
+            chunk = filler * (2**16 // len(filler))
+            while True:
+                peer.sendall(chunk)
+                sent += len(chunk)
+        finally:
+            camera.say("described", sent >> 20)
+
+    impersonate(camera, answer)
+
+
 def serve_hostile_rtsp(camera):
     if "redirect" in camera.quirks:
         serve_redirection(camera)
     if "endless-picture" in camera.quirks:
         serve_endless_picture(camera)
+    if "endless-description" in camera.quirks or "endless-header" in camera.quirks:
+        serve_endless_description(camera, "endless-header" in camera.quirks)

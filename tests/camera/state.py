@@ -23,9 +23,11 @@ QUIRKS = {
     "endless-reply": "its replies never end",
     "deep-reply": "its replies are nested a hundred thousand deep",
     "entities": "its replies define and use XML entities",
-    "endless-picture": "a stream's first picture never ends",
+    "endless-picture": "a stream's first picture never ends, and forty more streams are described",
+    "endless-description": "a stream's description claims two gigabytes, and never ends",
+    "endless-header": "a stream's description is header line after header line, without end",
     "file-uri": "a stream's address names a file",
-    "redirect": "a stream's address redirects to another host, which reports its visitors",
+    "redirect": "a stream's address redirects to another port, whose visitors are reported",
 }
 
 USER = "admin"

@@ -7,7 +7,29 @@
 #include <QSet>
 #include <QThread>
 
+extern "C" {
+#include <libavutil/mem.h>
+}
+
+#include <mutex>
+
 namespace halden {
+
+namespace {
+
+// libavformat believes a camera: it allocates a reply's body at the length that the reply gives, and gathers a
+// picture of a codec that we do not play until the camera marks its end. So no single buffer of FFmpeg's, in the
+// whole process, may be larger than this. It is far above the largest that is needed, and the player shares it:
+// a picture plane at the decoders' largest size, 8192 x 4352, is 36 MB, and a frame at the framing's largest 16 MB.
+constexpr std::size_t kLargestMediaBuffer = std::size_t{128} << 20;
+
+void boundMediaBuffers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_max_alloc(kLargestMediaBuffer); });
+}
+
+} // namespace
 
 DeviceNetwork::Options DeviceNetwork::Options::fromEnvironment(const QString& stateFolder)
 {
@@ -20,6 +42,7 @@ DeviceNetwork::DeviceNetwork(Options options)
     , m_site(std::make_unique<sim::Site>(m_options.siteFile, m_options.stateFolder))
     , m_interruptions(std::make_unique<onvif::Interruptions>())
 {
+    boundMediaBuffers();
 }
 
 DeviceNetwork::~DeviceNetwork() = default;

@@ -2,6 +2,9 @@
 #include "Witness.h"
 #include "devices/onvif/RtspSession.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 #include <future>
@@ -78,16 +81,15 @@ TEST_P(OnvifVariety, PlaysTheLargestAndTheSmallestProfile)
 
 INSTANTIATE_TEST_SUITE_P(
     Cameras, OnvifVariety,
-    testing::Values(Variety{"Plain", "--quirk no-replay"},
-                    Variety{"H265MuLaw", "--codec h265 --audio pcmu --quirk media2", {640, 360}, 10},
-                    Variety{"OtherAudio", "--audio aac", {640, 360}, 0}, Variety{"ClockOff", "--quirk clock-off"},
-                    Variety{"PrivateClockOff", "--quirk clock-off --quirk private-clock"},
-                    Variety{"DigestOnly", "--quirk digest-only"}, Variety{"ForeignHost", "--quirk foreign-host"},
-                    Variety{"SetsOnlyInSdp", "--quirk sdp-only"},
-                    Variety{"H265SetsOnlyInSdp", "--codec h265 --quirk sdp-only"},
-                    Variety{"OddSize", "--size 650x366", {650, 366}},
-                    Variety{"TooWideForThePlayer", "--size 5120x160", {400, 224}},
-                    Variety{"TimestampJumps", "--quirk timestamp-jumps"}),
+    testing::Values(
+        Variety{"Plain", "--quirk no-replay"},
+        Variety{"H265MuLaw", "--codec h265 --audio pcmu --quirk media2", {640, 360}, 10},
+        Variety{"OtherAudio", "--audio aac", {640, 360}, 0}, Variety{"ClockOff", "--quirk clock-off"},
+        Variety{"PrivateClockOff", "--quirk clock-off --quirk private-clock"},
+        Variety{"DigestOnly", "--quirk digest-only"}, Variety{"ForeignHost", "--quirk foreign-host"},
+        Variety{"SetsOnlyInSdp", "--quirk sdp-only"}, Variety{"H265SetsOnlyInSdp", "--codec h265 --quirk sdp-only"},
+        Variety{"OddSize", "--size 650x366", {650, 366}}, Variety{"TooWideForThePlayer", "--size 5120x160", {400, 224}},
+        Variety{"TimestampJumps", "--quirk timestamp-jumps"}, Variety{"Largest", "--size 4096x3000", {4096, 3000}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Onvif, TellsItsClassAndChannelsAndPretendsNothingElse)
@@ -275,7 +277,73 @@ TEST_F(Onvif, BreaksOffAPictureThatNeverEnds)
     ASSERT_TRUE(m_camera->waitUntilSaid("flooded"));
     const int megabytes = m_camera->said("flooded").first().section(' ', 1).toInt();
     EXPECT_LT(megabytes, 64); // the largest frame, and what the sockets hold
+    EXPECT_EQ(m_camera->said("setup").size(), 8) << "each stream may gather a picture of its own";
     EXPECT_TRUE(waitUntil([&] { return m_events.seen().end; }));
+}
+
+// How much more memory this process has held at its most since this was made, in MB.
+class MemoryPeak {
+public:
+    MemoryPeak()
+        : m_start(resident("VmRSS"))
+    {
+        QFile peak("/proc/self/clear_refs");
+        if (!peak.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || peak.write("5") != 1)
+            ADD_FAILURE() << "the peak cannot be reset";
+    }
+
+    int growth() const { return resident("VmHWM") - m_start; }
+
+private:
+    static int resident(const char* field)
+    {
+        QFile status("/proc/self/status");
+        status.open(QIODevice::ReadOnly);
+        const QRegularExpression line(QString(field) + R"(:\s*(\d+) kB)");
+        return line.match(status.readAll()).captured(1).toInt() / 1024;
+    }
+
+    int m_start;
+};
+
+TEST_F(Onvif, GivesUpADescriptionThatNeverEnds)
+{
+    for (const auto& [quirk, error] :
+         {std::pair("endless-description", Error::ConnectFailed), {"endless-header", Error::Timeout}}) {
+        start(QString("--quirk ") + quirk);
+        ASSERT_TRUE(m_device->login());
+        const MemoryPeak memory;
+        Witness viewer;
+        const auto stream = watch(viewer);
+        ASSERT_TRUE(waitUntil([&] { return viewer.seen().end; })) << quirk;
+        EXPECT_EQ(viewer.seen().end, error) << quirk;
+        ASSERT_TRUE(m_camera->waitUntilSaid("described")) << quirk;
+        EXPECT_LT(m_camera->said("described").first().section(' ', 1).toInt(), 64) << quirk;
+        EXPECT_LT(memory.growth(), 200) << quirk;
+    }
+}
+
+TEST_F(Onvif, AReplyWithoutEndBlocksNeitherAnotherCameraNorClosing)
+{
+    TestCamera other;
+    const auto otherDevice =
+        m_network.connect({Vendor::Onvif, "127.0.0.1", other.port(), {}, {"admin", "secret"}}, m_events);
+    ASSERT_TRUE(otherDevice->login());
+    Witness otherViewer;
+    const auto otherStream = otherDevice->openLive(0, StreamKind::Extra, otherViewer);
+    ASSERT_TRUE(otherStream && otherViewer.waitForPictures(1));
+
+    start("--quirk endless-header");
+    ASSERT_TRUE(m_device->login());
+    auto stream = watch(m_events);
+    ASSERT_TRUE(m_camera->waitUntilSaid("describing"));
+    EXPECT_TRUE(otherViewer.waitForPictures(25));
+    const auto closing = std::chrono::steady_clock::now();
+    stream.reset();
+    m_device->close();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 1s);
+    EXPECT_TRUE(m_camera->waitUntilSaid("described")); // the client hung up
+    EXPECT_EQ(m_events.seen().end, std::nullopt);
 }
 
 TEST_F(Onvif, RefusesHostileReplies)
@@ -301,7 +369,7 @@ TEST_F(Onvif, AStreamGoesNowhereButToTheCamera)
         EXPECT_EQ(viewer.seen().end, error);
     }
     EXPECT_TRUE(m_camera->waitUntilSaid("redirector 302"));
-    EXPECT_EQ(m_camera->said("stranger"), QStringList());
+    EXPECT_EQ(m_camera->said("stranger"), QStringList()) << "not even the camera's own host is visited again";
 }
 
 TEST_F(Onvif, ClosingEndsEveryWaitForACameraThatHangs)

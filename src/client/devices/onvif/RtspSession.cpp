@@ -2,6 +2,10 @@
 
 #include "records/media/FxHeader.h"
 
+extern "C" {
+#include <libavutil/opt.h>
+}
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -73,8 +77,8 @@ RtspSession::~RtspSession()
 int RtspSession::shouldStop(void* session)
 {
     auto& self = *static_cast<RtspSession*>(session);
-    return Clock::now() > self.m_deadline || (!self.m_closing && self.m_cancelled()) || self.leftTheCamera()
-           || self.isFlooded();
+    self.allowNoOtherConnection();
+    return Clock::now() > self.m_deadline || (!self.m_closing && self.m_cancelled()) || self.isFlooded();
 }
 
 // libavformat gathers a picture until the next one begins, however large it grows.
@@ -89,16 +93,13 @@ bool RtspSession::isFlooded()
     return m_flooded;
 }
 
-// libavformat follows a redirection anywhere and takes the credentials along, but it asks before it sends.
-bool RtspSession::leftTheCamera() const
+// libavformat follows a redirection wherever it points, takes the credentials along, and first looks up a host name,
+// which nothing interrupts. A session over TCP needs no connection but its first, which has passed the list of
+// protocols by the time this is first asked: emptying the list refuses any other before its host is looked up.
+void RtspSession::allowNoOtherConnection()
 {
-    if (!m_opening || !m_opening->url)
-        return false;
-    std::array<char, 16> protocol{};
-    std::array<char, 128> host{};
-    av_url_split(protocol.data(), protocol.size(), nullptr, 0, host.data(), host.size(), nullptr, nullptr, 0,
-                 m_opening->url);
-    return qstrcmp(protocol.data(), "rtsp") != 0 || QHostAddress(QString(host.data())) != m_host;
+    if (m_opening && !m_othersRefused)
+        m_othersRefused = av_opt_set(m_opening, "protocol_whitelist", "", 0) == 0;
 }
 
 Error RtspSession::errorOf(int code) const
@@ -126,7 +127,6 @@ Status RtspSession::open(SoapClient& soap, const Service& media, const MediaProf
     const Result<QByteArray> url = streamUrl(holder["Uri"].text(), soap.host(), soap.credentials());
     if (!url)
         return url.error();
-    m_host = soap.host();
     m_meter = FrameRateMeter(profile.frameRate);
     const Status connected = connect(*url);
     return connected ? selectStreams() : connected;
@@ -142,6 +142,7 @@ Status RtspSession::connect(const QByteArray& url)
     av_dict_set(&options, "rtsp_transport", "tcp", 0);
     av_dict_set(&options, "protocol_whitelist", "tcp", 0);
     av_dict_set(&options, "allowed_media_types", "video+audio", 0);
+    av_dict_set(&options, "max_streams", "8", 0); // each may gather a picture as large as FFmpeg allows
 
     m_deadline = Clock::now() + kOpenLimit;
     m_opening = input;

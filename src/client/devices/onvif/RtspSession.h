@@ -47,7 +47,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     static int shouldStop(void* session);
-    bool leftTheCamera() const;
+    void allowNoOtherConnection();
     bool isFlooded();
     Status connect(const QByteArray& url);
     Status selectStreams();
@@ -59,7 +59,7 @@ private:
     Clock::time_point m_keyFrameDeadline;
     bool m_closing = false;
     bool m_flooded = false;
-    QHostAddress m_host;
+    bool m_othersRefused = false;
     AVFormatContext* m_opening = nullptr; // the input, while it is being opened
     av::Owned<AVFormatContext> m_input;
     av::Owned<AVPacket> m_packet{av_packet_alloc()};
