@@ -98,7 +98,8 @@ template <bool Writes>
 int RecordingDevice::callback(unsigned long id, unsigned long wideChannel, char* buffer, long size, unsigned long user,
                               unsigned long* length)
 {
-    auto& device = *reinterpret_cast<RecordingDevice*>(user); // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the callback's convention
+    auto& device = *reinterpret_cast<RecordingDevice*>(user);
     const int block = static_cast<int>(id);
     EXPECT_TRUE(block == DeviceBlock::LogSearch || wideChannel >> 32 == 0);
     const int channel = block == DeviceBlock::LogSearch ? -1 : static_cast<int>(wideChannel);

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QImage>
+
 #include <random>
 
 using testing::IsEmpty;
@@ -65,6 +67,28 @@ TEST(StartAndQuit, TheInstalledProgramRestartsOnceForANewLanguage)
     EXPECT_EQ(me.instances().size(), 1);
     me.quit();
     EXPECT_THAT(me.instances(), IsEmpty());
+}
+
+TEST(StartAndQuit, TheInstalledDesktopEntryStartsTheInstalledProgramWithItsIcon)
+{
+    const QTemporaryDir prefix;
+    ASSERT_EQ(QProcess::execute("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()}), 0);
+    const QString entry = prefix.filePath("share/applications/talvo.desktop");
+    EXPECT_EQ(QProcess::execute("desktop-file-validate", {entry}), 0);
+
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QFile::ReadOnly | QFile::Text));
+    QMap<QString, QString> keys;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals > 0)
+            keys.insert(line.left(equals), line.mid(equals + 1));
+    }
+    const QFileInfo command(QString(keys.value("Exec")).remove('"'));
+    EXPECT_TRUE(command.isExecutable());
+    EXPECT_EQ(command.canonicalFilePath(), QFileInfo(prefix.filePath("lib/talvo/bin/Talvo")).canonicalFilePath());
+    EXPECT_TRUE(keys.value("Icon").startsWith(prefix.path() + '/'));
+    EXPECT_EQ(QImage(keys.value("Icon")).size(), QSize(128, 128));
 }
 
 TEST(StartAndQuit, DamagedFilesDoNotKeepTheOperatorOut)

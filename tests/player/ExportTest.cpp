@@ -20,7 +20,8 @@ protected:
             std::atomic<bool> ended{false};
         } reports;
         const ConvertProgressCallBack note = [](long done, long total, unsigned long user) {
-            auto& to = *reinterpret_cast<Reports*>(user); // NOLINT(performance-no-int-to-ptr)
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): the callback's convention
+            auto& to = *reinterpret_cast<Reports*>(user);
             to.done.push_back(done);
             to.ended = done == total || done < 0;
         };

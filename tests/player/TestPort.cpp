@@ -68,7 +68,7 @@ TestPort::~TestPort()
 
 void TestPort::record(long user, const std::function<void(TestPort&, Seen&)>& change)
 {
-    auto& self = *reinterpret_cast<TestPort*>(user); // NOLINT(performance-no-int-to-ptr)
+    auto& self = *reinterpret_cast<TestPort*>(user); // NOLINT(performance-no-int-to-ptr): the callback's convention
     const std::lock_guard lock(self.m_mutex);
     change(self, self.m_seen);
 }

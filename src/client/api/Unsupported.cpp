@@ -36,12 +36,14 @@ int Halden_Client_RemoveDeviceFromUser(const char*, long)
 }
 
 // Device passwords are sealed with this installation's key, so the list does not travel.
-int Halden_Client_ExportDevicesDB(QString) // NOLINT(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface's signature
+int Halden_Client_ExportDevicesDB(QString)
 {
     return ClientResult::NotSupported;
 }
 
-int Halden_Client_ImportDevicesDB(QString) // NOLINT(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface's signature
+int Halden_Client_ImportDevicesDB(QString)
 {
     return ClientResult::NotSupported;
 }

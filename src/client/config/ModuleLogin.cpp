@@ -8,7 +8,8 @@ namespace {
 
 ModuleLogin::Blocks& blocksOf(unsigned long user)
 {
-    return *reinterpret_cast<ModuleLogin::Blocks*>(user); // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the callback's convention
+    return *reinterpret_cast<ModuleLogin::Blocks*>(user);
 }
 
 int readBlock(unsigned long id, unsigned long channel, char* buffer, long size, unsigned long user,

@@ -13,8 +13,7 @@ namespace {
 QString textOf(const QWidget& widget)
 {
     for (const char* property : {"accessibleName", "text", "currentText", "title"}) {
-        const QString text = widget.property(property).toString();
-        if (!text.isEmpty())
+        if (QString text = widget.property(property).toString(); !text.isEmpty())
             return text;
     }
     return widget.isWindow() ? widget.windowTitle() : widget.toolTip();

@@ -42,5 +42,6 @@ void FakePane::slot_BufferChange(ulong address, int width, int height, int byteC
     EXPECT_EQ(byteCount, width * height * 3 / 2);
     ++pictureCount;
     size = {width, height};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the slot's signature carries the picture's address
     luma = QByteArray(reinterpret_cast<const char*>(address), width * height);
 }

@@ -131,8 +131,8 @@ TEST(SavedPassword, ComesBackAtEveryPadding)
 
 TEST(SavedPassword, ABadCipherTextLeavesTheOutputAlone)
 {
-    for (const std::string& hex :
-         {std::string("0123456789abcdef"), std::string("ABC"), std::string(12, 'A'), std::string(2 * 104, 'A')}) {
+    for (const std::string& hex : {std::string("0123456789abcdef"), std::string("ABC"), std::string(12, 'A'),
+                                   std::string(2 * std::size_t{104}, 'A')}) {
         char text[256] = "untouched";
         EXPECT_FALSE(DecryptStringEX(hex.c_str(), text)) << hex;
         EXPECT_STREQ(text, "untouched");

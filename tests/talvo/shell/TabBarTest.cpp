@@ -25,6 +25,7 @@ struct TabBarTest : testing::Test {
                 idAt[tab->x()] = tab->tabInfo().id;
         }
         std::vector<int> ids;
+        ids.reserve(idAt.size());
         for (const auto [x, id] : idAt)
             ids.push_back(id);
         return ids;

@@ -123,10 +123,12 @@ bool CVideoFrame::takePicture(ulong address, QSize size, int byteCount)
     if (!YuvPicture::fits(size, byteCount))
         return false;
     // A hidden frame copies nothing, and must not come back showing an older picture than the one it missed.
-    if (isVisible())
-        m_picture.assign(reinterpret_cast<const std::uint8_t*>(address), size); // NOLINT(performance-no-int-to-ptr)
-    else
+    if (isVisible()) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the slot's signature carries the picture's address
+        m_picture.assign(reinterpret_cast<const std::uint8_t*>(address), size);
+    } else {
         m_picture.clear();
+    }
     m_pictureIsNew = true;
     return true;
 }

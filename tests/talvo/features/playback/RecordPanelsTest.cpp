@@ -64,7 +64,7 @@ TEST(TimeScaleTest, BarsTicksAndClicksAgreeAtEveryZoom)
             ASSERT_EQ(scale.timeToPixel(scale.pixelToTime(x)), x);
     }
     scale.setDate(kDay.addDays(1));
-    EXPECT_EQ(scale.pixelToTime(500), at(12) + 24 * 3600);
+    EXPECT_EQ(scale.pixelToTime(500), QDateTime(kDay.addDays(1), QTime(12, 0)).toSecsSinceEpoch());
 }
 
 TEST_F(RecordPanelsTest, ADragPansAndOnlyAClickSeeks)
