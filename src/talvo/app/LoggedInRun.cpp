@@ -17,8 +17,11 @@
 #include "UserSettings.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QThread>
+#include <QWindow>
 
 namespace {
 
@@ -48,6 +51,23 @@ void parse_preview_start_tour(CTalvoMainWidget& window)
         livePage(0)->onTriggerFunction(CVToolBtnPanel::Tour);
 }
 
+// The window system puts the splash on the screen a little after show(), and what is painted before that is lost: the
+// splash would stand there black while the main window is built. So it is painted once it is exposed.
+void showPainted(QSplashScreen& splash)
+{
+    constexpr int kLongestWaitMs = 500;
+    constexpr int kPollMs = 5;
+    splash.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!splash.windowHandle()->isExposed() && waited.elapsed() < kLongestWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(kPollMs);
+    }
+    splash.showMessage(QObject::tr("Loading"), Qt::AlignLeft | Qt::AlignBottom, Qt::white);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 // Standard cameras are left alone: setting their clock takes them off their time server.
 void syncClockAtLogin(long deviceId, int status)
 {
@@ -66,10 +86,8 @@ LoggedInRun::LoggedInRun()
     QApplication::setQuitOnLastWindowClosed(true);
 
     QSplashScreen splash(CStyleManager::pixmap("/logos/logo.png"));
-    if (!splash.pixmap().isNull()) {
-        splash.show();
-        splash.showMessage(QObject::tr("Loading"), Qt::AlignLeft | Qt::AlignBottom, Qt::white);
-    }
+    if (!splash.pixmap().isNull())
+        showPainted(splash);
 
     createMainWindow();
     CGlobalLogic::Instance()->updateDeviceList();
@@ -128,7 +146,7 @@ void LoggedInRun::showAlarmCounter()
                      &CTalvoMainWidget::onSelectedFuction);
     QObject::connect(CModelManager::Instance(), &CModelManager::updateUnprocessedAlarmNum, counter,
                      &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
-    counter->move(wholeDesktop().width() - counter->width() - 40, 70);
+    counter->move(CDesktopInfoTipWidget::firstPlace(QGuiApplication::primaryScreen()->availableGeometry()));
     counter->show();
 }
 

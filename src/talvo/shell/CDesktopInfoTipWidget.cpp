@@ -55,6 +55,12 @@ CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget* parent)
     connect(pages, &CFuncWidgetManager::setAlarmTipWidget, this, &CDesktopInfoTipWidget::onSetAlarmTipWidget);
 }
 
+QPoint CDesktopInfoTipWidget::firstPlace(const QRect& desktop)
+{
+    constexpr int kBelowTitle = 40; // centred in the bar under a usual title
+    return {desktop.right() + 1 - kReachFromRight, desktop.top() + kBelowTitle};
+}
+
 void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
 {
     showCount(std::max(0, unprocessed));
@@ -63,7 +69,7 @@ void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
 void CDesktopInfoTipWidget::showCount(int count)
 {
     const QString text = QString::number(count);
-    const QString colour = count > 0 ? "color: red" : "color: black";
+    const QString colour = "color: " + CStyleManager::color(count > 0 ? SkinRole::Danger : SkinRole::Text).name();
     if (m_countLabel->styleSheet() != colour)
         m_countLabel->setStyleSheet(colour);
     m_countLabel->setFont(fontToFit(text, m_countWidth));
