@@ -55,12 +55,6 @@ CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget* parent)
     connect(pages, &CFuncWidgetManager::setAlarmTipWidget, this, &CDesktopInfoTipWidget::onSetAlarmTipWidget);
 }
 
-QPoint CDesktopInfoTipWidget::firstPlace(const QRect& desktop)
-{
-    constexpr int kBelowTitle = 40; // centred in the bar under a usual title
-    return {desktop.right() + 1 - kReachFromRight, desktop.top() + kBelowTitle};
-}
-
 void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
 {
     showCount(std::max(0, unprocessed));

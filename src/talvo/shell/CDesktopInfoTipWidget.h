@@ -12,11 +12,6 @@ class CDesktopInfoTipWidget : public QWidget {
 public:
     explicit CDesktopInfoTipWidget(QWidget* parent = nullptr);
 
-    // The counter first stands in the free band of a maximised main window's top bar, left of the bar's own buttons
-    // (about, skin, update and the hidden tabs). This is how far it reaches in from the desktop's right edge.
-    static constexpr int kReachFromRight = 300;
-    static QPoint firstPlace(const QRect& desktop);
-
 public slots:
     void onUpdateUnprocessedInfoNum(int total, int unprocessed);
     // Hides the counter, or shows it again.

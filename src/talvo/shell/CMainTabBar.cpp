@@ -2,7 +2,6 @@
 
 #include "CAboutDialog.h"
 #include "CAppVersionInfo.h"
-#include "CDesktopInfoTipWidget.h"
 #include "CFuncWidgetManager.h"
 #include "CGlobalLogic.h"
 #include "CMainIni.h"
@@ -25,7 +24,6 @@ namespace {
 constexpr int kRightMargin = 60;
 constexpr int kHiddenTabsMenuShift = 40;
 constexpr QSize kTitleButtonSize{18, 18};
-constexpr int kGapBeforeCounter = 16;
 
 // The skin menu shows folder names translated.
 [[maybe_unused]] constexpr const char* kDefaultSkin = QT_TRANSLATE_NOOP("CMainTabBar", "default");
@@ -65,7 +63,6 @@ CMainTabBar::CMainTabBar(QWidget* parent)
     setObjectName("MainTabBar");
 
     connect(m_faces, &QButtonGroup::idClicked, this, &CMainTabBar::selectedFunction);
-    window()->installEventFilter(this);
 }
 
 void CMainTabBar::addLogo()
@@ -76,7 +73,6 @@ void CMainTabBar::addLogo()
     logo->setFixedSize(picture.size() / picture.devicePixelRatio());
     m_layout->addWidget(logo);
     m_reservedWidth += logo->width();
-    m_tabsLeft = logo->width();
 }
 
 void CMainTabBar::addButtons()
@@ -202,14 +198,10 @@ void CMainTabBar::closeTab(int id, bool reset)
     updateHiddenTabsButton();
 }
 
-// The reserved width includes one tab, so the last tab may begin anywhere inside the rest. In a maximised window the
-// tabs also stay clear of the place where the desktop alarm counter first stands.
+// The reserved width includes one tab, so the last tab may begin anywhere inside the rest.
 int CMainTabBar::capacity() const
 {
-    int room = width() - m_reservedWidth + m_tabWidth - 1;
-    if (window()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        room = std::min(room, width() - CDesktopInfoTipWidget::kReachFromRight - kGapBeforeCounter - m_tabsLeft);
-    return std::max(0, room / m_tabWidth);
+    return std::max(0, (width() - m_reservedWidth + m_tabWidth - 1) / m_tabWidth);
 }
 
 // A tab that cannot be closed stands first, any other directly after the first.
@@ -240,26 +232,14 @@ void CMainTabBar::updateHiddenTabsButton()
     m_hiddenTabsButton->setVisible(!m_hidden.isEmpty());
 }
 
-void CMainTabBar::fitTabs()
+void CMainTabBar::resizeEvent(QResizeEvent* event)
 {
     while (m_shown.size() > capacity())
         hideLastShown();
     while (m_shown.size() < capacity() && !m_hidden.isEmpty())
         showLastHidden();
     updateHiddenTabsButton();
-}
-
-void CMainTabBar::resizeEvent(QResizeEvent* event)
-{
-    fitTabs();
     CTitleBar::resizeEvent(event);
-}
-
-bool CMainTabBar::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == window() && event->type() == QEvent::WindowStateChange)
-        fitTabs();
-    return CTitleBar::eventFilter(watched, event);
 }
 
 void CMainTabBar::paintEvent(QPaintEvent*)

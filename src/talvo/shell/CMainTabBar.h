@@ -58,7 +58,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -74,7 +73,6 @@ private:
     void choose(int id);
 
     int capacity() const;
-    void fitTabs();
     void bringToFront(CMainTab* tab);
     void hideLastShown();
     void showLastHidden();
@@ -85,7 +83,6 @@ private:
     QToolButton* m_hiddenTabsButton = nullptr;
     int m_tabWidth;
     int m_reservedWidth = 0; // for everything that is not a tab
-    int m_tabsLeft = 0;      // where the first tab begins
 
     int m_nextId = 0;
     QMap<int, CMainTab*> m_tabs;

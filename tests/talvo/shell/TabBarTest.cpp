@@ -1,4 +1,3 @@
-#include "CDesktopInfoTipWidget.h"
 #include "CGlobalLogic.h"
 #include "CMainTab.h"
 #include "CMainTabBar.h"
@@ -56,32 +55,6 @@ TEST_F(TabBarTest, TabsThatDoNotFitWaitAndComeBack)
     makeRoom(350);
     EXPECT_THAT(shownTabs(), ElementsAre(0, 1, 3, 2));
     EXPECT_FALSE(child(bar, "BtnHidenTabs")->isVisible());
-}
-
-TEST_F(TabBarTest, AMaximisedWindowKeepsItsTabsClearOfTheAlarmCounter)
-{
-    window.show();
-    makeRoom(CDesktopInfoTipWidget::kReachFromRight + 100);
-    for (int id = 0; id < 6; ++id)
-        bar.addTab(QString::number(id), {}, id > 0, nullptr, id);
-    const auto rightEdgeOfTabs = [this] {
-        int edge = 0;
-        for (const CMainTab* tab : bar.findChildren<CMainTab*>()) {
-            if (tab->isVisible())
-                edge = std::max(edge, tab->geometry().right() + 1);
-        }
-        return edge;
-    };
-    const std::size_t inNormalWindow = shownTabs().size();
-    ASSERT_GT(rightEdgeOfTabs(), bar.width() - CDesktopInfoTipWidget::kReachFromRight);
-
-    window.setWindowState(Qt::WindowMaximized);
-    EXPECT_LT(shownTabs().size(), inNormalWindow);
-    EXPECT_LE(rightEdgeOfTabs(), bar.width() - CDesktopInfoTipWidget::kReachFromRight);
-    EXPECT_TRUE(child(bar, "BtnHidenTabs")->isVisible());
-
-    window.setWindowState(Qt::WindowNoState);
-    EXPECT_EQ(shownTabs().size(), inNormalWindow);
 }
 
 TEST_F(TabBarTest, OnlyLongTitlesGetASecondLine)
