@@ -30,16 +30,6 @@ QRect wholeDesktop()
     return QGuiApplication::primaryScreen()->virtualGeometry();
 }
 
-// Where the alarm counter first stands: in the band of a maximised main window's top bar, clear of the bar's own
-// buttons on the right (about, skin, update and the hidden tabs, 160 pixels with the bar's margin).
-QPoint alarmCounterPlace(QSize counter)
-{
-    constexpr int kClearOfBarButtons = 180;
-    constexpr int kBelowTitle = 40;
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    return {desktop.right() + 1 - kClearOfBarButtons - counter.width(), desktop.top() + kBelowTitle};
-}
-
 CRealPlayWidget* livePage(int index)
 {
     return static_cast<CRealPlayWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(livePageId(index)));
@@ -156,7 +146,7 @@ void LoggedInRun::showAlarmCounter()
                      &CTalvoMainWidget::onSelectedFuction);
     QObject::connect(CModelManager::Instance(), &CModelManager::updateUnprocessedAlarmNum, counter,
                      &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
-    counter->move(alarmCounterPlace(counter->size()));
+    counter->move(wholeDesktop().width() - counter->width() - 40, 70);
     counter->show();
 }
 
