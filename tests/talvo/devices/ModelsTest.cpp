@@ -112,6 +112,52 @@ TEST_F(DeviceTreesTest, IconsFollowStreamsSourcesAndConnections)
     EXPECT_TRUE(showsIcon(camera, "IPC_Disconnected"));
 }
 
+// The trees whose channels start over on every connection keep their items, so that views keep their place; a
+// site of thousands of devices would otherwise take a time that grows with its square to connect.
+TEST_F(DeviceTreesTest, EveryConnectionStartsTheChannelsOverInPlace)
+{
+    Halden_DeviceInfo recorder = addConnected(1, DeviceClass::Dvr, 2, 1);
+    for (const ModelType type : {MT_DEVICE_CHECK_TREE, MT_SOURCE_TREE}) {
+        SCOPED_TRACE(type);
+        QStandardItem* device = trees.deviceItem(type, 1);
+        trees.setChannelNames(1, {"Gate", "Yard", "Roof"});
+        trees.setChannelSources(1, 0, {false, false});
+        if (type == MT_DEVICE_CHECK_TREE)
+            device->child(0)->setCheckState(Qt::Checked);
+        const QPersistentModelIndex first = device->child(0)->index();
+        const QSignalSpy removals(trees.model(type), &QAbstractItemModel::rowsAboutToBeRemoved);
+
+        trees.setConnected(recorder);
+        const QStringList names = type == MT_SOURCE_TREE ? QStringList{"Channel1", "Channel2"}
+                                                         : QStringList{"Channel1", "Channel2", "Channel3"};
+        EXPECT_EQ(childTexts(device), names);
+        for (int row = 0; row < device->rowCount(); ++row) {
+            const QStandardItem* channel = device->child(row);
+            EXPECT_EQ(channel->checkState(), Qt::Unchecked);
+            EXPECT_EQ(channel->toolTip(), names[row]);
+            EXPECT_EQ(channel->data(ROLE_CHANNEL_STATUS).toInt(), 1);
+            EXPECT_TRUE(showsIcon(channel, "Channel_Disconnected"));
+        }
+        EXPECT_TRUE(first.isValid());
+        EXPECT_EQ(removals.size(), 0);
+    }
+
+    // A device may come back with fewer or more channels.
+    recorder.analogChannels = 1;
+    trees.setConnected(recorder);
+    EXPECT_EQ(channelCounts(1), (std::vector<int>{3, 2, -1, 1, 0}));
+    recorder.analogChannels = 3;
+    recorder.digitalChannels = 2;
+    trees.setConnected(recorder);
+    EXPECT_EQ(channelCounts(1), (std::vector<int>{3, 5, -1, 3, 0}));
+    const QStandardItem* added = trees.channelItem(MT_DEVICE_CHECK_TREE, 1, 4);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->text(), "Channel5");
+    EXPECT_TRUE(added->isCheckable());
+    EXPECT_EQ(added->data(ROLE_ID).toInt(), 4);
+    EXPECT_EQ(added->data(ROLE_OWNER_DEVICE).toInt(), 1);
+}
+
 TEST_F(DeviceTreesTest, DevicesMoveWithTheirChannelsAndGoWithTheirGroup)
 {
     trees.addGroup(7, "Yard");

@@ -90,27 +90,45 @@ int shownChannelCount(ModelType type, const Halden_DeviceInfo& device)
     return type == MT_SOURCE_TREE ? device.analogChannels : device.channelCount();
 }
 
-void removeChannels(QStandardItem& deviceItem)
+// What a channel shows before its device has told its name and state.
+void resetChannel(QStandardItem& item, int channel, const Halden_DeviceInfo& device)
 {
-    if (deviceItem.hasChildren())
-        deviceItem.removeRows(0, deviceItem.rowCount());
+    setName(item, DeviceTrees::defaultChannelName(channel));
+    if (item.isCheckable())
+        item.setCheckState(Qt::Unchecked);
+    item.setData(0, ROLE_IS_IPC);
+    item.setData(1, ROLE_CHANNEL_STATUS);
+    item.setData(static_cast<int>(device.deviceId), ROLE_OWNER_DEVICE);
+    item.setData(device.deviceType, ROLE_VENDOR);
+    setStream(item, PLAY_STREAM_NONE);
+    refreshChannelIcon(item);
 }
 
-void appendChannels(QStandardItem& deviceItem, ModelType type, const Halden_DeviceInfo& device)
+void removeChannels(QStandardItem& deviceItem, int kept = 0)
 {
-    QList<QStandardItem*> channels;
-    for (int channel = 0; channel < shownChannelCount(type, device); ++channel) {
+    if (deviceItem.rowCount() > kept)
+        deviceItem.removeRows(kept, deviceItem.rowCount() - kept);
+}
+
+// Gives the device item the channels that its tree shows, each as if new. Items that are there already are reset
+// rather than replaced: every removal makes the model visit each persistent index, and the views keep one for each
+// expanded item, so replacing them would cost a site of thousands of devices a time that grows with its square.
+void rebuildChannels(QStandardItem& deviceItem, ModelType type, const Halden_DeviceInfo& device)
+{
+    const int count = shownChannelCount(type, device);
+    removeChannels(deviceItem, count);
+    const int kept = deviceItem.rowCount();
+    for (int channel = 0; channel < kept; ++channel)
+        resetChannel(*deviceItem.child(channel), channel, device);
+
+    QList<QStandardItem*> added;
+    for (int channel = kept; channel < count; ++channel) {
         QStandardItem* item = newNode(type, NODE_CHANNEL, channel);
-        setName(*item, DeviceTrees::defaultChannelName(channel));
-        item->setData(0, ROLE_IS_IPC);
-        item->setData(1, ROLE_CHANNEL_STATUS);
-        item->setData(static_cast<int>(device.deviceId), ROLE_OWNER_DEVICE);
-        item->setData(device.deviceType, ROLE_VENDOR);
-        setStream(*item, PLAY_STREAM_NONE);
-        refreshChannelIcon(*item);
-        channels.append(item);
+        resetChannel(*item, channel, device);
+        added.append(item);
     }
-    deviceItem.appendRows(channels);
+    if (!added.isEmpty())
+        deviceItem.appendRows(added);
 }
 
 } // namespace
@@ -194,7 +212,7 @@ void DeviceTrees::addDevice(const Halden_DeviceInfo& device)
     insertDevice(m_trees[MT_DEVICE_TREE], device);
     // Local recordings can be searched while their device is offline, so this tree always has the channels.
     if (QStandardItem* item = insertDevice(m_trees[MT_DEVICE_CHECK_TREE], device))
-        appendChannels(*item, MT_DEVICE_CHECK_TREE, device);
+        rebuildChannels(*item, MT_DEVICE_CHECK_TREE, device);
     insertDevice(m_trees[MT_ALARM_TREE], device);
 }
 
@@ -233,13 +251,12 @@ void DeviceTrees::setConnected(const Halden_DeviceInfo& device)
         // A connected device is reported again whenever its configuration is saved; what plays must stay marked.
         if (!item || (tree.type == MT_DEVICE_TREE && isSet(*item, ROLE_CONNECTED)))
             continue;
-        removeChannels(*item);
         item->setData(1, ROLE_CONNECTED);
         item->setData(int{isCamera(device)}, ROLE_IS_IPC);
         item->setData(1, ROLE_CHANNEL_STATUS);
         setStream(*item, PLAY_STREAM_NONE);
         refreshDeviceIcon(*item);
-        appendChannels(*item, tree.type, device);
+        rebuildChannels(*item, tree.type, device);
     }
 }
 
