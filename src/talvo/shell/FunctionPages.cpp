@@ -4,6 +4,13 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The size menus draw icons at, and that of the pictures /buttons/<picture>_menu.png.
+constexpr QSize kMenuIconSize(16, 16);
+
+} // namespace
+
 QString FunctionPage::Entrance::translatedTitle() const
 {
     return QCoreApplication::translate("CTalvoMainWidget", title);
@@ -11,7 +18,10 @@ QString FunctionPage::Entrance::translatedTitle() const
 
 QIcon FunctionPage::Entrance::icon() const
 {
-    return CStyleManager::icon(QStringLiteral("/buttons/%1.png").arg(picture));
+    // The tab picture leaves room around its glyph; shrunk to a menu's icon size the glyph would be a speck.
+    QIcon icon = CStyleManager::icon(QStringLiteral("/buttons/%1.png").arg(picture));
+    icon.addFile(CStyleManager::path(QStringLiteral("/buttons/%1_menu.png").arg(picture)), kMenuIconSize);
+    return icon;
 }
 
 const std::vector<FunctionPage>& functionPages()

@@ -15,7 +15,7 @@ struct FunctionPage {
     // What a page with a tab and a home button has besides.
     struct Entrance {
         const char* title;   // untranslated
-        const char* picture; // names the skin's pictures /buttons/<picture>[_normal|_press|_dis].png
+        const char* picture; // names the skin's pictures /buttons/<picture>[_menu|_normal|_press|_dis].png
         PanelType panel;
         bool administratorsOnly = false;
 

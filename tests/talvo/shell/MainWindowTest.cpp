@@ -13,7 +13,9 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -165,6 +167,31 @@ TEST_F(MainWindowTest, TheAlarmCounterFitsItsNumberAndTheTrayBringsItBack)
     counter.close();
     emit pages->setAlarmTipWidget();
     EXPECT_TRUE(counter.isVisible());
+}
+
+// The tabs that do not fit are offered in a menu, with their icons at its size: the glyph has to fill it.
+TEST(FunctionPageIcons, FillTheIconSizeOfAMenu)
+{
+    const QMenu menu;
+    const int size = menu.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &menu);
+    for (const char* skin : {"default", "light"}) {
+        CStyleManager::loadStylesFrom(CStyleManager::skinsFolder() + '/' + skin);
+        for (const FunctionPage& page : functionPages()) {
+            if (!page.entrance)
+                continue;
+            const QImage picture = page.entrance->icon().pixmap(size).toImage();
+            ASSERT_FALSE(picture.isNull()) << page.entrance->picture;
+            QRect glyph;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (qAlpha(picture.pixel(x, y)) != 0)
+                        glyph |= QRect(x, y, 1, 1);
+                }
+            }
+            EXPECT_GE(std::max(glyph.width(), glyph.height()), size * 3 / 4) << skin << ' ' << page.entrance->picture;
+        }
+    }
+    CStyleManager::loadStyles();
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "CColorControlWidget.h"
 #include "CGlobalLogic.h"
+#include "CPtzCtrlPanel.h"
 #include "CVideoWidget.h"
 #include "CVideoWnd.h"
 #include "QSubWidget.h"
@@ -7,6 +9,7 @@
 #include "WindowKey.h"
 
 #include <QComboBox>
+#include <QStackedWidget>
 #include <QToolButton>
 
 namespace {
@@ -142,6 +145,52 @@ TEST_F(PaneArea, ProportionBoxActivatesItsPaneAndShapesItsPicture)
         EXPECT_NEAR(static_cast<double>(frame(2)->width()) / frame(2)->height(), proportion, 0.01) << entry;
     }
     EXPECT_EQ(area.currentIndex(), 2);
+}
+
+// The panels are windows of their own, yet belong to the page of their area, as the main window turns its pages.
+class PaneAreaPanels : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        area->Init(WND_TYPE_MONITOR, 64, kTranslucentTitleStyle);
+        pages.addWidget(area);
+        pages.addWidget(otherPage);
+        showOnScreen(pages, {800, 600});
+    }
+
+    void TearDown() override { CGlobalLogic::Uninstance(); }
+
+    QStackedWidget pages;
+    CVideoWnd* area = new CVideoWnd(&pages);
+    QWidget* otherPage = new QWidget(&pages);
+};
+
+TEST_F(PaneAreaPanels, LeaveWithTheirPageAndThoseThatWereOpenComeBack)
+{
+    auto* ptz = area->findChild<CPtzCtrlPanel*>();
+    auto* colour = area->findChild<CColorControlWidget*>();
+    emit area->showPtzWidget(true);
+    ASSERT_TRUE(ptz->isVisible());
+
+    pages.setCurrentWidget(otherPage);
+    EXPECT_FALSE(ptz->isVisible());
+    pages.setCurrentWidget(area);
+    EXPECT_TRUE(ptz->isVisible());
+    EXPECT_FALSE(colour->isVisible());
+
+    // Hidden with the whole window, and the page turned meanwhile: it waits for its own page.
+    pages.hide();
+    pages.setCurrentWidget(otherPage);
+    pages.show();
+    EXPECT_FALSE(ptz->isVisible());
+    pages.setCurrentWidget(area);
+    EXPECT_TRUE(ptz->isVisible());
+
+    // One the operator closed stays closed.
+    ptz->hide();
+    pages.setCurrentWidget(otherPage);
+    pages.setCurrentWidget(area);
+    EXPECT_FALSE(ptz->isVisible());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 CVideoWnd::CVideoWnd(QWidget* parent)
     : QFrame(parent)
@@ -217,6 +218,25 @@ void CVideoWnd::createPanels()
     connect(m_colorPanel, &CColorControlWidget::colorChanged, this, &CVideoWnd::colorChanged);
     connect(m_colorPanel, &CColorControlWidget::colorDefault, this, &CVideoWnd::colorDefault);
     connect(m_colorPanel, &CColorControlWidget::defaultColor, this, &CVideoWnd::defaultColor);
+}
+
+void CVideoWnd::hideEvent(QHideEvent* event)
+{
+    // Added to, not replaced: a second hide before the next show must not forget what the first one closed.
+    for (QWidget* panel : {static_cast<QWidget*>(m_ptzPanel), static_cast<QWidget*>(m_colorPanel)}) {
+        if (panel && panel->isVisible()) {
+            m_panelsToReopen.append(panel);
+            panel->hide();
+        }
+    }
+    QFrame::hideEvent(event);
+}
+
+void CVideoWnd::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    for (QWidget* panel : std::exchange(m_panelsToReopen, {}))
+        panel->show();
 }
 
 void CVideoWnd::slot_OnWndBtnClicked(void* hWnd, Btn_Type_EX btnType)

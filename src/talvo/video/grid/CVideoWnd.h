@@ -5,6 +5,7 @@
 #include "PaneTypes.h"
 
 #include <QFrame>
+#include <QVector>
 
 class CColorControlWidget;
 class CPtzCtrlPanel;
@@ -78,6 +79,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent*) override {}
     void keyReleaseEvent(QKeyEvent*) override {}
+    // The panels are windows of their own: they leave with the area and those that were open come back with it.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     CVideoWidget* CreateWidget(int index);
@@ -92,6 +96,7 @@ private:
     CVideoWindow* m_page;
     CPtzCtrlPanel* m_ptzPanel = nullptr;
     CColorControlWidget* m_colorPanel = nullptr;
+    QVector<QWidget*> m_panelsToReopen;
     CVideoWidget* m_current = nullptr;
     QObject* m_eventFilter = nullptr;
     _WND_TYPE m_kind = WND_TYPE_MONITOR;
