@@ -55,8 +55,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if "endless-reply" in quirks:
             self.send_response(200)
             self.end_headers()
-            while True:
-                self.wfile.write(b" " * 65536)
+            sent = 0
+            try:
+                while True:
+                    self.wfile.write(b" " * 65536)
+                    sent += 65536
+            finally:
+                self.camera.say("overflowed", sent >> 20)
         if "deep-reply" in quirks:
             body = body.replace("</", "<a>" * 100_000 + "</a>" * 100_000 + "</", 1)
         if "entities" in quirks:

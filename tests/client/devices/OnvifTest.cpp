@@ -355,6 +355,10 @@ TEST_F(Onvif, RefusesHostileReplies)
         m_camera->command("quirk " + quirk + " off");
     }
     EXPECT_TRUE(m_device->login());
+    // Each endless reply was cut off soon after the limit, not read on in the background.
+    ASSERT_TRUE(m_camera->waitUntilSaid("overflowed", 2)); // the clock and the first description
+    for (const QString& megabytes : m_camera->said("overflowed"))
+        EXPECT_LT(megabytes.section(' ', 1).toInt(), 24) << qPrintable(megabytes);
 }
 
 TEST_F(Onvif, AStreamGoesNowhereButToTheCamera)

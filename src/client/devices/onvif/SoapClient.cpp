@@ -57,7 +57,12 @@ QNetworkReply* replyOf(const KDSoapClientInterface& soap)
 Status receive(QNetworkReply& reply, const Patience& patience)
 {
     QEventLoop loop;
-    reply.setReadBufferSize(kLargestReply + 1);
+    // The network thread learns of a limit only once the request has been handed to it, which happens in
+    // the reply's first queued event, so the limit must be queued after that. Without it, a camera that
+    // sends without end keeps the network thread reading in one go, deaf to abort and quit, long after
+    // the answer has been given up. The reply stops a little short of its limit: leave room above ours.
+    QMetaObject::invokeMethod(
+        &reply, [&reply] { reply.setReadBufferSize(2 * kLargestReply); }, Qt::QueuedConnection);
     QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&reply, &QNetworkReply::readyRead, &loop, [&] {
         if (reply.bytesAvailable() > kLargestReply)
