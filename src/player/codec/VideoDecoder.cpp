@@ -1,5 +1,7 @@
 #include "codec/VideoDecoder.h"
 
+#include <cstdio>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -82,7 +84,10 @@ bool VideoDecoder::send(ByteView frame)
     m_packet->data = const_cast<std::uint8_t*>(frame.data());
     m_packet->size = static_cast<int>(frame.size());
     const int result = frame.empty() ? AVERROR(EINVAL) : avcodec_send_packet(m_context.get(), m_packet.get());
-    return result >= 0 || (m_context->codec_id == AV_CODEC_ID_H264 && holdsOnlySideUnits(frame));
+    if (result >= 0 || (m_context->codec_id == AV_CODEC_ID_H264 && holdsOnlySideUnits(frame)))
+        return true;
+    std::printf("len=%d\n", result);
+    return false;
 }
 
 void VideoDecoder::finish()
