@@ -1,7 +1,6 @@
 #include "AlarmList.h"
 
 #include "CModelManager.h"
-#include "CStyleManager.h"
 #include "TableCells.h"
 
 #include <records/client/LogRecord.h>
@@ -35,8 +34,8 @@ public:
     explicit StatusLook(bool processed)
         : m_processed(processed)
         , m_text(processed ? CModelManager::tr("Processed") : CModelManager::tr("Unprocess"))
-        , m_foreground(CStyleManager::color(processed ? SkinRole::Text : SkinRole::OnAccent))
-        , m_background(CStyleManager::color(processed ? SkinRole::Raised : SkinRole::Danger))
+        , m_foreground(processed ? Qt::black : Qt::white)
+        , m_background(processed ? QColor(219, 221, 225) : QColor(Qt::red))
     {
     }
 
