@@ -63,7 +63,7 @@ void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
 void CDesktopInfoTipWidget::showCount(int count)
 {
     const QString text = QString::number(count);
-    const QString colour = "color: " + CStyleManager::color(count > 0 ? SkinRole::Danger : SkinRole::Text).name();
+    const QString colour = count > 0 ? "color: red" : "color: black";
     if (m_countLabel->styleSheet() != colour)
         m_countLabel->setStyleSheet(colour);
     m_countLabel->setFont(fontToFit(text, m_countWidth));
