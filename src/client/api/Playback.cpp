@@ -4,6 +4,8 @@
 #include "base/Text.h"
 #include "playback/AviConversion.h"
 
+#include <QThread>
+
 using namespace halden;
 
 namespace {
@@ -186,6 +188,9 @@ int Halden_Client_StopDownloadRecordFile(int handle)
 int Halden_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target)
 {
     return withClient([&](Client& client) {
-        return convertToAvi(source, target, client.isInterrupted) ? ClientResult::Success : ClientResult::UnknownError;
+        // The caller's thread may be asked to end, as at quitting, before the library is.
+        const QThread* const caller = QThread::currentThread();
+        const auto giveUp = [&] { return client.isInterrupted || caller->isInterruptionRequested(); };
+        return convertToAvi(source, target, giveUp) ? ClientResult::Success : ClientResult::UnknownError;
     });
 }

@@ -118,6 +118,7 @@ HALDEN_API int Halden_Client_DisplayRegion(int window, QPoint from, QPoint to, i
 HALDEN_API int Halden_Client_SetFishEyeMode(long deviceId, int channel, int mode);
 HALDEN_API int Halden_Client_SetColorInfo(int window, const tagHalden_ColorInfo* color);
 HALDEN_API int Halden_Client_GetColorInfo(int window, tagHalden_ColorInfo* color);
+// Returns once the command is on its way; the device's answer comes as PLAY_PTZ_RESULT.
 HALDEN_API int Halden_Client_SendPTZCommand(int window, int command, int speed, int argument);
 HALDEN_API int Halden_Client_StartTalk(long deviceId);
 HALDEN_API int Halden_Client_StopTalk(long deviceId);
@@ -199,7 +200,8 @@ HALDEN_API int Halden_Client_StartDownloadRecordFile(const tagHalden_RecordInfo*
 HALDEN_API int Halden_Client_DownloadByTime(const tarHalden_TimeRecordInfo* request, Halden_PlayPosCallback callback,
                                             void* user);
 HALDEN_API int Halden_Client_StopDownloadRecordFile(int handle);
-// Blocks until the AVI file is complete.
+// Blocks until the AVI file is complete. Fails, writing nothing, when the library ends meanwhile or the calling
+// thread is asked to end (QThread::requestInterruption).
 HALDEN_API int Halden_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target);
 HALDEN_API int Halden_Client_SetDownloadPath(const char* folder);
 HALDEN_API int Halden_Client_GetDownloadPath(char* folder, int size);

@@ -8,9 +8,6 @@ namespace halden {
 
 namespace {
 
-// The pages show the result of a preset or cruise command, so a prompt answer is worth a short wait.
-constexpr std::chrono::milliseconds kPtzAnswerWait{250};
-
 constexpr std::pair<int, PresetAction> kPresetCommands[] = {
     {Ptz::SetPreset, PresetAction::Set},
     {Ptz::DeletePreset, PresetAction::Clear},
@@ -136,17 +133,13 @@ int Previews::sendPtz(int window, int command, int speed, int argument)
     if (!preview)
         return ClientResult::NothingPlaying;
 
-    const auto answer = std::make_shared<std::promise<int>>();
-    std::future<int> result = answer->get_future();
+    // A device may take seconds to answer, so nobody waits here: its answer comes as PLAY_PTZ_RESULT.
     const auto send = [=, channel = preview->channel(), &messages = m_context.windows.messages](Session& session) {
         const int code = carryOut(session.device(), channel, command, speed, argument).code();
-        messages.post(PLAY_PTZ_RESULT, {session.deviceId(), channel, code, MessageData::number(command)});
-        answer->set_value(code);
+        messages.post(PLAY_PTZ_RESULT,
+                      {session.deviceId(), channel, code, MessageData::number(command), MessageData::number(window)});
     };
-    if (!preview->session().post(send, Session::Lane::Commands))
-        return ClientResult::Timeout;
-    const bool isAnswered = !isMotion(command) && result.wait_for(kPtzAnswerWait) == std::future_status::ready;
-    return isAnswered ? result.get() : ClientResult::Success;
+    return preview->session().post(send, Session::Lane::Commands) ? ClientResult::Success : ClientResult::Timeout;
 }
 
 } // namespace halden

@@ -21,7 +21,8 @@ public:
     std::shared_ptr<Preview> find(int window) const;
     Halden_WindowBinding bindingOf(int window) const;
 
-    // Takes a Ptz command, and returns a ClientResult.
+    // Takes a Ptz command and returns a ClientResult at once: success means that it was sent. The device's own
+    // answer follows as PLAY_PTZ_RESULT.
     int sendPtz(int window, int command, int speed, int argument);
 
 private:

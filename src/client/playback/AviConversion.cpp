@@ -15,7 +15,7 @@ namespace {
 constexpr qint64 kChunkSize = qint64{256} * 1024;
 constexpr int kParserBufferSize = 16 * 1024 * 1024; // takes the key frames of any camera
 
-bool writeAvi(QFile& source, const QByteArray& path, const std::atomic<bool>& giveUp)
+bool writeAvi(QFile& source, const QByteArray& path, const std::function<bool()>& giveUp)
 {
     const std::unique_ptr<void, decltype(&H264_PARSER_Destroy)> parser(
         H264_PARSER_CreateEx(VIDRO_FRAMING_FX, kParserBufferSize), H264_PARSER_Destroy);
@@ -25,7 +25,7 @@ bool writeAvi(QFile& source, const QByteArray& path, const std::atomic<bool>& gi
 
     while (!source.atEnd()) {
         QByteArray chunk = source.read(kChunkSize);
-        if (chunk.isEmpty() || giveUp)
+        if (chunk.isEmpty() || giveUp())
             return false;
         H264_PARSER_InputData(parser.get(), reinterpret_cast<unsigned char*>(chunk.data()), chunk.size());
         // Frames before the first key frame are refused; a failed write and a full file show at the end.
@@ -40,7 +40,7 @@ bool writeAvi(QFile& source, const QByteArray& path, const std::atomic<bool>& gi
 
 } // namespace
 
-bool convertToAvi(const QString& source, const QString& target, const std::atomic<bool>& giveUp)
+bool convertToAvi(const QString& source, const QString& target, const std::function<bool()>& giveUp)
 {
     QFile recording(source);
     if (QFileInfo(source) == QFileInfo(target) || !recording.open(QFile::ReadOnly))

@@ -1,5 +1,7 @@
 #include "StoppableWorker.h"
 
+#include <QThread>
+
 #include <pthread.h>
 #include <string>
 
@@ -23,9 +25,16 @@ void StoppableWorker::start(const char* name, std::function<void()> body)
     }
     m_thread = std::thread([this, name = std::string(name).substr(0, kMaxThreadNameLength), body = std::move(body)] {
         pthread_setname_np(pthread_self(), name.c_str());
+        {
+            const std::lock_guard lock(m_mutex);
+            m_qtThread = QThread::currentThread();
+            if (m_stopRequested) // stop() came first
+                m_qtThread->requestInterruption();
+        }
         body();
         const std::lock_guard lock(m_mutex);
         m_running = false;
+        m_qtThread = nullptr; // Qt drops it when the thread ends
     });
 }
 
@@ -34,6 +43,8 @@ void StoppableWorker::stop()
     {
         const std::lock_guard lock(m_mutex);
         m_stopRequested = true;
+        if (m_qtThread)
+            m_qtThread->requestInterruption();
     }
     m_changed.notify_all();
     if (m_thread.joinable())

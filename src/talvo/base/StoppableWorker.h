@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+class QThread;
+
 // A thread that sleeps between rounds of work and can be woken or stopped at once. Declare it as the last member of
 // its owner, so that it is joined before anything that its body uses is destroyed.
 //
@@ -22,6 +24,7 @@ public:
 
     // For the owner's thread. Starting stops an earlier run first; the name shows in debuggers and process lists.
     void start(const char* name, std::function<void()> body);
+    // Also asks the thread to end in Qt's way (QThread::requestInterruption), for calls in the body that watch that.
     void stop();
     bool isRunning() const;
 
@@ -34,6 +37,7 @@ public:
 
 private:
     std::thread m_thread;
+    QThread* m_qtThread = nullptr; // while the body runs
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -151,6 +151,7 @@ public:
     QString getCapturePath();
     int setVideoColorByWnd(int window, const tagHalden_ColorInfo* color);
     int getVideoColorByWnd(int window, tagHalden_ColorInfo* color);
+    // Sends the command without waiting for the device: > 0 means sent, and ptzControlAnswered follows.
     int ptzControl(int window, int command, int speed, int argument);
     int displayRegion(int window, QPoint from, QPoint to, int width, int height, bool enable);
     int setFishEyeMode(int window, int mode);
@@ -304,6 +305,8 @@ signals:
     void showFishEyeEnable(int window, long deviceId, int channel);
     void resolutionChanged(int window, int width, int height);
     void updateRecordStatus(long deviceId, int channel, int window, bool recording);
+    // The device's answer to ptzControl: result > 0 when it carried the command out, else the error.
+    void ptzControlAnswered(int window, int command, int result);
     void capturePicture(long deviceId, int channel, int result, const QString& path);
     void capturePictureByDeviceConfig(long deviceId, int channel, int result, const QString& path);
     void capturePictureByPlateFunction(long deviceId, int channel, int result, const QString& path);

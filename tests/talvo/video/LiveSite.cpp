@@ -37,13 +37,14 @@ void LiveSite::TearDown()
     FancyMessageBox::UnInstance();
 }
 
-void LiveSite::writeSite(bool cameraOnline)
+void LiveSite::writeSite(bool cameraOnline, const QByteArray& cameraLines)
 {
     QSaveFile site(home.filePath("site.ini"));
     ASSERT_TRUE(site.open(QIODevice::WriteOnly));
     site.write("[Depot]\nkind=nvr\naddress=127.0.0.20\nstored=true\ndigital=64\nclip=red.mp4\nextra_clip=lime.mp4\n"
                "[Gate]\nkind=camera\naddress=127.0.0.21\nstored=true\nclip=blue.mp4\n");
     site.write(cameraOnline ? "online=true\n" : "online=false\n");
+    site.write(cameraLines);
     ASSERT_TRUE(site.commit());
 }
 

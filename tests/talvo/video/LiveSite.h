@@ -14,7 +14,8 @@ protected:
     void TearDown() override;
 
     static CGlobalLogic* logic() { return CGlobalLogic::Instance(); }
-    void writeSite(bool cameraOnline);
+    // The camera's section ends with those lines.
+    void writeSite(bool cameraOnline, const QByteArray& cameraLines = {});
     // Stores a tour project whose first pane shows that channel; returns its id.
     static int addTourProject(const QString& name, int paneCount, long deviceId, int stayTime);
 

@@ -237,6 +237,7 @@ void CGlobalLogic::dispatchPlay(const LibraryMessage& m)
         break;
     case PLAY_PTZ_RESULT:
         ClientLog::writeWindowOperation(LogOperation::PtzControl, m.device, m.channel);
+        emit ptzControlAnswered(m.number2(), m.number1(), m.result);
         break;
     case PLAY_SOUND_RESULT:
         ClientLog::writeWindowOperation(soundOperation(m.result), m.device, m.channel);

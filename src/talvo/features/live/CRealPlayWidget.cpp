@@ -13,6 +13,8 @@
 #include "UserSettings.h"
 #include "WindowKey.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFirstSplit = 4;
@@ -32,6 +34,15 @@ constexpr std::pair<int, int> kNumberedPtzCommands[] = {
     {PtzCode::RemoveCruisePoint, Ptz::RemoveCruisePoint},
     {PtzCode::ClearCruise, Ptz::ClearCruise},
 };
+
+int libraryCommandOf(int code)
+{
+    for (const auto& [panelCode, command] : kNumberedPtzCommands) {
+        if (panelCode == code)
+            return command;
+    }
+    return -1;
+}
 
 CGlobalLogic* logic()
 {
@@ -167,10 +178,8 @@ int CRealPlayWidget::onPTZControl(int code, int value)
         return send(code, value == 0 ? 1 : 0);
     if (code == PtzCode::Scan)
         return send(value != 0 ? Ptz::StartScan : Ptz::StopScan, value);
-    for (const auto& [panelCode, command] : kNumberedPtzCommands) {
-        if (panelCode == code)
-            return send(command, value);
-    }
+    if (const int command = libraryCommandOf(code); command >= 0)
+        return send(command, value);
     if (code == PtzCode::Speed)
         SetPtzSpeed(value);
     return 0;
@@ -178,7 +187,24 @@ int CRealPlayWidget::onPTZControl(int code, int value)
 
 void CRealPlayWidget::onCruiseControl(int op, int cruise, int preset, int stayTime)
 {
+    const int window = m_activeWindow;
     const int result = onPTZControl(op, cruise | preset << 8 | stayTime << 16);
+    if (result > 0)
+        m_unansweredCruiseEdits.push_back({window, libraryCommandOf(op), op});
+    else
+        FancyMessageBox::showMessage(CGlobalLogic::parseError(result));
+}
+
+// A window's commands are answered in the order they were sent.
+void CRealPlayWidget::onPtzControlAnswered(int window, int command, int result)
+{
+    const auto edit =
+        std::find_if(m_unansweredCruiseEdits.begin(), m_unansweredCruiseEdits.end(),
+                     [&](const CruiseEdit& sent) { return sent.window == window && sent.command == command; });
+    if (edit == m_unansweredCruiseEdits.end())
+        return;
+    const int op = edit->op;
+    m_unansweredCruiseEdits.erase(edit);
     FancyMessageBox::showMessage(result > 0 ? CPointTourDialog::successText(op) : CGlobalLogic::parseError(result));
 }
 
@@ -229,6 +255,7 @@ void CRealPlayWidget::connectGrid()
     connect(m_grid, &CDisplayWidget::stopVideo, this, &CRealPlayWidget::onStopVideo);
     connect(m_grid, &CDisplayWidget::ptzControl, this, &CRealPlayWidget::onPTZControl);
     connect(m_grid, &CDisplayWidget::cruiseControl, this, &CRealPlayWidget::onCruiseControl);
+    connect(logic(), &CGlobalLogic::ptzControlAnswered, this, &CRealPlayWidget::onPtzControlAnswered);
     connect(m_grid, &CDisplayWidget::gotoFunctionWidget, this, &CRealPlayWidget::emitGotoFunctionWidget);
     connect(m_grid, &CDisplayWidget::changeFishMode, logic(), &CGlobalLogic::setFishEyeMode);
     connect(m_grid, &CDisplayWidget::changeStream, this, [this](long deviceId, int channel, int stream) {

@@ -5,6 +5,8 @@
 #include "CDropWidget.h"
 #include "PtzCode.h"
 
+#include <vector>
+
 class CDeviceTreeWidget;
 class CDisplayWidget;
 class CVToolBtnPanel;
@@ -43,6 +45,7 @@ public slots:
     void onPlayView(int viewId);
     // A PtzCode with its value, for the active window. Returns the library's result; 0 when nothing was to be sent.
     int onPTZControl(int code, int value);
+    // The outcome is shown when the device has answered.
     void onCruiseControl(int op, int cruise, int preset, int stayTime);
 
 protected:
@@ -57,6 +60,14 @@ private:
     void onUpdateRecordStatus(long deviceId, int channel, int window, bool recording);
     void askForViewName();
     void toggleTour();
+    void onPtzControlAnswered(int window, int command, int result);
+
+    // A cruise edit sent and not yet answered.
+    struct CruiseEdit {
+        int window;
+        int command;
+        int op;
+    };
 
     const int m_base;
     int m_activeWindow;
@@ -64,4 +75,5 @@ private:
     CDisplayWidget* m_grid;
     CVToolBtnPanel* m_strip;
     CDeviceTreeWidget* m_tree;
+    std::vector<CruiseEdit> m_unansweredCruiseEdits;
 };

@@ -122,3 +122,21 @@ TEST_F(BackupTest, ConvertsARecordingThatFfmpegDecodes)
     EXPECT_THAT(convert(file, folder.path()), IsEmpty());
     EXPECT_EQ(clips::pictureSumsOf(folder.filePath("gate.1.avi").toStdString()), clip.pictureSums());
 }
+
+TEST_F(BackupTest, QuittingStopsARunningConversionAndLeavesNoFile)
+{
+    const clips::Folder recordings;
+    const QString file = QString::fromStdString(recordings.write("long.1.h264", clips::framed(clips::encode())));
+    ASSERT_TRUE(QFile(file).resize(qint64{16} << 30)); // hours of recording, sparse on the disk
+    const auto contents = [&] {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    {
+        CBackupWidget page(nullptr);
+        child<QLineEdit>(page, "lineEditH264File")->setText(file);
+        child<QLineEdit>(page, "lineEditAviFolder")->setText(folder.path());
+        clickButton(page, "H264 to avi Convert");
+        ASSERT_TRUE(waitUntil([&] { return !contents().isEmpty(); })); // its draft
+    }                                                                  // as when the program ends
+    EXPECT_THAT(contents(), IsEmpty());
+}

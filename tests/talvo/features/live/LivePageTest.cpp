@@ -266,11 +266,47 @@ TEST_F(LivePage, PtzReachesTheActiveWindowAndCruisesReportTheirResult)
                                   {kWindow, 19, 7, 255},
                                   {kWindow, 26, 7, 6553345},
                                   {kWindow, 28, 7, 1}}));
+    ASSERT_TRUE(waitUntil([&] { return !toasts->shown().isEmpty(); }));
     EXPECT_EQ(toasts->take(), QStringList{"Add preset succeed"});
 
     QTest::mouseClick(frame(0), Qt::LeftButton); // plays nothing
     emit panel->cruiseControl(PtzCode::ClearCruise, 1, 0, 0);
     EXPECT_EQ(toasts->take(), QStringList{CGlobalLogic::parseError(ClientResult::NothingPlaying)});
+}
+
+TEST_F(LivePage, ACruiseEditIsShownAsDoneOnlyOnceTheCameraHasDoneIt)
+{
+    openCameraInPane(0);
+    clickButton(*area->paneAt(0), "PTZ");
+    auto* panel = page->findChild<CPtzCtrlPanel*>();
+    int answer = 0;
+    QObject::connect(logic(), &CGlobalLogic::ptzControlAnswered, page.get(),
+                     [&](int, int, int result) { answer = result; });
+    // The site file is read again a little after it changes.
+    const auto awaitCamera = [&](const QByteArray& lines, int expectedAnswer) {
+        writeSite(true, lines);
+        return waitUntil([&] {
+            answer = 0;
+            logic()->ptzControl(kBase, Ptz::SetPreset, 5, 1);
+            return waitUntil([&] { return answer != 0; }, std::chrono::seconds(5)) && answer == expectedAnswer;
+        });
+    };
+
+    ASSERT_TRUE(awaitCamera("delay_ms=600\nfail=ptz:-4\n", -4));
+    toasts->take();
+    emit panel->cruiseControl(PtzCode::AddCruisePoint, 1, 3, 10);
+    emit panel->cruiseControl(PtzCode::ClearCruise, 1, 0, 0);
+    EXPECT_TRUE(toasts->shown().isEmpty()) << "shown before the camera answered";
+    ASSERT_TRUE(waitUntil([&] { return toasts->shown().size() == 2; }));
+    const QString refusal = CGlobalLogic::parseError(-4);
+    EXPECT_EQ(toasts->take(), (QStringList{refusal, refusal}));
+
+    ASSERT_TRUE(awaitCamera("delay_ms=600\n", ClientResult::Success));
+    toasts->take();
+    emit panel->cruiseControl(PtzCode::RemoveCruisePoint, 1, 3, 10);
+    EXPECT_TRUE(toasts->shown().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !toasts->shown().isEmpty(); }));
+    EXPECT_EQ(toasts->take(), QStringList{"Delete preset succeed"});
 }
 
 TEST_F(LivePage, PtzAndRemovingAGroupNeedTheirRights)

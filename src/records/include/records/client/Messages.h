@@ -50,7 +50,7 @@ enum tagHalden_PlayMsg : int {
     PLAY_PLAYBACK_STOPPED = 15,       // result: 0 running, 1 stopped; data2 (int): window; length as above
     PLAY_PLAYBACK_SPEED = 16,         // result: the new speed, 1024 being normal
     PLAY_TOUR_WINDOW_MODE = 17,       // result: number of panes
-    PLAY_PTZ_RESULT = 18,             // data1 (int): Ptz command
+    PLAY_PTZ_RESULT = 18,             // result: the device's answer; data1 (int): Ptz command; data2 (int): window
     PLAY_SOUND_RESULT = 19,           // result: 1 opened, 0 closed
     PLAY_COLOR_RESULT = 20,
     PLAY_LOGIN_DONE = 21,
