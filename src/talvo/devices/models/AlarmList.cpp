@@ -5,6 +5,9 @@
 
 #include <records/client/LogRecord.h>
 
+#include <array>
+#include <optional>
+
 namespace {
 
 // By AlarmKind.
@@ -39,6 +42,17 @@ public:
     {
     }
 
+    // The look for new cells, with the data of the last one when nothing has changed since: a full list holds tens of
+    // thousands of status cells, and equal looks then share one text and one pair of brushes.
+    static const StatusLook& current(bool processed)
+    {
+        static std::array<std::optional<StatusLook>, 2> looks;
+        std::optional<StatusLook>& kept = looks.at(processed);
+        if (StatusLook now(processed); !kept || !kept->sameAs(now))
+            kept.emplace(std::move(now));
+        return *kept;
+    }
+
     void applyTo(QStandardItem& cell) const
     {
         cell.setText(m_text);
@@ -48,6 +62,11 @@ public:
     }
 
 private:
+    bool sameAs(const StatusLook& other) const
+    {
+        return m_text == other.m_text && m_foreground == other.m_foreground && m_background == other.m_background;
+    }
+
     bool m_processed;
     QString m_text;
     QBrush m_foreground;
@@ -67,7 +86,7 @@ void AlarmList::add(const tagHalden_LogInfo& alarm, const QString& deviceName)
 {
     using TableCells::text;
     QStandardItem* status = text();
-    StatusLook(false).applyTo(*status);
+    StatusLook::current(false).applyTo(*status);
     ++m_unprocessed;
     m_model.appendRow({text(QString::number(count() + 1)), status, text(typeText(alarm)), text(timeText(alarm)),
                        text(deviceName), text(alarm.channel >= 0 ? QString::number(alarm.channel + 1) : QString())});
@@ -80,7 +99,7 @@ void AlarmList::setProcessed(int row, bool processed)
     if (!first.isValid())
         return;
 
-    const StatusLook look(processed);
+    const StatusLook& look = StatusLook::current(processed);
     QSignalBlocker quiet(m_model);
     for (int next = first.row(); next <= last.row(); ++next) {
         QStandardItem* cell = m_model.item(next, AlarmColumn::Status);
