@@ -3,7 +3,6 @@
 #include "CStyleManager.h"
 #include "FixedText.h"
 #include "InstallationTest.h"
-#include "ReplaceFile.h"
 #include "models/AlarmList.h"
 #include "models/DeviceTables.h"
 #include "models/DeviceTrees.h"
@@ -263,35 +262,25 @@ TEST(AlarmListTest, CountsUnprocessedRowsAndChangesThemWithOneNotice)
     EXPECT_EQ(alarms.unprocessedCount(), 1);
 }
 
-TEST(AlarmListTest, StatusCellsShareOneLookUntilTheSkinChangesIt)
+TEST(AlarmListTest, StatusCellsShareOneLookAndChangeItWithTheirState)
 {
-    QTemporaryDir skin;
-    const auto loadDanger = [&](const QString& color) {
-        const QString xml =
-            QStringLiteral(R"x(<Skin><Color><a name="$(danger)" value="%1"/></Color></Skin>)x").arg(color);
-        ASSERT_TRUE(replaceFile(skin.filePath("skin.xml"), xml.toUtf8()));
-        CStyleManager::loadStylesFrom(skin.path());
-    };
-    const auto restore =
-        qScopeGuard([&, before = CStyleManager::color(SkinRole::Danger).name()] { loadDanger(before); });
-
     AlarmList alarms;
     Halden_LogInfo alarm;
     const auto status = [&](int row) { return alarms.model()->item(row, AlarmColumn::Status); };
-    loadDanger("#102030");
-    alarms.add(alarm, "Gate");
-    alarms.add(alarm, "Gate");
-    loadDanger("#405060");
-    alarms.add(alarm, "Gate");
-    EXPECT_TRUE(status(0)->text().isSharedWith(status(1)->text()));
-    EXPECT_EQ(status(1)->background().color(), QColor("#102030"));
-    EXPECT_EQ(status(2)->background().color(), QColor("#405060"));
+    for (int row = 0; row < 3; ++row)
+        alarms.add(alarm, "Gate");
+    EXPECT_TRUE(status(0)->text().isSharedWith(status(2)->text()));
+    EXPECT_EQ(status(1)->foreground().color(), QColor(Qt::white));
+    EXPECT_EQ(status(1)->background().color(), QColor(Qt::red));
 
     alarms.setProcessed(AlarmList::kAllRows, true);
     alarms.setProcessed(1, false);
     EXPECT_TRUE(status(0)->text().isSharedWith(status(2)->text()));
+    EXPECT_EQ(status(0)->text(), "Processed");
+    EXPECT_EQ(status(0)->foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(status(0)->background().color(), QColor(219, 221, 225));
     EXPECT_EQ(status(1)->text(), "Unprocess");
-    EXPECT_EQ(status(1)->background().color(), QColor("#405060"));
+    EXPECT_EQ(status(1)->background().color(), QColor(Qt::red));
 }
 
 TEST(RequestBlocksTest, ReadsNoFurtherThanABlockAndItsFields)

@@ -42,7 +42,7 @@ public:
     {
     }
 
-    // The look for new cells, with the data of the last one when nothing has changed since: a full list holds tens of
+    // The look for new cells, with the data of the last one when its text is still the same: a full list holds tens of
     // thousands of status cells, and equal looks then share one text and one pair of brushes.
     static const StatusLook& current(bool processed)
     {
