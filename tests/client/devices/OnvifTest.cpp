@@ -1,9 +1,12 @@
 #include "TestCamera.h"
 #include "Witness.h"
+#include "devices/onvif/Relay.h"
 #include "devices/onvif/RtspSession.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gmock/gmock.h>
 
@@ -389,6 +392,34 @@ TEST_F(Onvif, ClosingEndsEveryWaitForACameraThatHangs)
     EXPECT_EQ(move.get(), Error::Cancelled);
     EXPECT_EQ(m_events.seen().end, std::nullopt);
     EXPECT_EQ(m_device->login().error(), Error::Cancelled);
+}
+
+TEST(OnvifRelay, LetsTheClientReachOnlyTheCamerasOwnService)
+{
+    QTcpServer camera;
+    QTcpServer stranger;
+    ASSERT_TRUE(camera.listen(QHostAddress::LocalHost) && stranger.listen(QHostAddress::LocalHost));
+    const QHostAddress cameraHost(QHostAddress::LocalHost);
+    const onvif::Relay relay(cameraHost, camera.serverPort(), 1 << 20);
+    const std::pair<QHostAddress, quint16> targets[] = {
+        {cameraHost, camera.serverPort()},
+        {cameraHost, stranger.serverPort()},
+        {QHostAddress("127.0.0.2"), camera.serverPort()},
+        {QHostAddress("::ffff:127.0.0.1"), camera.serverPort()},
+    };
+    for (const auto& [host, port] : targets) {
+        QTcpSocket client;
+        client.setProxy(relay.proxy());
+        client.connectToHost(host, port);
+        ASSERT_TRUE(waitUntil([&] {
+            return client.state() == QAbstractSocket::ConnectedState
+                   || client.state() == QAbstractSocket::UnconnectedState;
+        }));
+        const bool own = host.isEqual(cameraHost, QHostAddress::ConvertV4MappedToIPv4) && port == camera.serverPort();
+        EXPECT_EQ(client.state() == QAbstractSocket::ConnectedState, own) << qPrintable(host.toString()) << ':' << port;
+    }
+    EXPECT_EQ(relay.connections(), 2);
+    EXPECT_FALSE(stranger.hasPendingConnections());
 }
 
 TEST(OnvifStreamUrl, KeepsOnlyThePortAndPathOfAnRtspAddress)
