@@ -5,6 +5,12 @@
 #include <QTcpSocket>
 #include <QtEndian>
 
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 namespace halden::onvif {
 
 namespace {
@@ -34,6 +40,18 @@ bool sameHost(QHostAddress a, QHostAddress b)
     return a.isEqual(b, QHostAddress::ConvertV4MappedToIPv4);
 }
 
+// Qt's network thread writes a request's headers and its body apart, and holds the body back until the
+// headers are acknowledged, which the system would otherwise delay in the hope of an answer to carry it.
+void acknowledgeAtOnce(const QTcpSocket& socket)
+{
+#ifdef TCP_QUICKACK
+    const int on = 1;
+    setsockopt(int(socket.socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#else
+    Q_UNUSED(socket)
+#endif
+}
+
 } // namespace
 
 // One connection of the client, and the camera's end of it.
@@ -44,6 +62,9 @@ public:
         , m_client(std::move(socket))
     {
         QTcpSocket* client = m_client.get();
+        // Requests and answers are passed on in the pieces they come in, and none of them may wait for an
+        // acknowledgement of the one before.
+        client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_camera.setReadBufferSize(kChunk);
         QObject::connect(client, &QTcpSocket::readyRead, client, [this] { fromClient(); });
         QObject::connect(client, &QTcpSocket::bytesWritten, client, [this] { toClient(); });
@@ -81,6 +102,7 @@ private:
     {
         if (m_state == State::Open) {
             m_camera.write(m_client->readAll());
+            acknowledgeAtOnce(*m_client);
             m_fromCamera = 0; // a new request, and the answer may be as long again
             return;
         }
@@ -154,6 +176,7 @@ private:
 
     void open()
     {
+        m_camera.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         answer(Succeeded);
         m_state = State::Open;
         ++m_relay.m_connections;
