@@ -43,6 +43,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         try:
             operation = request.find("s:Body", NAMESPACES)[0]
             is_public = operation.tag.endswith("GetSystemDateAndTime") and "private-clock" not in quirks
+            if "endless-refusal" in quirks and not is_public:
+                self.flood(401, {"WWW-Authenticate": f'Digest realm="{REALM}", nonce="{NONCE}", qop="auth"'})
             if is_public or self.is_authorised(request):
                 self.answer(Services(self.camera, self.path, request).call(operation))
             else:
@@ -53,21 +55,35 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def answer(self, body):
         quirks = self.camera.quirks
         if "endless-reply" in quirks:
-            self.send_response(200)
-            self.end_headers()
-            sent = 0
-            try:
-                while True:
-                    self.wfile.write(b" " * 65536)
-                    sent += 65536
-            finally:
-                self.camera.say("overflowed", sent >> 20)
+            self.flood(200)
+        if "endless-headers" in quirks:
+            self.flood(200, in_headers=True)
         if "deep-reply" in quirks:
             body = body.replace("</", "<a>" * 100_000 + "</a>" * 100_000 + "</", 1)
         if "entities" in quirks:
             self.send(200, '<!DOCTYPE s:Envelope [<!ENTITY e "Test">]>' + envelope(body.replace(">Test<", ">&e;<")))
         else:
             self.send(200, '<?xml version="1.0" encoding="UTF-8"?>\n' + envelope(body))
+
+    def flood(self, status, headers=None, in_headers=False):
+        """Sends a reply that never ends, in its body or in header line after header line. Says how many megabytes
+        the client took before it hung up."""
+        self.send_response(status)
+        for name, value in (headers or {}).items():
+            self.send_header(name, value)
+        if in_headers:
+            self.flush_headers()
+        else:
+            self.end_headers()
+        filler = b"X-Filler: " + b"f" * 100 + b"\r\n" if in_headers else b" "
+        chunk = filler * (65536 // len(filler))
+        sent = 0
+        try:
+            while True:
+                self.wfile.write(chunk)
+                sent += len(chunk)
+        finally:
+            self.camera.say("overflowed", sent >> 20)
 
     def send(self, status, text, headers=None):
         self.send_response(status)

@@ -21,6 +21,8 @@ QUIRKS = {
     "silent": "streams send nothing",
     "hang": "the ONVIF service never answers",
     "endless-reply": "its replies never end",
+    "endless-headers": "its replies are header line after header line, without end",
+    "endless-refusal": "its refusals of a login never end",
     "deep-reply": "its replies are nested a hundred thousand deep",
     "entities": "its replies define and use XML entities",
     "endless-picture": "a stream's first picture never ends, and forty more streams are described",

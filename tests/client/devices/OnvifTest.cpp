@@ -1,9 +1,12 @@
 #include "TestCamera.h"
 #include "Witness.h"
+#include "devices/onvif/Relay.h"
 #include "devices/onvif/RtspSession.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gmock/gmock.h>
 
@@ -349,16 +352,27 @@ TEST_F(Onvif, AReplyWithoutEndBlocksNeitherAnotherCameraNorClosing)
 TEST_F(Onvif, RefusesHostileReplies)
 {
     start();
-    for (const QString quirk : {"endless-reply", "deep-reply", "entities"}) {
-        m_camera->command("quirk " + quirk + " on");
-        EXPECT_EQ(m_device->login().error(), Error::Failed) << qPrintable(quirk);
-        m_camera->command("quirk " + quirk + " off");
+    // How many replies each quirk makes endless: the clock's and the first description's, or the first refusal.
+    const std::pair<const char*, int> cases[] = {
+        {"endless-reply", 2}, {"endless-headers", 2}, {"endless-refusal", 1}, {"deep-reply", 0}, {"entities", 0},
+    };
+    int endless = 0;
+    for (const auto& [quirk, replies] : cases) {
+        m_camera->command(QString("quirk %1 on").arg(quirk));
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(m_device->login().error(), Error::Failed) << quirk;
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s) << quirk << ": nothing waits for a network thread";
+        m_camera->command(QString("quirk %1 off").arg(quirk));
+        endless += replies;
+        ASSERT_TRUE(m_camera->waitUntilSaid("overflowed", endless)) << quirk;
     }
-    EXPECT_TRUE(m_device->login());
     // Each endless reply was cut off soon after the limit, not read on in the background.
-    ASSERT_TRUE(m_camera->waitUntilSaid("overflowed", 2)); // the clock and the first description
     for (const QString& megabytes : m_camera->said("overflowed"))
         EXPECT_LT(megabytes.section(' ', 1).toInt(), 24) << qPrintable(megabytes);
+    EXPECT_TRUE(m_device->login());
+    const auto closing = std::chrono::steady_clock::now();
+    m_device->close();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 1s);
 }
 
 TEST_F(Onvif, AStreamGoesNowhereButToTheCamera)
@@ -389,6 +403,34 @@ TEST_F(Onvif, ClosingEndsEveryWaitForACameraThatHangs)
     EXPECT_EQ(move.get(), Error::Cancelled);
     EXPECT_EQ(m_events.seen().end, std::nullopt);
     EXPECT_EQ(m_device->login().error(), Error::Cancelled);
+}
+
+TEST(OnvifRelay, LetsTheClientReachOnlyTheCamerasOwnService)
+{
+    QTcpServer camera;
+    QTcpServer stranger;
+    ASSERT_TRUE(camera.listen(QHostAddress::LocalHost) && stranger.listen(QHostAddress::LocalHost));
+    const QHostAddress cameraHost(QHostAddress::LocalHost);
+    const onvif::Relay relay(cameraHost, camera.serverPort(), 1 << 20);
+    const std::pair<QHostAddress, quint16> targets[] = {
+        {cameraHost, camera.serverPort()},
+        {cameraHost, stranger.serverPort()},
+        {QHostAddress("127.0.0.2"), camera.serverPort()},
+        {QHostAddress("::ffff:127.0.0.1"), camera.serverPort()},
+    };
+    for (const auto& [host, port] : targets) {
+        QTcpSocket client;
+        client.setProxy(relay.proxy());
+        client.connectToHost(host, port);
+        ASSERT_TRUE(waitUntil([&] {
+            return client.state() == QAbstractSocket::ConnectedState
+                   || client.state() == QAbstractSocket::UnconnectedState;
+        }));
+        const bool own = host.isEqual(cameraHost, QHostAddress::ConvertV4MappedToIPv4) && port == camera.serverPort();
+        EXPECT_EQ(client.state() == QAbstractSocket::ConnectedState, own) << qPrintable(host.toString()) << ':' << port;
+    }
+    EXPECT_EQ(relay.connections(), 2);
+    EXPECT_FALSE(stranger.hasPendingConnections());
 }
 
 TEST(OnvifStreamUrl, KeepsOnlyThePortAndPathOfAnRtspAddress)

@@ -1,5 +1,7 @@
 #include "SoapClient.h"
 
+#include "Relay.h"
+
 #include <KDSoapClient/KDSoapAuthentication.h>
 #include <KDSoapClient/KDSoapClientInterface.h>
 #include <QEventLoop>
@@ -14,6 +16,9 @@ namespace halden::onvif {
 namespace {
 
 constexpr qint64 kLargestReply = 1 << 20;
+// What the camera may send before the client speaks again, headers included. Far above any real answer, and
+// above what the reply buffers, so that a reply too long for us is still told apart from a broken stream.
+constexpr qint64 kLargestRelayed = 4 * kLargestReply;
 
 // Every code and subcode of a fault, in one text.
 QString faultCodes(const Node& fault)
@@ -169,10 +174,16 @@ SoapClient::Answer SoapClient::exchange(const Request& request, Proof proof, con
     onOwnThread([&] {
         const Service& service = request.service;
         const QString origin = "http://" + urlHost(m_host).replace('%', "%25") + ':' + QString::number(service.port);
+        // Declared first, so that it outlives the network manager: the manager's thread may still be talking.
+        const Relay relay(m_host, quint16(service.port), kLargestRelayed);
+        if (!relay.isListening()) {
+            answer.status = Error::Failed;
+            return;
+        }
         KDSoapClientInterface soap(origin + service.path, service.nameSpace);
         soap.setSoapVersion(KDSoapClientInterface::SOAP1_2);
         soap.setStyle(KDSoapClientInterface::DocumentStyle);
-        soap.setProxy(QNetworkProxy::NoProxy);
+        soap.setProxy(relay.proxy());
         soap.setTimeout(-1);
         soap.setRawHTTPHeaders({{"Accept-Encoding", "identity"}}); // nothing that swells on arrival
         if (proof != Proof::None) {
@@ -192,6 +203,8 @@ SoapClient::Answer SoapClient::exchange(const Request& request, Proof proof, con
             soap.asyncCall(request.operation, messageOf(body.toValue(service.nameSpace)), action, headersOf(request));
         QNetworkReply* reply = replyOf(soap);
         answer.status = reply ? receive(*reply, patience) : Error::Failed;
+        if (relay.overflowed() && answer.status.error() != Error::Cancelled)
+            answer.status = Error::Failed;
         if (!answer.status)
             return;
 
