@@ -17,6 +17,8 @@ TestHome::TestHome()
     pointAt("XDG_CONFIG_HOME", "config");
     pointAt("XDG_DATA_HOME", "share");
     pointAt("XDG_RUNTIME_DIR", "run");
+    // No session bus: Qt would otherwise start one for the private display, and wait on it at the first widget.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("TALVO_DISCOVERY", "lo");
     qunsetenv("TALVO_SITE");
 
