@@ -4,6 +4,7 @@
 #include "CRealPlayWidget.h"
 #include "CVideoWidget.h"
 #include "CVideoWnd.h"
+#include "FixedText.h"
 #include "FunctionWidget.h"
 #include "LiveSite.h"
 #include "QSubWidget.h"
@@ -262,6 +263,22 @@ TEST_F(LivePage, PanesOfALostDeviceComeBackByThemselves)
     ASSERT_TRUE(paneIsIdle(2));
     writeSite(true);
     EXPECT_TRUE(paneShows(2, kBlue.rgb));
+}
+
+TEST_F(LivePage, ARenameKeepsThePanesPlayingAndANewAccountClosesThem)
+{
+    openCameraInPane(2);
+    Halden_DeviceInfo device;
+    ASSERT_GT(logic()->getDeviceInfo(camera, &device), 0);
+    FixedText::write(device.deviceName, "Renamed gate");
+    ASSERT_GE(logic()->editDevice(camera, &device), 0);
+    const qulonglong drawn = frame(2)->picturesDrawn();
+    EXPECT_TRUE(waitUntil([&] { return frame(2)->picturesDrawn() > drawn + 2; }));
+    EXPECT_TRUE(area->paneAt(2)->IsPlaying());
+
+    FixedText::write(device.userName, "someone");
+    ASSERT_GE(logic()->editDevice(camera, &device), 0);
+    EXPECT_TRUE(paneIsIdle(2));
 }
 
 TEST_F(LivePage, PtzReachesTheActiveWindowAndCruisesReportTheirResult)
