@@ -189,6 +189,7 @@ bool Bindings::store()
     for (const Binding& binding : m_bindings) {
         if (const QString complaint = binding.complaint(); !complaint.isEmpty()) {
             FancyMessageBox::showMessage(complaint);
+            binding.widget()->setFocus();
             return false;
         }
     }

@@ -81,7 +81,8 @@ public:
     void updateEnabled();
 
     void show();
-    // Writes the changed controls to their fields. A failed check shows its message, writes nothing and gives false.
+    // Writes the changed controls to their fields. A failed check shows its message, focuses its control, writes
+    // nothing and gives false.
     bool store();
 
 private:
