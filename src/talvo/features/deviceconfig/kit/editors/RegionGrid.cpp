@@ -81,7 +81,7 @@ void RegionGrid::paintEvent(QPaintEvent*)
 
     QColor fillColour = CStyleManager::color(SkinColor::MotionDetectAreaBack);
     if (!isEnabled())
-        fillColour.setAlpha(90);
+        fillColour.setAlpha(110);
     for (int row = 0; row < m_rows; ++row) {
         for (int column = 0; column < m_columns; ++column) {
             if (cell(row, column))
