@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Bindings.h"
+#include "Binding.h"
 #include "FixedText.h"
 
+#include <cstring>
 #include <type_traits>
 
-// What the editors share: a field given as a reference into the record or as a function that returns its address
-// (null when there is none), as Bindings takes it.
+// The ends of a binding on the record's side. A field is given as a reference into the record or as a function that
+// returns its address (null when there is none).
 namespace editors {
 
 template <class Field>

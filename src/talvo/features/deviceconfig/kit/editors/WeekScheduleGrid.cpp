@@ -152,20 +152,17 @@ void WeekScheduleGrid::writeRows(tagHalden_WorkSheet& sheet, KindMasks& masks) c
             tagHalden_TimeSection& target = sheet.sections[day][section];
             std::int32_t& mask = masks[day][section];
             const bool copy = allDays && day != shown;
-            if (beginEdited) {
-                target.startHour = row.begin->time().hour();
-                target.startMinute = row.begin->time().minute();
-            } else if (copy) {
-                target.startHour = source.startHour;
-                target.startMinute = source.startMinute;
-            }
-            if (endEdited) {
-                target.endHour = row.end->time().hour();
-                target.endMinute = row.end->time().minute();
-            } else if (copy) {
-                target.endHour = source.endHour;
-                target.endMinute = source.endMinute;
-            }
+            // A bound is the edit's when it was edited, else Sunday's as stored (24:00 stays 24:00) when copied.
+            const auto writeBound = [copy](std::int32_t& hour, std::int32_t& minute, const QTimeEdit* edit, bool edited,
+                                           std::int32_t storedHour, std::int32_t storedMinute) {
+                if (edited || copy) {
+                    hour = edited ? edit->time().hour() : storedHour;
+                    minute = edited ? edit->time().minute() : storedMinute;
+                }
+            };
+            writeBound(target.startHour, target.startMinute, row.begin, beginEdited, source.startHour,
+                       source.startMinute);
+            writeBound(target.endHour, target.endMinute, row.end, endEdited, source.endHour, source.endMinute);
             if (m_kinds.isEmpty()) {
                 if (boxesEdited || copy)
                     target.enable = boxesEdited ? bitsOf(row) : source.enable;

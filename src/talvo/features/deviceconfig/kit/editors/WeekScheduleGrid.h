@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fields.h"
+#include "Bindings.h"
 
 #include "records/config/Schedule.h"
 
