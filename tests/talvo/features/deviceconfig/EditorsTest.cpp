@@ -439,22 +439,19 @@ TEST_F(WeekScheduleGridTest, WritesTheEditsOfEachDayIntoThatDay)
     EXPECT_EQ(bytesOf(record), bytesOf(expected)) << "the other ends stay at 24:00, every second as it came";
 }
 
-TEST_F(WeekScheduleGridTest, AllDaysCopiesTheEditedRowsOnly)
+TEST_F(WeekScheduleGridTest, AllDaysCopiesTheShownSectionsOnly)
 {
     WeekScheduleGrid* grid = make(kinds, true);
     grid->weekSelector()->setCurrentIndex(WeekScheduleGrid::kAllDays);
     EXPECT_EQ(grid->beginEdit(3)->time(), QTime(0, 3)) << "Sunday's";
-    grid->weekSelector()->setCurrentIndex(3);
-    grid->weekSelector()->setCurrentIndex(WeekScheduleGrid::kAllDays);
-    ASSERT_TRUE(bindings->store());
-    EXPECT_EQ(bytesOf(record), bytesOf(loaded)) << "looking at all days changes none";
-
     grid->box(1, 2)->setChecked(true); // Alarm
     ASSERT_TRUE(bindings->store());
+
     for (int day = 0; day < kScheduleDays; ++day) {
         for (int section = 0; section < kScheduleSections; ++section) {
             const auto& stored = record.sheet.sections[day][section];
-            const auto& expected = loaded.sheet.sections[section == 1 ? 0 : day][section];
+            const bool shown = section < WeekScheduleGrid::kShownSections;
+            const auto& expected = loaded.sheet.sections[shown ? 0 : day][section];
             EXPECT_EQ(time(stored, false), time(expected, false)) << day << section;
             EXPECT_EQ(stored.endHour, 24);
             EXPECT_EQ(stored.enable, loaded.sheet.sections[day][section].enable) << "kinds decide, not `enable`";

@@ -134,7 +134,7 @@ void WeekScheduleGrid::updateFocusProxy()
 void WeekScheduleGrid::writeRows(tagHalden_WorkSheet& sheet, KindMasks& masks) const
 {
     const bool allDays = m_day == kAllDays;
-    // Under "All days" the rows stand for Sunday, and an edited row is copied whole into every day.
+    // Under "All days" the rows stand for Sunday, and they are copied into every day.
     const int shown = allDays ? 0 : m_day;
     for (int section = 0; section < kShownSections; ++section) {
         const Row& row = m_rows[section];
@@ -143,9 +143,6 @@ void WeekScheduleGrid::writeRows(tagHalden_WorkSheet& sheet, KindMasks& masks) c
         const bool beginEdited = row.begin->time() != row.shownBegin;
         const bool endEdited = row.end->time() != row.shownEnd;
         const bool boxesEdited = bitsOf(row) != row.shownBits;
-        // A row that was not edited leaves every day as it is, so that only looking at "All days" changes nothing.
-        if (!beginEdited && !endEdited && !boxesEdited)
-            continue;
         for (int day = 0; day < kScheduleDays; ++day) {
             if (!allDays && day != m_day)
                 continue;

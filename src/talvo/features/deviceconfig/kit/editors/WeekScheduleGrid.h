@@ -22,8 +22,8 @@ class QTimeEdit;
 //     m_plan->bind(bindings(), record().RecordConfig.sheet, record().RecordConfig.kindMasks, tr("..."));
 //
 // Showing a day writes nothing, an end of 24:00 shows as 23:59 and goes back as 24:00 unless edited, and the seconds
-// and hidden sections 4 and 5 are never written. Under "All days" the rows show Sunday, and each row that is edited
-// there is copied whole into its section of every day; the other sections stay as they are. A day whose rows have a
+// and hidden sections 4 and 5 are never written. Under "All days" the rows show Sunday and are copied into sections 0-3
+// of every day, when another day is picked or the week is saved. A day whose rows have a
 // begin after its end (or not before it, for kinds) cannot be left.
 class WeekScheduleGrid : public QWidget {
     Q_OBJECT
