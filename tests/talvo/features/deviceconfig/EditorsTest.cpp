@@ -278,14 +278,17 @@ protected:
             std::snprintf(record.entries[entry].server, sizeof record.entries[entry].server, "host%d", entry);
         }
         chooser = host.add(new EntryChooser("comboBoxProtoType", bindings, policy));
-        chooser->setEntryBytes([this](int entry) { return &record.entries[entry]; });
+        const auto entries = [this]() -> auto&
+        {
+            return record.entries;
+        };
+        chooser->setEntryArray(entries);
         server = host.add(new QLineEdit);
         port = host.add(new QLineEdit);
         enable = host.add(new QCheckBox);
-        bindings.bind(server, [this] { return &record.entries[chooser->entry()].server; });
-        bindings.bind(port, [this] { return &record.entries[chooser->entry()].port; })
-            .atMost(60000, "Server Port too big");
-        bindings.bind(enable, [this] { return &record.entries[chooser->entry()].enable; });
+        bindings.bind(server, chooser->field(entries, &Centers::Entry::server));
+        bindings.bind(port, chooser->field(entries, &Centers::Entry::port)).atMost(60000, "Server Port too big");
+        bindings.bind(enable, chooser->field(entries, &Centers::Entry::enable));
         // Entries 0 and 2 are not offered.
         chooser->setEntries({"one", "three", "four"}, {1, 3, 4});
         host.show();
@@ -329,6 +332,19 @@ TEST_F(EntryChooserTest, KeepsEachEntrysEditsInTheEntryThatWasShown)
     EXPECT_EQ(chooser->currentIndex(), 0) << "a refused entry stays shown";
     EXPECT_EQ(chooser->entry(), 1);
     EXPECT_EQ(port->text(), "65000");
+}
+
+TEST_F(EntryChooserTest, WithoutAnEntryItsControlsTouchNothing)
+{
+    make(EntryChooser::KeepEdits);
+    const Centers loaded = record;
+    for (const auto& [names, entries] : {std::pair(QStringList{}, QList<int>{}), {QStringList{"far"}, QList<int>{9}}}) {
+        chooser->setEntries(names, entries);
+        server->setText("edited");
+        port->setText("7");
+        EXPECT_TRUE(bindings.store());
+        EXPECT_EQ(bytesOf(record), bytesOf(loaded));
+    }
 }
 
 TEST_F(EntryChooserTest, AsksWhatToDoWithEditsOnlyWhenThereAreSome)

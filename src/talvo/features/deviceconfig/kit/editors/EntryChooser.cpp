@@ -30,9 +30,10 @@ void EntryChooser::setEntries(const QStringList& names, const QList<int>& entrie
 void EntryChooser::showEntry()
 {
     m_bindings.show();
-    if (m_entryBytes && entry() >= 0) {
-        const auto [place, size] = m_entryBytes(entry());
-        m_shownBytes = QByteArray(place, static_cast<int>(size));
+    m_shownBytes.clear();
+    if (m_entryBytes) {
+        if (const auto [place, size] = m_entryBytes(entry()); place)
+            m_shownBytes = QByteArray(place, static_cast<int>(size));
     }
     emit entryShown(entry());
 }
@@ -45,7 +46,7 @@ bool EntryChooser::leaveShown()
     if (!m_bindings.store())
         return false;
     const auto [place, size] = m_entryBytes(entry());
-    if (m_shownBytes.size() != int(size) || std::memcmp(m_shownBytes.constData(), place, size) == 0)
+    if (!place || m_shownBytes.size() != int(size) || std::memcmp(m_shownBytes.constData(), place, size) == 0)
         return true;
     const int answer = CMessageBox::question(this, tr("Prompt"), tr("Keep the changes of %1?").arg(itemText(m_item)),
                                              tr("Yes"), tr("No"), tr("Cancel"), 0, 2);

@@ -5,13 +5,14 @@
 #include <QComboBox>
 
 // A list that picks which entry of a record with several (inputs, outputs, users, alarm centres) the page's controls
-// show. The controls are bound with fields located through entry():
+// show. The controls are bound to fields of the shown entry:
 //
-//     m_chooser = new EntryChooser("comboBoxCenter", bindings(), EntryChooser::KeepEdits);
-//     m_chooser->setEntryBytes([this](int entry) { return &record().centers[entry]; });
-//     bind(m_server, [this] { return &record().centers[m_chooser->entry()].server; });
+//     m_chooser = new EntryChooser("comboBoxProtoType", bindings(), EntryChooser::KeepEdits);
+//     const auto centers = [this]() -> auto& { return record().entries; };
+//     m_chooser->setEntryArray(centers);
+//     bind(m_server, m_chooser->field(centers, &Entry::serverAddress));
 //     ...
-//     m_chooser->setEntries(names); // in fill()
+//     m_chooser->setEntries(names, entries); // in fill()
 //
 // When the operator picks another entry, the edits of the one shown are stored into it first (a refused check puts
 // the list back and shows its message), or, with AskAboutEdits, the operator is asked whether to keep them; No
@@ -24,14 +25,30 @@ public:
 
     EntryChooser(const QString& objectName, Bindings& bindings, Policy policy, QWidget* parent = nullptr);
 
-    // Where an entry lies in the record, so that its edits can be seen and dropped; needed for AskAboutEdits.
-    template <class Locate>
-    void setEntryBytes(Locate locate)
+    // The record's array of entries, given as a function that returns it, so that an entry's edits can be seen and
+    // put back.
+    template <class Entries>
+    void setEntryArray(Entries entries)
     {
-        m_entryBytes = [locate](int entry) {
-            auto* place = locate(entry);
-            static_assert(std::is_trivially_copyable_v<std::remove_pointer_t<decltype(place)>>);
-            return std::make_pair(reinterpret_cast<char*>(place), sizeof(*place));
+        using Array = std::remove_reference_t<decltype(entries())>;
+        static_assert(std::is_array_v<Array> && std::is_trivially_copyable_v<Array>);
+        m_entryBytes = [entries](int entry) -> std::pair<char*, std::size_t> {
+            if (entry < 0 || entry >= int(std::extent_v<Array>))
+                return {nullptr, 0};
+            return {reinterpret_cast<char*>(&entries()[entry]), sizeof(entries()[entry])};
+        };
+    }
+
+    // Where a field of the shown entry lies, for a binding; null while no entry, or one beyond the array, is shown.
+    template <class Entries, class Member>
+    auto field(Entries entries, Member member) const
+    {
+        return [this, entries, member] {
+            auto& array = entries();
+            using Field = std::remove_reference_t<decltype(array[0].*member)>;
+            const int shown = entry();
+            const bool inside = shown >= 0 && shown < int(std::extent_v<std::remove_reference_t<decltype(array)>>);
+            return inside ? &(array[shown].*member) : static_cast<Field*>(nullptr);
         };
     }
 
