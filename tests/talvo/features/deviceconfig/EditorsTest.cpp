@@ -1,9 +1,11 @@
 // The kit's shared editors, each on a small record of its own.
 #include "AddressBindings.h"
 #include "CMyIpAddrEdit.h"
+#include "ConfigPage.h"
 #include "ConfigPageTest.h"
 #include "DateTimeBindings.h"
 #include "EntryChooser.h"
+#include "Form.h"
 #include "Interaction.h"
 #include "RegionGrid.h"
 #include "TextBindings.h"
@@ -371,6 +373,82 @@ TEST_F(EntryChooserTest, AsksWhatToDoWithEditsOnlyWhenThereAreSome)
     chooser->setCurrentIndex(0);
     EXPECT_EQ(yes.dialogCount(), 1);
     EXPECT_EQ(record.entries[4].enable, 1);
+}
+
+// The chooser on a page, over the alarm centres of a simulated camera.
+class AlarmCenterPage : public ConfigPage<tagHalden_NetAlarmCenterConfig> {
+public:
+    AlarmCenterPage()
+        : ConfigPage("AlarmCenterPage", DCC_NET_ALARM_CENTER, nullptr)
+        , m_chooser(new EntryChooser("comboBoxProtoType", bindings(), EntryChooser::KeepEdits))
+    {
+        QLineEdit* server = form::lineEdit("lineEditServerName");
+        QLineEdit* port = form::lineEdit("lineEditFtpHostPort");
+        setForm(form::column({m_chooser, server, port}));
+        const auto entries = [this]() -> auto&
+        {
+            return record().entries;
+        };
+        m_chooser->setEntryArray(entries);
+        editors::bindText(bindings(), server, m_chooser->field(entries, &tagHalden_NetAlarmCenterEntry::serverAddress));
+        bind(port, m_chooser->field(entries, &tagHalden_NetAlarmCenterEntry::serverPort)).port();
+    }
+
+private:
+    void prepare() override
+    {
+        QStringList names;
+        QList<int> offered;
+        for (int entry = 0; entry < 5; ++entry) {
+            if (const QString name = FixedText::read(record().entries[entry].protocolName); name != "NONE") {
+                names.append(name);
+                offered.append(entry);
+            }
+        }
+        m_chooser->setEntries(names, offered);
+    }
+
+    EntryChooser* m_chooser;
+};
+
+class EntryChooserPageTest : public ConfigPageTest {
+protected:
+    ConfigPageRegistry pages() const override
+    {
+        ConfigPageRegistry pages;
+        pages.add<AlarmCenterPage>(ConfigMenu::System);
+        return pages;
+    }
+
+    auto stored() const { return read<tagHalden_NetAlarmCenterConfig>(camera, 0, DCC_NET_ALARM_CENTER); }
+};
+
+TEST_F(EntryChooserPageTest, AnApplySendsEveryEntrysEditsAndNothingElse)
+{
+    change<tagHalden_NetAlarmCenterConfig>(camera, 0, DCC_NET_ALARM_CENTER, [](auto& centers) {
+        FixedText::write(centers.entries[0].protocolName, "NONE");
+        FixedText::write(centers.entries[1].protocolName, "GENERAL");
+        FixedText::write(centers.entries[3].protocolName, "SIA");
+        centers.entries[3].serverPort = 7000;
+        std::memset(centers.entries[3].reserved1, 'r', sizeof centers.entries[3].reserved1);
+    });
+    auto expected = stored();
+    select(camera, 0);
+    open("System Config");
+    EXPECT_EQ(items("comboBoxProtoType"), (QStringList{"GENERAL", "SIA"}));
+    EXPECT_TRUE(apply().endsWith("Success"));
+    EXPECT_EQ(bytesOf(*stored()), bytesOf(*expected));
+
+    type("lineEditServerName", "10.1.1.1");
+    choose("comboBoxProtoType", "SIA");
+    EXPECT_EQ(edit("lineEditFtpHostPort")->text(), "7000");
+    type("lineEditFtpHostPort", "7001");
+    choose("comboBoxProtoType", "GENERAL");
+    EXPECT_EQ(edit("lineEditServerName")->text(), "10.1.1.1");
+    apply();
+    FixedText::write(expected->entries[1].serverAddress, "10.1.1.1");
+    expected->entries[3].serverPort = 7001;
+    EXPECT_EQ(bytesOf(*stored()), bytesOf(*expected));
 }
 
 struct RecordPlan {
