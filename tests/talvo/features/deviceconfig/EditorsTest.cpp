@@ -16,6 +16,7 @@
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -103,6 +104,18 @@ TEST(ByteLimitTest, ALongerStoredTextGoesBackUnlessEdited)
     typeInto(&memo, "a&béc");
     ASSERT_TRUE(bindings.store());
     EXPECT_STREQ(record.memo, "abéc");
+}
+
+TEST(ByteLimitTest, APlainTextBindingKeepsTheEditsValidator)
+{
+    char field[4]{};
+    Bindings bindings;
+    QLineEdit edit;
+    edit.setValidator(new QRegularExpressionValidator(QRegularExpression("[a-z]*"), &edit));
+    bindings.bind(&edit, field);
+    bindings.show();
+    typeInto(&edit, "aBbcd");
+    EXPECT_EQ(edit.text(), "abc");
 }
 
 struct Clock {
