@@ -23,8 +23,9 @@ class QTimeEdit;
 //
 // Showing a day writes nothing, an end of 24:00 shows as 23:59 and goes back as 24:00 unless edited, and the seconds
 // and hidden sections 4 and 5 are never written. Under "All days" the rows show Sunday and are copied into sections 0-3
-// of every day, when another day is picked or the week is saved. A day whose rows have a
-// begin after its end (or not before it, for kinds) cannot be left.
+// of every day, when another day is picked or the week is saved. A row is in force while its box, or one of its kind
+// boxes, is ticked; a day with a row in force that ends before it begins (or where it begins, unless empty sections are
+// allowed) cannot be left, and refuses the save with the binding's message.
 class WeekScheduleGrid : public QWidget {
     Q_OBJECT
 
