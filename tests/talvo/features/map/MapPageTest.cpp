@@ -1,3 +1,4 @@
+#include "CDeviceTreeView.h"
 #include "CEMapView.h"
 #include "CEMapWidget.h"
 #include "CMapLabelItem.h"
@@ -9,7 +10,9 @@
 #include "LoggedIn.h"
 #include "MyMimeData.h"
 
+#include <QDrag>
 #include <QStandardItemModel>
+#include <QTabWidget>
 
 using testing::ElementsAre;
 
@@ -146,6 +149,35 @@ TEST_F(MapPageTest, AnAlarmBringsUpItsMapAndFlashesUntilItsLastKindEnds)
     view->setEditble(false);
     alarm(1, 2, true);
     EXPECT_EQ(view->shownScene()->id(), "3");
+}
+
+// The operator drags one channel and then another; each drag carries the channel it was started on.
+TEST_F(MapPageTest, ADragCarriesTheChannelUnderThePress)
+{
+    auto* tabs = child<QTabWidget>(*page, "tabWidget");
+    tabs->setCurrentIndex(1);
+    auto* channels = static_cast<CDeviceTreeView*>(tabs->currentWidget());
+    logic->enableAutoModDeviceIP(false); // starts the logins
+    const auto channelRow = [this](int channel) {
+        return CModelManager::Instance()->findChannelItem(MT_DEVICE_TREE, device, channel);
+    };
+    ASSERT_TRUE(waitUntil([&] { return channelRow(3) && channelRow(3)->data(ROLE_NODE_TYPE) == NODE_CHANNEL; }));
+    channels->expandAll();
+
+    QStringList carried;
+    for (const int channel : {2, 0, 3}) {
+        const QPoint from = channels->visualRect(channelRow(channel)->index()).center();
+        QTimer::singleShot(0, page.get(), [&] {
+            const QDrag* drag = page->findChild<QDrag*>();
+            carried << (drag ? QString::fromUtf8(drag->mimeData()->data(MyMimeData::kKeyFormat)) : "no drag");
+            QTest::keyPress(page.get(), Qt::Key_Escape);
+        });
+        QTest::mousePress(channels->viewport(), Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(QApplication::startDragDistance(), 0), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(channels->viewport(), &move);
+    }
+    EXPECT_THAT(carried, ElementsAre(key(2), key(0), key(3)));
 }
 
 TEST_F(MapPageTest, RemovingTheShownMapEndsEditModeAndFreesItsChannels)
