@@ -121,16 +121,21 @@ TEST_F(MainWindowTest, AClosedLivePageComesBackAndCountsAsInUseAgain)
     EXPECT_EQ(CGlobalData::Instance()->GetRealWidgetPlayWndCount(0), 9);
 }
 
-TEST_F(MainWindowTest, ClosesOnlyAfterAYes)
+TEST_F(MainWindowTest, ClosesOnlyAfterAYesAndTakesTheAlarmCounterWithIt)
 {
+    pages->registerPage(FW_DESKTOP_ALARM_TIP, [] { return new QWidget; });
     openWindow();
+    QWidget* counter = pages->getFuncWidget(FW_DESKTOP_ALARM_TIP);
+    counter->show();
     {
         const Answering no("No");
         EXPECT_FALSE(window->close());
         EXPECT_THAT(no.questions(), ElementsAre("Do you want to close Talvo?"));
     }
+    EXPECT_TRUE(counter->isVisible());
     const Answering yes("Yes");
     EXPECT_TRUE(window->close());
+    EXPECT_FALSE(counter->isVisible());
 }
 
 TEST_F(MainWindowTest, ASnapshotWaitsItsTurnAndIsKeptOnlyWhenSaved)
