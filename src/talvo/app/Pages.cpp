@@ -18,6 +18,7 @@
 #include "CSystemConfigWidget.h"
 #include "CTourConfigWidget.h"
 #include "CUserManageWidget.h"
+#include "MapAlarms.h"
 
 #include "ConfigPages.h"
 #include <QCoreApplication>
@@ -64,7 +65,8 @@ void registerPages(CFuncWidgetManager& pages)
     pages.registerPage(FW_DEVICE_MANAGER, [&pages] { return new CDeviceManagerWidget(*pages.getSearchThread()); });
     pages.registerPage(FW_DEVICE_CONFIG, [] { return new CDeviceConfigWidget(allConfigPages()); });
     pages.registerPage(FW_BATCH_UPGRADE, create<CBatchUpgradeWidget>);
-    pages.registerPage(FW_EMAP, create<CEMapWidget>);
+    const auto* mapAlarms = new MapAlarms(&pages); // the map shows the alarms that began before it was opened
+    pages.registerPage(FW_EMAP, [mapAlarms] { return new CEMapWidget(*mapAlarms); });
     pages.registerPage(FW_MY_CLOUD, create<CMyCloudWidget>);
     pages.registerPage(FW_DESKTOP_ALARM_TIP, create<CDesktopInfoTipWidget>);
     pages.registerPage(FW_ALARM_INFO, create<CAlarmInfoWidget>);

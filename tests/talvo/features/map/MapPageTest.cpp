@@ -8,6 +8,7 @@
 #include "FixedText.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
+#include "MapAlarms.h"
 #include "MyMimeData.h"
 
 #include <QDrag>
@@ -23,6 +24,7 @@ struct MapPageTest : LoggedIn {
     void SetUp() override
     {
         LoggedIn::SetUp();
+        alarms = std::make_unique<MapAlarms>();
         CStyleManager::loadStyles();
         tree = CModelManager::Instance()->getModel(MT_EMAP);
         logic->updateDeviceList();
@@ -42,6 +44,7 @@ struct MapPageTest : LoggedIn {
     void TearDown() override
     {
         page.reset();
+        alarms.reset();
         LoggedIn::TearDown();
         CModelManager::Uninstance();
     }
@@ -49,7 +52,7 @@ struct MapPageTest : LoggedIn {
     void openPage()
     {
         page.reset();
-        page = std::make_unique<CEMapWidget>();
+        page = std::make_unique<CEMapWidget>(*alarms);
         page->resize(1000, 700);
         page->show();
         view = child<CEMapView>(*page);
@@ -75,16 +78,19 @@ struct MapPageTest : LoggedIn {
         return view->shownScene()->item(key(channel));
     }
 
-    void alarm(int channel, int kind, bool starts) const
+    Halden_LogInfo alarmRecord(int channel, int kind, bool starts) const
     {
         Halden_LogInfo record;
         record.deviceId = device;
         record.channel = channel;
         record.subType = kind;
         record.status = starts ? 0 : 1;
-        page->onEmapAlarm(record);
+        return record;
     }
 
+    void alarm(int channel, int kind, bool starts) const { page->onEmapAlarm(alarmRecord(channel, kind, starts)); }
+
+    std::unique_ptr<MapAlarms> alarms;
     QStandardItemModel* tree = nullptr;
     long device = 0;
     std::unique_ptr<CEMapWidget> page;
@@ -149,6 +155,29 @@ TEST_F(MapPageTest, AnAlarmBringsUpItsMapAndFlashesUntilItsLastKindEnds)
     view->setEditble(false);
     alarm(1, 2, true);
     EXPECT_EQ(view->shownScene()->id(), "3");
+}
+
+// The map page is built when it is first opened; what began before is on show then, and what ended is not.
+TEST_F(MapPageTest, AlarmsThatStartedBeforeThePageWasOpenedFlashWhenItIs)
+{
+    place("2", 0);
+    place("3", 1);
+    place("3", 2);
+    page.reset();
+
+    for (const auto& [channel, kind, starts] :
+         {std::tuple{1, 2, true}, {0, 2, true}, {0, 2, false}, {2, 0, true}, {2, 1, true}, {2, 0, false}})
+        emit logic->alarmInfo(alarmRecord(channel, kind, starts));
+    openPage();
+    EXPECT_EQ(view->shownScene()->id(), "3");
+    EXPECT_TRUE(view->shownScene()->item(key(1))->isFlashing());
+    EXPECT_TRUE(view->shownScene()->item(key(2))->isFlashing());
+    view->setMapScene("2");
+    EXPECT_FALSE(view->shownScene()->item(key(0))->isFlashing());
+
+    emit logic->alarmInfo(alarmRecord(2, 1, false));
+    view->setMapScene("3");
+    EXPECT_FALSE(view->shownScene()->item(key(2))->isFlashing()) << "the open page follows the alarms too";
 }
 
 // The operator drags one channel and then another; each drag carries the channel it was started on.
