@@ -10,6 +10,7 @@
 #include "CDeviceManagerWidget.h"
 #include "CEMapWidget.h"
 #include "CFuncWidgetManager.h"
+#include "CGlobalLogic.h"
 #include "CLogInfoWidget.h"
 #include "CMyCloudWidget.h"
 #include "CPlaybackWidget.h"
@@ -19,6 +20,7 @@
 #include "CTourConfigWidget.h"
 #include "CUserManageWidget.h"
 #include "MapAlarms.h"
+#include "SnapshotReview.h"
 
 #include "ConfigPages.h"
 #include <QCoreApplication>
@@ -54,10 +56,19 @@ QWidget* createClientSettings(CFuncWidgetManager& pages)
     return page;
 }
 
+// Snapshots taken by hand on any page are shown for saving as they come.
+void reviewSnapshots(QObject& owner)
+{
+    auto* snapshots = new SnapshotReview(&owner);
+    QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::capturePicture, snapshots,
+                     &SnapshotReview::onPictureCaptured);
+}
+
 } // namespace
 
 void registerPages(CFuncWidgetManager& pages)
 {
+    reviewSnapshots(pages);
     registerLivePages(pages);
     pages.registerPage(FW_PLAYBACK, [] { return new CPlaybackWidget(nullptr, kPlaybackBaseWindow); });
     pages.registerPage(FW_BACKUP, create<CBackupWidget>);
