@@ -1,11 +1,11 @@
 #include "CDropWidget.h"
-#include "CGlobalLogic.h"
 #include "CItemProcessbarDelegate.h"
 #include "CLoadingTableView.h"
 #include "CLoadingWidget.h"
 #include "CStyleManager.h"
 #include "FancyMessageBox.h"
 #include "Waiting.h"
+#include "records/client/Messages.h"
 
 #include <QtWidgets>
 #include <gtest/gtest.h>
@@ -63,18 +63,17 @@ TEST(LoadingPage, ShowsAnUpgradeInPlaceOfTheSpinner)
     page.show();
     const auto* bar = page.findChild<QProgressBar*>();
 
-    page.UpdateDeviceUpgradeProgress(1, 0, 0, 50, UpgradeStep::Upgrading, 0);
-    page.UpdateDeviceUpgradeProgress(1, 0, 0, 70, 7, 0);
+    page.UpdateDeviceUpgradeProgress("10.0.0.7", 50, UpgradeStep::Upgrading);
+    page.UpdateDeviceUpgradeProgress("10.0.0.7", 70, 7);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->value(), 50);
     EXPECT_FALSE(spinnerOf(page)->isVisible());
 
-    page.UpdateDeviceUpgradeProgress(1, 0, 0, 0, UpgradeStep::Failed, 0);
+    page.UpdateDeviceUpgradeProgress("10.0.0.7", 0, UpgradeStep::Failed);
     EXPECT_FALSE(bar->isVisible());
-    EXPECT_EQ(FancyMessageBox::Instance()->text(), "Device: Upgrade Failed");
+    EXPECT_EQ(FancyMessageBox::Instance()->text(), "Device:10.0.0.7 Upgrade Failed");
     page.setEnabled(false);
     EXPECT_TRUE(spinnerOf(page)->isVisible());
-    CGlobalLogic::Uninstance();
 }
 
 TEST(LoadingTable, KeepsItsFrozenColumnInStepAndIsCoveredWhileDisabled)

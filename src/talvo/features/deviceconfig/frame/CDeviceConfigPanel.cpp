@@ -5,6 +5,7 @@
 #include "CGlobalLogic.h"
 #include "CModelManager.h"
 #include "DeviceCatalog.h"
+#include "FixedText.h"
 #include "Form.h"
 
 #include <QScrollArea>
@@ -119,10 +120,11 @@ void CDeviceConfigPanel::applyRules(ConfigMenu::Rule ConfigMenu::Row::*rule)
         group->setVisible(hasButtons[type]);
 }
 
-void CDeviceConfigPanel::onUpdateDeviceUpgradeProgress(long device, long length, int channel, int percent, int step,
-                                                       int error)
+void CDeviceConfigPanel::onUpdateDeviceUpgradeProgress(long device, long /*length*/, int /*channel*/, int percent,
+                                                       int step, int /*error*/)
 {
-    UpdateDeviceUpgradeProgress(device, length, channel, percent, step, error);
+    const auto record = DeviceCatalog::device(device);
+    UpdateDeviceUpgradeProgress(record ? FixedText::read(record->address) : QString(), percent, step);
     if (device == m_bindDeviceId)
         m_groupBox->setDisabled(true);
 }
