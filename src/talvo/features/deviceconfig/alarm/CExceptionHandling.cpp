@@ -67,7 +67,7 @@ CExceptionHandling::CExceptionHandling(QWidget* parent)
     });
     bindings()
         .bindChannels(m_ui->comboBoxRecordChannel, m_ui->checkBoxEnableRecord, info.netAbort.linkage.recordMask,
-                      [] { return _commonInfo.analogChannels; })
+                      [this] { return selection().analogChannels; })
         .offeredIf([this, &info] { return chosenEvent() == NetAbort && info.abnormalExtra && info.isIPC; });
 
     connect(m_ui->comboBoxEvent, qOverload<int>(&QComboBox::currentIndexChanged), &bindings(), &Bindings::show);

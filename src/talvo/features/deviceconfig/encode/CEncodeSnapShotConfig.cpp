@@ -97,7 +97,7 @@ void CEncodeSnapShotConfig::listIntervals()
             m_interval->addItem(QString::number(seconds), -seconds);
     };
     m_interval->clear();
-    if (_commonInfo.isCamera()) {
+    if (selection().isCamera()) {
         addSeconds(5, 120, 1);
         addSeconds(300, 3600, 300);
     } else {

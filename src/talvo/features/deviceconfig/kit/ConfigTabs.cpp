@@ -1,7 +1,6 @@
 #include "ConfigTabs.h"
 
 #include "CConfigPageBase.h"
-#include "CDeviceConfigWidget.h"
 
 #include <QTabWidget>
 
@@ -41,8 +40,8 @@ void ConfigTabs::onOk()
 void ConfigTabs::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        if (const CDeviceConfigWidget* frame = CDeviceConfigWidget::around(this))
-            connect(frame, &CDeviceConfigWidget::updateConfig, this, &ConfigTabs::onUpdateConfig, Qt::UniqueConnection);
+        if ((m_link = ConfigLink::around(this)))
+            connect(m_link, &ConfigLink::answered, this, &ConfigTabs::onUpdateConfig, Qt::UniqueConnection);
         offerSupportedTabs();
         m_tabWidget->setCurrentIndex(0);
     }
@@ -58,7 +57,7 @@ void ConfigTabs::onUpdateConfig(int command)
 
 void ConfigTabs::offerSupportedTabs()
 {
-    const SDK_SystemFunction* functions = CConfigPageBase::_commonInfo.systemFunction;
+    const SDK_SystemFunction* functions = m_link ? m_link->selection().systemFunction : nullptr;
     int position = 0;
     for (Tab& tab : m_tabs) {
         const int present = m_tabWidget->indexOf(tab.holder);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class ConfigLink;
 class QTabWidget;
 
 // A sheet with a tab for each of its pages that the device supports. Apply and OK save the current tab only.
@@ -50,4 +51,5 @@ private:
 
     QTabWidget* m_tabWidget;
     std::vector<Tab> m_tabs;
+    ConfigLink* m_link = nullptr;
 };

@@ -22,9 +22,6 @@ public:
 public slots:
     void onUpdateCapturePic(const QString& path);
 
-signals:
-    void capture();
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -33,7 +30,6 @@ private:
 
     void bindChannelControls();
     void bindDeviceControls();
-    void connectTo(CDeviceConfigWidget& frame) override;
     void fill() override;
     bool store() override;
     void onChannelNameChanged(const QString& name);

@@ -18,10 +18,10 @@ public:
     bool hasSettings() const override { return false; }
 
 public slots:
-    void onUpdateSaveOpertionStorageInfoResult(long device, int channel, int command, int result);
+    void onSaved(int result);
 
 private:
-    void connectTo(CDeviceConfigWidget& frame) override;
+    void connectTo(ConfigLink& link) override;
     void fill() override;
     void appendRow(const QStringList& cells, int disk, int partition);
 
