@@ -2,17 +2,16 @@
 #include "CMyIpAddrEdit.h"
 #include "ConfigPage.h"
 #include "ConfigPageTest.h"
-#include "ConfigTabs.h"
 #include "Form.h"
 
 #include <QTabWidget>
 
 namespace {
 
-class AddressPage : public ConfigPage<NET_CONFIG_INFO> {
+class AddressPage : public ConfigPage<DCC_NET_COMMON> {
 public:
     AddressPage()
-        : ConfigPage("AddressPage", DCC_NET_COMMON, nullptr)
+        : ConfigPage("AddressPage", nullptr)
     {
         auto* dns = new CMyIpAddrEdit;
         setForm(form::column({dns}));
@@ -20,10 +19,10 @@ public:
     }
 };
 
-class FtpPage : public ConfigPage<tagHalden_NetFTPConfig> {
+class FtpPage : public ConfigPage<DCC_NET_FTP> {
 public:
     FtpPage()
-        : ConfigPage("FtpPage", DCC_NET_FTP, nullptr)
+        : ConfigPage("FtpPage", nullptr)
     {
         QCheckBox* enable = form::checkBox("enable");
         QCheckBox* anonymous = form::checkBox("anonymous");
@@ -42,22 +41,16 @@ public:
     }
 };
 
-struct NetworkTabs : ConfigTabs {
-    NetworkTabs()
-        : ConfigTabs("NetworkTabs")
-    {
-        addTab<AddressPage>("TCP/IP");
-        addTab<AddressPage>("Recorders only", &SDK_SystemFunction::DigitEncode);
-        addTab<FtpPage>("FTP", &SDK_SystemFunction::NetFTP);
-    }
-};
-
 class KitTest : public ConfigPageTest {
 protected:
     ConfigPageRegistry pages() const override
     {
         ConfigPageRegistry pages;
-        pages.add<NetworkTabs>(ConfigMenu::Network);
+        pages.addTabs(ConfigMenu::Network, "NetworkTabs");
+        pages.addTab<AddressPage>(ConfigMenu::Network, "TCP/IP");
+        pages.addTab<AddressPage>(ConfigMenu::Network, "Recorders only",
+                                  ConfigMenu::can<&SDK_SystemFunction::DigitEncode>);
+        pages.addTab<FtpPage>(ConfigMenu::Network, "FTP", ConfigMenu::can<&SDK_SystemFunction::NetFTP>);
         pages.add<FtpPage>(ConfigMenu::System);
         return pages;
     }

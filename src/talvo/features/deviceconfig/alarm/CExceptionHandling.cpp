@@ -42,7 +42,7 @@ public:
 };
 
 CExceptionHandling::CExceptionHandling(QWidget* parent)
-    : ConfigPage("CExceptionHandling", DCC_ABNORMAL, parent)
+    : ConfigPage("CExceptionHandling", parent)
     , m_ui(std::make_unique<Ui_CExceptionHandling>())
 {
     setForm(m_ui->layout());

@@ -10,7 +10,7 @@ class QCheckBox;
 struct Ui_CExceptionHandling;
 
 // What a device does about trouble with its disks or its network. One event is shown and saved at a time.
-class CExceptionHandling : public ConfigPage<ABNORMAL_ALARM_CONFIG_INFO> {
+class CExceptionHandling : public ConfigPage<DCC_ABNORMAL> {
     Q_OBJECT
 
 public:

@@ -102,7 +102,7 @@ public:
 };
 
 CCameraParamConfig::CCameraParamConfig(QWidget* parent)
-    : ConfigPage("CCameraParamConfig", DCC_CAMERA_PARAM, parent)
+    : ConfigPage("CCameraParamConfig", parent)
     , m_ui(std::make_unique<Ui_CCameraParamConfig>())
 {
     setForm(m_ui->layout());

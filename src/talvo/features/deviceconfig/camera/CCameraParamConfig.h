@@ -9,7 +9,7 @@
 struct Ui_CCameraParamConfig;
 
 // The image settings of an IP camera.
-class CCameraParamConfig : public ConfigPage<CAMERA_PARAM_INFO> {
+class CCameraParamConfig : public ConfigPage<DCC_CAMERA_PARAM> {
     Q_OBJECT
 
 public:

@@ -116,7 +116,7 @@ public:
 };
 
 CEncodeMediaConfig::CEncodeMediaConfig(QWidget* parent)
-    : ConfigPage("CEncodeMediaConfig", DCC_ENCODE, parent)
+    : ConfigPage("CEncodeMediaConfig", parent)
     , m_ui(std::make_unique<Ui_CEncodeMediaConfig>())
 {
     setForm(m_ui->layout());

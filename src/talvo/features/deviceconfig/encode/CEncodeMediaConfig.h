@@ -11,7 +11,7 @@ struct Ui_CEncodeMediaConfig;
 
 // How a channel's main and extra streams are encoded. A setting that moves the encoder's budget is written to the
 // record as soon as it changes, because the bit rates to offer are worked out from the record.
-class CEncodeMediaConfig : public ConfigPage<ENCODE_CONFIG_INFO> {
+class CEncodeMediaConfig : public ConfigPage<DCC_ENCODE> {
     Q_OBJECT
 
 public:

@@ -41,7 +41,7 @@ constexpr SnapshotSize kSizes[] = {
 } // namespace
 
 CEncodeSnapShotConfig::CEncodeSnapShotConfig(QWidget* parent)
-    : ConfigPage("CEncodeSnapShotConfig", DCC_ENCODE_SNAPSHOT, parent)
+    : ConfigPage("CEncodeSnapShotConfig", parent)
     , m_resolution(form::comboBox("comboBoxResolution"))
     , m_quality(form::comboBox("comboBoxQuality", CEncodeMediaConfig::qualityNames()))
     , m_interval(form::comboBox("comboBoxInterval"))

@@ -3,7 +3,6 @@
 #include "CButtonPanel.h"
 #include "CDeviceConfigWidget.h"
 #include "CGlobalLogic.h"
-#include "CModelManager.h"
 #include "DeviceCatalog.h"
 #include "Form.h"
 
@@ -102,9 +101,7 @@ void CDeviceConfigPanel::onChannelStates(long device)
 
 void CDeviceConfigPanel::applyRules(ConfigMenu::Rule ConfigMenu::Row::*rule)
 {
-    const int state =
-        CModelManager::Instance()->getDecoderStatusByIDAndChannelNo(m_selection.deviceId, m_selection.channel);
-    const ConfigMenu::Facts facts(m_selection, state != 0);
+    const ConfigMenu::Facts facts = ConfigMenu::Facts::of(m_selection);
 
     std::map<PanelType, bool> hasButtons;
     for (auto& [row, offered] : m_buttons) {

@@ -33,8 +33,8 @@ public:
     struct BitRates {
         int stream;
         QVector<int> rates;
-        int current;     // the rate to choose
-        bool qualified;  // the list comes from the device's own table of rates, and current is not given
+        int current;    // the rate to choose
+        bool qualified; // the list comes from the device's own table of rates, and current is not given
     };
 
     using Handler = std::function<void(int result, const char* data, int length)>;
@@ -83,8 +83,7 @@ public:
     // Asks for the bit rates to offer the stream of the channel, as the encode record now stands; previous is the
     // stream's format before its frame rate was changed, or null. The rates are worked out in the record itself, which
     // they may adjust, before the call returns; the answer comes later.
-    virtual void requestBitRates(char* record, int channel, int stream,
-                                 const SDK_VIDEO_FORMAT* previous) = 0;
+    virtual void requestBitRates(char* record, int channel, int stream, const SDK_VIDEO_FORMAT* previous) = 0;
     // Where the bit rates go while the context lives: those asked for, and those that the device's own table offers
     // after a read of the encode record.
     virtual void whenBitRates(const QObject* context, std::function<void(const BitRates&)> answer) = 0;
@@ -92,8 +91,8 @@ public:
     void scanWifi(const QObject* context, std::function<void(const Answer<DCC_NET_WIFI_SEARCH>&)> answer)
     {
         scan(context, Handler([answer = std::move(answer)](int result, const char* data, int) {
-            answer({result, result > 0 && data ? reinterpret_cast<const SDK_NetWifiDeviceAll*>(data) : nullptr});
-        }));
+                 answer({result, result > 0 && data ? reinterpret_cast<const SDK_NetWifiDeviceAll*>(data) : nullptr});
+             }));
     }
     // Takes a picture of the selected channel; the path of the picture, or empty when there is none.
     virtual void capture(const QObject* context, std::function<void(const QString& path)> answer) = 0;

@@ -3,6 +3,8 @@
 #include "Bindings.h"
 #include "CConfigPageBase.h"
 
+#include <records/config/Commands.h>
+
 class QLabel;
 class QLayout;
 class QSlider;
@@ -48,13 +50,14 @@ private:
     bool m_filling = false;
 };
 
-// The base of a page that edits a Record. README.md shows a whole one.
-template <class EditedRecord>
+// The base of a page that edits the record of a command, whose type follows from the command table. README.md shows a
+// whole one.
+template <DeviceConfigCommand command>
 class ConfigPage : public ConfigFormPage {
 protected:
-    using Record = EditedRecord;
+    using Record = ConfigRecord<command>;
 
-    ConfigPage(const QString& className, DeviceConfigCommand command, QWidget* parent)
+    ConfigPage(const QString& className, QWidget* parent)
         : ConfigFormPage(className, command, sizeof(Record), parent)
     {
     }

@@ -2,6 +2,7 @@
 
 #include "CConfigPageBase.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 
 ConfigTabs::ConfigTabs(const QString& className, QWidget* parent)
@@ -57,11 +58,12 @@ void ConfigTabs::onUpdateConfig(int command)
 
 void ConfigTabs::offerSupportedTabs()
 {
-    const SDK_SystemFunction* functions = m_link ? m_link->selection().systemFunction : nullptr;
+    static const ConfigCommonInfo nothing;
+    const ConfigCommonInfo& selection = m_link ? m_link->selection() : nothing;
     int position = 0;
     for (Tab& tab : m_tabs) {
         const int present = m_tabWidget->indexOf(tab.holder);
-        if (tab.capability && !(functions && (functions->*tab.capability & 1))) {
+        if (!ConfigMenu::offers(tab.rule, selection)) {
             m_tabWidget->removeTab(present);
             continue;
         }
@@ -71,7 +73,7 @@ void ConfigTabs::offerSupportedTabs()
             follow(tab.page);
         }
         if (present < 0)
-            m_tabWidget->insertTab(position, tab.holder, tab.text);
+            m_tabWidget->insertTab(position, tab.holder, QCoreApplication::translate("ConfigPages", tab.text));
         ++position;
     }
     updateButtons();

@@ -89,7 +89,7 @@ public:
 };
 
 COutputModeConfig::COutputModeConfig(QWidget* parent)
-    : ConfigPage("COutputModeConfig", DCC_OUTPUT_MODE, parent)
+    : ConfigPage("COutputModeConfig", parent)
     , m_ui(std::make_unique<Ui_CEncodeOverlayConfig>())
 {
     setForm(m_ui->layout());

@@ -9,7 +9,7 @@
 struct Ui_CEncodeOverlayConfig;
 
 // What a device draws over a channel's picture, the channel's name, and the settings of the device's own screen.
-class COutputModeConfig : public ConfigPage<OUTPUT_MODE_CONFIG_INFO> {
+class COutputModeConfig : public ConfigPage<DCC_OUTPUT_MODE> {
     Q_OBJECT
 
 public:

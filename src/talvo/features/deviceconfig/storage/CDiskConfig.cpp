@@ -63,7 +63,7 @@ QString failureNotice(int result)
 } // namespace
 
 CDiskConfig::CDiskConfig(QWidget* parent)
-    : ConfigPage("CDiskConfig", DCC_STORAGE, parent)
+    : ConfigPage("CDiskConfig", parent)
     , m_model(new QStandardItemModel(this))
     , m_table(form::make<QTableView>("tableViewDisk"))
     , m_snapshotButton(operationButton(tr("Snapshot Disk"), DISK_ACTION_SET_TYPE, PARTITION_SNAPSHOT,

@@ -9,7 +9,7 @@ class QTableView;
 class QToolButton;
 
 // The partitions of a device's disks, and the operations on them. An operation is a save of the record's control block.
-class CDiskConfig : public ConfigPage<STORAGEDEVICEINFO_CONFIG> {
+class CDiskConfig : public ConfigPage<DCC_STORAGE> {
     Q_OBJECT
 
 public:
