@@ -2,6 +2,7 @@
 
 #include "Bindings.h"
 #include "CConfigPageBase.h"
+#include "Fields.h"
 
 #include <records/config/Commands.h>
 
@@ -64,6 +65,8 @@ protected:
 
     // It keeps its address for the life of the page.
     Record& record() { return *reinterpret_cast<Record*>(buffer()); }
+    // Makes the page's controls, bound to the record (Fields.h).
+    FieldBuilder<Record>& fields() { return m_fields; }
 
     // Takes a pointer to a member of the record, besides the kinds of field that Bindings takes.
     template <class Control, class Field>
@@ -74,6 +77,9 @@ protected:
         else
             return bindings().bind(control, std::forward<Field>(field));
     }
+
+private:
+    FieldBuilder<Record> m_fields{bindings(), record()};
 };
 
 // A condition that holds while a flag of the record is set.
