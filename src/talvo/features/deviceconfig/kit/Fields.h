@@ -50,7 +50,7 @@ public:
     QLabel* label() const { return m_label; }
     Binding& binding() { return m_binding; }
 
-    operator Control*() const { return m_control; } // NOLINT(google-explicit-constructor): stands for its control
+    operator Control*() const { return m_control; }   // NOLINT(google-explicit-constructor): stands for its control
     operator form::Item() const { return m_control; } // NOLINT(google-explicit-constructor)
 
     Field& labelNamed(const QString& name)
@@ -159,8 +159,7 @@ public:
     }
     // A list, which stands for the data of its items or, when they have none, for their positions.
     template <class FieldRef>
-    Field<QComboBox>& choice(const QString& label, FieldRef&& field, const QString& name,
-                             const QStringList& items = {})
+    Field<QComboBox>& choice(const QString& label, FieldRef&& field, const QString& name, const QStringList& items = {})
     {
         return add(form::comboBox(name, items), label, std::forward<FieldRef>(field));
     }
