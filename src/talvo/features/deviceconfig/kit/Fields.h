@@ -83,6 +83,11 @@ public:
         m_binding.atMost(maximum, message);
         return *this;
     }
+    Field& asFlag()
+    {
+        m_binding.asFlag();
+        return *this;
+    }
     Field& countingFrom(int first, int step = 1)
     {
         m_binding.countingFrom(first, step);
