@@ -83,7 +83,9 @@ TEST_F(FrameTest, ApplyOnAnUntouchedPageSendsWhatCame)
             if (command == DCC_ENCODE)
                 records::clear(reinterpret_cast<ENCODE_CONFIG_INFO*>(sent.data())->streamIsH265);
         });
-        EXPECT_TRUE(apply().endsWith(" Success"));
+        const QString notice = apply();
+        EXPECT_TRUE(notice.endsWith(" Success"));
+        EXPECT_FALSE(notice.startsWith(' ')) << "a page without a name: " << notice.toStdString();
         EXPECT_TRUE(sent == came);
         clickButton(*frame, "Cancel");
     }
@@ -277,9 +279,13 @@ TEST_F(FrameTest, SideRoadsAnswerWhoeverAsked)
     link.scanWifi(&receiver, [&](const auto& answer) { answers << QString("wifi %1").arg(answer.succeeded()); });
     tagHalden_NetEmailConfig mail{}; // with no server to send through
     link.send<DCC_NET_EMAIL_TEST>(mail, &receiver, [&](int result) { answers << QString("mail %1").arg(result > 0); });
-    ASSERT_TRUE(waitUntil([&] { return answers.size() == 5; }));
+    records::setText(mail.serverName, "smtp.example.org");
+    mail.port = 25;
+    records::setText(mail.recipient, "guard@example.org");
+    link.send<DCC_NET_EMAIL_TEST>(mail, &receiver, [&](int result) { answers << QString("mail %1").arg(result > 0); });
+    ASSERT_TRUE(waitUntil([&] { return answers.size() == 6; }));
     answers.sort();
-    EXPECT_THAT(answers, ElementsAre("ddns 1", "mail 0", "search 1", "users 1 1", "wifi 1"));
+    EXPECT_THAT(answers, ElementsAre("ddns 1", "mail 0", "mail 1", "search 1", "users 1 1", "wifi 1"));
     EXPECT_THAT(takeNotices(), testing::IsEmpty());
 }
 
