@@ -27,7 +27,6 @@ CDeviceConfigWidget::CDeviceConfigWidget(ConfigPageRegistry pages, QWidget* pare
     , m_stack(new QStackedLayout)
     , m_panel(new CDeviceConfigPanel(m_link->selection(), this))
 {
-    m_link->setParent(this);
     setObjectName("MainWidget_CDeviceConfigWidget");
     setAttribute(Qt::WA_StyledBackground);
     m_tree->setFixedWidth(kTreeWidth);

@@ -52,6 +52,7 @@ void dropGone(Waiters& waiters)
 FrameLink::FrameLink(CDeviceConfigWidget& frame)
     : m_frame(frame)
 {
+    setParent(&frame); // where the pages look for it, from the first of them on
 }
 
 void FrameLink::read(int command, char* record, int length)
