@@ -30,6 +30,8 @@ signals:
     void functionSelected(int menuId);
 
 private:
+    bool waitsBehindSpinner() const override { return false; }
+
     struct Button {
         const ConfigMenu::Row* row;
         bool offered;

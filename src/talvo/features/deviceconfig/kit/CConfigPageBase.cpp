@@ -95,7 +95,7 @@ void CConfigPageBase::awaitRecord()
 {
     setLoadedFor(std::nullopt);
     setDisabled(true);
-    if (m_commandId == DCC_SYSTEM_FUNCTION)
+    if (!waitsBehindSpinner())
         emit hideLoading();
 }
 

@@ -57,6 +57,8 @@ protected:
     void reload();
     // Only goes behind the spinner, for a page that asks in a way of its own.
     void awaitRecord();
+    // False for a page that stays in view, only disabled, while it waits.
+    virtual bool waitsBehindSpinner() const { return true; }
 
     // Runs once, before the first request: the place to listen to the link's side roads.
     virtual void connectTo(ConfigLink& /*link*/) {}
