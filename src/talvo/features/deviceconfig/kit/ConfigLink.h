@@ -34,7 +34,7 @@ public:
         int stream;
         QVector<int> rates;
         int current;    // the rate to choose
-        bool qualified; // the list comes from the device's own table of rates, and current is not given
+        bool qualified; // a list that came without a rate to choose: the stream keeps its own, and current is 0
     };
 
     using Handler = std::function<void(int result, const char* data, int length)>;
@@ -84,8 +84,8 @@ public:
     // stream's format before its frame rate was changed, or null. The rates are worked out in the record itself, which
     // they may adjust, before the call returns; the answer comes later.
     virtual void requestBitRates(char* record, int channel, int stream, const SDK_VIDEO_FORMAT* previous) = 0;
-    // Where the bit rates go while the context lives: those asked for, and those that the device's own table offers
-    // after a read of the encode record.
+    // Where the bit rates go while the context lives: those asked for, and those that come unasked, as after a read
+    // of the encode record.
     virtual void whenBitRates(const QObject* context, std::function<void(const BitRates&)> answer) = 0;
     // Scans for Wi-Fi networks around the device.
     void scanWifi(const QObject* context, std::function<void(const Answer<DCC_NET_WIFI_SEARCH>&)> answer)
@@ -113,7 +113,7 @@ signals:
     void readFailed(int command, int result);
     void saved(int command, int result);
     // Each time the bit rates are asked for, after a change of frame rate or of anything else; and each time the
-    // rates worked out for the present record come (not those of the device's own table).
+    // rates worked out for the present record come (not the lists that come without a rate to choose).
     void bitRatesRequested(int stream, bool afterFrameRate);
     void bitRatesAnswered(int stream);
 
