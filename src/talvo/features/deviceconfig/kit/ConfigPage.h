@@ -2,7 +2,7 @@
 
 #include "Bindings.h"
 #include "CConfigPageBase.h"
-#include "Fields.h"
+#include "FieldBuilder.h"
 
 #include <records/config/Commands.h>
 
@@ -65,7 +65,7 @@ protected:
 
     // It keeps its address for the life of the page.
     Record& record() { return *reinterpret_cast<Record*>(buffer()); }
-    // Makes the page's controls, bound to the record (Fields.h).
+    // Makes the page's controls, bound to the record (FieldBuilder.h).
     FieldBuilder<Record>& fields() { return m_fields; }
 
     // Takes a pointer to a member of the record, besides the kinds of field that Bindings takes.
