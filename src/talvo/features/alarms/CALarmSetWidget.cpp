@@ -113,10 +113,18 @@ void CAlarmLinkWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     QStringList hidden;
-    const QStringList lists{"line",          "toolButtonAdd",     "toolButtonRemove",    "labelAlarmPort",
-                            "labelVideoChannel", "treeViewAlarmPort", "treeViewVideoChannel"};
+    const QStringList lists{"line",
+                            "toolButtonAdd",
+                            "toolButtonRemove",
+                            "labelAlarmPort",
+                            "labelVideoChannel",
+                            "treeViewAlarmPort",
+                            "treeViewVideoChannel"};
     if (m_type == ALARM_VIDEO_LOSS || m_type == ALARM_BLIND)
-        hidden << "labelAutoWatch" << "checkBoxAutoWatch" << "labelIgnoredSecond" << "lineEditIgnoredSecond"
+        hidden << "labelAutoWatch"
+               << "checkBoxAutoWatch"
+               << "labelIgnoredSecond"
+               << "lineEditIgnoredSecond"
                << "label_3" << lists;
     else if (m_type == ALARM_MOTION || m_type == ALARM_VIDEO_ANALYSE)
         hidden << lists;
@@ -128,8 +136,7 @@ void CAlarmLinkWidget::showEvent(QShowEvent* event)
 
 void CAlarmLinkWidget::onBtnBrowse()
 {
-    const QString file =
-        QFileDialog::getOpenFileName(this, tr("Select Sound File"), {}, tr("Sound File") + "(*.MP3)");
+    const QString file = QFileDialog::getOpenFileName(this, tr("Select Sound File"), {}, tr("Sound File") + "(*.MP3)");
     if (!file.isEmpty())
         m_soundPath->setText(file);
 }
@@ -152,10 +159,11 @@ CALarmSetWidget::CALarmSetWidget(QWidget* parent)
     layout->addWidget(tree);
     layout->addWidget(tabs);
 
-    const std::pair<AlarmKind, const char*> kinds[] = {
-        {ALARM_IO, QT_TR_NOOP("IO Alarm")}, {ALARM_MOTION, QT_TR_NOOP("Motion")},
-        {ALARM_BLIND, QT_TR_NOOP("Blind")}, {ALARM_VIDEO_LOSS, QT_TR_NOOP("Loss")},
-        {ALARM_VIDEO_ANALYSE, QT_TR_NOOP("Video Analyze")}};
+    const std::pair<AlarmKind, const char*> kinds[] = {{ALARM_IO, QT_TR_NOOP("IO Alarm")},
+                                                       {ALARM_MOTION, QT_TR_NOOP("Motion")},
+                                                       {ALARM_BLIND, QT_TR_NOOP("Blind")},
+                                                       {ALARM_VIDEO_LOSS, QT_TR_NOOP("Loss")},
+                                                       {ALARM_VIDEO_ANALYSE, QT_TR_NOOP("Video Analyze")}};
     for (const auto& [kind, title] : kinds) {
         auto* page = new CAlarmLinkWidget(this);
         page->setType(kind);

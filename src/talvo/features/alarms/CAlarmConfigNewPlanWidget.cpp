@@ -56,8 +56,8 @@ CAlarmConfigNewPlanWidget::CAlarmConfigNewPlanWidget(QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
-    const QList<QWidget*> top{filler(150), form::label(tr("Name")), name, form::label(tr("Describe")),
-                              description, enable, filler(85)};
+    const QList<QWidget*> top{
+        filler(150), form::label(tr("Name")), name, form::label(tr("Describe")), description, enable, filler(85)};
     for (int column = 0; column < top.size(); ++column)
         grid->addWidget(top[column], 0, column);
     grid->addWidget(steps, 1, 0, 1, top.size());

@@ -3,6 +3,7 @@
 #include "CGlobalLogic.h"
 #include "CModelManager.h"
 #include "CStyleManager.h"
+#include "FixedText.h"
 #include "Form.h"
 
 #include <QHeaderView>
@@ -15,7 +16,7 @@ namespace {
 
 // On the item of the first column.
 enum LinkRole : int {
-    ROLE_LINK_KEY = Qt::UserRole + 2,      // "device-channel"
+    ROLE_LINK_KEY = Qt::UserRole + 2, // "device-channel"
     ROLE_LINK_DEVICE = Qt::UserRole + 23,
     ROLE_LINK_CHANNEL = Qt::UserRole + 24,
 };
@@ -254,7 +255,7 @@ void CAlarmLinkPanel::appandLinkChannel(const Halden_LinkVideoPolicy& policy)
 
     const int row = m_links->rowCount();
     m_links->insertRow(row);
-    auto* first = centred(QString::fromLocal8Bit(device.deviceName));
+    auto* first = centred(FixedText::read(device.deviceName));
     first->setData(ROLE_LINK_KEY, linkKey(policy.deviceId, policy.channel));
     first->setData(ROLE_LINK_DEVICE, qlonglong(policy.deviceId));
     first->setData(ROLE_LINK_CHANNEL, policy.channel);

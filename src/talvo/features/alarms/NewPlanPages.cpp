@@ -2,6 +2,7 @@
 
 #include "CDeviceTreeWidget.h"
 #include "CGlobalLogic.h"
+#include "FixedText.h"
 #include "Form.h"
 
 #include <QHeaderView>
@@ -76,8 +77,8 @@ CNewPlanSource::CNewPlanSource(QWidget* parent)
 
     auto* tree = new CDeviceTreeWidget(this, DTT_ALARM_PLAN);
     tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_table = fixedTable(m_model, {{tr("No."), 40}, {tr("Channel Name"), 200}, {tr("Alarm Type"), 150},
-                                   {tr("Operation"), 150}});
+    m_table = fixedTable(m_model,
+                         {{tr("No."), 40}, {tr("Channel Name"), 200}, {tr("Alarm Type"), 150}, {tr("Operation"), 150}});
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(5, 5, 5, 5);
@@ -110,7 +111,7 @@ void CNewPlanSource::onchangedChannelCheck(long deviceId, int channel)
     m_model->insertRow(row);
     Halden_DeviceInfo device;
     CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device); // an unknown device leaves the name empty
-    const QString name = QString::fromLocal8Bit(device.deviceName) + tr("/") + QString::number(channel + 1);
+    const QString name = FixedText::read(device.deviceName) + tr("/") + QString::number(channel + 1);
     const QStringList cells{QString::number(row + 1), name, m_alarmTypeText, tr("")};
     for (int column = 0; column < cells.size(); ++column) {
         m_model->setData(m_model->index(row, column), cells[column], Qt::EditRole);
@@ -150,15 +151,23 @@ void CNewPlanSource::onchangedAlarmType(int index)
 CNewPlanLinkageChannel::CNewPlanLinkageChannel(QWidget* parent)
     : QWidget(parent)
 {
-    buildLinkagePage(this, {{tr("Linkage Channel"), 150}, {tr("Video"), 70}, {tr("Record"), 50}, {tr("Preset"), 50},
-                            {tr("Remaining time(s)"), 70}, {tr("Operation"), 50}});
+    buildLinkagePage(this, {{tr("Linkage Channel"), 150},
+                            {tr("Video"), 70},
+                            {tr("Record"), 50},
+                            {tr("Preset"), 50},
+                            {tr("Remaining time(s)"), 70},
+                            {tr("Operation"), 50}});
 }
 
 CNewPlanLinkageAlarmOutput::CNewPlanLinkageAlarmOutput(QWidget* parent)
     : QWidget(parent)
 {
-    buildLinkagePage(this, {{tr("Linkage Channel"), 150}, {tr("Video"), 70}, {tr("Record"), 50}, {tr("Preset"), 50},
-                            {tr("Remaining time(s)"), 70}, {tr("Operation"), 50}});
+    buildLinkagePage(this, {{tr("Linkage Channel"), 150},
+                            {tr("Video"), 70},
+                            {tr("Record"), 50},
+                            {tr("Preset"), 50},
+                            {tr("Remaining time(s)"), 70},
+                            {tr("Operation"), 50}});
 }
 
 CNewPlanLinkage::CNewPlanLinkage(QWidget* parent)

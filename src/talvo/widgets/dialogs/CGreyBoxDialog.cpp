@@ -13,6 +13,6 @@ CGreyBoxDialog::CGreyBoxDialog(const QString& className, QWidget* parent)
 
 CBoxDialog::Frame CGreyBoxDialog::frame() const
 {
-    return {QColor(233, 233, 233), QColor(158, 158, 158), Qt::gray, Qt::black,
+    return {QColor(233, 233, 233), QColor(158, 158, 158), Qt::gray,     Qt::black,
             kTitleHeight,          kTitlePointSize,       kCornerRadius};
 }
