@@ -92,6 +92,6 @@ private:
     CScrollArea* m_area;
     QWidget* m_container;
     QGridLayout* m_grid;
-    QList<CCronvidDeviceSetItem*> m_tiles; // tile i shows slot i + 1
+    QList<CCronvidDeviceSetItem*> m_tiles;   // tile i shows slot i + 1
     QList<CCronvidDeviceSetItem*> m_fillers; // by grid row
 };

@@ -109,8 +109,7 @@ void CCronvidDiskSetWidget::getDiskInfo()
         disk.unusable = disk.name.contains(kDiskSeparator) || !storage.isValid();
         disk.totalGB = quint64(std::max<qint64>(storage.bytesTotal(), 0)) >> 30;
         disk.freeGB = quint64(std::max<qint64>(storage.bytesAvailable(), 0)) >> 30;
-        disk.usedGB = disk.totalGB - std::min(disk.totalGB,
-                                              quint64(std::max<qint64>(storage.bytesFree(), 0)) >> 30);
+        disk.usedGB = disk.totalGB - std::min(disk.totalGB, quint64(std::max<qint64>(storage.bytesFree(), 0)) >> 30);
         m_disks.append(disk);
     }
 }

@@ -58,9 +58,9 @@ CCronvidPeriodWidget::CCronvidPeriodWidget(const tagHalden_CronvidTime* time, in
     }
 
     const std::pair<const char*, const char*> dayNames[kDays] = {
-        {"checkBoxSunday", QT_TR_NOOP("Sunday")},       {"checkBoxMonday", QT_TR_NOOP("Monday")},
-        {"checkBoxTuesday", QT_TR_NOOP("Tuesday")},     {"checkBoxWednesday", QT_TR_NOOP("Wednesday")},
-        {"checkBoxThursday", QT_TR_NOOP("Thursday")},   {"checkBoxFriday", QT_TR_NOOP("Friday")},
+        {"checkBoxSunday", QT_TR_NOOP("Sunday")},     {"checkBoxMonday", QT_TR_NOOP("Monday")},
+        {"checkBoxTuesday", QT_TR_NOOP("Tuesday")},   {"checkBoxWednesday", QT_TR_NOOP("Wednesday")},
+        {"checkBoxThursday", QT_TR_NOOP("Thursday")}, {"checkBoxFriday", QT_TR_NOOP("Friday")},
         {"checkBoxSaturday", QT_TR_NOOP("Saturday")}};
     auto* days = new QGridLayout;
     days->setSpacing(10);

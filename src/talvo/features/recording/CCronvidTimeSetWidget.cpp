@@ -87,7 +87,7 @@ CCronvidTimeSetWidget::CCronvidTimeSetWidget(QWidget* parent)
     ruler->addWidget(plan, 0, 0);
     ruler->addWidget(hours, 0, 1);
 
-    const char* const dayNames[] = {QT_TR_NOOP("Sunday"),   QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"),
+    const char* const dayNames[] = {QT_TR_NOOP("Sunday"),    QT_TR_NOOP("Monday"),   QT_TR_NOOP("Tuesday"),
                                     QT_TR_NOOP("Wednesday"), QT_TR_NOOP("Thursday"), QT_TR_NOOP("Friday"),
                                     QT_TR_NOOP("Saturday")};
     const QString editSheet = QString("QToolButton{border:0px;border-image:url(%1/icons/periodset_normal.png)}"

@@ -17,7 +17,8 @@ constexpr std::pair<int, SkinColor::Index> kBandTypes[] = {
 
 int hourX(int width, int halfHour)
 {
-    return CCronvidTimWeekDayWidget::kSideMargin + halfHour * (width - 2 * CCronvidTimWeekDayWidget::kSideMargin) / kHalfHours;
+    return CCronvidTimWeekDayWidget::kSideMargin
+           + halfHour * (width - 2 * CCronvidTimWeekDayWidget::kSideMargin) / kHalfHours;
 }
 
 } // namespace
