@@ -98,7 +98,9 @@ void CCronvidDeviceSetItem::onBtnDelete()
 CScrollArea::CScrollArea(QWidget* parent)
     : QScrollArea(parent)
 {
+    // Drops reach a scroll area through its viewport.
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 }
 
 void CScrollArea::dragEnterEvent(QDragEnterEvent* event)

@@ -4,8 +4,8 @@
 #include "CAlarmDefinedPanel.h"
 #include "CAlarmDefinedTable.h"
 #include "CAlarmLinkPanel.h"
-#include "ClickableTreeView.h"
 #include "CModelManager.h"
+#include "ClickableTreeView.h"
 #include "FullDisk.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
@@ -116,8 +116,9 @@ TEST_F(AlarmPanels, DisarmedAlarmsNoLongerReachTheListAndStayDisarmedAfterAResta
     clickButton(*panel, "Apply");
     EXPECT_THAT(toasts.take(), ElementsAre("Success!"));
 
-    writeFile(sitePath(), QByteArray(kArmingSite).replace("analog = 4\n", "analog = 4\nalarms = motion:1, motion:2, "
-                                                                           "input:1, input:2\n"));
+    writeFile(sitePath(), QByteArray(kArmingSite)
+                              .replace("analog = 4\n", "analog = 4\nalarms = motion:1, motion:2, "
+                                                       "input:1, input:2\n"));
     ASSERT_TRUE(waitUntil([] { return listedAlarms().size() >= 2; }));
     EXPECT_THAT(listedAlarms(), UnorderedElementsAre("Motion|2", "Exteranl|1"));
 
@@ -329,11 +330,8 @@ TEST_F(AlarmPanels, EachLinkPageShowsWhatItsKindUses)
     auto* tabs = child<QTabWidget>(panel);
     const std::map<QString, std::pair<bool, bool>> cases = {
         // tab: the ignored time, the port lists
-        {"IO Alarm", {true, true}},
-        {"Motion", {true, false}},
-        {"Video Analyze", {true, false}},
-        {"Loss", {false, false}},
-        {"Blind", {false, false}},
+        {"IO Alarm", {true, true}}, {"Motion", {true, false}}, {"Video Analyze", {true, false}},
+        {"Loss", {false, false}},   {"Blind", {false, false}},
     };
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
