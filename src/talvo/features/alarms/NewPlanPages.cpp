@@ -29,8 +29,10 @@ QTableView* fixedTable(QStandardItemModel* model, const QList<Column>& columns)
     model->setHorizontalHeaderLabels(headers);
     table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Never narrower than the header's text.
     for (int column = 0; column < columns.size(); ++column)
-        table->setColumnWidth(column, columns[column].width);
+        table->setColumnWidth(column,
+                              std::max(columns[column].width, table->horizontalHeader()->sectionSizeHint(column)));
     table->setSelectionMode(QAbstractItemView::NoSelection);
     form::nameScrollBars(table);
     return table;

@@ -86,16 +86,16 @@ CCronvidWidget::CCronvidWidget(QWidget* parent)
                 "QToolButton:checked{border:0px;border-image:url(%1/icons/Status_On.png);color:rgb(250,250,250)}")
             .arg(CStyleManager::styleDir()));
 
-    auto* group = form::make<QGroupBox>("CronvidWidgetGroup");
-    group->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    group->setFixedHeight(30);
-    auto* status = new QHBoxLayout(group);
-    status->setContentsMargins(20, 0, 20, 0);
+    auto* status = new QHBoxLayout;
     status->setSpacing(10);
     status->addWidget(fixedLabel(tr("Record Plan"), 120));
     status->addWidget(record);
     status->addWidget(run);
     status->addWidget(m_runButton);
+    QFrame* group = form::card(status, "CronvidWidgetGroup");
+    status->setContentsMargins(20, 0, 20, 0);
+    group->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    group->setFixedHeight(30);
     const auto spacer = [] {
         auto* widget = new QWidget;
         widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

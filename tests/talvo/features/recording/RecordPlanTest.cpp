@@ -35,8 +35,9 @@ struct RecordPlan : LoggedIn {
     void SetUp() override
     {
         LoggedIn::SetUp();
-        writeFile(sitePath(), QByteArray(kSite) + "[big]\nkind = dvr\naddress = 127.0.0.21\nanalog = 40\n"
-                                                  "main = h264 320x240 5\n");
+        writeFile(sitePath(), QByteArray(kSite)
+                                  + "[big]\nkind = dvr\naddress = 127.0.0.21\nanalog = 40\n"
+                                    "main = h264 320x240 5\n");
         restartLibrary();
     }
 
@@ -173,8 +174,7 @@ TEST_F(RecordPlan, TheDiskTabStoresItsOptionsOnlyWithinTheirRanges)
     const auto set = [&](const char* field, const QString& text) { child<QLineEdit>(tab, field)->setText(text); };
     EXPECT_EQ(child<QLineEdit>(tab, "lineEditPackageTime")->text(), "60");
 
-    const std::pair<QString, QString> refused[] = {
-        {"9", "20"}, {"61", "20"}, {"30", "9"}, {"30", "121"}, {"30", ""}};
+    const std::pair<QString, QString> refused[] = {{"9", "20"}, {"61", "20"}, {"30", "9"}, {"30", "121"}, {"30", ""}};
     for (const auto& [packet, alarm] : refused) {
         set("lineEditPackageTime", packet);
         set("lineEditAlarmRecordTime", alarm);
