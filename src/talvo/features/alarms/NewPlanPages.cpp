@@ -5,6 +5,7 @@
 #include "FixedText.h"
 #include "Form.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSplitter>
@@ -36,6 +37,22 @@ QTableView* fixedTable(QStandardItemModel* model, const QList<Column>& columns)
     table->setSelectionMode(QAbstractItemView::NoSelection);
     form::nameScrollBars(table);
     return table;
+}
+
+// The columns of both linkage tables, each page translating them under its own name.
+QList<Column> linkageColumns(const char* page)
+{
+    const std::pair<const char*, int> columns[] = {
+        {QT_TRANSLATE_NOOP("CNewPlanLinkageChannel", "Linkage Channel"), 150},
+        {QT_TRANSLATE_NOOP("CNewPlanLinkageChannel", "Video"), 70},
+        {QT_TRANSLATE_NOOP("CNewPlanLinkageChannel", "Record"), 50},
+        {QT_TRANSLATE_NOOP("CNewPlanLinkageChannel", "Preset"), 50},
+        {QT_TRANSLATE_NOOP("CNewPlanLinkageChannel", "Remaining time(s)"), 70},
+        {QT_TRANSLATE_NOOP("CNewPlanLinkageChannel", "Operation"), 50}};
+    QList<Column> translated;
+    for (const auto& [header, width] : columns)
+        translated.append({QCoreApplication::translate(page, header), width});
+    return translated;
 }
 
 // A tree of checkable channels beside the linkage table; nothing fills the table yet.
@@ -153,23 +170,13 @@ void CNewPlanSource::onchangedAlarmType(int index)
 CNewPlanLinkageChannel::CNewPlanLinkageChannel(QWidget* parent)
     : QWidget(parent)
 {
-    buildLinkagePage(this, {{tr("Linkage Channel"), 150},
-                            {tr("Video"), 70},
-                            {tr("Record"), 50},
-                            {tr("Preset"), 50},
-                            {tr("Remaining time(s)"), 70},
-                            {tr("Operation"), 50}});
+    buildLinkagePage(this, linkageColumns(staticMetaObject.className()));
 }
 
 CNewPlanLinkageAlarmOutput::CNewPlanLinkageAlarmOutput(QWidget* parent)
     : QWidget(parent)
 {
-    buildLinkagePage(this, {{tr("Linkage Channel"), 150},
-                            {tr("Video"), 70},
-                            {tr("Record"), 50},
-                            {tr("Preset"), 50},
-                            {tr("Remaining time(s)"), 70},
-                            {tr("Operation"), 50}});
+    buildLinkagePage(this, linkageColumns(staticMetaObject.className()));
 }
 
 CNewPlanLinkage::CNewPlanLinkage(QWidget* parent)

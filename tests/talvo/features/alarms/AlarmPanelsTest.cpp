@@ -8,7 +8,7 @@
 #include "ClickableTreeView.h"
 #include "FullDisk.h"
 #include "Interaction.h"
-#include "LoggedIn.h"
+#include "LoggedInWithTrees.h"
 #include "NewPlanPages.h"
 
 #include <QTabWidget>
@@ -26,43 +26,13 @@ constexpr char kArmingSite[] = "[recorder]\nkind = dvr\naddress = 127.0.0.20\nan
                                "alarm_outputs = 2\nmain = h264 320x240 5\n"
                                "[camera]\naddress = 127.0.0.21\nmain = h264 320x240 5\n";
 
-struct AlarmPanels : LoggedIn {
+struct AlarmPanels : LoggedInWithTrees {
     void SetUp() override
     {
-        LoggedIn::SetUp();
-        writeFile(sitePath(), kArmingSite);
-        restartLibrary();
+        LoggedInWithTrees::SetUp();
+        useSite(kArmingSite);
         CMainIni::EnableMotionDetect(true);
         CMainIni::EnableIOAlarm(true);
-    }
-
-    void TearDown() override
-    {
-        LoggedIn::TearDown();
-        CModelManager::Uninstance();
-    }
-
-    void restartLibrary()
-    {
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        logIn();
-        CModelManager::Instance();
-        logic->updateDeviceList();
-    }
-
-    long connect(const QString& name, const char* address)
-    {
-        const long deviceId = addRecorder(name, kDefaultGroupId, address);
-        logic->enableAutoModDeviceIP(false);
-        // A device that has not logged in yet looks like a camera in the tree.
-        EXPECT_TRUE(waitUntil([&] {
-            Halden_DeviceInfo device;
-            const QStandardItem* item = CModelManager::Instance()->findDeviceItem(MT_DEVICE_TREE, deviceId);
-            return logic->getDeviceInfo(deviceId, &device) > 0 && device.loginHandle > 0 && item
-                   && (item->hasChildren() || device.channelCount() == 1);
-        }));
-        return deviceId;
     }
 
     static void press(CAlarmConfigPanel& panel, long deviceId)

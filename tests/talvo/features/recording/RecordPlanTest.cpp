@@ -10,7 +10,7 @@
 #include "FixedText.h"
 #include "FullDisk.h"
 #include "Interaction.h"
-#include "LoggedIn.h"
+#include "LoggedInWithTrees.h"
 #include "SettingsFile.h"
 
 #include <QDropEvent>
@@ -31,40 +31,11 @@ QString contentsOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-struct RecordPlan : LoggedIn {
+struct RecordPlan : LoggedInWithTrees {
     void SetUp() override
     {
-        LoggedIn::SetUp();
-        writeFile(sitePath(), QByteArray(kSite)
-                                  + "[big]\nkind = dvr\naddress = 127.0.0.21\nanalog = 40\n"
-                                    "main = h264 320x240 5\n");
-        restartLibrary();
-    }
-
-    void TearDown() override
-    {
-        LoggedIn::TearDown();
-        CModelManager::Uninstance();
-    }
-
-    void restartLibrary()
-    {
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        logIn();
-        CModelManager::Instance();
-        logic->updateDeviceList();
-    }
-
-    long connect(const QString& name, const char* address)
-    {
-        const long deviceId = addRecorder(name, kDefaultGroupId, address);
-        logic->enableAutoModDeviceIP(false);
-        EXPECT_TRUE(waitUntil([&] {
-            Halden_DeviceInfo device;
-            return logic->getDeviceInfo(deviceId, &device) > 0 && device.loginHandle > 0;
-        }));
-        return deviceId;
+        LoggedInWithTrees::SetUp();
+        useSite(QByteArray(kSite) + "[big]\nkind = dvr\naddress = 127.0.0.21\nanalog = 40\nmain = h264 320x240 5\n");
     }
 
     // "device:channel" of each planned channel, in slot order.
@@ -116,6 +87,8 @@ TEST_F(RecordPlan, ChannelsAreAddedByDoubleClickAndDragWithTheirRefusalsAndKeepT
 {
     const long gate = connect("Gate", "127.0.0.20");
     const long offline = addRecorder("Yard", kDefaultGroupId, "127.0.0.99");
+    ASSERT_TRUE(
+        waitUntil([&] { return CModelManager::Instance()->GetChannelNameByIDAndChannelNo(gate, 1) == "Car park"; }));
     std::optional<CCronvidDeviceSetWidget> tab(std::in_place);
     tab->show();
 
@@ -134,8 +107,7 @@ TEST_F(RecordPlan, ChannelsAreAddedByDoubleClickAndDragWithTheirRefusalsAndKeepT
     const QString id = QString::number(gate);
     EXPECT_THAT(planned(), ElementsAre(id + ":1", id + ":0", id + ":2", id + ":3"));
     ASSERT_EQ(tab->tiles().size(), 4);
-    EXPECT_EQ(tab->tiles()[0]->findChild<QLabel*>()->text(),
-              "Gate:" + CModelManager::Instance()->GetChannelNameByIDAndChannelNo(gate, 1));
+    EXPECT_EQ(tab->tiles()[0]->findChild<QLabel*>()->text(), "Gate:Car park");
 
     tagHalden_CronvidTime schedule;
     schedule.deviceId = gate;
