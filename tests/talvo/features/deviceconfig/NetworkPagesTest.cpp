@@ -376,8 +376,7 @@ TEST_F(NetworkTest, DdnsSavesTheEntryOfTheTypeShown)
     setText(expected->entries[0].domain, "home.example.org");
     setText(expected->entries[0].userName, "owner");
     setText(expected->entries[0].password, "pässword");
-    EXPECT_TRUE(bytesOf(read<tagHalden_NetDDNSConfig>(camera, 0, DCC_NET_DDNS)->entries)
-                == bytesOf(expected->entries));
+    EXPECT_TRUE(bytesOf(read<tagHalden_NetDDNSConfig>(camera, 0, DCC_NET_DDNS)->entries) == bytesOf(expected->entries));
 }
 
 TEST_F(NetworkTest, PppoeAddressIsEditableOnlyAfterARecordWithPppoeOn)
@@ -485,7 +484,7 @@ TEST_F(NetworkTest, AFailedReadIsToldAndDisablesTheForm)
         NET_CONFIG_INFO network{};
         return logic().getDeviceConfig_By_Sync(recorder, -1, DCC_NET_COMMON, reinterpret_cast<char*>(&network),
                                                sizeof network, -1)
-            != 1;
+               != 1;
     }));
     select(recorder, -1);
     takeNotices();

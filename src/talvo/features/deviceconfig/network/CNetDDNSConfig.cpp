@@ -14,8 +14,9 @@ constexpr const char* kCustomerTypes[] = {"Norvane DDNS", "Norvane DDNS - Free"}
 constexpr char kCustomerDomain[] = ".norvaneddns.net";
 constexpr int kShortestDomain = 3;
 constexpr int kLongestDomain = 16;
-constexpr char kInvalidDomain[] = "Domain Name is Invalid (Domain Name should be between 3 to 16 characters. No special "
-                                  "characters are allowed)";
+constexpr char kInvalidDomain[] =
+    "Domain Name is Invalid (Domain Name should be between 3 to 16 characters. No special "
+    "characters are allowed)";
 constexpr char kCustomerNotes[] =
     "Notes:\n1. To add the domain name\n   - Check Enable\n   - Input the domain name and press Apply button at "
     "first,then press OK button\n2. To remove the domain name \n   - Uncheck the Enable and press Apply button at "
@@ -42,8 +43,8 @@ constexpr AnswerText kApplyAnswers[] = {
                              "Domain name creation failed, please try again later or contact support (905)")},
     {-906, QT_TRANSLATE_NOOP("CNetDDNSConfig",
                              "Domain name creation failed, please try again later or contact support (906)")},
-    {AlreadyInUse,
-     QT_TRANSLATE_NOOP("CNetDDNSConfig", "The Domain name is already in use, please choose a different Domain name (907)")},
+    {AlreadyInUse, QT_TRANSLATE_NOOP("CNetDDNSConfig",
+                                     "The Domain name is already in use, please choose a different Domain name (907)")},
     {-908, QT_TRANSLATE_NOOP("CNetDDNSConfig", "Domain name successfully updated (908)")},
     {-909, QT_TRANSLATE_NOOP("CNetDDNSConfig", "Domain name replaced successfully (909)")},
     {-910, QT_TRANSLATE_NOOP("CNetDDNSConfig", "Domain name successfully created (910)")},
@@ -67,7 +68,7 @@ bool isValidDomain(const QByteArray& domain)
 {
     static const QRegularExpression kLowerCaseAndDigits("^[a-z0-9]*$");
     return domain.size() >= kShortestDomain && domain.size() <= kLongestDomain
-        && kLowerCaseAndDigits.match(QString::fromLatin1(domain)).hasMatch();
+           && kLowerCaseAndDigits.match(QString::fromLatin1(domain)).hasMatch();
 }
 
 } // namespace
@@ -80,7 +81,10 @@ CNetDDNSConfig::CNetDDNSConfig(QWidget* parent)
     , m_mac(form::label("00-00-00-00-00-00", "labelMacText"))
     , m_status(form::label(tr("Status"), "labelDDNSStatusText"))
 {
-    const auto entries = [this]() -> auto& { return record().entries; };
+    const auto entries = [this]() -> auto&
+    {
+        return record().entries;
+    };
     m_types->setEntryArray(entries);
     m_types->setMinimumSize(200, 25);
     auto& form = fields();

@@ -44,7 +44,7 @@ CNetIPFiliter::CNetIPFiliter(QWidget* parent)
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(NumberColumn, 40);
+    m_table->setColumnWidth(NumberColumn, 60); // room for the sort indicator
     m_table->setColumnWidth(AddressColumn, 200);
     m_table->setMaximumWidth(300);
     form::nameScrollBars(m_table);
@@ -54,12 +54,14 @@ CNetIPFiliter::CNetIPFiliter(QWidget* parent)
     connect(m_restrictType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CNetIPFiliter::onCurrentChangedIndexRestrictType);
 
-    setForm(form::column({
-        enable.control(),
-        form::row({form::label(tr("Restrict Type")), m_restrictType, form::stretch}),
-        form::row({form::grow(m_address), add, remove}),
-        form::grow(m_table),
-    }, 15));
+    setForm(form::column(
+        {
+            enable.control(),
+            form::row({form::label(tr("Restrict Type")), m_restrictType, form::stretch}),
+            form::row({form::grow(m_address), add, remove}),
+            form::grow(m_table),
+        },
+        15));
 }
 
 NetworkIPv4 (&CNetIPFiliter::shownList())[64]
@@ -133,7 +135,7 @@ bool CNetIPFiliter::mayBlock(quint32 address) const
             return CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
                                          tr("Are you sure to put your computer's IP into blacklist?"), tr("Yes"),
                                          tr("No"))
-                == 0;
+                   == 0;
         }
     }
     return true;

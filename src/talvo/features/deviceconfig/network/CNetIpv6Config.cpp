@@ -18,6 +18,7 @@ CNetIpv6Config::CNetIpv6Config(QWidget* parent)
     auto* address = form::lineEdit("lineEditIpv6Address");
     address->setFixedWidth(310);
     auto* gateway = form::lineEdit("lineEditDefaultGateWay");
+    gateway->setFixedWidth(310);
     auto* prefix = form::lineEdit("lineEditEffctive");
     prefix->setFixedWidth(40);
     // No minus sign can be typed; an empty prefix is saved as 0.
@@ -37,8 +38,9 @@ CNetIpv6Config::CNetIpv6Config(QWidget* parent)
 
     setForm(form::grid({
         {form::label(tr("LinkAddress"), "labelLinkAddress"), linkAddress},
-        {form::label(tr("IPv6 Address"), "labelIpv6Address"), address, form::label("/", "labelDelimiter"), prefix},
-        {form::label(tr("DefaultGateWay"), "labelDefaultGateWay"), gateway},
+        {form::label(tr("IPv6 Address"), "labelIpv6Address"),
+         form::row({address, form::label("/", "labelDelimiter"), prefix, form::stretch})},
+        {form::label(tr("DefaultGateWay"), "labelDefaultGateWay"), form::row({gateway, form::stretch})},
         {form::span(dnsTip, 4)},
         {primaryLabel, primaryDns},
         {secondaryLabel, secondaryDns},

@@ -109,7 +109,7 @@ void CNetQZCloudConfig::showCode(const CodeLabels& labels, const tagHalden_Dimen
     const QImage image = cloudCodePicture(code);
     labels.caption->setVisible(!image.isNull());
     labels.picture->setVisible(!image.isNull());
-    labels.picture->setPixmap(image.isNull() ? QPixmap()
-                                             : QPixmap::fromImage(image.scaled(kCodeSize, Qt::IgnoreAspectRatio,
-                                                                               Qt::FastTransformation)));
+    labels.picture->setPixmap(
+        image.isNull() ? QPixmap()
+                       : QPixmap::fromImage(image.scaled(kCodeSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }

@@ -35,8 +35,9 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget* parent)
 
     auto& tcpPort = form.number(tr("TCP Port"), common.TcpPort, "lineEditTCPPort").port();
     auto& httpPort = form.number(tr("Http Port"), common.HttpPort, "lineEditHttpPort").port();
-    auto& onvifPort =
-        form.number(tr("Onvif Port"), record().Onvif.OnvifPort, "lineEditOnvifPort").port().labelNamed("labelOnvifPort");
+    auto& onvifPort = form.number(tr("Onvif Port"), record().Onvif.OnvifPort, "lineEditOnvifPort")
+                          .port()
+                          .labelNamed("labelOnvifPort");
     onvifPort.offeredIf(isSet(record().SupportModifyOnvif), {onvifPort.label()});
     auto& mac = form.text(tr("MAC Address"), common.MAC, "lineEditMAC");
     mac.control()->setReadOnly(true);
@@ -46,7 +47,7 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget* parent)
     for (QWidget* edit : {tcpPort.control(), httpPort.control(), onvifPort.control(), mac.control()})
         withoutContextMenu(edit);
 
-    const form::Item gap = form::space(16);
+    m_interfaces->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setForm(form::grid({
         {tr("Interface"), m_interfaces, form::span(dhcp, 3)},
         {tr("IP"), form::span(ip, 2)},
@@ -54,7 +55,9 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget* parent)
         {tr("Gateway"), form::span(gateway, 2)},
         {tr("Primary DNS"), form::span(primaryDns, 2)},
         {tr("Secondary DNS"), form::span(secondaryDns, 2)},
-        {tcpPort.label(), tcpPort, gap, httpPort.label(), httpPort, gap, onvifPort.label(), onvifPort},
+        {tcpPort.label(), form::span(tcpPort, 2)},
+        {httpPort.label(), form::span(httpPort, 2)},
+        {onvifPort.label(), form::span(onvifPort, 2)},
         {mac.label(), form::span(mac, 2)},
         {form::span(speedyDownload, 3)},
         {policy.label(), form::span(policy, 2)},
