@@ -1,6 +1,5 @@
 #include "CNetRTSPConfig.h"
 
-#include "FancyMessageBox.h"
 #include "Form.h"
 #include "PortConflict.h"
 
@@ -17,9 +16,5 @@ CNetRTSPConfig::CNetRTSPConfig(QWidget* parent)
 // The other ports are compared as this page's own record holds them.
 bool CNetRTSPConfig::store()
 {
-    const QString conflict = portConflict(record(), "CNetRTSPConfig");
-    if (conflict.isEmpty())
-        return true;
-    FancyMessageBox::showMessage(conflict);
-    return false;
+    return portsAreFree(record(), "CNetRTSPConfig");
 }

@@ -2,7 +2,6 @@
 
 #include "AddressBindings.h"
 #include "CMyIpAddrEdit.h"
-#include "FancyMessageBox.h"
 #include "Form.h"
 #include "PortConflict.h"
 
@@ -90,9 +89,5 @@ void CNetTCPIPConfig::fill()
 
 bool CNetTCPIPConfig::store()
 {
-    const QString conflict = portConflict(record(), "CNetTCPIPConfig");
-    if (conflict.isEmpty())
-        return true;
-    FancyMessageBox::showMessage(conflict);
-    return false;
+    return portsAreFree(record(), "CNetTCPIPConfig");
 }

@@ -1,5 +1,7 @@
 #include "PortConflict.h"
 
+#include "FancyMessageBox.h"
+
 #include <QCoreApplication>
 
 #include <vector>
@@ -12,8 +14,6 @@ struct NamedPort {
     int port;
     const char* name;
 };
-
-} // namespace
 
 QString portConflict(const NET_CONFIG_INFO& record, const char* context)
 {
@@ -36,4 +36,14 @@ QString portConflict(const NET_CONFIG_INFO& record, const char* context)
         }
     }
     return {};
+}
+
+} // namespace
+
+bool portsAreFree(const NET_CONFIG_INFO& record, const char* context)
+{
+    const QString conflict = portConflict(record, context);
+    if (!conflict.isEmpty())
+        FancyMessageBox::showMessage(conflict);
+    return conflict.isEmpty();
 }

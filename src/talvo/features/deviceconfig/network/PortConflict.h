@@ -5,5 +5,5 @@
 #include <QString>
 
 // The ports of a device's network record must differ from each other and from the three that the device keeps for
-// itself. Returns the notice for the first conflict, translated in `context`, or an empty text.
-QString portConflict(const NET_CONFIG_INFO& record, const char* context);
+// itself. Shows the notice of the first conflict, translated in `context`; true when there is none.
+bool portsAreFree(const NET_CONFIG_INFO& record, const char* context);
