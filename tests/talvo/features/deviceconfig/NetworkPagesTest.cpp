@@ -499,6 +499,40 @@ TEST_F(NetworkTest, AFailedReadIsToldAndDisablesTheForm)
     }
 }
 
+TEST_F(NetworkTest, AUserWithoutTheNetworkRightIsRefused)
+{
+    _USER_INFO guard{};
+    setText(guard.Name, "guard");
+    setText(guard.Password, "watch");
+    setText(guard.Group, "user");
+    ASSERT_EQ(logic().saveDeviceConfig_By_Sync(camera, 0, DCC_USER_ADD, reinterpret_cast<char*>(&guard), sizeof guard),
+              1);
+    Halden_DeviceInfo device = stored(camera);
+    setText(device.userName, "guard");
+    setText(device.password, "watch");
+    logic().editDevice(camera, &device);
+    // The device refuses the reads of its network settings to a viewer.
+    ASSERT_TRUE(waitUntil([&] {
+        tagHalden_NetFTPConfig ftp{};
+        return logic().getDeviceConfig_By_Sync(camera, 0, DCC_NET_FTP, reinterpret_cast<char*>(&ftp), sizeof ftp, -1)
+               == -15;
+    }));
+
+    const auto network = read<NET_CONFIG_INFO>(camera, 0, DCC_NET_COMMON);
+
+    openTab(camera, 0, "TCP/IP");
+    type("lineEditHttpPort", "8081");
+    EXPECT_TRUE(apply().startsWith("TCP/IP Save Config "));
+    EXPECT_TRUE(bytesOf(*read<NET_CONFIG_INFO>(camera, 0, DCC_NET_COMMON)) == bytesOf(*network));
+
+    takeNotices();
+    tabs()->setCurrentIndex(tabTexts().indexOf("FTP"));
+    QStringList told;
+    EXPECT_TRUE(waitUntil([&] { return (told += takeNotices()).join('|').contains("FTP Get Config "); }));
+    EXPECT_FALSE(edit("lineEditServerAddr")->isEnabled());
+    EXPECT_FALSE(page().apply());
+}
+
 // The RTSP page has no tab of its own in the program; here it gets one.
 class RtspTest : public NetworkTest {
 protected:
