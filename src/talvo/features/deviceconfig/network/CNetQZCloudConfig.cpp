@@ -3,17 +3,20 @@
 #include "CloudCodePicture.h"
 #include "Form.h"
 
+#include <QApplication>
+
 namespace {
 
 constexpr QSize kCodeSize(145, 145);
 
 struct Status {
     const char* text;
-    Qt::GlobalColor colour;
+    Qt::GlobalColor colour; // transparent for the skin's own text colour
 };
 
+// White would vanish on a light skin, so "Disabled" takes the text colour of the skin.
 constexpr Status kStatuses[] = {
-    {QT_TRANSLATE_NOOP("CNetQZCloudConfig", "Disabled"), Qt::white},
+    {QT_TRANSLATE_NOOP("CNetQZCloudConfig", "Disabled"), Qt::transparent},
     {QT_TRANSLATE_NOOP("CNetQZCloudConfig", "Detecting DNS"), Qt::red},
     {QT_TRANSLATE_NOOP("CNetQZCloudConfig", "Connecting"), Qt::yellow},
     {QT_TRANSLATE_NOOP("CNetQZCloudConfig", "Connected"), Qt::green},
@@ -99,7 +102,9 @@ void CNetQZCloudConfig::showStatus()
         return;
     }
     QPalette palette = m_status->palette();
-    palette.setColor(QPalette::WindowText, kStatuses[status].colour);
+    const Qt::GlobalColor colour = kStatuses[status].colour;
+    palette.setColor(QPalette::WindowText,
+                     colour == Qt::transparent ? QApplication::palette(m_status).color(QPalette::WindowText) : colour);
     m_status->setPalette(palette);
     m_status->setText(tr(kStatuses[status].text));
 }
