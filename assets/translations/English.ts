@@ -3,6 +3,10 @@
 <!-- The sources are in English, so only texts that are keys rather than wording stand here. -->
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAlarmPeriod</name>
+    <message><source>CAlarmPeriod</source><translation>Period Setting</translation></message>
+</context>
+<context>
     <name>CMainTabBar</name>
     <message><source>default</source><translation>Default</translation></message>
     <message><source>light</source><translation>Light</translation></message>
