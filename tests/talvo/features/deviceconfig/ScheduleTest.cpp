@@ -1,13 +1,27 @@
 // The schedule dialogs and plans, each on its own.
 #include "CAlarmPeriod.h"
+#include "CDSTSettingDlg.h"
 #include "ConfigPageTest.h"
 #include "Interaction.h"
 #include "WeekScheduleGrid.h"
 
 #include <QDate>
+#include <QDateEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
+
+// Found by argument lookup, so beside the record's own namespace.
+inline bool operator==(const tagHalden_DSTPoint& a, const tagHalden_DSTPoint& b)
+{
+    return bytesOf(a) == bytesOf(b);
+}
+
+inline void PrintTo(const tagHalden_DSTPoint& p, std::ostream* out)
+{
+    *out << '{' << p.Year << ' ' << p.Month << ' ' << p.Week << ' ' << p.Day << ' ' << p.Hour << ' ' << p.Minute << '}';
+}
 
 namespace {
 
@@ -157,6 +171,102 @@ TEST(WeekChartTest, DrawsTheSectionsInForceOnTheDayScale)
     const std::array<int, 3> expected[] = {{0, 0, 541}, {1, 270, 293}, {2, 180, 394}, {5, 518, 541}};
     for (int i = 0; i < bars.size(); ++i)
         EXPECT_EQ((std::array<int, 3>{bars[i].day, bars[i].left, bars[i].right}), expected[i]) << i;
+}
+
+class DSTSettingTest : public ::testing::Test {
+protected:
+    QComboBox* list(const QString& name) const { return child<QComboBox>(dialog, name); }
+    QDateEdit* date(const QString& name) const { return child<QDateEdit>(dialog, name); }
+    QRadioButton* mode(const QString& name) const { return child<QRadioButton>(dialog, name); }
+
+    // Opens the dialog on the two points, lets the test edit it, confirms and gives back what it hands over.
+    std::pair<tagHalden_DSTPoint, tagHalden_DSTPoint> edit(tagHalden_DSTPoint begin, tagHalden_DSTPoint end,
+                                                           const std::function<void()>& edits = {})
+    {
+        dialog.initWithDst(&begin, &end);
+        dialog.show();
+        if (edits)
+            edits();
+        clickButton(dialog, "OK");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        dialog.getDst(&begin, &end);
+        return {begin, end};
+    }
+
+    CDSTSettingDlg dialog;
+};
+
+TEST_F(DSTSettingTest, HandsBackWhatItShowsInEitherMode)
+{
+    EXPECT_EQ(dialog.objectName(), "BoxDialog_CDSTSettingDlg");
+    const tagHalden_DSTPoint weekBegin{2021, 3, 2, 0, 2, 0};
+    const tagHalden_DSTPoint weekEnd{2021, 10, 5, 0, 3, 0};
+    auto [begin, end] = edit(weekBegin, weekEnd, [this] {
+        EXPECT_TRUE(mode("radioButtonWeek")->isChecked());
+        EXPECT_FALSE(date("dateEditBegin")->isVisible());
+        EXPECT_EQ(list("comboBoxMonthBegin")->currentText(), "March");
+        EXPECT_EQ(list("comboBoxIndexBegin")->currentText(), "Second");
+        EXPECT_EQ(list("comboBoxWeekBegin")->currentText(), "Sunday");
+        EXPECT_EQ(list("comboBoxIndexEnd")->currentText(), "Last");
+        EXPECT_EQ(child<QTimeEdit>(dialog, "timeEditEnd")->time(), QTime(3, 0));
+    });
+    EXPECT_EQ(begin, weekBegin);
+    EXPECT_EQ(end, weekEnd);
+
+    // The begin point alone chooses the mode, and both go back in it.
+    std::tie(begin, end) = edit({2022, 4, 0, 15, 1, 30}, {2022, 9, 3, 2, 4, 0}, [this] {
+        EXPECT_TRUE(mode("radioButtonDate")->isChecked());
+        EXPECT_FALSE(list("comboBoxMonthBegin")->isVisible());
+        EXPECT_EQ(date("dateEditBegin")->date(), QDate(2022, 4, 15));
+        EXPECT_EQ(date("dateEditEnd")->date(), QDate(2022, 9, 2));
+    });
+    EXPECT_EQ(begin, (tagHalden_DSTPoint{2022, 4, 0, 15, 1, 30}));
+    EXPECT_EQ(end, (tagHalden_DSTPoint{2022, 9, 0, 2, 4, 0}));
+}
+
+TEST_F(DSTSettingTest, SwitchingModesStartsAgainFromThePointsHandedIn)
+{
+    const auto [begin, end] = edit({2021, 3, 2, 1, 2, 0}, {2021, 10, 5, 0, 3, 0}, [this] {
+        list("comboBoxMonthBegin")->setCurrentIndex(5);
+        list("comboBoxWeekBegin")->setCurrentIndex(4);
+        mode("radioButtonDate")->click();
+        date("dateEditBegin")->setDate(QDate(2021, 7, 9));
+        mode("radioButtonWeek")->click();
+        EXPECT_EQ(list("comboBoxMonthBegin")->currentText(), "June") << "the month is kept";
+        EXPECT_EQ(list("comboBoxWeekBegin")->currentText(), "Monday") << "the weekday is the one handed in";
+    });
+    EXPECT_EQ(begin, (tagHalden_DSTPoint{2021, 6, 2, 1, 2, 0}));
+    EXPECT_EQ(end, (tagHalden_DSTPoint{2021, 10, 5, 0, 3, 0}));
+}
+
+TEST_F(DSTSettingTest, WhatTheListsCannotShowGoesBackAsItCame)
+{
+    // Week 9 and month 13 leave their lists empty; a weekday of 8 shows and saves as Saturday. Points that are no
+    // date take this year, as the hidden date edits show it.
+    const int year = QDate::currentDate().year();
+    const auto [begin, end] = edit({2021, 13, 9, 8, 2, 0}, {2021, 10, 7, -1, 3, 0});
+    EXPECT_EQ(begin, (tagHalden_DSTPoint{year, 13, 9, 6, 2, 0}));
+    EXPECT_EQ(end, (tagHalden_DSTPoint{year, 10, 7, -1, 3, 0})) << "still a point by week";
+
+    // By date, a point that is no date shows the first of May or of October, and is saved so.
+    const auto [dateBegin, dateEnd] = edit({2021, 4, 0, 31, 25, 0}, {2021, 0, 0, 0, 3, 0});
+    EXPECT_EQ(dateBegin, (tagHalden_DSTPoint{year, 5, 0, 1, 25, 0})) << "an hour it cannot show goes back";
+    EXPECT_EQ(dateEnd, (tagHalden_DSTPoint{year, 10, 0, 1, 3, 0}));
+}
+
+TEST_F(DSTSettingTest, CancelHandsNothingBack)
+{
+    tagHalden_DSTPoint begin{2021, 3, 2, 0, 2, 0};
+    tagHalden_DSTPoint end{2021, 10, 5, 0, 3, 0};
+    dialog.initWithDst(&begin, &end);
+    dialog.initWithDst(nullptr, &end);
+    dialog.show();
+    list("comboBoxMonthBegin")->setCurrentIndex(0);
+    clickButton(dialog, "Cancel");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    tagHalden_DSTPoint kept = begin;
+    dialog.getDst(&kept, nullptr);
+    EXPECT_EQ(kept, begin);
 }
 
 } // namespace

@@ -65,7 +65,8 @@ QList<WeekChart::Bar> WeekChart::bars() const
             const qint64 end = right * finish / kMinutesPerDay;
             if (finish < begin || left > right)
                 continue;
-            bars.append({day, static_cast<int>(std::max<qint64>(left, 0)), static_cast<int>(std::min<qint64>(end, right))});
+            bars.append(
+                {day, static_cast<int>(std::max<qint64>(left, 0)), static_cast<int>(std::min<qint64>(end, right))});
         }
     }
     return bars;
@@ -133,8 +134,7 @@ CAlarmPeriod::CAlarmPeriod(QWidget* parent)
                      }));
 
     connect(m_grid, &WeekScheduleGrid::edited, this, &CAlarmPeriod::updateChart);
-    connect(m_grid->weekSelector(), qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CAlarmPeriod::updateChart);
+    connect(m_grid->weekSelector(), qOverload<int>(&QComboBox::currentIndexChanged), this, &CAlarmPeriod::updateChart);
     connect(ok, &QToolButton::clicked, this, &CAlarmPeriod::onbtnOK);
     connect(cancel, &QToolButton::clicked, this, &CAlarmPeriod::onbtnCancel);
 }
