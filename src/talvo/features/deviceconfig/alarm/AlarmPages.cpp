@@ -1,5 +1,5 @@
 #include "CExceptionHandling.h"
-#include "ConfigPages.h"
+#include "ConfigPageRegistry.h"
 
 void registerAlarmPages(ConfigPageRegistry& pages)
 {
