@@ -51,16 +51,17 @@ CDSTSettingDlg::CDSTSettingDlg(QWidget* parent)
 void CDSTSettingDlg::makeRow(Row& row, const QString& suffix)
 {
     row.month = form::comboBox("comboBoxMonth" + suffix);
-    const QString months[] = {tr("January"), tr("February"), tr("March"),     tr("April"),   tr("May"),      tr("June"),
-                              tr("July"),    tr("August"),   tr("September"), tr("October"), tr("November"), tr("December")};
+    const QString months[] = {tr("January"),   tr("February"), tr("March"),    tr("April"),
+                              tr("May"),       tr("June"),     tr("July"),     tr("August"),
+                              tr("September"), tr("October"),  tr("November"), tr("December")};
     for (const QString& month : months)
         row.month->addItem(month, row.month->count() + 1);
     row.index = form::comboBox("comboBoxIndex" + suffix);
     for (const QString& index : {tr("First"), tr("Second"), tr("Third"), tr("Fourth"), tr("Last")})
         row.index->addItem(index, row.index->count() + 1);
     row.weekday = form::comboBox("comboBoxWeek" + suffix);
-    for (const QString& day : {tr("Sunday"), tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"),
-                               tr("Friday"), tr("Saturday")})
+    for (const QString& day :
+         {tr("Sunday"), tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"), tr("Saturday")})
         row.weekday->addItem(day, row.weekday->count());
     row.date = form::make<QDateEdit>("dateEdit" + suffix);
     row.date->setDisplayFormat("yyyy-MM-dd");

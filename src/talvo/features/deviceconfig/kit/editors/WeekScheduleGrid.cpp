@@ -122,6 +122,8 @@ bool WeekScheduleGrid::isValid(const Row& row) const
 
 bool WeekScheduleGrid::rowsValid() const
 {
+    if (m_checkedWhen && !m_checkedWhen())
+        return true;
     return std::all_of(m_rows.begin(), m_rows.end(), [this](const Row& row) { return isValid(row); });
 }
 

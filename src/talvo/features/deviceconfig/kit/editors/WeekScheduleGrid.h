@@ -66,6 +66,8 @@ public:
     // Whether leaving "All days" copies Sunday's rows into every day even when they were not edited (record plans),
     // or only after an edit (alarm schedules, where that happens on a save alone).
     void setAllDaysCopiedWhenLeft(bool copied) { m_copyWhenLeft = copied; }
+    // While the condition fails (a plan that is not in force) the rows are not checked.
+    void setCheckedWhen(Condition condition) { m_checkedWhen = std::move(condition); }
     // Whether a week whose days are all alike loads with "All days" shown.
     void setAllDaysWhenAlike(bool alike) { m_allDaysWhenAlike = alike; }
 
@@ -123,6 +125,7 @@ private:
     bool m_emptyAllowed = true;
     bool m_allDaysWhenAlike = false;
     bool m_copyWhenLeft = true;
+    Condition m_checkedWhen;
     bool m_showing = false;
     QString m_message;
 };
