@@ -16,12 +16,14 @@ CRecordConfig::CRecordConfig(QWidget* parent)
     CHANNEL_RECORD_CONFIG& channel = record().RecordConfig;
     auto& form = fields();
     auto& redundancy = form.check(tr("Redundancy"), channel.redundancy, "checkBoxEnableReduce");
-    auto& sd = form.check(tr("SD"), record().Block124.sdRecord, "checkBoxEnableSD").offeredIf(isSet(record().SupportSD));
+    auto& sd =
+        form.check(tr("SD"), record().Block124.sdRecord, "checkBoxEnableSD").offeredIf(isSet(record().SupportSD));
     auto& usb =
         form.check(tr("USB"), record().Block124.usbRecord, "checkBoxEnableUSB").offeredIf(isSet(record().SupportUSB));
 
     // Checked as typed: an empty or zero length is refused, not raised.
-    auto& length = form.number(tr("RecordLen"), channel.recordMinutes, "lineEditRecordLen").labelNamed("labelRecordLen");
+    auto& length =
+        form.number(tr("RecordLen"), channel.recordMinutes, "lineEditRecordLen").labelNamed("labelRecordLen");
     QLineEdit* lengthEdit = length;
     form::acceptNumbers(lengthEdit, 0, kLongestRecording);
     length.require([lengthEdit] { return !lengthEdit->text().isEmpty(); }, tr("record length can't empty"))

@@ -13,7 +13,8 @@ CSnapConfig::CSnapConfig(QWidget* parent)
     : ConfigPage("CSnapConfig", parent)
     , m_plan(new RecordPlanGrid)
 {
-    auto& count = fields().number(tr("Pre Snap"), &Record::preSnapCount, "lineEditPreRecord").labelNamed("labelPreRecord");
+    auto& count =
+        fields().number(tr("Pre Snap"), &Record::preSnapCount, "lineEditPreRecord").labelNamed("labelPreRecord");
     QLineEdit* edit = count;
     form::acceptNumbers(edit, kFewestPictures, kMostPictures);
     edit->setContextMenuPolicy(Qt::NoContextMenu);

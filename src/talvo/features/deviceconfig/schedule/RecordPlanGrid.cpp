@@ -46,7 +46,8 @@ void RecordPlanGrid::bind(Bindings& bindings, std::int32_t& mode, tagHalden_Work
                                    return checked >= 0 ? QVariant(checked) : QVariant();
                                },
                                [this](const QVariant& shown) {
-                                   if (QAbstractButton* button = m_modes->button(shown.isValid() ? shown.toInt() : -1)) {
+                                   if (QAbstractButton* button =
+                                           m_modes->button(shown.isValid() ? shown.toInt() : -1)) {
                                        button->setChecked(true);
                                        return;
                                    }

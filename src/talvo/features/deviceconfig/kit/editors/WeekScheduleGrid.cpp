@@ -266,7 +266,7 @@ void WeekScheduleGrid::onPicked(int index)
         setFocus();
         return;
     }
-    if (m_day != kAllDays || m_copyWhenLeft || rowsEdited())
+    if (m_day != kAllDays || rowsEdited())
         writeRows(m_sheet, m_masks);
     show(index);
 }
