@@ -116,6 +116,39 @@ TEST_F(RecordPagesTest, TheSnapshotPageHoldsItsCountAndSavesItsEdits)
     EXPECT_EQ(bytesOf(*read<SDK_SnapshotConfig>(recorder, 0, DCC_SNAPSHOT)), bytesOf(*expected));
 }
 
+TEST_F(RecordPagesTest, AnUntouchedApplySendsWhatCame)
+{
+    QByteArray came;
+    QObject::connect(&frame->link(), &ConfigLink::answered, [&](int command, long, int, char* data, int result) {
+        if (result > 0 && (command == DCC_RECORD || command == DCC_SNAPSHOT))
+            came = QByteArray(data, configRecordSize(command));
+    });
+    const std::tuple<long, int, const char*> cases[] = {{camera, 0, "Record Config"},
+                                                        {camera, 0, "Snap Config"},
+                                                        {recorder, 5, "Record Config"},
+                                                        {recorder, 2, "Snap Config"}};
+    for (const auto& [device, channel, button] : cases) {
+        SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
+        select(device, channel);
+        open(button);
+        QByteArray sent;
+        const QObject receiver;
+        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver,
+                         [&](int, char* data, int length) { sent = QByteArray(data, length); });
+        EXPECT_EQ(apply(), QString(button) + " Success");
+        EXPECT_TRUE(!sent.isEmpty() && sent == came);
+        clickButton(*frame, "Cancel");
+    }
+}
+
+TEST_F(RecordPagesTest, ARefusedSaveIsTold)
+{
+    select(recorder, 0);
+    open("Record Config");
+    changeRecorder("fail = set23:-40\n");
+    EXPECT_TRUE(waitUntil([this] { return apply() == "this time  must be greater than 0 seconds"; }));
+}
+
 TEST_F(RecordPagesTest, AFailedReadIsToldAndLeavesOnlyCancel)
 {
     // Blocks 23 and 58 hold the channels' plans.
