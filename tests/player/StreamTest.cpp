@@ -38,6 +38,41 @@ TEST(Stream, DecodesEveryPictureWhateverTheChunks)
     }
 }
 
+// Joined in the middle of a group, a stream with sound is taken for sound alone until a key frame is recognised.
+// The first key frame here lies too deep in its block to be recognised, and the second begins one.
+TEST(Stream, AJoinInMidGroupLosesNoPictureWhenItsVideoIsRecognised)
+{
+    constexpr std::size_t kBlock = 65536;
+    constexpr std::size_t kJoin = 3;
+    constexpr std::size_t kFirstKey = 10;
+    Clip clip = clips::encode({false, 352, 288, 25, 30, 10, 0, 2000});
+    clip.withSound = true;
+    std::vector<std::size_t> keyOffsets;
+    Bytes joined;
+    for (std::size_t frame = kJoin; frame < clip.frames.size(); ++frame) {
+        if (clip.frames[frame].key)
+            keyOffsets.push_back(joined.size());
+        joined = joined + framed(clip, frame);
+    }
+    std::size_t lead = 0;
+    while (lead < kBlock
+           && !((keyOffsets[0] + lead) % kBlock > 52000 && (keyOffsets[0] + lead) % kBlock < 65000
+                && (keyOffsets[1] + lead) % kBlock < 40000))
+        lead += 64;
+    ASSERT_LT(lead, kBlock) << "no alignment gives the case";
+
+    // The tail of a frame that began before the join.
+    const Bytes stream = Bytes(lead, 0x55) + joined;
+    TestPort port;
+    port.unpaced();
+    port.playStream();
+    // Blocks as large as the play thread reads are read whole, however quick it is.
+    port.input(stream, kBlock);
+
+    const Sums expected = slice(clip.pictureSums(), kFirstKey);
+    EXPECT_EQ(port.waitForPictures(expected.size()), expected);
+}
+
 TEST(Stream, AFrameFedWholeComesOutWithoutTheNext)
 {
     const Clip clip = clipOf(false, 6, 3);
