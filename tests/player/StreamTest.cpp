@@ -199,6 +199,56 @@ TEST(Stream, SoundIsHeardOnlyWhenSwitchedOnAndAtNormalSpeed)
     EXPECT_THAT(fast.seen().sound, testing::IsEmpty());
 }
 
+// How far the sound leads its pictures, by what has been handed out when each picture is: every frame brings 40 ms
+// of sound. The modes are those in which recordings and live video are played, at the fluencies that live video may
+// have. Without pacing, pictures and sound come as fast as the frames; those are given one by one, as a camera would.
+TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
+{
+    constexpr long kBytesPerMillisecond = 16;
+    constexpr long kFrameMilliseconds = 40;
+    constexpr int kLeastDelay = 7;
+    struct Case {
+        const char* name;
+        unsigned long mode; // a file, or a stream
+        int fluency;
+    };
+    constexpr unsigned long kFile = 99;
+    const std::array cases{Case{"file", kFile, 4}, Case{"recorded stream", VIDRO_STREAM_FILE, 4},
+                           Case{"live", VIDRO_STREAM_REALTIME, 4}, Case{"most fluent", VIDRO_STREAM_REALTIME, 1},
+                           Case{"least delay", VIDRO_STREAM_REALTIME, kLeastDelay}};
+    Clip clip = clipOf(false, 40, 20);
+    clip.withSound = true;
+    const Sums expected = clip.pictureSums();
+
+    std::array<TestPort, cases.size()> ports;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& one = cases[i];
+        ASSERT_TRUE(VIDRO_AdjustFluency(ports[i], one.fluency));
+        if (one.mode == kFile)
+            ports[i].openFile(framed(clip));
+        else
+            ports[i].playStream(one.mode);
+        ASSERT_TRUE(VIDRO_PlaySoundShare(ports[i]) && VIDRO_Play(ports[i], nullptr));
+        if (one.mode != kFile && one.fluency != kLeastDelay)
+            ports[i].input(framed(clip));
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        for (std::size_t frame = 0; cases[i].fluency == kLeastDelay && frame < clip.frames.size(); ++frame) {
+            ports[i].input(framed(clip, frame));
+            ports[i].waitForPictures(frame + 1);
+        }
+        ASSERT_EQ(ports[i].waitForPictures(expected.size()), expected);
+        const std::vector<TestPort::Shown> pictures = ports[i].seen().pictures;
+        for (std::size_t frame = 0; frame < pictures.size(); ++frame) {
+            const long lead = static_cast<long>(pictures[frame].soundBefore) / kBytesPerMillisecond
+                              - static_cast<long>(frame) * kFrameMilliseconds;
+            ASSERT_LE(std::abs(lead), 100) << "picture " << frame;
+        }
+        EXPECT_TRUE(eventually([&] { return ports[i].seen().sound.size() == 40U * 640; }));
+    }
+}
+
 TEST(Stream, TheTalkPortPlaysMuLawWithoutAnyVideo)
 {
     Bytes expected = soundByFfmpeg("mulaw", 1);

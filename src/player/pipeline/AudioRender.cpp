@@ -33,7 +33,7 @@ void AudioRender::reset()
     m_changed.notify_all();
 }
 
-void AudioRender::write(const PCMFrame& block, Milliseconds limit)
+void AudioRender::write(const PCMFrame& block, Milliseconds limit, std::uint64_t afterFrames)
 {
     std::unique_lock lock(m_mutex);
     if (!m_changed.wait_for(lock, limit, [this] { return m_stopped || m_count < m_chunks.size(); }) || m_stopped)
@@ -42,8 +42,16 @@ void AudioRender::write(const PCMFrame& block, Milliseconds limit)
     Chunk& chunk = m_chunks[(m_first + m_count++) % m_chunks.size()];
     chunk.pcm.assign(block.data, block.data + block.length);
     chunk.format = block;
+    chunk.afterFrames = afterFrames;
     if (!m_thread.isStarted())
         m_thread.start("vidro-audio", [this] { run(); });
+    m_changed.notify_all();
+}
+
+void AudioRender::framesDone(std::uint64_t count)
+{
+    const std::lock_guard lock(m_mutex);
+    m_framesDone = count;
     m_changed.notify_all();
 }
 
@@ -58,7 +66,9 @@ void AudioRender::run()
     Chunk playing;
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_changed.wait(lock, [this] { return m_stopped || (m_count > 0 && !m_paused); });
+        m_changed.wait(lock, [this] {
+            return m_stopped || (m_count > 0 && !m_paused && m_chunks[m_first].afterFrames <= m_framesDone);
+        });
         if (m_stopped)
             return;
         std::swap(playing, m_chunks[m_first]);

@@ -1,5 +1,6 @@
 // Hands out the sound of a stream on a thread of its own, so that a slow listener does not hold up the pictures.
-// The thread starts with the first block.
+// A block waits for the video frame that came before it in the stream to have had its turn, so that the sound is
+// heard with its pictures however many of them are queued. The thread starts with the first block.
 #pragma once
 
 #include "base/ByteView.h"
@@ -23,14 +24,17 @@ public:
     void SetPause(bool paused);
     void reset();
 
-    // The block is dropped if there is no room within the limit.
-    void write(const PCMFrame& block, Milliseconds limit);
+    // The block is dropped if there is no room within the limit. It waits until so many video frames are done.
+    void write(const PCMFrame& block, Milliseconds limit, std::uint64_t afterFrames = 0);
+    // The count of video frames that have had their turn, since the pipeline was made.
+    void framesDone(std::uint64_t count);
     std::size_t chunkCount() const;
 
 private:
     struct Chunk {
         Bytes pcm;
         PCMFrame format;
+        std::uint64_t afterFrames = 0;
     };
 
     void run();
@@ -41,6 +45,7 @@ private:
     std::array<Chunk, 50> m_chunks; // a ring, whose buffers are reused
     std::size_t m_first = 0;
     std::size_t m_count = 0;
+    std::uint64_t m_framesDone = 0;
     bool m_paused = false;
     bool m_stopped = true;
     COSThread m_thread;

@@ -6,8 +6,9 @@ namespace {
 constexpr Milliseconds kRepeatInterval{40};
 }
 
-H264VideoRender::H264VideoRender(PipelineOutput& output, const std::atomic<int>& fluency)
+H264VideoRender::H264VideoRender(PipelineOutput& output, const std::atomic<int>& fluency, Progress progress)
     : m_fluency(fluency)
+    , m_progress(std::move(progress))
     , m_stage(output)
 {
 }
@@ -151,6 +152,7 @@ void H264VideoRender::enqueue(const VideoFrame& frame, ByteView data)
     if (m_queue.isEmpty())
         wakeThread();
     m_queue.write(frame, data, m_clock.schedule(frame, Clock::now(), m_queue.getCount(), m_fluency));
+    ++m_framesQueued;
 }
 
 void H264VideoRender::reset()
@@ -208,6 +210,12 @@ std::size_t H264VideoRender::queuedCount() const
 {
     const Lock lock(m_mutex);
     return m_queue.getCount();
+}
+
+std::uint64_t H264VideoRender::framesQueued() const
+{
+    const Lock lock(m_mutex);
+    return m_framesQueued;
 }
 
 bool H264VideoRender::GetLastFrame(const std::function<void(const Picture&)>& use)
@@ -286,6 +294,7 @@ void H264VideoRender::renderHead(Lock& lock)
         m_queue.putBack(std::move(head));
     } else {
         m_queue.recycle(std::move(head));
+        finish(1);
     }
     m_feederWake.notify_all();
 }
@@ -300,10 +309,18 @@ void H264VideoRender::retime()
 
 void H264VideoRender::cleanQueue()
 {
+    finish(m_queue.getCount());
     m_queue.clean();
     ++m_cleanings;
     retime();
     m_feederWake.notify_all();
+}
+
+void H264VideoRender::finish(std::uint64_t frames)
+{
+    m_framesDone += frames;
+    if (frames > 0)
+        m_progress(m_framesDone);
 }
 
 void H264VideoRender::wakeThread()
