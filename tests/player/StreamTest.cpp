@@ -63,14 +63,17 @@ TEST(Stream, AJoinInMidGroupLosesNoPictureWhenItsVideoIsRecognised)
 
     // The tail of a frame that began before the join.
     const Bytes stream = Bytes(lead, 0x55) + joined;
-    TestPort port;
-    port.unpaced();
-    port.playStream();
-    // Blocks as large as the play thread reads are read whole, however quick it is.
-    port.input(stream, kBlock);
-
     const Sums expected = slice(clip.pictureSums(), kFirstKey);
-    EXPECT_EQ(port.waitForPictures(expected.size()), expected);
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "paced" : "unpaced");
+        TestPort port;
+        if (!paced)
+            port.unpaced();
+        port.playStream();
+        // Blocks as large as the play thread reads are read whole, however quick it is.
+        port.input(stream, kBlock);
+        EXPECT_EQ(port.waitForPictures(expected.size()), expected);
+    }
 }
 
 TEST(Stream, AFrameFedWholeComesOutWithoutTheNext)
