@@ -210,7 +210,7 @@ void CPlayGraph::decodeAudio(H264_FRAME_INFO& record)
         m_output.onSound(block);
     else
         m_audio.write(block, realTime ? Milliseconds::zero() : kWaitForSoundRoom,
-                      m_option.talk ? 0 : m_video.framesQueued());
+                      m_option.talk ? 0 : m_video.framesSubmitted());
 }
 
 // A backlog that lasts would be heard as a delay for the rest of the conversation.

@@ -120,13 +120,20 @@ std::size_t H264VideoRender::dropQueued()
 
 void H264VideoRender::submit(const VideoFrame& frame, ByteView data)
 {
+    {
+        const Lock lock(m_mutex);
+        ++m_framesSubmitted;
+    }
     // Asked again under the stage's lock, so that no picture follows a pause() that has returned.
     while (isDecodedAtOnce()) {
         const std::lock_guard stageLock(m_stageMutex);
         if (const Lock lock(m_mutex); m_halted || (m_paused && !m_stage.isLocating()))
             continue;
-        if (withStage([&] { return m_stage.process(frame, data); }).consumed)
+        if (withStage([&] { return m_stage.process(frame, data); }).consumed) {
+            const Lock lock(m_mutex);
+            finish(1);
             return;
+        }
     }
     enqueue(frame, data);
 }
@@ -146,13 +153,12 @@ void H264VideoRender::enqueue(const VideoFrame& frame, ByteView data)
     Lock lock(m_mutex);
     m_feederWake.wait(lock, [this] { return m_halted || !m_queue.isFull(); });
     if (m_halted)
-        return;
+        return finish(1);
     if (frame.timeJumped)
         retime();
     if (m_queue.isEmpty())
         wakeThread();
     m_queue.write(frame, data, m_clock.schedule(frame, Clock::now(), m_queue.getCount(), m_fluency));
-    ++m_framesQueued;
 }
 
 void H264VideoRender::reset()
@@ -212,10 +218,10 @@ std::size_t H264VideoRender::queuedCount() const
     return m_queue.getCount();
 }
 
-std::uint64_t H264VideoRender::framesQueued() const
+std::uint64_t H264VideoRender::framesSubmitted() const
 {
     const Lock lock(m_mutex);
-    return m_framesQueued;
+    return m_framesSubmitted;
 }
 
 bool H264VideoRender::GetLastFrame(const std::function<void(const Picture&)>& use)

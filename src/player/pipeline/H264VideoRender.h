@@ -12,7 +12,7 @@ namespace vidro {
 
 class H264VideoRender {
 public:
-    // Told, under the renderer's lock, how many queued frames have had their turn: shown, passed or dropped.
+    // Told, under the renderer's lock, how many frames have had their turn: shown, passed or dropped.
     using Progress = std::function<void(std::uint64_t framesDone)>;
 
     H264VideoRender(PipelineOutput& output, const std::atomic<int>& fluency, Progress progress);
@@ -41,8 +41,8 @@ public:
     void waitUntilPlayedOut(Milliseconds limit);
 
     std::size_t queuedCount() const;
-    // How many frames have been queued in all. Those decoded at once are never queued.
-    std::uint64_t framesQueued() const;
+    // How many frames have been submitted in all.
+    std::uint64_t framesSubmitted() const;
     StreamTime time() const { return m_stage.time(); }
     // The picture is left alone during the call. False when there is none, or nothing but decoding is done.
     bool GetLastFrame(const std::function<void(const Picture&)>& use);
@@ -81,7 +81,7 @@ private:
     CDecVideoFrameList m_queue;
     PacingClock m_clock;
     std::uint64_t m_cleanings = 0;
-    std::uint64_t m_framesQueued = 0;
+    std::uint64_t m_framesSubmitted = 0;
     std::uint64_t m_framesDone = 0;
     bool m_decoding = false; // a frame taken from the queue
     bool m_decodeOnly = false;
