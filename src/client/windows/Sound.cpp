@@ -19,8 +19,8 @@ constexpr qint64 kMaxBacklogMicroseconds = 1'000'000; // a recording's sound com
 constexpr int kMaxWaitingTasks = 100;
 
 // The sound system starts only when its buffer is full, so this is also the delay. The player hands out each block of
-// sound right after the picture that it came with, so the sound beside pictures is heard that much after them: short
-// enough to keep to them, and room for two blocks of a camera's sound, so that one late block is not heard as a gap.
+// sound with the picture that it came with, so sound is heard up to this much after its pictures: little enough to keep
+// to them, and room for two blocks of a camera's sound, so that one block a little late is not heard as a gap.
 constexpr qint64 bufferMicroseconds(Sound::Voice voice)
 {
     return voice == Sound::Voice::Talk ? 250'000 : 80'000;
