@@ -163,6 +163,14 @@ TEST(Parser, AFrameBegunBeforeTheFirstKeyFrameSurvivesTheSettling)
     EXPECT_THAT(each(frames, &Frame::nFrameLength), ElementsAre(100, 20));
 }
 
+TEST(Parser, AKeyFrameTooDeepInItsChunkForTheSnifferStillSettlesTheType)
+{
+    Parser parser;
+    const Frames frames = parser.parse(fxAudio() + fxPredicted(0, 52000) + fxAudio() + fxKey() + fxPredicted());
+    EXPECT_THAT(each(frames, &Frame::nType), ElementsAre(2, 1, 2, 1, 1));
+    EXPECT_EQ(parser.type(), 4);
+}
+
 TEST(Parser, HandlesAreCreatedAndResetAsAsked)
 {
     Parser parser(10);

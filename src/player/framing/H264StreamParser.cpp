@@ -165,6 +165,15 @@ ByteView H264StreamParser::sniff(ByteView chunk)
     return kept > 0 ? m_sniffed : chunk;
 }
 
+H264_FRAME_INFO* H264StreamParser::settledBy(H264_FRAME_INFO* frame)
+{
+    if (frame && m_streamType == VIDRO_FRAMING_FX_AUDIO && isKeyFrame(*frame) && frame->nFrameLength > 0) {
+        m_streamType = VIDRO_FRAMING_FX;
+        m_sniffed.clear();
+    }
+    return frame;
+}
+
 void H264StreamParser::setStreamType(int streamType)
 {
     m_streamType = streamType;
