@@ -1,4 +1,5 @@
 #include "VideoTesting.h"
+#include "clips/Clip.h"
 
 #include <QOpenGLWidget>
 
@@ -43,6 +44,27 @@ TEST_P(Renderer, FillsTheFrameUprightAndInColourAtAnySize)
     }
     EXPECT_EQ(frame.picturesDrawn(), 4U);
     EXPECT_EQ(hasGlContext(), QByteArray(GetParam()) == "opengl");
+}
+
+// Video range stretched to full, and the BT.601 matrix: white, black and the 75% bars as ffmpeg converts them at its
+// full precision (its faster default rounds some levels 2 or 3 away from that).
+TEST_P(Renderer, DrawsColourBarsInTheColoursOfFfmpeg)
+{
+    const QSize size(352, 288);
+    const std::string bars =
+        "-f lavfi -i smptebars=size=352x288 -frames:v 1 -sws_flags accurate_rnd+full_chroma_int -f rawvideo -pix_fmt ";
+    const clips::Bytes yuv = clips::ffmpeg(bars + "yuv420p -");
+    const clips::Bytes rgb = clips::ffmpeg(bars + "rgb24 -");
+    deliver(&frame, 1);
+    deliver(&frame, reinterpret_cast<ulong>(yuv.data()), size, static_cast<int>(yuv.size()));
+
+    // The middle of each bar of the top row, then 100% white and black in the bottom row.
+    for (const QPoint at : {QPoint(25, 86), QPoint(78, 86), QPoint(128, 86), QPoint(180, 86), QPoint(232, 86),
+                            QPoint(284, 86), QPoint(332, 86), QPoint(100, 270), QPoint(230, 270)}) {
+        const std::uint8_t* pixel = &rgb.at(3 * static_cast<std::size_t>(at.y() * size.width() + at.x()));
+        const QPoint onFrame(at.x() * frame.width() / size.width(), at.y() * frame.height() / size.height());
+        EXPECT_TRUE(shows(&frame, onFrame, QColor(pixel[0], pixel[1], pixel[2]), 2)) << at.x() << ", " << at.y();
+    }
 }
 
 TEST_P(Renderer, DrawsOnlyBetweenAnnouncementAndEnd)

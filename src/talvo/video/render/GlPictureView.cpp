@@ -26,14 +26,15 @@ varying mediump vec2 textureOut;
 uniform sampler2D tex_y;
 uniform sampler2D tex_u;
 uniform sampler2D tex_v;
+uniform mediump vec3 offsets;
+uniform mediump float lumaScale;
 uniform mediump vec3 fromU;
 uniform mediump vec3 fromV;
 void main()
 {
-    mediump float y = texture2D(tex_y, textureOut).r;
-    mediump float u = texture2D(tex_u, textureOut).r - 0.5;
-    mediump float v = texture2D(tex_v, textureOut).r - 0.5;
-    gl_FragColor = vec4(vec3(y) + u * fromU + v * fromV, 1.0);
+    mediump vec3 yuv = vec3(texture2D(tex_y, textureOut).r, texture2D(tex_u, textureOut).r,
+                            texture2D(tex_v, textureOut).r) - offsets;
+    gl_FragColor = vec4(clamp(vec3(yuv.x * lumaScale) + yuv.y * fromU + yuv.z * fromV, 0.0, 1.0), 1.0);
 })";
 
 } // namespace
@@ -68,6 +69,9 @@ void GlPictureView::initializeGL()
     m_program->bind();
 
     using namespace YuvWeights;
+    const auto sample = [](double level) { return static_cast<GLfloat>(level / 255); };
+    m_program->setUniformValue("offsets", sample(kBlackLevel), sample(kNeutralChroma), sample(kNeutralChroma));
+    m_program->setUniformValue("lumaScale", static_cast<GLfloat>(kLumaScale));
     m_program->setUniformValue("fromU", 0, static_cast<GLfloat>(-kGreenFromU), static_cast<GLfloat>(kBlueFromU));
     m_program->setUniformValue("fromV", static_cast<GLfloat>(kRedFromV), static_cast<GLfloat>(-kGreenFromV), 0);
 

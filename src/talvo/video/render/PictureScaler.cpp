@@ -13,10 +13,10 @@ constexpr int kBytesPerPixel = 4;
 constexpr int kRowAlignment = 64;
 constexpr int kUnity = 1 << 16;
 
-// The library takes 16.16 weights and narrows them by 224/255 for a full-range source; this undoes that.
+// The library takes 16.16 weights for a video-range source as they are, and stretches luma itself.
 constexpr int scalerWeight(double weight)
 {
-    return static_cast<int>(weight * kUnity * 255 / 224);
+    return static_cast<int>(weight * kUnity + 0.5);
 }
 
 constexpr int kWeights[4] = {scalerWeight(YuvWeights::kRedFromV), scalerWeight(YuvWeights::kBlueFromU),
@@ -61,7 +61,9 @@ void PictureScaler::prepare(QSize source, QSize target)
                                    AV_PIX_FMT_RGB32, SWS_AREA, nullptr, nullptr, nullptr));
     if (!m_context)
         return;
-    sws_setColorspaceDetails(m_context.get(), kWeights, 1, kWeights, 1, 0, kUnity, kUnity);
+    constexpr int kVideoRange = 0;
+    constexpr int kFullRange = 1;
+    sws_setColorspaceDetails(m_context.get(), kWeights, kVideoRange, kWeights, kFullRange, 0, kUnity, kUnity);
 
     const int stride = (evenWidth * kBytesPerPixel / kRowAlignment + 1) * kRowAlignment;
     const std::size_t imageBytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(target.height());
