@@ -4,6 +4,7 @@
 #include "LoggedInRun.h"
 #include "PrivateDisplay.h"
 #include "Program.h"
+#include "RenderBackend.h"
 #include "TestHome.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ public:
 private:
     TestHome m_home;
     PrivateDisplay m_display;
+    bool m_openGlChosen = (leaveOutEmulatedOpenGl(), true); // as the program does, before its application object
     QApplication m_application;
     std::optional<Program> m_program;
     std::optional<LoggedInRun> m_run;

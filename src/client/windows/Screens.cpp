@@ -65,7 +65,7 @@ void Screen::blank(Ticket ticket)
 void Screen::clear()
 {
     m_newest = {};
-    m_spare = std::vector<char>();
+    m_spares = {};
     m_size = {};
     m_mustBlank = true;
     wake();
@@ -80,7 +80,7 @@ void Screen::show(Ticket ticket, const PictureView& picture)
         m_messages.post(PLAY_RESOLUTION_CHANGED, {m_window, picture.width, picture.height});
     if (!m_rendering)
         return;
-    Picture copy{std::move(m_spare), picture.width, picture.height};
+    Picture copy{takeSpare(), picture.width, picture.height};
 
     lock.unlock();
     copy.bytes.assign(picture.data, picture.data + picture.size);
@@ -89,9 +89,27 @@ void Screen::show(Ticket ticket, const PictureView& picture)
     if (ticket != m_ticket)
         return;
     std::swap(m_newest, copy);
-    if (!copy.bytes.empty())
-        m_spare = std::move(copy.bytes);
+    keepSpare(std::move(copy.bytes));
     wake();
+}
+
+std::vector<char> Screen::takeSpare()
+{
+    for (std::vector<char>& spare : m_spares) {
+        if (spare.capacity() > 0)
+            return std::move(spare);
+    }
+    return {};
+}
+
+void Screen::keepSpare(std::vector<char>&& bytes)
+{
+    for (std::vector<char>& spare : m_spares) {
+        if (spare.capacity() == 0) {
+            spare = std::move(bytes);
+            return;
+        }
+    }
 }
 
 void Screen::wake()
@@ -123,7 +141,7 @@ void Screen::deliver()
 
     lock.lock();
     if (!m_mustBlank)
-        m_spare = std::move(picture.bytes);
+        keepSpare(std::move(picture.bytes));
 }
 
 void Screen::invoke(quintptr address, const Picture& picture)

@@ -1,6 +1,7 @@
 #include "FunctionWidget.h"
 #include "LoggedInRun.h"
 #include "Program.h"
+#include "RenderBackend.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -21,6 +22,7 @@ int runProgram()
 
 int main(int argc, char** argv)
 {
+    leaveOutEmulatedOpenGl();
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     const QApplication application(argc, argv);
     const QString executable = QApplication::applicationFilePath();

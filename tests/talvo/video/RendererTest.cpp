@@ -5,6 +5,9 @@
 
 #include <thread>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 class Renderer : public testing::TestWithParam<const char*> {
@@ -95,6 +98,30 @@ TEST_P(Renderer, IgnoresBlocksThatDoNotHoldTheirPlanes)
         deliver(&frame, green, size);
     deliver(&frame, reinterpret_cast<ulong>(green.constData()), {64, 48}, -1);
     EXPECT_TRUE(shows(&frame, middle, kRed.rgb));
+}
+
+// The picture is scaled straight from the caller's block, which may end where the memory does.
+TEST_P(Renderer, ReadsNothingPastTheBlockAndKeepsThePictureThroughAResize)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    for (const QSize size : {QSize(352, 288), QSize(350, 200), QSize(202, 152), QSize(33, 17)}) {
+        const QByteArray block = picture(size, kGreen, kGreen);
+        const std::size_t pages = (static_cast<std::size_t>(block.size()) + page - 1) / page + 1;
+        void* memory = mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(memory, MAP_FAILED);
+        auto* const guard = static_cast<char*>(memory) + (pages - 1) * page;
+        ASSERT_EQ(mprotect(guard, page, PROT_NONE), 0);
+        char* const start = guard - block.size();
+        std::copy(block.begin(), block.end(), start);
+
+        play(&frame, kRed);
+        deliver(&frame, reinterpret_cast<ulong>(start), size, block.size());
+        EXPECT_TRUE(shows(&frame, middle, kGreen.rgb)) << size.width();
+        munmap(memory, pages * page);
+    }
+    window.resize(402, 302);
+    frame.setGeometry(0, 0, 402, 302);
+    EXPECT_TRUE(shows(&frame, {400, 300}, kGreen.rgb));
 }
 
 TEST_P(Renderer, KeepsNoPictureThatArrivedOrWasOvertakenWhileHidden)

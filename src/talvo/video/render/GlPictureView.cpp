@@ -9,7 +9,7 @@ enum Attribute { VertexIn, TextureIn };
 // A triangle strip over the whole view, with the picture's first row at the top.
 constexpr GLfloat kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
 constexpr GLfloat kTextureCorners[] = {0, 1, 1, 1, 0, 0, 1, 0};
-constexpr const char* kSamplers[YuvPicture::kPlaneCount] = {"tex_y", "tex_u", "tex_v"};
+constexpr const char* kSamplers[YuvView::kPlaneCount] = {"tex_y", "tex_u", "tex_v"};
 
 constexpr char kVertexShader[] = R"(
 attribute vec4 vertexIn;
@@ -75,8 +75,8 @@ void GlPictureView::initializeGL()
     m_program->setUniformValue("fromU", 0, static_cast<GLfloat>(-kGreenFromU), static_cast<GLfloat>(kBlueFromU));
     m_program->setUniformValue("fromV", static_cast<GLfloat>(kRedFromV), static_cast<GLfloat>(-kGreenFromV), 0);
 
-    glGenTextures(YuvPicture::kPlaneCount, m_textures);
-    for (int plane = 0; plane < YuvPicture::kPlaneCount; ++plane) {
+    glGenTextures(YuvView::kPlaneCount, m_textures);
+    for (int plane = 0; plane < YuvView::kPlaneCount; ++plane) {
         m_program->setUniformValue(kSamplers[plane], plane);
         glBindTexture(GL_TEXTURE_2D, m_textures[plane]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -94,12 +94,13 @@ void GlPictureView::paintGL()
         return;
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int plane = 0; plane < YuvPicture::kPlaneCount; ++plane) {
-        const QSize size = m_picture.planeSize(plane);
+    const YuvView& picture = m_picture.view();
+    for (int plane = 0; plane < YuvView::kPlaneCount; ++plane) {
+        const QSize size = picture.planeSize(plane);
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(plane));
         glBindTexture(GL_TEXTURE_2D, m_textures[plane]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, size.width(), size.height(), 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
-                     m_picture.plane(plane));
+                     picture.plane(plane));
     }
     m_program->setAttributeArray(VertexIn, kCorners, 2);
     m_program->setAttributeArray(TextureIn, kTextureCorners, 2);
@@ -115,7 +116,7 @@ void GlPictureView::releaseResources()
         return;
     disconnect(m_contextLoss);
     makeCurrent();
-    glDeleteTextures(YuvPicture::kPlaneCount, m_textures);
+    glDeleteTextures(YuvView::kPlaneCount, m_textures);
     m_program.reset();
     doneCurrent();
 }

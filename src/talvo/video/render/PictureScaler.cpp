@@ -29,21 +29,23 @@ void PictureScaler::ContextDeleter::operator()(SwsContext* context) const
     sws_freeContext(context);
 }
 
-const QImage& PictureScaler::scale(const YuvPicture& picture, QSize target)
+bool PictureScaler::scale(const YuvView& picture, QSize target)
 {
     // An odd last row or column has no colour samples of its own.
     const QSize source = picture.planeSize(1) * 2;
     if (source != m_source || target != m_target)
         prepare(source, target);
+    m_hasImage = false;
     if (!m_context)
-        return m_image;
+        return false;
 
     const std::uint8_t* const planes[4] = {picture.plane(0), picture.plane(1), picture.plane(2)};
     const int strides[4] = {picture.planeSize(0).width(), picture.planeSize(1).width(), picture.planeSize(2).width()};
     std::uint8_t* const output[4] = {m_image.bits()};
     const int outputStrides[4] = {m_image.bytesPerLine()};
     sws_scale(m_context.get(), planes, strides, 0, source.height(), output, outputStrides);
-    return m_image;
+    m_hasImage = true;
+    return true;
 }
 
 void PictureScaler::prepare(QSize source, QSize target)

@@ -23,23 +23,42 @@ constexpr double kGreenFromU = 2 * (1 - kBlueShare) * kBlueShare / kGreenShare *
 constexpr double kGreenFromV = 2 * (1 - kRedShare) * kRedShare / kGreenShare * kChromaScale;
 } // namespace YuvWeights
 
-class YuvPicture {
+// A picture's three planes in one block, borrowed.
+class YuvView {
 public:
     static constexpr int kPlaneCount = 3; // Y, U, V
 
     // Whether a block of that many bytes holds the three planes of a picture of that size.
     static bool fits(QSize size, int byteCount);
 
-    // Copies the planes out of a block that fits(). The storage is reused from picture to picture.
-    void assign(const std::uint8_t* block, QSize size);
-    void clear();
+    YuvView() = default;
+    // The block must fit().
+    YuvView(const std::uint8_t* block, QSize size)
+        : m_block(block)
+        , m_size(size)
+    {
+    }
 
-    bool isEmpty() const { return m_bytes.empty(); }
+    bool isEmpty() const { return m_block == nullptr; }
     QSize size() const { return m_size; }
     QSize planeSize(int plane) const;
     const std::uint8_t* plane(int plane) const;
 
 private:
+    const std::uint8_t* m_block = nullptr;
     QSize m_size;
+};
+
+// A copy of a picture, in storage that is reused from picture to picture of one size.
+class YuvPicture {
+public:
+    void assign(const YuvView& picture);
+    void clear();
+
+    bool isEmpty() const { return m_view.isEmpty(); }
+    const YuvView& view() const { return m_view; }
+
+private:
+    YuvView m_view;
     std::vector<std::uint8_t> m_bytes;
 };
