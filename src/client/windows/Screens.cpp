@@ -65,7 +65,7 @@ void Screen::blank(Ticket ticket)
 void Screen::clear()
 {
     m_newest = {};
-    m_spares = {};
+    m_spare = std::vector<char>();
     m_size = {};
     m_mustBlank = true;
     wake();
@@ -80,7 +80,10 @@ void Screen::show(Ticket ticket, const PictureView& picture)
         m_messages.post(PLAY_RESOLUTION_CHANGED, {m_window, picture.width, picture.height});
     if (!m_rendering)
         return;
-    Picture copy{takeSpare(), picture.width, picture.height};
+    // A picture that the pane has not had yet is overwritten: it would only be overtaken. So the decoder fills one
+    // buffer while the pane is given the other, and no picture needs a third.
+    Picture copy{std::move(m_newest.bytes.empty() ? m_spare : m_newest.bytes), picture.width, picture.height};
+    m_newest = {};
 
     lock.unlock();
     copy.bytes.assign(picture.data, picture.data + picture.size);
@@ -93,23 +96,10 @@ void Screen::show(Ticket ticket, const PictureView& picture)
     wake();
 }
 
-std::vector<char> Screen::takeSpare()
-{
-    for (std::vector<char>& spare : m_spares) {
-        if (spare.capacity() > 0)
-            return std::move(spare);
-    }
-    return {};
-}
-
 void Screen::keepSpare(std::vector<char>&& bytes)
 {
-    for (std::vector<char>& spare : m_spares) {
-        if (spare.capacity() == 0) {
-            spare = std::move(bytes);
-            return;
-        }
-    }
+    if (m_spare.capacity() == 0)
+        m_spare = std::move(bytes);
 }
 
 void Screen::wake()

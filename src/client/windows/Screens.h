@@ -64,7 +64,6 @@ private:
     };
 
     void clear();
-    std::vector<char> takeSpare();
     void keepSpare(std::vector<char>&& bytes);
     void wake();
     void deliver();
@@ -84,9 +83,7 @@ private:
     mutable std::mutex m_mutex;
     Ticket m_ticket = 0;
     Picture m_newest;
-    // Buffers go round, so that pictures cost no allocation: besides the newest, one that the decoder fills and one
-    // that the pane is given may be on their way at the same time.
-    std::array<std::vector<char>, 2> m_spares;
+    std::vector<char> m_spare; // goes round with the newest, so that pictures cost no allocation
     QSize m_size;
     bool m_mustBlank = false;
     bool m_isWaking = false;

@@ -21,15 +21,11 @@ public:
     const QImage& image() const { return m_image; }
 
 private:
-    struct ContextDeleter {
-        void operator()(SwsContext* context) const;
-    };
-
     void prepare(QSize source, QSize target);
 
     QSize m_source;
     QSize m_target;
-    std::unique_ptr<SwsContext, ContextDeleter> m_context;
+    std::shared_ptr<SwsContext> m_context;
     std::vector<std::uint8_t> m_pixels;
     QImage m_image; // a view of m_pixels
     bool m_hasImage = false;
