@@ -1,3 +1,4 @@
+#include "RenderBackend.h"
 #include "VideoTesting.h"
 #include "clips/Clip.h"
 
@@ -144,6 +145,25 @@ TEST(VideoFrame, ReportingVariantSwitchesItselfOnAndOff)
     frame.slot_BufferChanged(reinterpret_cast<ulong>(block.constData()), 64, 48, block.size());
     frame.slot_BufferChanged(1, 0, 0, 0);
     EXPECT_EQ(takeCalls(status), (Calls{{1}, {0}}));
+}
+
+// Whatever the machine has, forced OpenGL and a choice made outside keep Qt's OpenGL integration.
+TEST(VideoFrame, LeavesOutOpenGlOnlyWhenNothingAsksForIt)
+{
+    const QByteArray before = qgetenv("QT_XCB_GL_INTEGRATION");
+    qunsetenv("QT_XCB_GL_INTEGRATION");
+    qputenv("TALVO_RENDERER", "opengl");
+    leaveOutEmulatedOpenGl();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
+
+    qunsetenv("TALVO_RENDERER");
+    qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
+    leaveOutEmulatedOpenGl();
+    EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), "xcb_egl");
+
+    qputenv("QT_XCB_GL_INTEGRATION", before);
+    if (before.isNull())
+        qunsetenv("QT_XCB_GL_INTEGRATION");
 }
 
 TEST(VideoFrame, EndOfDataMayOutliveTheFrame)
