@@ -33,7 +33,6 @@ public:
 private:
     TestHome m_home;
     PrivateDisplay m_display;
-    bool m_openGlChosen = (leaveOutEmulatedOpenGl(), true); // as the program does, before its application object
     QApplication m_application;
     std::optional<Program> m_program;
     std::optional<LoggedInRun> m_run;

@@ -22,9 +22,9 @@ int runProgram()
 
 int main(int argc, char** argv)
 {
-    leaveOutEmulatedOpenGl();
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     const QApplication application(argc, argv);
+    leaveOutEmulatedOpenGl();
     const QString executable = QApplication::applicationFilePath();
 
     if (runProgram() == kRestartExitCode)

@@ -147,15 +147,17 @@ TEST(VideoFrame, ReportingVariantSwitchesItselfOnAndOff)
     EXPECT_EQ(takeCalls(status), (Calls{{1}, {0}}));
 }
 
-// Whatever the machine has, forced OpenGL and a choice made outside keep Qt's OpenGL integration.
-TEST(VideoFrame, LeavesOutOpenGlOnlyWhenNothingAsksForIt)
+// Whatever the machine has and asks for, programs started later inherit nothing of the choice, and one made outside
+// stands.
+TEST(VideoFrame, ChoosingNoOpenGlLeavesTheEnvironmentAsItWas)
 {
     const QByteArray before = qgetenv("QT_XCB_GL_INTEGRATION");
-    qunsetenv("QT_XCB_GL_INTEGRATION");
-    qputenv("TALVO_RENDERER", "opengl");
-    leaveOutEmulatedOpenGl();
-    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
-
+    for (const char* renderer : {"", "opengl"}) {
+        qputenv("TALVO_RENDERER", renderer);
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+        leaveOutEmulatedOpenGl();
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) << renderer;
+    }
     qunsetenv("TALVO_RENDERER");
     qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
     leaveOutEmulatedOpenGl();

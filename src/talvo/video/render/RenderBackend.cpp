@@ -1,5 +1,6 @@
 #include "RenderBackend.h"
 
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -58,9 +59,13 @@ bool hasHardwareOpenGl()
 
 void leaveOutEmulatedOpenGl()
 {
-    if (qgetenv("TALVO_RENDERER") != "opengl" && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")
-        && !hasGraphicsDevice())
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || qgetenv("TALVO_RENDERER") == "opengl"
+        || qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") || hasGraphicsDevice())
+        return;
+    // Qt reads the variable once, when it is first asked about OpenGL; programs started later must not inherit it.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QOpenGLContext::supportsThreadedOpenGL();
+    qunsetenv("QT_XCB_GL_INTEGRATION");
 }
 
 RenderBackend chooseRenderBackend()

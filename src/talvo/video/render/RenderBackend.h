@@ -7,6 +7,6 @@ enum class RenderBackend { OpenGl, Software };
 // The environment variable TALVO_RENDERER ("opengl" or "software") forces either.
 RenderBackend chooseRenderBackend();
 
-// To be called before the application object exists. Where no graphics card can be driven and OpenGL is not forced,
-// keeps Qt from loading the emulated OpenGL, which it otherwise does for the first window.
+// To be called once the application object exists, before its first window. Where no graphics card can be driven and
+// OpenGL is not forced, has Qt settle for no OpenGL, so that it does not load the emulated one for the first window.
 void leaveOutEmulatedOpenGl();
