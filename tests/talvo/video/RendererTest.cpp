@@ -2,6 +2,7 @@
 #include "VideoTesting.h"
 #include "clips/Clip.h"
 
+#include <QOpenGLContext>
 #include <QOpenGLWidget>
 
 #include <thread>
@@ -151,6 +152,7 @@ TEST(VideoFrame, ReportingVariantSwitchesItselfOnAndOff)
 // stands.
 TEST(VideoFrame, ChoosingNoOpenGlLeavesTheEnvironmentAsItWas)
 {
+    QOpenGLContext::supportsThreadedOpenGL(); // Qt's own choice stands for the tests that follow
     const QByteArray before = qgetenv("QT_XCB_GL_INTEGRATION");
     for (const char* renderer : {"", "opengl"}) {
         qputenv("TALVO_RENDERER", renderer);
