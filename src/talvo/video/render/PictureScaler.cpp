@@ -19,7 +19,7 @@ constexpr int kUnity = 1 << 16;
 // The library takes 16.16 weights for a video-range source as they are, and stretches luma itself.
 constexpr int scalerWeight(double weight)
 {
-    return static_cast<int>(weight * kUnity + 0.5);
+    return static_cast<int>(weight * kUnity);
 }
 
 constexpr int kWeights[4] = {scalerWeight(YuvWeights::kRedFromV), scalerWeight(YuvWeights::kBlueFromU),
