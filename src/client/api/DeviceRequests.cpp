@@ -1,6 +1,5 @@
 // What is asked of a logged-in device, besides video and configuration.
 #include "api/Entry.h"
-#include "base/Notices.h"
 #include "base/Text.h"
 #include "records/config/Channels.h"
 
@@ -93,12 +92,10 @@ int Halden_Client_RebootDevice(long deviceId)
 
 int Halden_Client_SycDeviceTime(long deviceId)
 {
+    // The caller shows how it went, so it waits for the device's answer.
     return withClient([&](Client& client) {
-        const auto setTime = [&messages = client.messages](Session& session) {
-            if (const Status status = session.device().setTime(std::time(nullptr)); !status)
-                messages.postNotice(Notices::timeSyncFailed(status.error()));
-        };
-        return client.connections.post(deviceId, setTime).code();
+        return client.connections.call(
+            deviceId, [](Session& session) { return session.device().setTime(std::time(nullptr)).code(); });
     });
 }
 
