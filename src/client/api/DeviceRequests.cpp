@@ -92,10 +92,11 @@ int Halden_Client_RebootDevice(long deviceId)
 
 int Halden_Client_SycDeviceTime(long deviceId)
 {
-    // The caller shows how it went, so it waits for the device's answer.
     return withClient([&](Client& client) {
-        return client.connections.call(
-            deviceId, [](Session& session) { return session.device().setTime(std::time(nullptr)).code(); });
+        const auto setTime = [deviceId, &messages = client.messages](Session& session) {
+            messages.post(DEV_TIME_RESULT, {deviceId, 0, session.device().setTime(std::time(nullptr)).code()});
+        };
+        return client.connections.post(deviceId, setTime).code();
     });
 }
 

@@ -25,9 +25,9 @@ struct Timeouts {
             time = std::max(Unit(1), std::chrono::duration_cast<Unit>(time * factor));
         };
         Timeouts shorter = *this;
-        for (std::chrono::milliseconds* time : {&shorter.request, &shorter.streamStart, &shorter.silence,
-                                                &shorter.keyFrame, &shorter.streamRetry, &shorter.pingPause,
-                                                &shorter.pingLimit})
+        for (std::chrono::milliseconds* time :
+             {&shorter.request, &shorter.streamStart, &shorter.silence, &shorter.keyFrame, &shorter.streamRetry,
+              &shorter.pingPause, &shorter.pingLimit})
             scale(*time);
         scale(shorter.subscription);
         scale(shorter.pull);

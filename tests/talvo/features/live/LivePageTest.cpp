@@ -429,11 +429,11 @@ TEST_F(LivePage, AStandardCameraRestartsAndTakesTheTimeFromTheTree)
 
     EXPECT_EQ(choose("Sync The System Time"), "Main Stream|Extra Stream|Reboot Device|Sync The System Time");
     EXPECT_TRUE(standard.waitUntilSaid("time Manual false"));
-    EXPECT_EQ(toasts->take(), QStringList());
-
     standard.command("quirk fixed-clock on");
     choose("Sync The System Time");
-    EXPECT_EQ(toasts->take(), QStringList{CGlobalLogic::parseError(ClientResult::InvalidParam)});
+    ASSERT_TRUE(waitUntil([&] { return !toasts->shown().isEmpty(); }));
+    EXPECT_EQ(toasts->take(), QStringList{CGlobalLogic::parseError(ClientResult::InvalidParam)})
+        << "a success is quiet";
 
     QObject::connect(logic(), &CGlobalLogic::notice, page.get(), &FancyMessageBox::showMessage); // as app/ does
     const Answering yes("Yes");
