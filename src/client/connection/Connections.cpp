@@ -8,10 +8,6 @@ namespace halden {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr std::chrono::milliseconds kRetryDelays[] = {500ms, 1s, 2s, 4s, 8s, 15s};
-
 DeviceAddress addressOf(const Halden_DeviceInfo& device)
 {
     DeviceAddress address;
@@ -185,11 +181,10 @@ void Connections::onLoggedIn(long deviceId, Link& link)
 void Connections::onFailed(long deviceId, Link& link, Error error)
 {
     endSession(deviceId, link);
-    if (std::exchange(link.reportedError, error) != error)
-        m_messages.post(DEV_LOGIN_RESULT, {deviceId, 0, static_cast<int>(error)});
-    // Trying a wrong password again and again would get the account locked.
-    if (!isRefusal(error) && error != Error::NotSupported)
-        retryLater(deviceId, link);
+    const Error reported = reportedLoginFailure(error);
+    if (std::exchange(link.reportedError, reported) != reported)
+        m_messages.post(DEV_LOGIN_RESULT, {deviceId, 0, static_cast<int>(reported)});
+    retryLater(deviceId, link, error);
 }
 
 void Connections::endSession(long deviceId, Link& link)
@@ -215,11 +210,14 @@ void Connections::endSession(long deviceId, Link& link)
     m_workers.post([session = std::move(session)] {});
 }
 
-void Connections::retryLater(long deviceId, Link& link)
+void Connections::retryLater(long deviceId, Link& link, std::optional<Error> error)
 {
-    const int step = std::min(link.failureCount++, static_cast<int>(std::size(kRetryDelays)) - 1);
+    const std::optional<std::chrono::milliseconds> delay = m_schedule.delay(link.failureCount, error);
+    if (!delay)
+        return;
+    ++link.failureCount;
     postFor(
-        deviceId, link.handle, [this, deviceId](Link&) { attempt(deviceId); }, kRetryDelays[step]);
+        deviceId, link.handle, [this, deviceId](Link&) { attempt(deviceId); }, *delay);
 }
 
 void Connections::postFor(long deviceId, long handle, std::function<void(Link&)> step, std::chrono::milliseconds delay)

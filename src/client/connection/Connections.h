@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection/Retries.h"
 #include "connection/Session.h"
 
 #include <set>
@@ -9,7 +10,7 @@ namespace halden {
 class Dispatcher;
 struct Store;
 
-// Keeps every stored device logged in: tries again after a failure or a loss, ever more slowly, until the device
+// Keeps every stored device logged in: tries again after a failure or a loss, as the schedule says, until the device
 // refuses the account. Reports logins, losses and alarms.
 class Connections {
 public:
@@ -52,7 +53,8 @@ private:
     void onFailed(long deviceId, Link& link, Error error);
     void onAlarm(long deviceId, Link& link, const Alarm& alarm);
     void endSession(long deviceId, Link& link);
-    void retryLater(long deviceId, Link& link);
+    // After a loss when there is no error.
+    void retryLater(long deviceId, Link& link, std::optional<Error> error = {});
     // Runs the step among the events, unless the attempt with that handle has been replaced by then.
     void postFor(long deviceId, long handle, std::function<void(Link&)> step, std::chrono::milliseconds delay = {});
     void postAlarm(long deviceId, const Alarm& alarm);
@@ -62,6 +64,7 @@ private:
     Dispatcher& m_messages;
     TaskQueue& m_events;
     const Observer m_observer;
+    const RetrySchedule m_schedule{};
     // Apart, so that devices that do not answer cannot hold up work on those that do.
     TaskQueue m_logins{"halden-login", 64};
     TaskQueue m_workers{"halden-device", 64};

@@ -99,7 +99,8 @@ public:
     long addDevice(long groupId, int loginType, const QString& address, int port, const QString& serial,
                    const QString& user, const QString& password, const QString& name, int vendorKind,
                    int channelCount = 0, int deviceClass = 0);
-    long editDevice(long deviceId, const Halden_DeviceInfo* device); // stops its live windows first
+    // First stops its live windows when the device is to be reached anew.
+    long editDevice(long deviceId, const Halden_DeviceInfo* device);
     int removeDevice(long deviceId);
     int getDeviceInfo(long deviceId, Halden_DeviceInfo* device);
     int getDeviceInfoByID(const char* lanKey, Halden_DeviceInfo* device);

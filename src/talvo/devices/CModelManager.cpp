@@ -151,21 +151,21 @@ int CModelManager::getDecoderStatusByIDAndChannelNo(long deviceId, int channel) 
     return item ? item->data(ROLE_CHANNEL_STATUS).toInt() : 0;
 }
 
-// Check boxes: a group or a device passes its state down, and channels that agree pass theirs up to their device.
+// Check boxes: a group or a device passes its state down, and channels pass theirs up to their device, which is
+// partly checked while they differ. A partly checked device leaves its channels as they are.
 
 void CModelManager::onTreeItemChanged(QStandardItem* item)
 {
     if (item->data(ROLE_NODE_TYPE).toInt() == NODE_CHANNEL)
         onTreeCheckChildChanged(item);
-    else
+    else if (item->checkState() != Qt::PartiallyChecked)
         treeItem_checkAllChild(item, item->checkState() == Qt::Checked);
 }
 
 void CModelManager::onTreeCheckChildChanged(QStandardItem* item)
 {
-    const Qt::CheckState state = checkSibling(item);
-    if (item->parent() && state != Qt::PartiallyChecked)
-        item->parent()->setCheckState(state);
+    if (QStandardItem* device = item->parent(); device && device->isCheckable())
+        device->setCheckState(checkSibling(item));
 }
 
 Qt::CheckState CModelManager::checkSibling(const QStandardItem* item)

@@ -1,6 +1,7 @@
 #include "FixedText.h"
 #include "ReplaceFile.h"
 #include "RunningClient.h"
+#include "connection/Retries.h"
 #include "records/config/Channels.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(Devices, ALossClosesWindowsThenEndsAlarmsAndTheDeviceComesBack)
     EXPECT_NEAR(alarm.result, std::time(nullptr), 60);
 
     setSite("recorder", "online", "false");
-    EXPECT_LT(take(DEV_LOGIN_RESULT).result, 0);
+    EXPECT_EQ(take(DEV_LOGIN_RESULT).result, Offline);
     const std::vector<Kind> order{RP_CLOSED_BY_DISCONNECT, RP_STOPPED, PLAY_CLOSE_RESULT, ALARM_MOTION,
                                   DEV_DISCONNECTED};
     EXPECT_EQ(sequenceOf(order), order);
@@ -81,6 +82,49 @@ TEST_F(Devices, ALossClosesWindowsThenEndsAlarmsAndTheDeviceComesBack)
     setSite("recorder", "online", "true");
     EXPECT_EQ(take(DEV_LOGIN_RESULT).result, Success) << "the same failure is not reported twice";
     EXPECT_GT(stored(recorder).loginHandle, 0);
+}
+
+TEST(Retries, ADeviceThatCannotBeReachedIsTriedOftenAndOneThatRefusesNever)
+{
+    using namespace std::chrono_literals;
+    using halden::Error;
+    const halden::RetrySchedule schedule;
+    const struct {
+        int failures;
+        std::optional<Error> error;
+        std::optional<std::chrono::milliseconds> delay;
+    } cases[] = {
+        {0, std::nullopt, 500ms}, // after a loss
+        {1, Error::Offline, 1s},
+        {2, Error::ConnectFailed, 2s},
+        {40, Error::Timeout, 2s},
+        {3, Error::Failed, 4s},
+        {4, Error::NoRight, 8s},
+        {5, Error::Failed, 15s},
+        {1000, Error::Failed, 15s},
+        {0, Error::WrongPassword, std::nullopt},
+        {0, Error::UserLocked, std::nullopt},
+        {0, Error::NotSupported, std::nullopt},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(schedule.delay(expected.failures, expected.error), expected.delay) << expected.failures;
+
+    // Gone for ten minutes: a login attempt every two seconds at most, and one at most two seconds after its return.
+    int attempts = 0;
+    std::chrono::milliseconds away{0};
+    std::chrono::milliseconds longestWait{0};
+    for (std::optional<Error> error; away < 10min; error = Error::Offline) {
+        const std::chrono::milliseconds wait = *schedule.delay(attempts, error);
+        longestWait = std::max(longestWait, wait);
+        away += wait;
+        ++attempts;
+    }
+    EXPECT_LE(attempts, 305);
+    EXPECT_EQ(longestWait, 2s);
+
+    EXPECT_EQ(halden::reportedLoginFailure(Error::ConnectFailed), Error::Offline);
+    EXPECT_EQ(halden::reportedLoginFailure(Error::Timeout), Error::Timeout);
+    EXPECT_EQ(halden::reportedLoginFailure(Error::WrongPassword), Error::WrongPassword);
 }
 
 TEST_F(Devices, DisarmedAlarmsAreNotPassedOn)

@@ -24,18 +24,21 @@ protected:
 
 TEST_F(ModelManagerTest, FollowsADeviceOfflineAndBack)
 {
-    start(kRecorder);
+    constexpr char kDark[] = "[Dark]\naddress=127.0.0.22\nstored=true\nonline=false\n";
+    start(QByteArray(kRecorder) + kDark);
     const long id = idOf("Office");
     ASSERT_TRUE(showsChannels(id, {"Gate", "Yard", "Roof"}));
+    EXPECT_EQ(statusOf(idOf("Dark")), "Offline");
+    EXPECT_EQ(cell(MT_BATCH_UPGRADE, idOf("Dark"), UpgradeColumn::Status), "Offline");
 
-    writeSite(QByteArray(kRecorder) + "online=false\n");
+    writeSite(QByteArray(kRecorder) + "online=false\n" + kDark);
     ASSERT_TRUE(showsChannels(id, {}));
-    EXPECT_NE(statusOf(id), "Connected");
+    EXPECT_EQ(statusOf(id), "Offline");
     EXPECT_TRUE(showsIcon(models().findDeviceItem(MT_ALARM_TREE, id), "DVR_Disconnected"));
     EXPECT_EQ(models().GetChannelNameByIDAndChannelNo(id, 1), "Yard");
     EXPECT_EQ(models().GetChannelNameByIDAndChannelNo(id, 3), "Channel4");
 
-    writeSite(kRecorder);
+    writeSite(QByteArray(kRecorder) + kDark);
     ASSERT_TRUE(showsChannels(id, {"Gate", "Yard", "Roof"}));
     EXPECT_EQ(cell(MT_BATCH_UPGRADE, id, UpgradeColumn::Status), "Connected");
 }

@@ -216,10 +216,14 @@ TEST_F(TreeTest, CheckBoxesSpreadAndOnlyCheckedChannelsAreSelected)
     EXPECT_EQ(selectionAfter({}), "");
     EXPECT_THAT(takeNotices(), ElementsAre("Select Some Channels Please!"));
     EXPECT_EQ(selectionAfter({"Yard", "Dome"}), "take Office 1; take Dome 0");
-    EXPECT_EQ(row("Office").data(Qt::CheckStateRole), Qt::Unchecked);
+    EXPECT_EQ(row("Office").data(Qt::CheckStateRole), Qt::PartiallyChecked);
     EXPECT_EQ(selectionAfter({"Gate", "Roof", "Dome"}), "take Office 0; take Office 1; take Office 2");
     EXPECT_EQ(row("Office").data(Qt::CheckStateRole), Qt::Checked);
     EXPECT_EQ(selectionAfter({"Yard"}), "take Office 0; take Office 2");
+    EXPECT_EQ(row("Office").data(Qt::CheckStateRole), Qt::PartiallyChecked);
+    // As when the device's name or state changes.
+    models().findDeviceItem(MT_DEVICE_CHECK_TREE, idOf("Office"))->setToolTip("Renamed");
+    EXPECT_EQ(selectionAfter({}), "take Office 0; take Office 2");
     EXPECT_EQ(selectionAfter({"Default Group", "Office"}), "take Dome 0; take Dark 0");
 }
 

@@ -17,6 +17,17 @@ int addToStore(long groupId, int loginType, const QByteArray& address, int port,
     }
 }
 
+// What the device's login rests on: a change of anything else, such as its name or group, keeps it logged in.
+bool reachesDifferently(const Halden_DeviceInfo& stored, const Halden_DeviceInfo& edited)
+{
+    const auto way = [](const Halden_DeviceInfo& device) {
+        return std::make_tuple(device.deviceType, device.loginType, device.port, FixedText::read(device.address),
+                               FixedText::read(device.serialNo), FixedText::read(device.userName),
+                               FixedText::read(device.password));
+    };
+    return way(stored) != way(edited);
+}
+
 } // namespace
 
 int CGlobalLogic::updateDeviceList()
@@ -88,9 +99,12 @@ long CGlobalLogic::addDevice(long groupId, int loginType, const QString& address
     return deviceId;
 }
 
+// Its windows are closed only when the device is to be reached anew, which ends its login anyway.
 long CGlobalLogic::editDevice(long deviceId, const Halden_DeviceInfo* device)
 {
-    stopDevice(deviceId);
+    Halden_DeviceInfo stored;
+    if (!device || getDeviceInfo(deviceId, &stored) <= 0 || reachesDifferently(stored, *device))
+        stopDevice(deviceId);
     return Halden_Client_EditDevice(deviceId, device);
 }
 

@@ -18,6 +18,15 @@ void showIfFailed(int result)
         FancyMessageBox::showMessage(CGlobalLogic::parseError(result));
 }
 
+// Rebooting a device, setting its clock and removing a group are device management.
+bool mayManageDevices()
+{
+    if (CGlobalLogic::Instance()->getUserPower(USER_RIGHT_DEVICE_MANAGER))
+        return true;
+    FancyMessageBox::showMessage(QCoreApplication::translate("CRealPlayWidget", "No Power!"));
+    return false;
+}
+
 } // namespace
 
 DeviceCommands::DeviceCommands(QWidget* page)
@@ -30,7 +39,7 @@ DeviceCommands::DeviceCommands(QWidget* page)
 void DeviceCommands::onRebootDevice(long lDeviceID)
 {
     Halden_DeviceInfo device;
-    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &device) <= 0)
+    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &device) <= 0 || !mayManageDevices())
         return;
     const QString question = QCoreApplication::translate("CRealPlayWidget", "Are you sure to restart device:");
     if (CMessageBox::confirm(m_page, question + FixedText::read(device.deviceName) + " ?"))
@@ -39,6 +48,8 @@ void DeviceCommands::onRebootDevice(long lDeviceID)
 
 void DeviceCommands::onSynDeviceTime(long lDeviceID)
 {
+    if (!mayManageDevices())
+        return;
     const int queued = CGlobalLogic::Instance()->synDeviceTime(lDeviceID);
     if (queued > 0)
         ++m_awaitedClocks[lDeviceID];
@@ -58,6 +69,8 @@ void DeviceCommands::onTimeSyncResult(long deviceId, int result)
 
 void DeviceCommands::onSyncDeviceTimeByGroup(long lGroupID)
 {
+    if (!mayManageDevices())
+        return;
     for (const Halden_DeviceInfo& device : CGlobalLogic::Instance()->devicesOfGroup(lGroupID))
         CGlobalLogic::Instance()->synDeviceTime(device.deviceId);
 }
@@ -81,8 +94,6 @@ void DeviceCommands::onTalk(long lDeviceID)
 
 void DeviceCommands::onRemoveGroup(long lGroupID)
 {
-    if (CGlobalLogic::Instance()->getUserPower(USER_RIGHT_DEVICE_MANAGER))
+    if (mayManageDevices())
         CGlobalLogic::Instance()->removeGroup(lGroupID);
-    else
-        FancyMessageBox::showMessage(QCoreApplication::translate("CRealPlayWidget", "No Power!"));
 }

@@ -80,6 +80,9 @@ TEST_F(DeviceManagerTest, FoundDevicesAreAddedToTheirGroupsAndSurviveARestart)
     auto* groups = edit<QComboBox>(found, 2, found->model()->columnCount() - 1);
     ASSERT_TRUE(groups);
     QTest::keyClick(groups, Qt::Key_Down);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_THAT(column(MT_LAN_SEARCH, found->model()->columnCount() - 1),
+                ElementsAre("Default Group", "Default Group", "Yard"));
     selectAll(found);
     clickButton(*page, "Add");
     EXPECT_THAT(takeNotices(), ElementsAre("Device Name Is Exist"));

@@ -6,6 +6,7 @@
 #include "CVideoWidget.h"
 #include "CVideoWnd.h"
 #include "FancyMessageBox.h"
+#include "FixedText.h"
 #include "FunctionWidget.h"
 #include "LiveSite.h"
 #include "ModelTypes.h"
@@ -25,14 +26,33 @@
 namespace {
 Calls ptzCommands;
 std::set<int> renderedWindows;
+std::vector<std::pair<std::string, long>> deviceCommands;
+
+template <typename Function>
+Function* original(const char* mangledName)
+{
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, mangledName));
+}
 } // namespace
 
-// These two stand in front of the library's functions, so that the tests see the calls on their way into it.
+// These stand in front of the library's functions, so that the tests see the calls on their way into it.
 int Halden_Client_SendPTZCommand(int window, int command, int speed, int argument)
 {
     ptzCommands.push_back({window, command, speed, argument});
     void* original = dlsym(RTLD_NEXT, "_Z28Halden_Client_SendPTZCommandiiii");
     return reinterpret_cast<decltype(&Halden_Client_SendPTZCommand)>(original)(window, command, speed, argument);
+}
+
+int Halden_Client_RebootDevice(long deviceId)
+{
+    deviceCommands.emplace_back("reboot", deviceId);
+    return original<decltype(Halden_Client_RebootDevice)>("_Z26Halden_Client_RebootDevicel")(deviceId);
+}
+
+int Halden_Client_SycDeviceTime(long deviceId)
+{
+    deviceCommands.emplace_back("time", deviceId);
+    return original<decltype(Halden_Client_SycDeviceTime)>("_Z27Halden_Client_SycDeviceTimel")(deviceId);
 }
 
 int Halden_Client_SetPlayRenderStatus(int first, int end, int status)
@@ -249,6 +269,22 @@ TEST_F(LivePage, PanesOfALostDeviceComeBackByThemselves)
     EXPECT_TRUE(paneShows(2, kBlue.rgb));
 }
 
+TEST_F(LivePage, ARenameKeepsThePanesPlayingAndANewAccountClosesThem)
+{
+    openCameraInPane(2);
+    Halden_DeviceInfo device;
+    ASSERT_GT(logic()->getDeviceInfo(camera, &device), 0);
+    FixedText::write(device.deviceName, "Renamed gate");
+    ASSERT_GE(logic()->editDevice(camera, &device), 0);
+    const qulonglong drawn = frame(2)->picturesDrawn();
+    EXPECT_TRUE(waitUntil([&] { return frame(2)->picturesDrawn() > drawn + 2; }));
+    EXPECT_TRUE(area->paneAt(2)->IsPlaying());
+
+    FixedText::write(device.userName, "someone");
+    ASSERT_GE(logic()->editDevice(camera, &device), 0);
+    EXPECT_TRUE(paneIsIdle(2));
+}
+
 TEST_F(LivePage, PtzReachesTheActiveWindowAndCruisesReportTheirResult)
 {
     openCameraInPane(1);
@@ -324,6 +360,23 @@ TEST_F(LivePage, PtzAndRemovingAGroupNeedTheirRights)
     EXPECT_EQ(toasts->take(), (QStringList{"No Power!", "No Power!"}));
     EXPECT_FALSE(page->findChild<CPtzCtrlPanel*>()->isVisible());
     EXPECT_EQ(logic()->groups().size(), 2);
+}
+
+TEST_F(LivePage, RebootAndClockNeedTheRightToManageDevices)
+{
+    const Answering no("No"); // were the reboot asked about
+    deviceCommands.clear();
+    emit tree->synDeviceTime(camera);
+    EXPECT_EQ(deviceCommands, (std::vector<std::pair<std::string, long>>{{"time", camera}}));
+
+    deviceCommands.clear();
+    logInWithoutRights();
+    emit tree->rebootDevice(camera);
+    emit tree->synDeviceTime(camera);
+    emit tree->syncDeviceTimeByGroup(0);
+    EXPECT_EQ(toasts->take(), (QStringList{"No Power!", "No Power!", "No Power!"}));
+    EXPECT_TRUE(no.questions().isEmpty());
+    EXPECT_TRUE(deviceCommands.empty());
 }
 
 TEST_F(LivePage, SnapshotButtonWritesThePanesPicture)

@@ -51,6 +51,7 @@ public:
     Binding& asFlag();                              // only the field's lowest bit counts
     Binding& converting(Conversion toControl, Conversion toField);
 
+    QWidget* widget() const { return m_widget; }
     void show();
     // Empty when the control's value may be saved.
     QString complaint() const;

@@ -1,46 +1,13 @@
 #include "Bindings.h"
 
-#include "CConfigPageBase.h"
-#include "CMyIpAddrEdit.h"
+#include "AddressBindings.h"
 #include "FancyMessageBox.h"
 #include "Form.h"
+#include "TextBindings.h"
 
 #include <QAbstractSlider>
-#include <QHostAddress>
 
 namespace {
-
-// A field holds bytes, of which a character may take several.
-class ByteLimit : public QValidator {
-public:
-    ByteLimit(int maxBytes, QObject* parent)
-        : QValidator(parent)
-        , m_maxBytes(maxBytes)
-    {
-    }
-
-    State validate(QString& text, int&) const override
-    {
-        return text.toUtf8().size() <= m_maxBytes ? Acceptable : Invalid;
-    }
-
-private:
-    int m_maxBytes;
-};
-
-// Read octet by octet, as QHostAddress would take "010" for an octal number.
-QVariant addressOf(const CMyIpAddrEdit* edit)
-{
-    quint32 address = 0;
-    for (const QString& octet : edit->text().split('.')) {
-        bool isNumber = false;
-        const uint value = octet.toUInt(&isNumber);
-        if (!isNumber || value > 255)
-            return {};
-        address = address << 8 | value;
-    }
-    return Local2Net(static_cast<int>(address));
-}
 
 bool hasItemData(const QComboBox* list)
 {
@@ -105,8 +72,9 @@ Binding::End Bindings::numberControl(QLineEdit* edit)
 
 Binding::End Bindings::textControl(QLineEdit* edit, int maxBytes)
 {
-    if (!edit->validator())
-        edit->setValidator(new ByteLimit(maxBytes, edit));
+    // A field holds bytes, of which a character may take several; the edit's own validator counts too.
+    if (!qobject_cast<const editors::ByteLimit*>(edit->validator()))
+        editors::limitBytes(edit, maxBytes + 1);
     connect(edit, &QLineEdit::textChanged, this, &Bindings::updateEnabled);
     return {[edit] { return QVariant(edit->text()); },
             [edit](const QVariant& value) { edit->setText(value.toString()); }};
@@ -114,12 +82,7 @@ Binding::End Bindings::textControl(QLineEdit* edit, int maxBytes)
 
 Binding& Bindings::addAddress(CMyIpAddrEdit* edit, Binding::End field, const QString& message)
 {
-    Binding::End control{[edit] { return addressOf(edit); },
-                         [edit](const QVariant& value) {
-                             edit->setText(QHostAddress(static_cast<quint32>(Local2Net(value.toInt()))).toString());
-                         }};
-    return add(edit, std::move(control), std::move(field))
-        .require([edit] { return addressOf(edit).isValid(); }, message);
+    return editors::addIPv4(*this, edit, std::move(field), message, editors::EmptyAddress::Refused);
 }
 
 Binding& Bindings::addChannels(QComboBox* list, QAbstractButton* box, const std::function<char*()>& flags, int capacity,
@@ -189,6 +152,7 @@ bool Bindings::store()
     for (const Binding& binding : m_bindings) {
         if (const QString complaint = binding.complaint(); !complaint.isEmpty()) {
             FancyMessageBox::showMessage(complaint);
+            binding.widget()->setFocus();
             return false;
         }
     }

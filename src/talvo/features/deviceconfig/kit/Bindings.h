@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Binding.h"
-#include "FixedText.h"
+#include "Fields.h"
 
 #include <QObject>
 
@@ -28,10 +28,10 @@ public:
     template <class Control, class Field>
     Binding& bind(Control* control, Field&& field)
     {
-        const auto locate = locator(std::forward<Field>(field));
+        const auto locate = editors::locator(std::forward<Field>(field));
         using Value = std::remove_pointer_t<decltype(locate())>;
         if constexpr (std::is_array_v<Value>)
-            return add(control, textControl(control, sizeof(Value) - 1), textField(locate));
+            return add(control, textControl(control, sizeof(Value) - 1), editors::textField(locate));
         else if constexpr (std::is_base_of_v<QAbstractButton, Control>)
             return add(control, numberControl(control), numberField(locate)).asFlag();
         else
@@ -42,7 +42,7 @@ public:
     template <class Field>
     Binding& bindAddress(CMyIpAddrEdit* edit, Field&& field, const QString& message)
     {
-        return addAddress(edit, numberField(locator(std::forward<Field>(field))), message);
+        return addAddress(edit, numberField(editors::locator(std::forward<Field>(field))), message);
     }
 
     // A list of the first channels of an array of flags, and a check box for the flag of the channel chosen in it.
@@ -50,7 +50,7 @@ public:
     // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved, which the check misses in a template
     Binding& bindChannels(QComboBox* list, QAbstractButton* box, Field&& flags, std::function<int()> channelCount)
     {
-        const auto locate = locator(std::forward<Field>(flags));
+        const auto locate = editors::locator(std::forward<Field>(flags));
         using Flags = std::remove_pointer_t<decltype(locate())>;
         static_assert(std::is_array_v<Flags> && sizeof(std::remove_extent_t<Flags>) == 1);
         return addChannels(
@@ -81,34 +81,11 @@ public:
     void updateEnabled();
 
     void show();
-    // Writes the changed controls to their fields. A failed check shows its message, writes nothing and gives false.
+    // Writes the changed controls to their fields. A failed check shows its message, focuses its control, writes
+    // nothing and gives false.
     bool store();
 
 private:
-    template <class Field>
-    static auto locator(Field&& field)
-    {
-        if constexpr (std::is_invocable_v<Field>) {
-            return std::forward<Field>(field);
-        } else {
-            static_assert(std::is_lvalue_reference_v<Field>);
-            return [address = &field] { return address; };
-        }
-    }
-
-    template <class Locate>
-    static Binding::End textField(Locate locate)
-    {
-        return {[locate] {
-                    const auto* field = locate();
-                    return field ? QVariant(FixedText::read(*field)) : QVariant();
-                },
-                [locate](const QVariant& value) {
-                    if (auto* field = locate())
-                        FixedText::write(*field, value.toString());
-                }};
-    }
-
     Binding::End numberControl(QAbstractButton* button);
     Binding::End numberControl(QComboBox* list);
     Binding::End numberControl(QAbstractSlider* slider);

@@ -30,8 +30,14 @@ void CItemCBGroupDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
 void CItemCBGroupDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const auto* box = static_cast<QComboBox*>(editor);
-    if (box->currentIndex() >= 0)
-        model->setItemData(index, {{Qt::EditRole, box->currentText()}, {ROLE_GROUP_ID, box->currentData()}});
+    if (box->currentIndex() < 0)
+        return;
+    // Read first: each change sends the view back to setEditorData, which picks the box's item anew. Role by role,
+    // since replacing the item's data as a whole would take its alignment with it.
+    const QString name = box->currentText();
+    const QVariant groupId = box->currentData();
+    model->setData(index, groupId, ROLE_GROUP_ID);
+    model->setData(index, name, Qt::EditRole);
 }
 
 void CItemCBGroupDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -1,0 +1,69 @@
+#include "EntryChooser.h"
+
+#include "CMessageBox.h"
+
+#include <QSignalBlocker>
+
+EntryChooser::EntryChooser(const QString& objectName, Bindings& bindings, Policy policy, QWidget* parent)
+    : QComboBox(parent)
+    , m_bindings(bindings)
+    , m_policy(policy)
+{
+    setObjectName(objectName);
+    connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &EntryChooser::onPicked);
+}
+
+void EntryChooser::setEntries(const QStringList& names, const QList<int>& entries)
+{
+    Q_ASSERT(entries.isEmpty() || entries.size() == names.size());
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        for (int item = 0; item < names.size(); ++item)
+            addItem(names[item], entries.isEmpty() ? item : entries[item]);
+        m_item = names.isEmpty() ? -1 : 0;
+        setCurrentIndex(m_item);
+    }
+    showEntry();
+}
+
+void EntryChooser::showEntry()
+{
+    m_bindings.show();
+    m_shownBytes.clear();
+    if (m_entryBytes) {
+        if (const auto [place, size] = m_entryBytes(entry()); place)
+            m_shownBytes = QByteArray(place, static_cast<int>(size));
+    }
+    emit entryShown(entry());
+}
+
+bool EntryChooser::leaveShown()
+{
+    if (m_policy == KeepEdits || !m_entryBytes)
+        return m_bindings.store();
+
+    if (!m_bindings.store())
+        return false;
+    const auto [place, size] = m_entryBytes(entry());
+    if (!place || m_shownBytes.size() != int(size) || std::memcmp(m_shownBytes.constData(), place, size) == 0)
+        return true;
+    const int answer = CMessageBox::question(this, tr("Prompt"), tr("Keep the changes of %1?").arg(itemText(m_item)),
+                                             tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
+    if (answer == 1)
+        std::memcpy(place, m_shownBytes.constData(), size);
+    return answer != 2;
+}
+
+void EntryChooser::onPicked(int index)
+{
+    if (index == m_item || index < 0)
+        return;
+    if (m_item >= 0 && !leaveShown()) {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(m_item);
+        return;
+    }
+    m_item = index;
+    showEntry();
+}

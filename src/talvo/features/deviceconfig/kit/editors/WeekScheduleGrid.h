@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Bindings.h"
+
+#include "records/config/Schedule.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTimeEdit;
+
+// The sections of a week plan (`tagHalden_WorkSheet`) in one set of controls: a week selector ("Sunday" .. "Saturday",
+// "All days", item data 0..7) over four rows of a begin and an end time and either an enable box or one box per kind
+// (columns of the kind masks beside the sheet). It keeps a working copy of the week and writes into it, per day and
+// only what the operator changed, when another day is picked; a save writes the copy into the record.
+//
+//     m_plan = new WeekScheduleGrid("RecordPlan", {{tr("General"), KIND_GENERAL, "checkBoxGeneral"}, ...});
+//     m_plan->bind(bindings(), record().RecordConfig.sheet, record().RecordConfig.kindMasks, tr("..."));
+//
+// Showing a day writes nothing, an end of 24:00 shows as 23:59 and goes back as 24:00 unless edited, and the seconds
+// and hidden sections 4 and 5 are never written. Under "All days" the rows show Sunday and are copied into sections 0-3
+// of every day, when another day is picked or the week is saved. A row is in force while its box, or one of its kind
+// boxes, is ticked; a day with a row in force that ends before it begins (or where it begins, unless empty sections are
+// allowed) cannot be left, and refuses the save with the binding's message.
+class WeekScheduleGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kShownSections = 4;
+    static constexpr int kAllDays = kScheduleDays;
+    using KindMasks = std::int32_t[kScheduleDays][kScheduleSections];
+
+    struct Kind {
+        QString title;
+        int bit;
+        QString objectName; // the boxes are named objectName + section (from 1)
+    };
+
+    // No kinds: one enable box per section, writing the section's `enable`.
+    WeekScheduleGrid(const QString& objectName, const QList<Kind>& kinds = {}, QWidget* parent = nullptr);
+
+    // The check's message names the schedule; the binding takes the kit's modifiers.
+    template <class Sheet>
+    Binding& bind(Bindings& bindings, Sheet&& sheet, const QString& message)
+    {
+        static_assert(std::is_same_v<editors::FieldType<Sheet>, tagHalden_WorkSheet>);
+        return add(bindings, editors::bytesField(editors::locator(std::forward<Sheet>(sheet))), {}, message);
+    }
+    template <class Sheet, class Masks>
+    Binding& bind(Bindings& bindings, Sheet&& sheet, Masks&& masks, const QString& message)
+    {
+        static_assert(std::is_same_v<editors::FieldType<Sheet>, tagHalden_WorkSheet>);
+        static_assert(std::is_same_v<editors::FieldType<Masks>, KindMasks>);
+        return add(bindings, editors::bytesField(editors::locator(std::forward<Sheet>(sheet))),
+                   editors::bytesField(editors::locator(std::forward<Masks>(masks))), message);
+    }
+
+    // A kind that the device lacks: its column is hidden, its bits go back as they came.
+    void setKindOffered(int kind, bool offered);
+    // Whether a section may end where it begins (the alarm schedules) or must end after it (record plans).
+    void setEmptySectionAllowed(bool allowed) { m_emptyAllowed = allowed; }
+    // Whether a week whose days are all alike loads with "All days" shown.
+    void setAllDaysWhenAlike(bool alike) { m_allDaysWhenAlike = alike; }
+
+    // 0..6 a day from Sunday, kAllDays for all of them.
+    int shownDay() const { return m_day; }
+    // Whether the rows in force end after they begin.
+    bool rowsValid() const;
+    // The week as saved now: the working copy with the rows' edits.
+    tagHalden_WorkSheet sheet() const;
+    void kindMasks(KindMasks& masks) const;
+
+    QComboBox* weekSelector() const { return m_week; }
+    QTimeEdit* beginEdit(int section) const { return m_rows[section].begin; }
+    QTimeEdit* endEdit(int section) const { return m_rows[section].end; }
+    // The enable box (kind 0 when there are no kinds) or the box of a kind.
+    QCheckBox* box(int section, int kind = 0) const { return m_rows[section].boxes[kind]; }
+
+signals:
+    void edited();
+
+private:
+    struct Row {
+        QLabel* label = nullptr;
+        QTimeEdit* begin = nullptr;
+        QTimeEdit* end = nullptr;
+        QList<QCheckBox*> boxes;
+        // as shown
+        QTime shownBegin;
+        QTime shownEnd;
+        int shownBits = 0;
+    };
+
+    Binding& add(Bindings& bindings, Binding::End sheet, Binding::End masks, const QString& message);
+    void load(const QByteArray& week);
+    QByteArray value() const;
+    tagHalden_WorkSheet week(KindMasks& masks) const;
+    void show(int day);
+    void onPicked(int index);
+    int bitsOf(const Row& row) const;
+    bool isValid(const Row& row) const;
+    // Focus given to the grid, as a complaint gives it, goes to the first row that does not end after it begins.
+    void updateFocusProxy();
+    int kindBits() const;
+    // Writes the rows' edits into the week, for the shown day or every day.
+    void writeRows(tagHalden_WorkSheet& sheet, KindMasks& masks) const;
+
+    QList<Kind> m_kinds;
+    QComboBox* m_week;
+    QList<QLabel*> m_headers;
+    std::array<Row, kShownSections> m_rows;
+    tagHalden_WorkSheet m_sheet{};
+    KindMasks m_masks{};
+    int m_day = 0;
+    bool m_emptyAllowed = true;
+    bool m_allDaysWhenAlike = false;
+    bool m_showing = false;
+    QString m_message;
+};

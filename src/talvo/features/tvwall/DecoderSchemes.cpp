@@ -1,0 +1,266 @@
+#include "DecoderSchemes.h"
+
+#include "ReplaceFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <tinyxml.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Numbers are read as the C library reads them: leading blanks skipped, up to the first character that is not part
+// of the number, 0 for text that does not begin with one. Edges are written signed and read back through an unsigned
+// long, so that a negative edge comes back unchanged.
+int readInt(const char* text)
+{
+    return static_cast<int>(std::strtoul(text, nullptr, 10));
+}
+
+long readLong(const char* text)
+{
+    return static_cast<long>(std::strtoll(text, nullptr, 10));
+}
+
+QString readText(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QByteArray documentText(const TiXmlDocument& document)
+{
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+    return QByteArray(printer.CStr(), static_cast<int>(printer.Size()));
+}
+
+} // namespace
+
+int CXmlDecoderPreProgramManager::loadFile(const QString& path)
+{
+    if (path.isEmpty())
+        return InvalidArgument;
+    clear();
+    m_filePath = path;
+    m_fileDamaged = false;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return XmlFailed; // the first start has no file
+    const QByteArray text = file.readAll();
+    TiXmlDocument document;
+    document.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    const int result = document.Error() ? int(XmlFailed) : parseXmlInside(document);
+    m_fileDamaged = result != Success;
+    keepIdsUnique();
+    return result;
+}
+
+int CXmlDecoderPreProgramManager::saveFile()
+{
+    if (m_filePath.isEmpty())
+        return InvalidArgument;
+    if (m_fileDamaged) {
+        const QString backup = m_filePath + ".bak";
+        QFile::remove(backup);
+        if (QFileInfo::exists(m_filePath) && !QFile::copy(m_filePath, backup))
+            return XmlFailed;
+        m_fileDamaged = false;
+    }
+    TiXmlDocument document;
+    packetXmlInside(document);
+    return replaceFile(m_filePath, documentText(document)) ? int(Success) : int(XmlFailed);
+}
+
+int CXmlDecoderPreProgramManager::formStream(const char* text)
+{
+    if (!text) {
+        m_errorText = "Invalid Param";
+        return InvalidArgument;
+    }
+    TiXmlDocument document;
+    document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+    if (document.Error()) {
+        m_errorText = "Document Parse Data Failed, Maybe Invalid XML Format";
+        return XmlFailed;
+    }
+    const int result = parseXmlInside(document);
+    keepIdsUnique();
+    return result;
+}
+
+int CXmlDecoderPreProgramManager::toStream(char* buffer, int size, int& length)
+{
+    if (!buffer) {
+        m_errorText = "Invalid Param";
+        return InvalidArgument;
+    }
+    TiXmlDocument document;
+    packetXmlInside(document);
+    const QByteArray text = documentText(document);
+    if (size <= text.size()) {
+        m_errorText = "Document to String Failed";
+        return XmlFailed;
+    }
+    std::copy(text.begin(), text.end(), buffer);
+    buffer[text.size()] = '\0';
+    length = text.size();
+    return Success;
+}
+
+int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
+{
+    const TiXmlElement* root = document.FirstChildElement("PPRPROGRAM");
+    if (!root)
+        return NoRoot;
+    for (const TiXmlElement* program = root->FirstChildElement("PROGRAM"); program;
+         program = program->NextSiblingElement("PROGRAM")) {
+        auto scheme = std::make_unique<PREPROGRAM>();
+        const char* id = program->Attribute("id");
+        if (!id)
+            return MissingNumber;
+        scheme->id = readInt(id);
+        const char* name = program->Attribute("name");
+        if (!name)
+            return MissingText;
+        const char* used = program->Attribute("used");
+        if (!used)
+            return MissingNumber;
+        scheme->used = readInt(used) != 0;
+        if (*name == '\0')
+            return Success; // an unnamed scheme ends the list
+        scheme->name = readText(name);
+
+        for (const TiXmlElement* window = program->FirstChildElement("WND"); window;
+             window = window->NextSiblingElement("WND")) {
+            auto record = std::make_unique<DECODER_WND>();
+            const char* device = window->Attribute("devID");
+            const char* windowName = window->Attribute("name");
+            if (!device || !windowName)
+                return MissingText;
+            record->devID = readLong(device);
+            record->name = readText(windowName);
+            int edges[4];
+            const char* edgeNames[] = {"left", "top", "right", "bottom"};
+            for (int i = 0; i < 4; ++i) {
+                const char* edge = window->Attribute(edgeNames[i]);
+                if (!edge)
+                    return MissingNumber;
+                edges[i] = readInt(edge);
+            }
+            record->rect.setCoords(edges[0], edges[1], edges[2], edges[3]);
+            scheme->wndList.push_back(std::move(record));
+        }
+        const int key = scheme->id;
+        m_preProgramMap[key] = std::move(scheme);
+
+        const TiXmlElement* global = root->FirstChildElement("GLOBAL");
+        if (!global) {
+            m_nextIndex = 1;
+        } else {
+            const char* index = global->Attribute("index");
+            if (!index)
+                return MissingNumber;
+            m_nextIndex = readInt(index);
+        }
+    }
+    return Success;
+}
+
+void CXmlDecoderPreProgramManager::packetXmlInside(TiXmlDocument& document) const
+{
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto* root = new TiXmlElement("PPRPROGRAM");
+    document.LinkEndChild(root);
+    for (const auto& [id, scheme] : m_preProgramMap) {
+        if (!scheme)
+            continue;
+        auto* program = new TiXmlElement("PROGRAM");
+        program->SetAttribute("id", scheme->id);
+        program->SetAttribute("name", scheme->name.toUtf8().constData());
+        program->SetAttribute("used", scheme->used ? 1 : 0);
+        for (const auto& window : scheme->wndList) {
+            if (!window || window->devID < 0 || (window->rect.width() == 0 && window->rect.height() == 0))
+                continue;
+            auto* element = new TiXmlElement("WND");
+            element->SetAttribute("devID", QByteArray::number(qint64(window->devID)).constData());
+            element->SetAttribute("name", window->name.toUtf8().constData());
+            element->SetAttribute("left", window->rect.left());
+            element->SetAttribute("top", window->rect.top());
+            element->SetAttribute("right", window->rect.right());
+            element->SetAttribute("bottom", window->rect.bottom());
+            program->LinkEndChild(element);
+        }
+        root->LinkEndChild(program);
+    }
+    auto* global = new TiXmlElement("GLOBAL");
+    global->SetAttribute("index", m_nextIndex);
+    root->LinkEndChild(global);
+}
+
+// A hand-made file, or one without its GLOBAL element, may carry an index that a scheme already has: ids are handed
+// out above every id in use, so that no new scheme replaces a loaded one.
+void CXmlDecoderPreProgramManager::keepIdsUnique()
+{
+    if (!m_preProgramMap.empty())
+        m_nextIndex = std::max(m_nextIndex, m_preProgramMap.rbegin()->first + 1);
+}
+
+void CXmlDecoderPreProgramManager::clear()
+{
+    m_preProgramMap.clear();
+}
+
+PREPROGRAM* CXmlDecoderPreProgramManager::find(int id) const
+{
+    const auto found = m_preProgramMap.find(id);
+    return found == m_preProgramMap.end() ? nullptr : found->second.get();
+}
+
+PREPROGRAM* CXmlDecoderPreProgramManager::GetPreProgram(const QString& name)
+{
+    const std::lock_guard lock(m_mutex);
+    for (const auto& [id, scheme] : m_preProgramMap)
+        if (scheme && scheme->name == name)
+            return scheme.get();
+    return nullptr;
+}
+
+PREPROGRAM* CXmlDecoderPreProgramManager::GetPreProgram(int id)
+{
+    const std::lock_guard lock(m_mutex);
+    return find(id);
+}
+
+bool CXmlDecoderPreProgramManager::IsNameExist(const QString& name)
+{
+    return GetPreProgram(name) != nullptr;
+}
+
+PREPROGRAM* CXmlDecoderPreProgramManager::AddPreProgram(const QString& name)
+{
+    QString candidate = name;
+    for (int n = 1; IsNameExist(candidate); ++n)
+        candidate = QStringLiteral("%1 %2").arg(name).arg(n);
+
+    auto scheme = std::make_unique<PREPROGRAM>();
+    scheme->name = candidate;
+    const std::lock_guard lock(m_mutex);
+    scheme->id = m_nextIndex++;
+    PREPROGRAM* added = scheme.get();
+    m_preProgramMap[added->id] = std::move(scheme);
+    return added;
+}
+
+bool CXmlDecoderPreProgramManager::DelPreProgram(int id)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_preProgramMap.find(id);
+    if (found == m_preProgramMap.end() || !found->second)
+        return false;
+    m_preProgramMap.erase(found);
+    saveFile();
+    return true;
+}

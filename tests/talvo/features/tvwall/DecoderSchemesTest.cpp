@@ -1,0 +1,180 @@
+#include "DecoderSchemes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace {
+
+struct DecoderSchemesTest : testing::Test {
+    void write(const QByteArray& text) const
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(text);
+    }
+
+    QByteArray read(const QString& name) const
+    {
+        QFile file(name);
+        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList names() const
+    {
+        QStringList found;
+        for (const auto& [id, scheme] : schemes.GetPreProgramMap())
+            found << QStringLiteral("%1:%2").arg(id).arg(scheme->name);
+        return found;
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("DecoderXml.xml");
+    CXmlDecoderPreProgramManager schemes;
+};
+
+TEST_F(DecoderSchemesTest, SchemesAndTheirWindowsComeBackAsTheyWereSaved)
+{
+    EXPECT_EQ(schemes.saveFile(), CXmlDecoderPreProgramManager::InvalidArgument) << "no file known yet";
+    EXPECT_EQ(schemes.loadFile(path), CXmlDecoderPreProgramManager::XmlFailed) << "the first start has no file";
+
+    PREPROGRAM* hall = schemes.AddPreProgram(QString::fromUtf8("Hall \"<&>\" é"));
+    hall->used = true;
+    auto window = [](long device, QRect rect) {
+        auto record = std::make_unique<DECODER_WND>();
+        record->devID = device;
+        record->name = QStringLiteral("Decoder %1").arg(device);
+        record->rect = rect;
+        return record;
+    };
+    hall->wndList.push_back(window(7, QRect(QPoint(-5, 20), QSize(100, 80))));
+    hall->wndList.push_back(window(8, QRect()));              // null: not written
+    hall->wndList.push_back(window(-1, QRect(0, 0, 10, 10))); // no device: not written
+    schemes.AddPreProgram("Lobby");
+    ASSERT_EQ(schemes.saveFile(), CXmlDecoderPreProgramManager::Success);
+
+    CXmlDecoderPreProgramManager again;
+    ASSERT_EQ(again.loadFile(path), CXmlDecoderPreProgramManager::Success);
+    ASSERT_EQ(again.GetPreProgramMap().size(), 2U);
+    const PREPROGRAM* loaded = again.GetPreProgram(1);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->name, hall->name);
+    EXPECT_TRUE(loaded->used);
+    ASSERT_EQ(loaded->wndList.size(), 1U);
+    EXPECT_EQ(loaded->wndList[0]->devID, 7);
+    EXPECT_EQ(loaded->wndList[0]->rect, QRect(-5, 20, 100, 80)) << "a negative edge reads back unchanged";
+    EXPECT_FALSE(again.GetPreProgram("Lobby")->used);
+    EXPECT_EQ(again.AddPreProgram("Lobby")->id, 3);
+    EXPECT_EQ(again.AddPreProgram("Lobby")->name, "Lobby 2");
+}
+
+TEST_F(DecoderSchemesTest, AFileIsReadUpToItsFirstFault)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        int result;
+        QStringList schemes;
+        int nextIndex;
+    };
+    const QByteArray first = R"(<PROGRAM id="1" name="A" used="0"/>)";
+    const QByteArray last = R"(<PROGRAM id="2" name="B" used="0"/>)";
+    const Case cases[] = {
+        {"only the global element", R"(<PPRPROGRAM><GLOBAL index="7"/></PPRPROGRAM>)", 0, {}, 1},
+        {"two schemes and an index",
+         R"(<PPRPROGRAM>)" + first + last + R"(<GLOBAL index="3"/></PPRPROGRAM>)",
+         0,
+         {"1:A", "2:B"},
+         3},
+        {"an unnamed scheme ends the list",
+         R"(<PPRPROGRAM>)" + first + R"(<PROGRAM id="5" name="" used="1"/>)" + last + "</PPRPROGRAM>",
+         0,
+         {"1:A"},
+         2},
+        {"a scheme without its mark",
+         R"(<PPRPROGRAM>)" + first + R"(<PROGRAM id="5" name="C"/></PPRPROGRAM>)",
+         CXmlDecoderPreProgramManager::MissingNumber,
+         {"1:A"},
+         2},
+        {"a window without its bottom",
+         R"(<PPRPROGRAM>)" + first
+             + R"(<PROGRAM id="4" name="C" used="0"><WND devID="3" name="d" left="0" top="0" right="9"/></PROGRAM>)"
+               "</PPRPROGRAM>",
+         CXmlDecoderPreProgramManager::MissingNumber,
+         {"1:A"},
+         2},
+        {"a window without its decoder",
+         R"(<PPRPROGRAM>)" + first
+             + R"(<PROGRAM id="4" name="C" used="0"><WND name="d" left="0" top="0" right="9" bottom="9"/>)"
+               "</PROGRAM></PPRPROGRAM>",
+         CXmlDecoderPreProgramManager::MissingText,
+         {"1:A"},
+         2},
+        {"an index below the ids in use",
+         R"(<PPRPROGRAM>)" + last + R"(<GLOBAL index="1"/></PPRPROGRAM>)",
+         0,
+         {"2:B"},
+         3},
+        {"no root", "<OTHER/>", CXmlDecoderPreProgramManager::NoRoot, {}, 1},
+        {"not XML", "<PPRPROGRAM>", CXmlDecoderPreProgramManager::XmlFailed, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.file);
+        CXmlDecoderPreProgramManager manager;
+        EXPECT_EQ(manager.loadFile(path), c.result);
+        QStringList found;
+        for (const auto& [id, scheme] : manager.GetPreProgramMap())
+            found << QStringLiteral("%1:%2").arg(id).arg(scheme->name);
+        EXPECT_EQ(found, c.schemes);
+        EXPECT_EQ(manager.nextIndex(), c.nextIndex) << "ids are handed out above every id in use";
+    }
+}
+
+TEST_F(DecoderSchemesTest, ADamagedFileIsKeptBesideTheNextSave)
+{
+    const QByteArray damaged = R"(<PPRPROGRAM><PROGRAM id="1" name="A" used="1"/><PROGRAM id="2" name="B"/>)"
+                               R"(<PROGRAM id="3" name="C" used="0"/></PPRPROGRAM>)";
+    write(damaged);
+    EXPECT_EQ(schemes.loadFile(path), CXmlDecoderPreProgramManager::MissingNumber);
+    EXPECT_EQ(names(), QStringList{"1:A"});
+    ASSERT_EQ(schemes.saveFile(), CXmlDecoderPreProgramManager::Success);
+    EXPECT_EQ(read(path + ".bak"), damaged);
+    EXPECT_THAT(read(path).toStdString(), testing::HasSubstr(R"(name="A")"));
+
+    ASSERT_EQ(schemes.saveFile(), CXmlDecoderPreProgramManager::Success);
+    EXPECT_EQ(read(path + ".bak"), damaged) << "only the damaged file is kept, once";
+}
+
+TEST_F(DecoderSchemesTest, DeletingWritesTheFileAndFreesNoId)
+{
+    schemes.loadFile(path);
+    const int first = schemes.AddPreProgram("A")->id;
+    const int second = schemes.AddPreProgram("B")->id;
+    EXPECT_FALSE(schemes.DelPreProgram(99));
+    EXPECT_FALSE(QFile::exists(path)) << "nothing deleted, nothing written";
+    EXPECT_TRUE(schemes.DelPreProgram(second));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("%1:A").arg(first)});
+    EXPECT_THAT(read(path).toStdString(), testing::HasSubstr(R"(<GLOBAL index="3")"));
+    EXPECT_EQ(schemes.AddPreProgram("C")->id, 3);
+}
+
+TEST_F(DecoderSchemesTest, TextFormsReadAndWriteTheSameDocument)
+{
+    EXPECT_EQ(schemes.formStream(nullptr), CXmlDecoderPreProgramManager::InvalidArgument);
+    EXPECT_EQ(schemes.errorText(), "Invalid Param");
+    EXPECT_EQ(schemes.formStream("<PPRPROGRAM"), CXmlDecoderPreProgramManager::XmlFailed);
+    EXPECT_EQ(schemes.formStream(R"(<PPRPROGRAM><PROGRAM id="4" name="D" used="0"/></PPRPROGRAM>)"), 0);
+    char small[16];
+    int length = 0;
+    EXPECT_EQ(schemes.toStream(small, sizeof small, length), CXmlDecoderPreProgramManager::XmlFailed);
+    EXPECT_EQ(schemes.errorText(), "Document to String Failed");
+    char buffer[1024];
+    ASSERT_EQ(schemes.toStream(buffer, sizeof buffer, length), 0);
+    CXmlDecoderPreProgramManager copy;
+    EXPECT_EQ(copy.formStream(buffer), 0);
+    EXPECT_EQ(copy.GetPreProgram(4)->name, "D");
+    EXPECT_EQ(int(strlen(buffer)), length);
+}
+
+} // namespace
