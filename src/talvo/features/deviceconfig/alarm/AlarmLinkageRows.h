@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Bindings.h"
+
+#include <records/config/Alarm.h>
+
+#include <QCoreApplication>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLayout;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+// What an alarm sets off, in the rows that every alarm page shows: the channels that it records, the outputs that it
+// switches, its snapshots and tour, a PTZ action per channel, the two delays, the notices and the button of its week
+// schedule. The rows are bound to the linkage of the block that the page shows.
+class AlarmLinkageRows : public QObject {
+    Q_OBJECT
+
+public:
+    // What the device offers; rows that it lacks are hidden, and their fields still travel and are checked.
+    struct Offer {
+        int channels = 0;
+        int alarmOuts = 0;
+        bool record = false;
+        bool snapshot = false;
+        bool ptz = false;
+        bool writeLog = false;
+        bool phoneReport = false;
+        bool ftp = false;
+        bool showMessage = true;
+    };
+    using Locate = std::function<AlarmLinkage*()>;
+
+    // What the header of a video detection record offers.
+    static Offer offerOf(const AlarmRecordHeader& header);
+
+    // The seconds labels are named labelSeconds… on the motion page and labelSecond… elsewhere.
+    AlarmLinkageRows(Bindings& bindings, Locate linkage, std::function<Offer()> offer, const QString& seconds,
+                     QObject* parent = nullptr);
+
+    // Lines of the page's grid, in columns of a caption, a list, its enable box, a delay caption, edit and unit: the
+    // alarm outputs, recording, snapshots, the tour and PTZ.
+    void addRows(QGridLayout* grid) const;
+    // Every control of the rows and notices, for the page's enable box.
+    Widgets widgets() const;
+
+    QToolButton* periodButton() const { return m_period; }
+    // The schedule as the rows hold it; setting it is an edit, saved with the page.
+    const tagHalden_WorkSheet& schedule() const { return m_schedule; }
+    void setSchedule(const tagHalden_WorkSheet& sheet);
+
+    // After the bindings have shown the record: which rows the device offers.
+    void showOffer();
+    // The writes of every save: the any-set bytes and saveMark.
+    void markSaved();
+
+    struct Pair {
+        QLabel* label;
+        QComboBox* box;
+    };
+    // A line of notices, named as the page's form names it.
+    static QLayout* pairs(const QString& name, std::initializer_list<Pair> pairs);
+
+    Pair showMessage;
+    Pair sendEmail;
+    Pair writeLog;
+    Pair buzzer;
+    Pair ftp;
+    Pair phoneReport;
+
+signals:
+    // The schedule was shown anew from the record.
+    void scheduleShown();
+
+private:
+    struct ChannelRow {
+        QLabel* label;
+        QComboBox* list;
+        QCheckBox* enable;
+    };
+
+    ChannelRow channelRow(const QString& caption, const QString& name);
+    void bindPtz(Bindings& bindings);
+    void showPtzChosen();
+    void setPtzItem(int item, int type, int value);
+
+    Locate m_linkage;
+    std::function<Offer()> m_offer;
+    ChannelRow m_alarmOut;
+    QLabel* m_alarmOutDelayLabel;
+    QLineEdit* m_alarmOutDelay;
+    QLabel* m_alarmOutSeconds;
+    ChannelRow m_record;
+    QLabel* m_recordDelayLabel;
+    QLineEdit* m_recordDelay;
+    QLabel* m_recordSeconds;
+    ChannelRow m_snapshot;
+    ChannelRow m_tour;
+    QLabel* m_ptzLabel;
+    QComboBox* m_ptzChannel;
+    QComboBox* m_ptzAction;
+    QLineEdit* m_ptzValue;
+    QToolButton* m_period;
+    tagHalden_WorkSheet m_schedule{};
+    bool m_showingPtz = false;
+};
+
+namespace alarm {
+
+// An alarm block's sensitivity, 1 Lowest to 6 Highest, in a list of its names.
+QComboBox* sensitivityBox();
+
+} // namespace alarm

@@ -1,0 +1,97 @@
+#include "CVDMotionDetect.h"
+
+#include "AlarmLinkageRows.h"
+#include "CAreaSelect.h"
+#include "CDeviceConfigWidget.h"
+#include "Form.h"
+#include "RegionGrid.h"
+
+CVDMotionDetect::CVDMotionDetect(QWidget* parent)
+    : ConfigPage("CVDMotionDetect", DCC_MOTION_DETECT, parent)
+    , m_linkage(new AlarmLinkageRows(
+          bindings(), [this] { return &record().motionBlock.linkage; },
+          [this] { return AlarmLinkageRows::offerOf(record().header); }, "Seconds", this))
+    , m_regionDialog(new CAreaSelect(new RegionGrid("MotionDetectArea"), this))
+    , m_regionButton(form::button(tr("Setting")))
+{
+    QCheckBox* enable = form::checkBox("checkBoxEnable", tr("Enable"));
+    QComboBox* sensitivity = alarm::sensitivityBox();
+    QLineEdit* interval = form::numberEdit("lineEditInterval", 0, 600);
+    interval->setContextMenuPolicy(Qt::NoContextMenu);
+    interval->setFixedWidth(80);
+    QLabel* region = form::label(tr("Region"), "label_3");
+    QLabel* seconds = form::label(tr("Seconds"), "label_5");
+
+    QGridLayout* grid = form::grid({
+        {form::span(enable, 2)},
+        {form::label(tr("Sensitivity"), "label"), sensitivity, region, m_regionButton},
+        {form::label(tr("Period"), "label_2"), m_linkage->periodButton()},
+        {form::label(tr("Interval"), "label_4"), interval, seconds},
+    });
+    m_linkage->addRows(grid);
+    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2", {m_linkage->showMessage,
+                                                                                    m_linkage->sendEmail,
+                                                                                    m_linkage->writeLog}),
+                                   6)});
+    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_3", {m_linkage->buzzer, m_linkage->ftp,
+                                                                                    m_linkage->phoneReport}),
+                                   6)});
+    grid->setVerticalSpacing(15);
+    setForm(grid);
+
+    Record& info = record();
+    Widgets followers = m_linkage->widgets();
+    followers << sensitivity << interval << region << seconds << m_regionButton;
+    bind(enable, info.motionBlock.enable).enables(followers);
+    bind(sensitivity, info.motionBlock.sensitivity).countingFrom(1);
+    bind(interval, info.motionBlock.linkage.interval);
+    m_regionDialog->grid()->bind(bindings(), info.motionBlock.region);
+    enableWhen({m_regionButton}, [this] { return hasRegion(); });
+
+    connect(m_regionButton, &QToolButton::clicked, this, [this] {
+        m_awaitingPicture = true;
+        emit catchPicture();
+    });
+}
+
+void CVDMotionDetect::connectTo(CDeviceConfigWidget& frame)
+{
+    connect(this, &CVDMotionDetect::catchPicture, &frame, &CDeviceConfigWidget::onCatchPicture);
+    connect(&frame, &CDeviceConfigWidget::updateCapturePic, this, &CVDMotionDetect::onUpdateCapturePic);
+}
+
+bool CVDMotionDetect::hasRegion()
+{
+    const Record& info = record();
+    const auto fits = [](int cells) { return cells >= 1 && cells <= RegionGrid::kMaxCells; };
+    return (info.regionValid & 1) && fits(info.gridRows) && fits(info.gridCols);
+}
+
+// The grid is this channel's before it shows the region, or none; what it cannot show goes back as it came.
+void CVDMotionDetect::prepare()
+{
+    if (m_regionDialog->isVisible())
+        m_regionDialog->done(QDialog::Rejected);
+    m_awaitingPicture = false;
+    const bool valid = hasRegion();
+    m_regionDialog->grid()->setGrid(valid ? record().gridRows : 0, valid ? record().gridCols : 0);
+}
+
+void CVDMotionDetect::fill()
+{
+    m_linkage->showOffer();
+}
+
+bool CVDMotionDetect::store()
+{
+    m_linkage->markSaved();
+    return true;
+}
+
+void CVDMotionDetect::onUpdateCapturePic(const QString& path)
+{
+    if (!m_awaitingPicture || !isVisible() || m_regionDialog->isVisible() || !hasRegion())
+        return;
+    m_awaitingPicture = false;
+    m_regionDialog->openOver(path);
+}

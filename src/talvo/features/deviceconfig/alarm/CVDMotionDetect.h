@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ConfigPage.h"
+
+#include <records/config/Alarm.h>
+
+class AlarmLinkageRows;
+class CAreaSelect;
+class QToolButton;
+
+// Motion detection of a channel: its switch, sensitivity, the region over a fresh picture, and what it sets off.
+class CVDMotionDetect : public ConfigPage<MOTION_ALARM_CONFIG_INFO> {
+    Q_OBJECT
+
+public:
+    explicit CVDMotionDetect(QWidget* parent = nullptr);
+
+    CAreaSelect* regionDialog() const { return m_regionDialog; }
+
+signals:
+    void catchPicture();
+
+private:
+    void connectTo(CDeviceConfigWidget& frame) override;
+    void prepare() override;
+    void fill() override;
+    bool store() override;
+    // The record's grid, when it is one that the region can carry.
+    bool hasRegion();
+    void onUpdateCapturePic(const QString& path);
+
+    AlarmLinkageRows* m_linkage;
+    CAreaSelect* m_regionDialog;
+    QToolButton* m_regionButton;
+    bool m_awaitingPicture = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ConfigPage.h"
+
+#include <records/config/Alarm.h>
+
+class AlarmLinkageRows;
+
+// Video loss detection of a channel: its switch and what it sets off.
+class CVDVideoLoss : public ConfigPage<VIDEO_LOSS_ALARM_CONFIG_INFO> {
+    Q_OBJECT
+
+public:
+    explicit CVDVideoLoss(QWidget* parent = nullptr);
+
+private:
+    void fill() override;
+    bool store() override;
+
+    AlarmLinkageRows* m_linkage;
+};
