@@ -3,6 +3,7 @@
 #include "ConfigPageTest.h"
 #include "RegionGrid.h"
 
+#include <QRadioButton>
 #include <QTabWidget>
 
 using testing::ElementsAre;
@@ -42,3 +43,49 @@ TEST_F(VideoDetectTest, SavesWhatWasEditedOnTheShownTabOnly)
 }
 
 } // namespace
+
+class AlarmOutputTest : public ConfigPageTest {
+protected:
+    // A camera with three outputs.
+    void SetUp() override
+    {
+        ConfigPageTest::SetUp();
+        writeSite("[Dome]\naddress = 127.0.0.21\nstored = true\nalarm_outputs = 3\n"
+                  "[Office]\nkind = hybrid\naddress = 127.0.0.20\nstored = true\n");
+        restartClient();
+        ASSERT_TRUE(waitUntil([this] { return stored(camera).alarmOutCount == 3; }));
+    }
+};
+
+TEST_F(AlarmOutputTest, TheAllColumnMovesEveryOutputAndASaveClearsTheStatus)
+{
+    auto expected = read<ALARM_OUT_CONFIG_INFO>(camera, 0, DCC_ALARM_OUT);
+    ASSERT_EQ(expected->alarmOutCount, 3);
+    select(camera, 0);
+    open("Alarm Output");
+    const auto button = [this](int output, int mode) {
+        return child<QRadioButton>(page(), QString("radioButton%1_%2").arg(output).arg(mode));
+    };
+    EXPECT_TRUE(button(1, expected->alarmOutBlock[0].mode + 1)->isChecked());
+    EXPECT_FALSE(button(expected->alarmOutCount + 1, 1)->isVisible());
+
+    button(0, 2)->click();
+    EXPECT_TRUE(button(2, 2)->isChecked());
+    button(1, 3)->click();
+    EXPECT_FALSE(button(0, 2)->isChecked());
+    button(1, 2)->click();
+    EXPECT_TRUE(button(0, 2)->isChecked());
+    button(0, 2)->click(); // unchecks it alone
+    EXPECT_FALSE(button(0, 2)->isChecked());
+    EXPECT_TRUE(button(1, 2)->isChecked());
+    QByteArray sent;
+    QObject::connect(&page(), &CConfigPageBase::saveConfig,
+                     [&sent](int, char* data, int length) { sent = QByteArray(data, length); });
+    EXPECT_EQ(apply(), " Success");
+
+    // The device tells the state of its outputs as they are now.
+    for (int output = 0; output < expected->alarmOutCount; ++output)
+        expected->alarmOutBlock[output] = {1, 0};
+    EXPECT_TRUE(sent == bytesOf(*expected));
+    EXPECT_EQ(read<ALARM_OUT_CONFIG_INFO>(camera, 0, DCC_ALARM_OUT)->alarmOutBlock[2].mode, 1);
+}

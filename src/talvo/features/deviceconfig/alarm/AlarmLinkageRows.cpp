@@ -98,24 +98,25 @@ AlarmLinkageRows::AlarmLinkageRows(Bindings& bindings, Locate linkage, std::func
     bindings.bindChannels(m_tour.list, m_tour.enable, memberOf(m_linkage, &AlarmLinkage::tourMask), channels);
     bindPtz(bindings);
 
-    const std::pair<QComboBox*, ConfigFlag AlarmLinkage::*> switches[] = {
-        {showMessage.box, &AlarmLinkage::showMessage}, {sendEmail.box, &AlarmLinkage::sendEmail},
-        {writeLog.box, &AlarmLinkage::writeLog},       {phoneReport.box, &AlarmLinkage::phoneReport},
-        {ftp.box, &AlarmLinkage::ftp},                 {buzzer.box, &AlarmLinkage::buzzer}};
+    const std::pair<QComboBox*, ConfigFlag AlarmLinkage::*> switches[] = {{showMessage.box, &AlarmLinkage::showMessage},
+                                                                          {sendEmail.box, &AlarmLinkage::sendEmail},
+                                                                          {writeLog.box, &AlarmLinkage::writeLog},
+                                                                          {phoneReport.box, &AlarmLinkage::phoneReport},
+                                                                          {ftp.box, &AlarmLinkage::ftp},
+                                                                          {buzzer.box, &AlarmLinkage::buzzer}};
     for (const auto& [box, field] : switches)
         bindings.bind(box, memberOf(m_linkage, field)).asFlag();
 
-    bindings.add(m_period,
-                 {[this] {
-                      return QVariant(QByteArray(reinterpret_cast<const char*>(&m_schedule), sizeof m_schedule));
-                  },
-                  [this](const QVariant& value) {
-                      const QByteArray bytes = value.toByteArray();
-                      if (bytes.size() == sizeof m_schedule)
-                          std::memcpy(&m_schedule, bytes.constData(), sizeof m_schedule);
-                      emit scheduleShown();
-                  }},
-                 editors::bytesField(memberOf(m_linkage, &AlarmLinkage::sheet)));
+    bindings.add(
+        m_period,
+        {[this] { return QVariant(QByteArray(reinterpret_cast<const char*>(&m_schedule), sizeof m_schedule)); },
+         [this](const QVariant& value) {
+             const QByteArray bytes = value.toByteArray();
+             if (bytes.size() == sizeof m_schedule)
+                 std::memcpy(&m_schedule, bytes.constData(), sizeof m_schedule);
+             emit scheduleShown();
+         }},
+        editors::bytesField(memberOf(m_linkage, &AlarmLinkage::sheet)));
 }
 
 AlarmLinkageRows::ChannelRow AlarmLinkageRows::channelRow(const QString& caption, const QString& name)
@@ -152,7 +153,8 @@ void AlarmLinkageRows::bindPtz(Bindings& bindings)
                            if (!linkage)
                                return QVariant();
                            const int entries = std::clamp(m_offer().channels, 0, kConfigChannels);
-                           return QVariant(QByteArray(reinterpret_cast<const char*>(linkage->ptzLink), entries * kEntry));
+                           return QVariant(
+                               QByteArray(reinterpret_cast<const char*>(linkage->ptzLink), entries * kEntry));
                        },
                        [this](const QVariant& value) {
                            const QByteArray links = value.toByteArray();
@@ -212,11 +214,11 @@ void AlarmLinkageRows::addRows(QGridLayout* grid) const
 
 Widgets AlarmLinkageRows::widgets() const
 {
-    Widgets all{m_alarmOut.label,     m_alarmOut.list,  m_alarmOut.enable,  m_alarmOutDelayLabel, m_alarmOutDelay,
-                m_alarmOutSeconds,    m_record.label,   m_record.list,      m_record.enable,      m_recordDelayLabel,
-                m_recordDelay,        m_recordSeconds,  m_snapshot.label,   m_snapshot.list,      m_snapshot.enable,
-                m_tour.label,         m_tour.list,      m_tour.enable,      m_ptzLabel,           m_ptzChannel,
-                m_ptzAction,          m_ptzValue,       m_period};
+    Widgets all{m_alarmOut.label,  m_alarmOut.list, m_alarmOut.enable, m_alarmOutDelayLabel, m_alarmOutDelay,
+                m_alarmOutSeconds, m_record.label,  m_record.list,     m_record.enable,      m_recordDelayLabel,
+                m_recordDelay,     m_recordSeconds, m_snapshot.label,  m_snapshot.list,      m_snapshot.enable,
+                m_tour.label,      m_tour.list,     m_tour.enable,     m_ptzLabel,           m_ptzChannel,
+                m_ptzAction,       m_ptzValue,      m_period};
     for (const Pair& pair : {showMessage, sendEmail, writeLog, buzzer, ftp, phoneReport})
         all << pair.label << pair.box;
     return all;
@@ -294,10 +296,9 @@ namespace alarm {
 
 QComboBox* sensitivityBox()
 {
-    return form::comboBox("comboBoxSensitivity",
-                          {AlarmLinkageRows::tr("Lowest"), AlarmLinkageRows::tr("Lower"), AlarmLinkageRows::tr("Middle"),
-                           AlarmLinkageRows::tr("Higher"), AlarmLinkageRows::tr("Very High"),
-                           AlarmLinkageRows::tr("Highest")});
+    return form::comboBox("comboBoxSensitivity", {AlarmLinkageRows::tr("Lowest"), AlarmLinkageRows::tr("Lower"),
+                                                  AlarmLinkageRows::tr("Middle"), AlarmLinkageRows::tr("Higher"),
+                                                  AlarmLinkageRows::tr("Very High"), AlarmLinkageRows::tr("Highest")});
 }
 
 } // namespace alarm

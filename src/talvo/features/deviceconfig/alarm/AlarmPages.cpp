@@ -1,3 +1,4 @@
+#include "CAlarmOutputConfig.h"
 #include "CExceptionHandling.h"
 #include "CVideoDetectConfig.h"
 #include "ConfigPages.h"
@@ -6,4 +7,5 @@ void registerAlarmPages(ConfigPageRegistry& pages)
 {
     pages.add<CExceptionHandling>(ConfigMenu::Abnormality);
     pages.add<CVideoDetectConfig>(ConfigMenu::VideoDetect);
+    pages.add<CAlarmOutputConfig>(ConfigMenu::AlarmOutput);
 }

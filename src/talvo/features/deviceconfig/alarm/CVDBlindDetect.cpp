@@ -18,12 +18,12 @@ CVDBlindDetect::CVDBlindDetect(QWidget* parent)
         {form::label(tr("Period"), "label_2"), m_linkage->periodButton()},
     });
     m_linkage->addRows(grid);
-    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout", {m_linkage->showMessage,
-                                                                                  m_linkage->sendEmail,
-                                                                                  m_linkage->writeLog}),
-                                   6)});
-    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2", {m_linkage->buzzer, m_linkage->ftp,
-                                                                                    m_linkage->phoneReport}),
+    form::addRow(
+        grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout",
+                                                  {m_linkage->showMessage, m_linkage->sendEmail, m_linkage->writeLog}),
+                          6)});
+    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2",
+                                                           {m_linkage->buzzer, m_linkage->ftp, m_linkage->phoneReport}),
                                    6)});
     grid->setVerticalSpacing(15);
     setForm(grid);

@@ -29,12 +29,12 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent)
         {form::label(tr("Interval"), "label_4"), interval, seconds},
     });
     m_linkage->addRows(grid);
-    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2", {m_linkage->showMessage,
-                                                                                    m_linkage->sendEmail,
-                                                                                    m_linkage->writeLog}),
-                                   6)});
-    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_3", {m_linkage->buzzer, m_linkage->ftp,
-                                                                                    m_linkage->phoneReport}),
+    form::addRow(
+        grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2",
+                                                  {m_linkage->showMessage, m_linkage->sendEmail, m_linkage->writeLog}),
+                          6)});
+    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_3",
+                                                           {m_linkage->buzzer, m_linkage->ftp, m_linkage->phoneReport}),
                                    6)});
     grid->setVerticalSpacing(15);
     setForm(grid);

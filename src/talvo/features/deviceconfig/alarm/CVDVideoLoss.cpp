@@ -15,12 +15,12 @@ CVDVideoLoss::CVDVideoLoss(QWidget* parent)
         {form::label(tr("Period"), "label"), m_linkage->periodButton()},
     });
     m_linkage->addRows(grid);
-    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout", {m_linkage->writeLog,
-                                                                                  m_linkage->showMessage,
-                                                                                  m_linkage->sendEmail}),
-                                   6)});
-    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2", {m_linkage->buzzer, m_linkage->ftp,
-                                                                                    m_linkage->phoneReport}),
+    form::addRow(
+        grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout",
+                                                  {m_linkage->writeLog, m_linkage->showMessage, m_linkage->sendEmail}),
+                          6)});
+    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2",
+                                                           {m_linkage->buzzer, m_linkage->ftp, m_linkage->phoneReport}),
                                    6)});
     grid->setVerticalSpacing(15);
     setForm(grid);
