@@ -82,6 +82,18 @@ TEST(Login, ReadPathServesOnlyTheBlocksThatItKnows)
     }
 }
 
+// A call that is under way when its login ends keeps what it works on; the login is released after it.
+TEST(Login, AConfigurationInUseOutlivesItsLogin)
+{
+    RecordingDevice device;
+    device.login();
+    const std::shared_ptr<CConfigManager> inUse = GetConfigManager(device.id());
+    ASSERT_TRUE(inUse);
+    EXPECT_TRUE(Ostrel_UnInit(device.id()));
+    EXPECT_EQ(GetConfigManager(device.id()), nullptr);
+    EXPECT_EQ(inUse.use_count(), 1) << "held by the call alone";
+}
+
 TEST(Login, DifferentLoginsComeAndGoSideBySide)
 {
     const auto work = [] {

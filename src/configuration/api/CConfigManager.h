@@ -44,12 +44,11 @@ public:
     CConfigManager() = default;
     CConfigManager(const CConfigManager&) = delete;
     CConfigManager& operator=(const CConfigManager&) = delete;
-    ~CConfigManager() override { CUserDataManager::unstance(m_id); }
+    ~CConfigManager() override = default;
 
     unsigned long GetID() override { return m_id; }
     void SetID(unsigned long id) override { m_id = id; }
-
-    CUserDataManager& device() const { return *CUserDataManager::instance(m_id); }
+    CUserDataManager& device() override { return m_device; }
 
     template <class Item>
     Item& item()
@@ -66,6 +65,7 @@ private:
         }
     };
 
+    CUserDataManager m_device; // before the items, which reach the device through it
     AllOf<ostrel::CRecordManager, ostrel::CAlarmManager, ostrel::CSystemConfigManager, ostrel::CToolsManager,
           ostrel::CSystemInfoManager>
         m_managers{*this};

@@ -10,20 +10,26 @@ using namespace ostrel;
 namespace {
 
 template <class Item, class... Parameters, class... Arguments>
-int callPlain(unsigned long loginId, int (Item::*operation)(Parameters...), Arguments&&... arguments)
+int callOn(CConfigManager& manager, int (Item::*operation)(Parameters...), Arguments&&... arguments)
 {
-    CConfigManager* manager = GetConfigManager(loginId);
     try {
-        return manager ? (manager->item<Item>().*operation)(arguments...) : ConfigResult::Invalid;
+        return (manager.item<Item>().*operation)(arguments...);
     } catch (const std::bad_alloc&) {
         return ConfigResult::Invalid;
     }
 }
 
+template <class Item, class... Parameters, class... Arguments>
+int callPlain(unsigned long loginId, int (Item::*operation)(Parameters...), Arguments&&... arguments)
+{
+    const auto manager = GetConfigManager(loginId);
+    return manager ? callOn(*manager, operation, arguments...) : ConfigResult::Invalid;
+}
+
 // True for an unknown login, which is refused for its own reason.
 bool hasPossibleCounts(unsigned long loginId)
 {
-    CConfigManager* manager = GetConfigManager(loginId);
+    const auto manager = GetConfigManager(loginId);
     return !manager || manager->device().hasPossibleCounts();
 }
 
@@ -31,9 +37,10 @@ bool hasPossibleCounts(unsigned long loginId)
 template <class Operation, class Record, class... Arguments>
 int call(unsigned long loginId, Operation operation, Record* record, const Arguments&... arguments)
 {
-    if (!record || !hasPossibleCounts(loginId))
+    const auto manager = GetConfigManager(loginId);
+    if (!record || !manager || !manager->device().hasPossibleCounts())
         return ConfigResult::Invalid;
-    return callPlain(loginId, operation, *record, arguments...);
+    return callOn(*manager, operation, *record, arguments...);
 }
 
 int withoutEffect(unsigned long loginId)

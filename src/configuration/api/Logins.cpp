@@ -4,6 +4,7 @@
 #include "api/CConfigManager.h"
 #include "core/PasswordScrambler.h"
 
+#include <map>
 #include <mutex>
 
 namespace {
@@ -19,25 +20,26 @@ char* lent(const std::optional<std::string>& text)
     return text ? kept.data() : nullptr;
 }
 
-} // namespace
+// The logins by id. A call holds its login's share, so that a login that ends meanwhile is released after the call.
+std::map<unsigned long, std::shared_ptr<CConfigManager>> registry;
 
-std::map<unsigned long, CConfigManager*> g_pConfigManagerMap;
+} // namespace
 
 COstrel::COstrel() = default;
 
-CConfigManager* GetConfigManager(unsigned long loginId)
+std::shared_ptr<CConfigManager> GetConfigManager(unsigned long loginId)
 {
     const std::lock_guard lock(registryMutex);
-    const auto entry = g_pConfigManagerMap.find(loginId);
-    return entry == g_pConfigManagerMap.end() ? nullptr : entry->second;
+    const auto entry = registry.find(loginId);
+    return entry == registry.end() ? nullptr : entry->second;
 }
 
 bool Ostrel_init(void* getCfg, void* setCfg, unsigned long user, unsigned long loginId)
 {
     std::unique_lock lock(registryMutex);
-    if (g_pConfigManagerMap.count(loginId) != 0)
+    if (registry.count(loginId) != 0)
         return false;
-    auto* manager = g_pConfigManagerMap[loginId] = new CConfigManager;
+    const auto manager = registry[loginId] = std::make_shared<CConfigManager>();
     manager->SetID(loginId);
     lock.unlock();
 
@@ -48,16 +50,17 @@ bool Ostrel_init(void* getCfg, void* setCfg, unsigned long user, unsigned long l
 
 bool Ostrel_UnInit(unsigned long loginId)
 {
+    std::shared_ptr<CConfigManager> released; // outlives the lock: a login is not torn down under it
     const std::lock_guard lock(registryMutex);
-    const auto entry = g_pConfigManagerMap.extract(loginId);
+    const auto entry = registry.extract(loginId);
     if (entry)
-        delete entry.mapped();
+        released = std::move(entry.mapped());
     return !entry.empty();
 }
 
 bool Ostrel_Refresh(unsigned long loginId)
 {
-    CConfigManager* manager = GetConfigManager(loginId);
+    const auto manager = GetConfigManager(loginId);
     if (manager)
         manager->device().Refresh();
     return manager != nullptr;
@@ -65,7 +68,7 @@ bool Ostrel_Refresh(unsigned long loginId)
 
 int Ostrel_GetSystemFunction(SDK_SystemFunction* functions, unsigned long loginId)
 {
-    CConfigManager* manager = GetConfigManager(loginId);
+    const auto manager = GetConfigManager(loginId);
     const SDK_SystemFunction* cached = manager && functions ? manager->device().GetSystemFunction() : nullptr;
     if (!cached)
         return ConfigResult::Invalid;
@@ -75,7 +78,7 @@ int Ostrel_GetSystemFunction(SDK_SystemFunction* functions, unsigned long loginI
 
 int Ostrel_GetNetServerAbility(NET_SERVER_ABILITY* ability, unsigned long loginId)
 {
-    CConfigManager* manager = GetConfigManager(loginId);
+    const auto manager = GetConfigManager(loginId);
     if (!manager || !ability)
         return ConfigResult::Invalid;
     *ability = manager->device().GetNetServerAbility();

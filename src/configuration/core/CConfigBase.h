@@ -11,6 +11,8 @@ public:
     virtual ~CConfigManagerBase() = default;
     virtual unsigned long GetID() = 0;
     virtual void SetID(unsigned long id) = 0;
+    // What the module knows of the login's device; it lives as long as the manager.
+    virtual CUserDataManager& device() = 0;
 };
 
 namespace ostrel {
@@ -51,7 +53,7 @@ protected:
     // Stays all zero unless the device answers with exactly 1.
     void readAhdChannels(ConfigFlag (&channels)[128]);
 
-    CUserDataManager& device() const { return *CUserDataManager::instance(m_parent.GetID()); }
+    CUserDataManager& device() const { return m_parent.device(); }
     const SDK_DeviceSystemInfo& GetSysInfo() const { return device().GetSysInfo(); }
     int GetByChannelCount() const { return GetSysInfo().analogChannelCount; }
     int GetDigChannelCount() const { return GetSysInfo().digitalChannelCount; }

@@ -2,12 +2,7 @@
 
 #include "core/BlockRoutes.h"
 
-#include <mutex>
-
 namespace {
-
-// Guards the map only; the calls of one login are serialised by the caller.
-std::mutex instancesMutex;
 
 int okUnlessNegative(int result)
 {
@@ -22,24 +17,6 @@ Block* bufferAs(char* buffer, long size)
 }
 
 } // namespace
-
-std::map<unsigned long, CUserDataManager*> CUserDataManager::s_pInstanceMap;
-
-CUserDataManager* CUserDataManager::instance(unsigned long id)
-{
-    const std::lock_guard lock(instancesMutex);
-    CUserDataManager*& data = s_pInstanceMap[id];
-    if (!data)
-        data = new CUserDataManager;
-    return data;
-}
-
-void CUserDataManager::unstance(unsigned long id)
-{
-    const std::lock_guard lock(instancesMutex);
-    if (const auto entry = s_pInstanceMap.extract(id))
-        delete entry.mapped();
-}
 
 void CUserDataManager::SetCallback(void* getCfg, void* setCfg, unsigned long user)
 {

@@ -11,15 +11,12 @@
 #include "records/config/SystemFunction.h"
 
 #include <ctime>
-#include <map>
 
 class CUserDataManager {
 public:
-    // Creates the login's object on first use; it lives until unstance().
-    static CUserDataManager* instance(unsigned long id);
-    static void unstance(unsigned long id);
-
-    OSTREL_API static std::map<unsigned long, CUserDataManager*> s_pInstanceMap;
+    CUserDataManager() = default;
+    CUserDataManager(const CUserDataManager&) = delete;
+    CUserDataManager& operator=(const CUserDataManager&) = delete;
 
     void SetCallback(void* getCfg, void* setCfg, unsigned long user);
     void Init();

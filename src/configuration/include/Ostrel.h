@@ -16,7 +16,7 @@
 #include "security/Md5.h"
 #include "security/StringCipher.h"
 
-#include <map>
+#include <memory>
 
 class CConfigManager;
 struct SPOT_CONFIG_INFO;
@@ -27,8 +27,8 @@ public:
     COstrel();
 };
 
-OSTREL_API extern std::map<unsigned long, CConfigManager*> g_pConfigManagerMap;
-OSTREL_API CConfigManager* GetConfigManager(unsigned long loginId);
+// The login's configuration, or null. It stays whole while it is held, also when the login ends meanwhile.
+OSTREL_API std::shared_ptr<CConfigManager> GetConfigManager(unsigned long loginId);
 
 // Takes a GetConfigCallBack and a SetConfigCallBack, which get `user` back, and reads the device's identity through
 // them at once. False when the id is taken.

@@ -5,12 +5,14 @@
 #include "CAutoCapture.h"
 #include "CBackupWidget.h"
 #include "CBatchUpgradeWidget.h"
+#include "CCronvidWidget.h"
 #include "CDecCofingPanel.h"
 #include "CDesktopInfoTipWidget.h"
 #include "CDeviceConfigWidget.h"
 #include "CDeviceManagerWidget.h"
 #include "CEMapWidget.h"
 #include "CFuncWidgetManager.h"
+#include "CGlobalLogic.h"
 #include "CLogInfoWidget.h"
 #include "CMyCloudWidget.h"
 #include "CPlaybackWidget.h"
@@ -19,6 +21,8 @@
 #include "CSystemConfigWidget.h"
 #include "CTourConfigWidget.h"
 #include "CUserManageWidget.h"
+#include "MapAlarms.h"
+#include "SnapshotReview.h"
 
 #include "ConfigPages.h"
 #include <QCoreApplication>
@@ -54,19 +58,30 @@ QWidget* createClientSettings(CFuncWidgetManager& pages)
     return page;
 }
 
+// Snapshots taken by hand on any page are shown for saving as they come.
+void reviewSnapshots(QObject& owner)
+{
+    auto* snapshots = new SnapshotReview(&owner);
+    QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::capturePicture, snapshots,
+                     &SnapshotReview::onPictureCaptured);
+}
+
 } // namespace
 
 void registerPages(CFuncWidgetManager& pages)
 {
+    reviewSnapshots(pages);
     registerLivePages(pages);
     pages.registerPage(FW_PLAYBACK, [] { return new CPlaybackWidget(nullptr, kPlaybackBaseWindow); });
     pages.registerPage(FW_BACKUP, create<CBackupWidget>);
+    pages.registerPage(FW_CRONVID, create<CCronvidWidget>);
     pages.registerPage(FW_TV_WALL, create<CDecCofingPanel>);
     pages.registerPage(FW_TOUR_CONFIG, create<CTourConfigWidget>);
     pages.registerPage(FW_DEVICE_MANAGER, [&pages] { return new CDeviceManagerWidget(*pages.getSearchThread()); });
     pages.registerPage(FW_DEVICE_CONFIG, [] { return new CDeviceConfigWidget(allConfigPages()); });
     pages.registerPage(FW_BATCH_UPGRADE, create<CBatchUpgradeWidget>);
-    pages.registerPage(FW_EMAP, create<CEMapWidget>);
+    const auto* mapAlarms = new MapAlarms(&pages); // the map shows the alarms that began before it was opened
+    pages.registerPage(FW_EMAP, [mapAlarms] { return new CEMapWidget(*mapAlarms); });
     pages.registerPage(FW_MY_CLOUD, create<CMyCloudWidget>);
     pages.registerPage(FW_DESKTOP_ALARM_TIP, create<CDesktopInfoTipWidget>);
     pages.registerPage(FW_ALARM_INFO, create<CAlarmInfoWidget>);

@@ -246,15 +246,6 @@ public:
     int startDeviceUpgrade(long deviceId, const char* firmware, int length, int mode);
     int startDeviceBatchUpgrade(const char* firmwarePath, int pathLength, const long* deviceIds, int count);
 
-    // Requests that the library has no call for. They do nothing, and 0 is no success.
-
-    int removeGroup(const QString& /*name*/) { return 0; }
-    int removeDevice(const QString& /*name*/) { return 0; }
-    int getOemDeviceStatusInfo(long /*deviceId*/) { return 0; }
-    int getDeviceConfigByFunction(long, int, int, char*, int, int, char*) { return 0; }
-    int setDeviceConfigByFunction(long, int, int, char*, int, int, char*) { return 0; }
-    void updateDviceLogInfo(long, char*) {}
-
 public slots:
     // The block comes back in updateChannelNames and updateDecoderStatus, at once when the request is refused.
     void onGetChannelName(long deviceId, char* block);
@@ -346,36 +337,6 @@ signals:
                                            int current);
     void updateDeviceUpgradeProgress(long deviceId, long length, int channel, int percent, int step, int error);
     void updateDeviceBatchUpgradeProgress(long deviceId, long length, int channel, int percent, int step, int error);
-
-    // No message leads to these yet.
-    void updateOemDeviceStatusInfo(long deviceId);
-    void playbackStateChanged();
-    void playSound(const QString& file);
-    void maximazeWindow(int window);
-    void emitChangedNextFramedStyle(bool);
-    void emitChangedPreFramedStyle(bool);
-    void emitChangedFastedStyle(bool);
-    void emitChangedSlowedStyle(bool);
-    void alarmMessage(long, int, int, bool, const QDateTime&);
-    void showPlatePicture(long, int, int, const QString&, char*, const QString&);
-    void updateGetDeviceConfigByFunction_LPRLightControl(long, int, int, int);
-    void updateSetDeviceConfigByFunction_LPRLightControl(long, int, int, int);
-    void updateGetDeviceConfigByFunction_LPRLedSetConfig(long, int, int, int);
-    void updateSetDeviceConfigByFunction_LPRLedSetConfig(long, int, int, int);
-    void updateGetDeviceConfigByFunction_LPRRecognizeMode(long, int, int, int);
-    void updateSetDeviceConfigByFunction_LPRRecognizeMode(long, int, int, int);
-    void updateGetDeviceConfigByFunction_LPRBlackWhiteListMode(long, int, int, int);
-    void updateSetDeviceConfigByFunction_LPRBlackWhiteListMode(long, int, int, int);
-    void updateGetDeviceConfigByFunction_LPRAutoControlGateConfig(long, int, int, int);
-    void updateSetDeviceConfigByFunction_LPRAutoControlGateConfig(long, int, int, int);
-    void updateGetDeviceConfigByFunction_LPREntryExitSetConfig(long, int, int, int);
-    void updateSetDeviceConfigByFunction_LPREntryExitSetConfig(long, int, int, int);
-    void updateGetDeviceConfigByFunction_LPRLedShowConfig(long, int, int, int);
-    void updateSetDeviceConfigByFunction_LPRLedShowConfig(long, int, int, int);
-    void updateSetDeviceConfigByFunction_LPROpenGateConfig(long, int, int, int);
-    void updateGetDeviceConfigByFunction_LPRAreaSetConfig(long, int, int, int);
-    void updateSetDeviceConfigByFunction_LPRAreaSetConfig(long, int, int, int);
-    void updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(long, int, int, int);
 
 private:
     CGlobalLogic();

@@ -1,18 +1,15 @@
 #include "CFuncWidgetManager.h"
 
 #include "CAppVersionInfo.h"
-#include "CCaptureDialog.h"
 #include "CGlobalData.h"
 #include "CGlobalLogic.h"
 #include "CSearchDeviceThread.h"
 #include "CStyleManager.h"
 #include "CTalvoMainWidget.h"
-#include "FancyMessageBox.h"
 #include "FunctionPages.h"
 #include "ResumePreview.h"
 #include "UserSettings.h"
 
-#include <QFile>
 #include <QMenu>
 
 CFuncWidgetManager* CFuncWidgetManager::s_this = nullptr;
@@ -31,10 +28,8 @@ void CFuncWidgetManager::Uninstance()
 }
 
 CFuncWidgetManager::CFuncWidgetManager()
-    : m_captureDialog(std::make_unique<CCaptureDialog>())
 {
     createTrayIcon();
-    connect(CGlobalLogic::Instance(), &CGlobalLogic::capturePicture, this, &CFuncWidgetManager::onPictureCaptured);
 }
 
 CFuncWidgetManager::~CFuncWidgetManager()
@@ -62,26 +57,6 @@ void CFuncWidgetManager::createTrayIcon()
 void CFuncWidgetManager::onSetActionText(const QString& text)
 {
     m_alarmTipAction->setText(text);
-}
-
-void CFuncWidgetManager::onPictureCaptured(long deviceId, int channel, int result, const QString& path)
-{
-    m_snapshots.push_back({deviceId, channel, result, path});
-    if (m_snapshots.size() > 1)
-        return; // reported from within the open dialog's event loop: it waits its turn
-
-    for (; !m_snapshots.empty(); m_snapshots.pop_front())
-        review(m_snapshots.front());
-}
-
-void CFuncWidgetManager::review(const Snapshot& snapshot)
-{
-    if (m_captureDialog->setImage(snapshot.deviceId, snapshot.channel, snapshot.result, snapshot.path) < 0)
-        FancyMessageBox::showMessage(tr("load picture failed"));
-    else if (m_captureDialog->exec() == QDialog::Accepted)
-        return;
-    if (!snapshot.path.isEmpty())
-        QFile::remove(snapshot.path);
 }
 
 void CFuncWidgetManager::registerPage(FunctionWidget id, PageFactory factory)

@@ -7,19 +7,17 @@
 #include <QSystemTrayIcon>
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 
-class CCaptureDialog;
 class CSearchDeviceThread;
 class CTalvoMainWidget;
 class QAction;
 class QMenu;
 
 // Creates each function page on its first request and hands the same one out from then on. It also keeps what the
-// pages share: which live pages are in use, the tray icon, the snapshot dialog and the LAN search thread.
+// pages share: which live pages are in use, the tray icon and the LAN search thread.
 class CFuncWidgetManager : public QObject {
     Q_OBJECT
 
@@ -57,8 +55,6 @@ public:
     int closeAllSubTalvoMainWidget();
 
 public slots:
-    // Shows a snapshot taken by hand; its file is kept only when the operator saves it.
-    void onPictureCaptured(long deviceId, int channel, int result, const QString& path);
     void onSetActionText(const QString& text);
 
 signals:
@@ -76,18 +72,10 @@ private:
         QPointer<QWidget> widget; // belongs to the main window once that has shown it
     };
 
-    struct Snapshot {
-        long deviceId;
-        int channel;
-        int result;
-        QString path;
-    };
-
     CFuncWidgetManager();
     ~CFuncWidgetManager() override;
 
     void createTrayIcon();
-    void review(const Snapshot& snapshot);
 
     static CFuncWidgetManager* s_this;
 
@@ -95,8 +83,6 @@ private:
     PaneCounter m_paneCounter;
     std::array<bool, kLivePageCount> m_livePageInUse{};
     QList<QPointer<CTalvoMainWidget>> m_detachedWindows;
-    std::unique_ptr<CCaptureDialog> m_captureDialog;
-    std::deque<Snapshot> m_snapshots; // the first is in the dialog
     std::unique_ptr<QMenu> m_trayMenu;
     QAction* m_alarmTipAction = nullptr;
     CSearchDeviceThread* m_searchThread = nullptr;

@@ -214,6 +214,9 @@ void CTalvoMainWidget::closeEvent(QCloseEvent* event)
 
     CFuncWidgetManager* pages = CFuncWidgetManager::Instance();
     pages->noteLiveLayout();
+    // After a No the counter stays: without a tray there would be no way to bring it back.
+    if (answer == StayOpen)
+        return;
     if (QWidget* alarmCounter = pages->getFuncWidget(FW_DESKTOP_ALARM_TIP))
         alarmCounter->close();
 }

@@ -8,10 +8,8 @@
 #include "CTalvoMainWidget.h"
 #include "FunctionPages.h"
 #include "Interaction.h"
-#include "Paths.h"
 #include "Waiting.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -121,38 +119,21 @@ TEST_F(MainWindowTest, AClosedLivePageComesBackAndCountsAsInUseAgain)
     EXPECT_EQ(CGlobalData::Instance()->GetRealWidgetPlayWndCount(0), 9);
 }
 
-TEST_F(MainWindowTest, ClosesOnlyAfterAYes)
+TEST_F(MainWindowTest, ClosesOnlyAfterAYesAndTakesTheAlarmCounterWithIt)
 {
+    pages->registerPage(FW_DESKTOP_ALARM_TIP, [] { return new QWidget; });
     openWindow();
+    QWidget* counter = pages->getFuncWidget(FW_DESKTOP_ALARM_TIP);
+    counter->show();
     {
         const Answering no("No");
         EXPECT_FALSE(window->close());
         EXPECT_THAT(no.questions(), ElementsAre("Do you want to close Talvo?"));
     }
+    EXPECT_TRUE(counter->isVisible());
     const Answering yes("Yes");
     EXPECT_TRUE(window->close());
-}
-
-TEST_F(MainWindowTest, ASnapshotWaitsItsTurnAndIsKeptOnlyWhenSaved)
-{
-    const QString first = Paths::inHome("first.bmp");
-    const QString second = Paths::inHome("second.bmp");
-    QImage picture(32, 24, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    ASSERT_TRUE(picture.save(first) && picture.save(second));
-
-    bool reportedSecond = false;
-    const Answering operatorSavesTheSecond([&](QWidget& dialog) {
-        if (std::exchange(reportedSecond, true))
-            return static_cast<QDialog&>(dialog).accept();
-        emit logic->capturePicture(1, 0, 1, second);
-        EXPECT_TRUE(QFile::exists(first) && QFile::exists(second));
-    });
-    emit logic->capturePicture(1, 0, 1, first);
-
-    EXPECT_EQ(operatorSavesTheSecond.dialogCount(), 2);
-    EXPECT_FALSE(QFile::exists(first));
-    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_FALSE(counter->isVisible());
 }
 
 TEST_F(MainWindowTest, TheAlarmCounterFitsItsNumberAndTheTrayBringsItBack)

@@ -68,6 +68,40 @@ TEST(PtzPanel, AHeldMovementStopsOnceWhenItsReleaseCannotArrive)
     }
 }
 
+// The library's numbers are written out: they are what the devices were made to understand.
+TEST(PtzPanel, EachCodeBecomesItsLibraryCommand)
+{
+    const struct {
+        int code, parameter;
+        std::optional<std::pair<int, int>> sent;
+    } cases[] = {
+        {PtzCode::Up, 1, {{0, 0}}},
+        {PtzCode::Up, 0, {{0, 1}}},
+        {PtzCode::ZoomAdd, 1, {{9, 0}}},
+        {PtzCode::IrisReduce, 0, {{13, 1}}},
+        {PtzCode::GotoPreset, 255, {{19, 255}}},
+        {PtzCode::AddPreset, 3, {{17, 3}}},
+        {PtzCode::DeletePreset, 3, {{18, 3}}},
+        {PtzCode::StartCruise, 2, {{28, 2}}},
+        {PtzCode::StopCruise, 2, {{29, 2}}},
+        {PtzCode::AddCruisePoint, 7, {{26, 7}}},
+        {PtzCode::RemoveCruisePoint, 7, {{27, 7}}},
+        {PtzCode::ClearCruise, 7, {{30, 7}}},
+        {PtzCode::Scan, 1, {{24, 1}}},
+        {PtzCode::Scan, 0, {{25, 0}}},
+        {PtzCode::Speed, 7, std::nullopt},
+        {22, 1, std::nullopt},
+        {-1, 1, std::nullopt},
+    };
+    for (const auto& expected : cases) {
+        const auto request = PtzCode::request(expected.code, expected.parameter);
+        ASSERT_EQ(request.has_value(), expected.sent.has_value()) << expected.code;
+        if (request) {
+            EXPECT_EQ(std::pair(request->command, request->argument), *expected.sent) << expected.code;
+        }
+    }
+}
+
 TEST(PtzPanel, RowsSendTheirOwnNumber)
 {
     CPtzCtrlPanel panel(nullptr);

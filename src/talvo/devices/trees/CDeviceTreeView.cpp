@@ -37,15 +37,19 @@ void CDeviceTreeView::getCurrentIndexData(const QModelIndex& index)
 
 void CDeviceTreeView::startDrag()
 {
-    if (m_dragDevice > 0 && (m_type == DTT_LIVE || m_type == DTT_CRONVID))
-        emit dragStart(m_dragDevice, m_dragChannel, m_type);
+    if (m_dragDevice <= 0 || (m_type != DTT_LIVE && m_type != DTT_CRONVID))
+        return;
+    emit dragStart(m_dragDevice, m_dragChannel, m_type);
+    // The drag took the release with it: without this the view would still be selecting, and its next press would
+    // not make the pressed row current.
+    setState(NoState);
 }
 
 void CDeviceTreeView::notePress(const QMouseEvent& event)
 {
     if (event.button() == Qt::LeftButton)
         m_dragOrigin = event.pos();
-    getCurrentIndexData(currentIndex());
+    getCurrentIndexData(indexAt(event.pos()));
 }
 
 void CDeviceTreeView::mouseReleaseEvent(QMouseEvent* event)

@@ -2,12 +2,5 @@
 
 #include "ConfigPageRegistry.h"
 
-// Each topic's folder defines one of these.
-void registerAlarmPages(ConfigPageRegistry& pages);
-void registerCameraPages(ConfigPageRegistry& pages);
-void registerEncodePages(ConfigPageRegistry& pages);
-void registerOverlayPages(ConfigPageRegistry& pages);
-void registerStoragePages(ConfigPageRegistry& pages);
-
-// The pages of all topics, for CDeviceConfigWidget.
+// The whole page table, for CDeviceConfigWidget: the rows of every topic's folder.
 ConfigPageRegistry allConfigPages();

@@ -23,27 +23,6 @@ constexpr int kTreeWidth = 200;
 constexpr int kMostLargePanes = 4;
 constexpr int kFewestSmallPanes = 9;
 
-// The panel's codes that carry a number, with the library's command for each.
-constexpr std::pair<int, int> kNumberedPtzCommands[] = {
-    {PtzCode::GotoPreset, Ptz::GotoPreset},
-    {PtzCode::AddPreset, Ptz::SetPreset},
-    {PtzCode::DeletePreset, Ptz::DeletePreset},
-    {PtzCode::StartCruise, Ptz::StartCruise},
-    {PtzCode::StopCruise, Ptz::StopCruise},
-    {PtzCode::AddCruisePoint, Ptz::AddCruisePoint},
-    {PtzCode::RemoveCruisePoint, Ptz::RemoveCruisePoint},
-    {PtzCode::ClearCruise, Ptz::ClearCruise},
-};
-
-int libraryCommandOf(int code)
-{
-    for (const auto& [panelCode, command] : kNumberedPtzCommands) {
-        if (panelCode == code)
-            return command;
-    }
-    return -1;
-}
-
 CGlobalLogic* logic()
 {
     return CGlobalLogic::Instance();
@@ -170,16 +149,8 @@ void CRealPlayWidget::onPlayView(int viewId)
 
 int CRealPlayWidget::onPTZControl(int code, int value)
 {
-    const auto send = [this](int command, int argument) {
-        return logic()->ptzControl(m_activeWindow, command, m_ptzSpeed, argument);
-    };
-    // The panel and the library number the held commands alike, but the library starts them with 0.
-    if (code >= PtzCode::Up && code <= PtzCode::IrisReduce)
-        return send(code, value == 0 ? 1 : 0);
-    if (code == PtzCode::Scan)
-        return send(value != 0 ? Ptz::StartScan : Ptz::StopScan, value);
-    if (const int command = libraryCommandOf(code); command >= 0)
-        return send(command, value);
+    if (const auto request = PtzCode::request(code, value))
+        return logic()->ptzControl(m_activeWindow, request->command, m_ptzSpeed, request->argument);
     if (code == PtzCode::Speed)
         SetPtzSpeed(value);
     return 0;
@@ -188,9 +159,10 @@ int CRealPlayWidget::onPTZControl(int code, int value)
 void CRealPlayWidget::onCruiseControl(int op, int cruise, int preset, int stayTime)
 {
     const int window = m_activeWindow;
-    const int result = onPTZControl(op, cruise | preset << 8 | stayTime << 16);
+    const int argument = cruise | preset << 8 | stayTime << 16;
+    const int result = onPTZControl(op, argument);
     if (result > 0)
-        m_unansweredCruiseEdits.push_back({window, libraryCommandOf(op), op});
+        m_unansweredCruiseEdits.push_back({window, PtzCode::request(op, argument)->command, op});
     else
         FancyMessageBox::showMessage(CGlobalLogic::parseError(result));
 }

@@ -10,6 +10,7 @@
 #include "FancyMessageBox.h"
 #include "FixedText.h"
 #include "Form.h"
+#include "MapAlarms.h"
 #include "MyMimeData.h"
 
 #include <QDrag>
@@ -67,7 +68,7 @@ void mirror(QStandardItem& parent, const std::vector<MapNode>& nodes)
 
 } // namespace
 
-CEMapWidget::CEMapWidget(QWidget* parent)
+CEMapWidget::CEMapWidget(const MapAlarms& alarms, QWidget* parent)
     : QWidget(parent)
     , m_document(new MapDocument([] { return CGlobalLogic::Instance()->userFolder(); }, this))
     , m_model(CModelManager::Instance()->getModel(MT_EMAP))
@@ -90,12 +91,14 @@ CEMapWidget::CEMapWidget(QWidget* parent)
     connect(m_document, &MapDocument::refused, this, &CEMapWidget::onRefused);
 
     const CGlobalLogic* logic = CGlobalLogic::Instance();
-    connect(logic, &CGlobalLogic::alarmInfo, this, &CEMapWidget::onEmapAlarm);
+    connect(&alarms, &MapAlarms::alarm, this, &CEMapWidget::onEmapAlarm);
     connect(logic, &CGlobalLogic::updateDeviceInfo, this, &CEMapWidget::onUpdateDeviceInfo);
     connect(logic, &CGlobalLogic::deviceRemoved, this,
             [this](const Halden_DeviceInfo& device) { m_document->removeDevice(device.deviceId); });
 
     initMap();
+    for (const Halden_LogInfo& alarm : alarms.running())
+        onEmapAlarm(alarm);
 }
 
 void CEMapWidget::createLayout()

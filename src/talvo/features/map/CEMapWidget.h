@@ -8,6 +8,7 @@
 
 class CDeviceTreeView;
 class CEMapView;
+class MapAlarms;
 class QStandardItemModel;
 
 // The electronic map page: the tree of the user's maps and the tree of all channels, beside the map view.
@@ -22,7 +23,8 @@ public:
         ROLE_EMAP_Y = Qt::UserRole + 43,
     };
 
-    explicit CEMapWidget(QWidget* parent = nullptr);
+    // Shows the alarms that are running, and follows them.
+    explicit CEMapWidget(const MapAlarms& alarms, QWidget* parent = nullptr);
 
 public slots:
     // An empty parent makes a top-level map.

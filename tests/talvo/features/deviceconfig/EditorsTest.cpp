@@ -389,10 +389,10 @@ TEST_F(EntryChooserTest, AsksWhatToDoWithEditsOnlyWhenThereAreSome)
 }
 
 // The chooser on a page, over the alarm centres of a simulated camera.
-class AlarmCenterPage : public ConfigPage<tagHalden_NetAlarmCenterConfig> {
+class AlarmCenterPage : public ConfigPage<DCC_NET_ALARM_CENTER> {
 public:
     AlarmCenterPage()
-        : ConfigPage("AlarmCenterPage", DCC_NET_ALARM_CENTER, nullptr)
+        : ConfigPage("AlarmCenterPage", nullptr)
         , m_chooser(new EntryChooser("comboBoxProtoType", bindings(), EntryChooser::KeepEdits))
     {
         QLineEdit* server = form::lineEdit("lineEditServerName");

@@ -26,7 +26,7 @@ protected:
     // Does something that asks for bit rates, and waits for as many answers.
     void withAnswers(int count, const std::function<void()>& action)
     {
-        const QSignalSpy answers(frame.get(), &CDeviceConfigWidget::updateEncodeBitRateValue);
+        const QSignalSpy answers(&frame->link(), &ConfigLink::bitRatesAnswered);
         action();
         ASSERT_TRUE(waitUntil([&] { return answers.size() >= count; }));
     }
@@ -87,11 +87,11 @@ TEST_F(EncodeTest, BitRateListsShowTheStoredRateUntilTheStreamChanges)
 
     withAnswers(1, [this] { choose("comboBoxFPSMain", "5"); });
     auto& encode = static_cast<CEncodeMediaConfig&>(page());
-    encode.onUpdateEncodeBitRateValue(ENCODE_MAIN, {2048, 2560, 0, 4096, 0, 0}, 3000);
+    encode.onBitRates({ENCODE_MAIN, {2048, 2560, 0, 4096, 0, 0}, 3000, false});
     EXPECT_THAT(items("comboBoxBitRateMain"), ElementsAre("2048", "2560"));
     EXPECT_EQ(list("comboBoxBitRateMain")->currentText(), "2560");
 
-    encode.onUpdateEncodeBitRateValue(ENCODE_MAIN, {0, 0, 0, 0, 0, 0}, 0);
+    encode.onBitRates({ENCODE_MAIN, {0, 0, 0, 0, 0, 0}, 0, false});
     apply();
     EXPECT_GT(settingsOf(camera, 0).MainFormat[0].Video.BitRate, 0);
 }
@@ -100,9 +100,12 @@ TEST_F(EncodeTest, TheExtraStreamFollowsTheMainOne)
 {
     openEncode(camera, 0);
     withAnswers(2, [this] { choose("comboBoxCompressionMain", "H.265"); });
-    const QSignalSpy requests(static_cast<CEncodeMediaConfig*>(&page()), &CEncodeMediaConfig::getCodeStearmValue);
+    int requests = 0;
+    const QObject receiver;
+    QObject::connect(&frame->link(), &ConfigLink::bitRatesRequested, &receiver,
+                     [&](int, bool afterFrameRate) { requests += afterFrameRate ? 0 : 1; });
     withAnswers(2, [this] { choose("comboBoxResolutionMain", "CIF"); });
-    EXPECT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests, 2);
     EXPECT_THAT(items("comboBoxResolutionExtra"), ElementsAre("CIF", "QCIF"));
 
     box("checkBoxSmartH264Enable")->click();

@@ -60,11 +60,10 @@ TEST_F(FrameTest, TheMenuFollowsTheTree)
 TEST_F(FrameTest, ApplyOnAnUntouchedPageSendsWhatCame)
 {
     QByteArray came;
-    QObject::connect(frame.get(), &CDeviceConfigWidget::updateConfig,
-                     [&](int command, long, int, char* data, int result) {
-                         if (result > 0 && command != DCC_SYSTEM_FUNCTION)
-                             came = QByteArray(data, configRecordSize(command));
-                     });
+    QObject::connect(&frame->link(), &ConfigLink::answered, [&](int command, long, int, char* data, int result) {
+        if (result > 0 && command != DCC_SYSTEM_FUNCTION)
+            came = QByteArray(data, configRecordSize(command));
+    });
     const std::tuple<long, int, const char*> cases[] = {{camera, 0, "Encode Config"},   {camera, 0, "Camera Param"},
                                                         {camera, 0, "Overlay"},         {camera, 0, "Abnormality"},
                                                         {recorder, -1, "Overlay"},      {recorder, -1, "Abnormality"},
@@ -84,7 +83,9 @@ TEST_F(FrameTest, ApplyOnAnUntouchedPageSendsWhatCame)
             if (command == DCC_ENCODE)
                 records::clear(reinterpret_cast<ENCODE_CONFIG_INFO*>(sent.data())->streamIsH265);
         });
-        EXPECT_TRUE(apply().endsWith(" Success"));
+        const QString notice = apply();
+        EXPECT_TRUE(notice.endsWith(" Success"));
+        EXPECT_FALSE(notice.startsWith(' ')) << "a page without a name: " << notice.toStdString();
         EXPECT_TRUE(sent == came);
         clickButton(*frame, "Cancel");
     }
@@ -123,10 +124,12 @@ TEST_F(FrameTest, ALateAnswerDoesNotReachTheRecord)
     select(camera, 0);
     ASSERT_TRUE(waitUntil([&] { return recorderAnswered; }));
 
-    QSignalSpy pictures(frame.get(), &CDeviceConfigWidget::updateCapturePic);
+    QStringList pictures;
+    const QObject receiver;
+    frame->link().capture(&receiver, [&](const QString& path) { pictures << path; });
     frame->onCapturePictureByDeviceConfig(recorder, 0, -1, "other.jpg");
     frame->onCapturePictureByDeviceConfig(camera, 1, -1, "other.jpg");
-    EXPECT_TRUE(pictures.isEmpty());
+    EXPECT_FALSE(pictures.contains("other.jpg"));
 
     apply();
     EXPECT_STREQ(read<OUTPUT_MODE_CONFIG_INFO>(camera, 0, DCC_OUTPUT_MODE)->channelNames.names[0], "Mine");
@@ -146,7 +149,7 @@ TEST_F(FrameTest, ALostDeviceIsToldAndSelectedAgain)
         const QAbstractButton* encode = findButton(*frame, "Encode Config"); // hidden until the channel is up again
         return encode && encode->isEnabled();
     }));
-    EXPECT_EQ(CConfigPageBase::_commonInfo.channel, 2);
+    EXPECT_EQ(frame->link().selection().channel, 2);
 }
 
 TEST_F(FrameTest, RestoringTheWindowKeepsEdits)
@@ -180,10 +183,9 @@ TEST_F(FrameTest, AnotherAlarmInputIsReadWithoutLosingTheSelection)
 {
     select(recorder, -1);
     QList<int> channels;
-    QObject::connect(frame.get(), &CDeviceConfigWidget::updateConfig,
-                     [&](int, long, int channel) { channels << channel; });
+    QObject::connect(&frame->link(), &ConfigLink::answered, [&](int, long, int channel) { channels << channel; });
     std::vector<char> record(sizeof(ALARM_IN_CONFIG_INFO));
-    frame->onGetDeviceConfigByID(recorder, 1, DCC_ALARM_IN, record.data(), sizeof(ALARM_IN_CONFIG_INFO));
+    frame->link().readChannel(1, DCC_ALARM_IN, record.data(), sizeof(ALARM_IN_CONFIG_INFO));
     ASSERT_TRUE(waitUntil([&] { return channels.contains(1); }));
     EXPECT_GT(reinterpret_cast<ALARM_IN_CONFIG_INFO*>(record.data())->alarmInCount, 0);
 
@@ -196,38 +198,46 @@ TEST_F(FrameTest, EachAnswerTakesItsOwnRoad)
 {
     select(recorder, 1);
     std::map<QByteArray, std::unique_ptr<QSignalSpy>> spies;
-    const QMetaObject* meta = frame->metaObject();
+    const QMetaObject* meta = &ConfigLink::staticMetaObject;
     for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
         if (const QMetaMethod method = meta->method(index); method.methodType() == QMetaMethod::Signal)
-            spies[method.name()] = std::make_unique<QSignalSpy>(frame.get(), method);
+            spies[method.name()] = std::make_unique<QSignalSpy>(&frame->link(), method);
     }
-    const auto emitted = [&spies] {
+    QStringList imports;
+    const QObject receiver;
+    frame->link().whenSaved<DCC_CONFIG_EXPORT_IMPORT>(&receiver,
+                                                      [&](int result) { imports << QString::number(result); });
+    const auto emitted = [&spies, &imports] {
         QByteArrayList names;
         for (const auto& [name, spy] : spies) {
             if (!spy->isEmpty())
                 names << name;
             spy->clear();
         }
+        if (!imports.isEmpty())
+            names << "import " + imports.join(' ').toLatin1();
+        imports.clear();
         return names.join(' ').toStdString();
     };
 
+    // Those that go to whoever asked reach nobody here, since nobody did.
     const struct {
         int command, channel, lengthError, result;
         const char* road;
     } reads[] = {
-        {DCC_PTZ, 1, 0, 1, "updateConfig"},
+        {DCC_PTZ, 1, 0, 1, "answered"},
         {DCC_PTZ, 2, 0, 1, ""},
         {DCC_PTZ, 1, -1, 1, ""},
-        {DCC_PTZ, 1, 0, -1, "notifyUpdateConfigResult updateConfig"},
-        {DCC_CHANNEL_MODE, 1, -8, 1, "updateConfig"},
-        {DCC_ALARM_IN, 3, 0, -1, "updateConfig"},
-        {DCC_ALARM_IN, 3, 0, -2, "notifyUpdateConfigResult updateConfig"},
-        {DCC_NET_DDNS_STATUS, 1, 0, 0, "updateDDNSStatus"},
-        {DCC_NET_WIFI_SEARCH, 1, 0, 1, "getSeviceWifiDevices"},
-        {DCC_USER_INFO, 1, 0, 1, "updateUserManagerInfo"},
-        {DCC_REMOTE_CHANNEL, 6, 0, 1, "updateDigRemoteChannelConfig"},
-        {DCC_REMOTE_DEVICE_SEARCH, -1, -8, 1, "updateDigRemoteChannelSearchDevice"},
-        {DCC_CONFIG_EXPORT_IMPORT, 1, 0, 1, "updateConfig updateDeviceExportConfig"},
+        {DCC_PTZ, 1, 0, -1, "answered readFailed"},
+        {DCC_CHANNEL_MODE, 1, -8, 1, "answered"},
+        {DCC_ALARM_IN, 3, 0, -1, "answered"},
+        {DCC_ALARM_IN, 3, 0, -2, "answered readFailed"},
+        {DCC_NET_DDNS_STATUS, 1, 0, 0, ""},
+        {DCC_NET_WIFI_SEARCH, 1, 0, 1, ""},
+        {DCC_USER_INFO, 1, 0, 1, ""},
+        {DCC_REMOTE_CHANNEL, 6, 0, 1, ""},
+        {DCC_REMOTE_DEVICE_SEARCH, -1, -8, 1, ""},
+        {DCC_CONFIG_EXPORT_IMPORT, 1, 0, 1, "answered"},
     };
     for (const auto& c : reads) {
         const QByteArray data(configRecordSize(c.command), '\0');
@@ -236,14 +246,14 @@ TEST_F(FrameTest, EachAnswerTakesItsOwnRoad)
     }
 
     const std::tuple<int, int, const char*> saves[] = {
-        {DCC_PTZ, -4, "notifySaveConfigResult"},
-        {DCC_NET_EMAIL_TEST, 1, "updateNetEmailTestResult"},
-        {DCC_NET_DDNS_APPLY, -100, "updateDDNSStatus"},
-        {DCC_NET_PMS_CLEAR_PHONE, 1, "updateNetPMSClearPhoneInfoNum"},
-        {DCC_GROUP_DELETE, 1, "notifySaveConfigResult updateUserManagerResult"},
-        {DCC_REMOTE_DEVICE_NET, 1, "updateDigitalChannelModifyDeviceIP"},
-        {DCC_CONFIG_EXPORT_IMPORT, 1, "notifySaveConfigResult updateDeviceImportConfigResult"},
-        {DCC_CONFIG_EXPORT_IMPORT, -100, "updateDeviceImportConfigResult"},
+        {DCC_PTZ, -4, "saved"},
+        {DCC_NET_EMAIL_TEST, 1, ""},
+        {DCC_NET_DDNS_APPLY, -100, ""},
+        {DCC_NET_PMS_CLEAR_PHONE, 1, ""},
+        {DCC_GROUP_DELETE, 1, ""},
+        {DCC_REMOTE_DEVICE_NET, 1, ""},
+        {DCC_CONFIG_EXPORT_IMPORT, 1, "saved import 1"},
+        {DCC_CONFIG_EXPORT_IMPORT, -100, "import -100"},
         {DCC_OUTPUT_MODE, -40, ""},
     };
     for (const auto& [command, result, road] : saves) {
@@ -251,6 +261,48 @@ TEST_F(FrameTest, EachAnswerTakesItsOwnRoad)
         EXPECT_EQ(emitted(), road) << "save " << command;
     }
     EXPECT_THAT(takeNotices(), ElementsAre("channel name is too long"));
+}
+
+TEST_F(FrameTest, SideRoadsAnswerWhoeverAsked)
+{
+    select(recorder, -1);
+    const QObject receiver;
+    ConfigLink& link = frame->link();
+    QStringList answers;
+    link.request<DCC_USER_INFO>(&receiver, [&](const ConfigLink::Answer<DCC_USER_INFO>& answer) {
+        answers << QString("users %1 %2").arg(answer.result).arg(answer.record && answer.record->RightCount > 0);
+    });
+    link.request<DCC_REMOTE_DEVICE_SEARCH>(
+        &receiver, [&](const auto& answer) { answers << QString("search %1").arg(answer.succeeded()); });
+    link.request<DCC_NET_DDNS_STATUS>(
+        &receiver, [&](const auto& answer) { answers << QString("ddns %1").arg(answer.succeeded()); });
+    link.scanWifi(&receiver, [&](const auto& answer) { answers << QString("wifi %1").arg(answer.succeeded()); });
+    tagHalden_NetEmailConfig mail{}; // with no server to send through
+    link.send<DCC_NET_EMAIL_TEST>(mail, &receiver, [&](int result) { answers << QString("mail %1").arg(result > 0); });
+    records::setText(mail.serverName, "smtp.example.org");
+    mail.port = 25;
+    records::setText(mail.recipient, "guard@example.org");
+    link.send<DCC_NET_EMAIL_TEST>(mail, &receiver, [&](int result) { answers << QString("mail %1").arg(result > 0); });
+    ASSERT_TRUE(waitUntil([&] { return answers.size() == 6; }));
+    answers.sort();
+    EXPECT_THAT(answers, ElementsAre("ddns 1", "mail 0", "mail 1", "search 1", "users 1 1", "wifi 1"));
+    EXPECT_THAT(takeNotices(), testing::IsEmpty());
+}
+
+TEST_F(FrameTest, ALateSideRoadAnswerReachesNobody)
+{
+    select(recorder, -1);
+    changeRecorder("delay_ms = 100\n");
+    bool answered = false;
+    const QObject receiver;
+    bool recorderAnswered = false;
+    QObject::connect(&logic(), &CGlobalLogic::deviceConfigUpdated, frame.get(), [&](long device, int, int command) {
+        recorderAnswered |= device == recorder && command == DCC_USER_INFO;
+    });
+    frame->link().request<DCC_USER_INFO>(&receiver, [&](const auto&) { answered = true; });
+    select(camera, 0);
+    ASSERT_TRUE(waitUntil([&] { return recorderAnswered; }));
+    EXPECT_FALSE(answered);
 }
 
 } // namespace

@@ -2,17 +2,16 @@
 #include "CMyIpAddrEdit.h"
 #include "ConfigPage.h"
 #include "ConfigPageTest.h"
-#include "ConfigTabs.h"
 #include "Form.h"
 
 #include <QTabWidget>
 
 namespace {
 
-class AddressPage : public ConfigPage<NET_CONFIG_INFO> {
+class AddressPage : public ConfigPage<DCC_NET_COMMON> {
 public:
     AddressPage()
-        : ConfigPage("AddressPage", DCC_NET_COMMON, nullptr)
+        : ConfigPage("AddressPage", nullptr)
     {
         auto* dns = new CMyIpAddrEdit;
         setForm(form::column({dns}));
@@ -20,44 +19,47 @@ public:
     }
 };
 
-class FtpPage : public ConfigPage<tagHalden_NetFTPConfig> {
+class FtpPage : public ConfigPage<DCC_NET_FTP> {
 public:
     FtpPage()
-        : ConfigPage("FtpPage", DCC_NET_FTP, nullptr)
+        : ConfigPage("FtpPage", nullptr)
     {
-        QCheckBox* enable = form::checkBox("enable");
-        QCheckBox* anonymous = form::checkBox("anonymous");
-        QLineEdit* server = form::lineEdit("server");
-        QLineEdit* port = form::lineEdit("port");
-        QLineEdit* password = form::passwordEdit("password");
-        QLineEdit* length = form::lineEdit("length");
-        setForm(form::column({enable, anonymous, server, port, password, length}));
-
-        bind(enable, &Record::enable).enables({anonymous, server, port, password});
-        bind(anonymous, &Record::anonymous).disables({password});
-        bind(server, &Record::serverName);
-        bind(port, &Record::port).port();
-        bind(password, &Record::password);
-        bind(length, &Record::maxFileLength).range(10, 300).atMost(200, "Too long");
+        auto& form = fields();
+        auto& server = form.text("Server", &Record::serverName, "server");
+        auto& port = form.number("Port", &Record::port, "port").port();
+        auto& password = form.password("Password", &Record::password, "password");
+        auto& length = form.number("Length", &Record::maxFileLength, "length").range(10, 300).atMost(200, "Too long");
+        auto& anonymous = form.check("Anonymous", &Record::anonymous, "anonymous").disables({password});
+        auto& enable = form.check("Enable", &Record::enable, "enable").enables({anonymous, server, port, password});
+        setForm(form::rows({{enable},
+                            {anonymous},
+                            {server.label(), server},
+                            {port.label(), port},
+                            {password.label(), password},
+                            {length.label(), length}}));
     }
 };
 
-struct NetworkTabs : ConfigTabs {
-    NetworkTabs()
-        : ConfigTabs("NetworkTabs")
-    {
-        addTab<AddressPage>("TCP/IP");
-        addTab<AddressPage>("Recorders only", &SDK_SystemFunction::DigitEncode);
-        addTab<FtpPage>("FTP", &SDK_SystemFunction::NetFTP);
-    }
+// What only fits a line edit does not compile on another control.
+template <class Field, class = void>
+struct TakesPort : std::false_type {
 };
+template <class Field>
+struct TakesPort<Field, std::void_t<decltype(std::declval<Field&>().port())>> : std::true_type {
+};
+static_assert(TakesPort<Field<QLineEdit>>::value && !TakesPort<Field<QCheckBox>>::value
+              && !TakesPort<Field<QComboBox>>::value);
 
 class KitTest : public ConfigPageTest {
 protected:
     ConfigPageRegistry pages() const override
     {
         ConfigPageRegistry pages;
-        pages.add<NetworkTabs>(ConfigMenu::Network);
+        pages.addTabs(ConfigMenu::Network, "NetworkTabs");
+        pages.addTab<AddressPage>(ConfigMenu::Network, "TCP/IP");
+        pages.addTab<AddressPage>(ConfigMenu::Network, "Recorders only",
+                                  ConfigMenu::can<&SDK_SystemFunction::DigitEncode>);
+        pages.addTab<FtpPage>(ConfigMenu::Network, "FTP", ConfigMenu::can<&SDK_SystemFunction::NetFTP>);
         pages.add<FtpPage>(ConfigMenu::System);
         return pages;
     }

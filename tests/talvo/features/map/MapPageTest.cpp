@@ -1,3 +1,4 @@
+#include "CDeviceTreeView.h"
 #include "CEMapView.h"
 #include "CEMapWidget.h"
 #include "CMapLabelItem.h"
@@ -7,9 +8,12 @@
 #include "FixedText.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
+#include "MapAlarms.h"
 #include "MyMimeData.h"
 
+#include <QDrag>
 #include <QStandardItemModel>
+#include <QTabWidget>
 
 using testing::ElementsAre;
 
@@ -20,6 +24,7 @@ struct MapPageTest : LoggedIn {
     void SetUp() override
     {
         LoggedIn::SetUp();
+        alarms = std::make_unique<MapAlarms>();
         CStyleManager::loadStyles();
         tree = CModelManager::Instance()->getModel(MT_EMAP);
         logic->updateDeviceList();
@@ -39,6 +44,7 @@ struct MapPageTest : LoggedIn {
     void TearDown() override
     {
         page.reset();
+        alarms.reset();
         LoggedIn::TearDown();
         CModelManager::Uninstance();
     }
@@ -46,7 +52,7 @@ struct MapPageTest : LoggedIn {
     void openPage()
     {
         page.reset();
-        page = std::make_unique<CEMapWidget>();
+        page = std::make_unique<CEMapWidget>(*alarms);
         page->resize(1000, 700);
         page->show();
         view = child<CEMapView>(*page);
@@ -72,16 +78,19 @@ struct MapPageTest : LoggedIn {
         return view->shownScene()->item(key(channel));
     }
 
-    void alarm(int channel, int kind, bool starts) const
+    Halden_LogInfo alarmRecord(int channel, int kind, bool starts) const
     {
         Halden_LogInfo record;
         record.deviceId = device;
         record.channel = channel;
         record.subType = kind;
         record.status = starts ? 0 : 1;
-        page->onEmapAlarm(record);
+        return record;
     }
 
+    void alarm(int channel, int kind, bool starts) const { page->onEmapAlarm(alarmRecord(channel, kind, starts)); }
+
+    std::unique_ptr<MapAlarms> alarms;
     QStandardItemModel* tree = nullptr;
     long device = 0;
     std::unique_ptr<CEMapWidget> page;
@@ -146,6 +155,58 @@ TEST_F(MapPageTest, AnAlarmBringsUpItsMapAndFlashesUntilItsLastKindEnds)
     view->setEditble(false);
     alarm(1, 2, true);
     EXPECT_EQ(view->shownScene()->id(), "3");
+}
+
+// The map page is built when it is first opened; what began before is on show then, and what ended is not.
+TEST_F(MapPageTest, AlarmsThatStartedBeforeThePageWasOpenedFlashWhenItIs)
+{
+    place("2", 0);
+    place("3", 1);
+    place("3", 2);
+    page.reset();
+
+    for (const auto& [channel, kind, starts] :
+         {std::tuple{1, 2, true}, {0, 2, true}, {0, 2, false}, {2, 0, true}, {2, 1, true}, {2, 0, false}})
+        emit logic->alarmInfo(alarmRecord(channel, kind, starts));
+    openPage();
+    EXPECT_EQ(view->shownScene()->id(), "3");
+    EXPECT_TRUE(view->shownScene()->item(key(1))->isFlashing());
+    EXPECT_TRUE(view->shownScene()->item(key(2))->isFlashing());
+    view->setMapScene("2");
+    EXPECT_FALSE(view->shownScene()->item(key(0))->isFlashing());
+
+    emit logic->alarmInfo(alarmRecord(2, 1, false));
+    view->setMapScene("3");
+    EXPECT_FALSE(view->shownScene()->item(key(2))->isFlashing()) << "the open page follows the alarms too";
+}
+
+// The operator drags one channel and then another; each drag carries the channel it was started on.
+TEST_F(MapPageTest, ADragCarriesTheChannelUnderThePress)
+{
+    auto* tabs = child<QTabWidget>(*page, "tabWidget");
+    tabs->setCurrentIndex(1);
+    auto* channels = static_cast<CDeviceTreeView*>(tabs->currentWidget());
+    logic->enableAutoModDeviceIP(false); // starts the logins
+    const auto channelRow = [this](int channel) {
+        return CModelManager::Instance()->findChannelItem(MT_DEVICE_TREE, device, channel);
+    };
+    ASSERT_TRUE(waitUntil([&] { return channelRow(3) && channelRow(3)->data(ROLE_NODE_TYPE) == NODE_CHANNEL; }));
+    channels->expandAll();
+
+    QStringList carried;
+    for (const int channel : {2, 0, 3}) {
+        const QPoint from = channels->visualRect(channelRow(channel)->index()).center();
+        QTimer::singleShot(0, page.get(), [&] {
+            const QDrag* drag = page->findChild<QDrag*>();
+            carried << (drag ? QString::fromUtf8(drag->mimeData()->data(MyMimeData::kKeyFormat)) : "no drag");
+            QTest::keyPress(page.get(), Qt::Key_Escape);
+        });
+        QTest::mousePress(channels->viewport(), Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(QApplication::startDragDistance(), 0), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(channels->viewport(), &move);
+    }
+    EXPECT_THAT(carried, ElementsAre(key(2), key(0), key(3)));
 }
 
 TEST_F(MapPageTest, RemovingTheShownMapEndsEditModeAndFreesItsChannels)

@@ -1,7 +1,10 @@
 #include "CAutoCapture.h"
 #include "CCaptureDialog.h"
+#include "Interaction.h"
 #include "LiveSite.h"
+#include "SnapshotReview.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -29,6 +32,29 @@ TEST_F(Snapshots, DialogDescribesThePictureOrRefusesIt)
     showOnScreen(dialog, {});
     auto* preview = dialog.findChild<QLabel*>("Picture");
     EXPECT_TRUE(shows(preview, preview->rect().center(), Qt::red));
+}
+
+TEST_F(Snapshots, ASnapshotWaitsItsTurnAndIsKeptOnlyWhenSaved)
+{
+    const QString first = home.filePath("first.bmp");
+    const QString second = home.filePath("second.bmp");
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(first) && picture.save(second));
+
+    SnapshotReview review;
+    bool reportedSecond = false;
+    const Answering operatorSavesTheSecond([&](QWidget& dialog) {
+        if (std::exchange(reportedSecond, true))
+            return static_cast<QDialog&>(dialog).accept();
+        review.onPictureCaptured(recorder, 0, 1, second);
+        EXPECT_TRUE(QFile::exists(first) && QFile::exists(second));
+    });
+    review.onPictureCaptured(recorder, 0, 1, first);
+
+    EXPECT_EQ(operatorSavesTheSecond.dialogCount(), 2);
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_TRUE(QFile::exists(second));
 }
 
 TEST_F(Snapshots, AutomaticCaptureFillsAFolderForEachLiveChannelWithoutReporting)

@@ -23,6 +23,7 @@ enum : int {
     InBlackList = -28,
     ViewNameExists = -33,
     UserNameExists = -38,
+    ValueRefused = -40, // a save that the device turned down for one of its values
     SavedNeedsReboot = -100,
 };
 } // namespace ClientResult

@@ -1,6 +1,5 @@
 #include "AlarmLinkageRows.h"
 
-#include "CConfigPageBase.h"
 #include "ConfigPage.h"
 #include "Fields.h"
 #include "Form.h"
@@ -224,7 +223,7 @@ Widgets AlarmLinkageRows::widgets() const
     return all;
 }
 
-AlarmLinkageRows::Offer AlarmLinkageRows::offerOf(const AlarmRecordHeader& header)
+AlarmLinkageRows::Offer AlarmLinkageRows::offerOf(const AlarmRecordHeader& header, bool camera)
 {
     Offer offer;
     offer.channels = header.digitalChannelCount + header.analogChannelCount;
@@ -235,7 +234,7 @@ AlarmLinkageRows::Offer AlarmLinkageRows::offerOf(const AlarmRecordHeader& heade
     offer.writeLog = header.supportWriteLog & 1;
     offer.phoneReport = header.supportPhoneAlarm & 1;
     offer.ftp = header.supportFTPTip & 1;
-    offer.showMessage = !CConfigPageBase::_commonInfo.isCamera();
+    offer.showMessage = !camera;
     return offer;
 }
 

@@ -38,8 +38,8 @@ public:
     };
     using Locate = std::function<AlarmLinkage*()>;
 
-    // What the header of a video detection record offers.
-    static Offer offerOf(const AlarmRecordHeader& header);
+    // What the header of a video detection record offers; a camera shows no messages.
+    static Offer offerOf(const AlarmRecordHeader& header, bool camera);
 
     // The seconds labels are named labelSeconds… on the motion page and labelSecond… elsewhere.
     AlarmLinkageRows(Bindings& bindings, Locate linkage, std::function<Offer()> offer, const QString& seconds,

@@ -15,7 +15,7 @@ bool isShownCount(int count)
 } // namespace
 
 CAlarmOutputConfig::CAlarmOutputConfig(QWidget* parent)
-    : ConfigPage("CAlarmOutputConfig", DCC_ALARM_OUT, parent)
+    : ConfigPage("CAlarmOutputConfig", parent)
 {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(20);
@@ -36,7 +36,8 @@ CAlarmOutputConfig::CAlarmOutputConfig(QWidget* parent)
 
     for (int output = 0; output < kShownOutputs; ++output) {
         const int column = output + 2;
-        QLabel* number = form::label(QString::number(output + 1), output == 0 ? "label" : QString("label_%1").arg(output + 1));
+        QLabel* number =
+            form::label(QString::number(output + 1), output == 0 ? "label" : QString("label_%1").arg(output + 1));
         grid->addWidget(number, 0, column);
         auto* group = m_modes[output] = new QButtonGroup(this);
         for (int mode = Auto; mode < kModes; ++mode) {
@@ -87,7 +88,7 @@ int CAlarmOutputConfig::shownOutputs() const
 
 void CAlarmOutputConfig::fill()
 {
-    const bool several = _commonInfo.alarmOutCount > 1 && shownOutputs() > 1;
+    const bool several = selection().alarmOutCount > 1 && shownOutputs() > 1;
     for (int mode = Auto; mode < kModes; ++mode)
         m_all[mode]->setVisible(several);
     findChild<QLabel*>("labelAll")->setVisible(several);

@@ -11,7 +11,7 @@ class QCheckBox;
 class QRadioButton;
 
 // How each alarm output of a device works: automatically, by hand, or not at all; with its present state.
-class CAlarmOutputConfig : public ConfigPage<ALARM_OUT_CONFIG_INFO> {
+class CAlarmOutputConfig : public ConfigPage<DCC_ALARM_OUT> {
     Q_OBJECT
 
 public:

@@ -2,90 +2,77 @@
 
 #include "Form.h"
 
-struct Ui_CExceptionHandling {
-    Q_DECLARE_TR_FUNCTIONS(CExceptionHandling)
-
-public:
-    QComboBox* comboBoxEvent = form::comboBox("comboBoxExceptionHandlingEvent");
-    QCheckBox* checkBoxEnable = form::checkBox("checkBoxEnable", tr("Enable"));
-    QLabel* labelLowerLimit = form::label(tr("Lower Limit"), "labelLowerLimit");
-    QLineEdit* lineEditLowerLimit = form::lineEdit("lineEditLowerLimit");
-    QLabel* labelPercent = form::label("%", "labelPercent");
-    QCheckBox* checkBoxScreenTip = form::checkBox("checkBoxScreenTip", tr("Screen Tip"));
-    QCheckBox* checkBoxBusser = form::checkBox("checkBoxBusser", tr("Buzzer"));
-    QCheckBox* checkBoxWriteLog = form::checkBox("checkBoxWriteLog", tr("WriteLog"));
-    QCheckBox* checkBoxSendEmail = form::checkBox("checkBoxSendEmail", tr("Send Email"));
-    QCheckBox* checkBoxPMS = form::checkBox("checkBoxPMS", tr("Phone Report"));
-    QLabel* labelRecord = form::label(tr("Record"), "labelRecord");
-    QComboBox* comboBoxRecordChannel = form::comboBox("comboBoxRecordChannel");
-    QCheckBox* checkBoxEnableRecord = form::checkBox("checkBoxEnableRecord", tr("Enable"));
-
-    QLayout* layout() const
-    {
-        comboBoxEvent->setMinimumWidth(240);
-        lineEditLowerLimit->setFixedWidth(100);
-        lineEditLowerLimit->setContextMenuPolicy(Qt::NoContextMenu);
-        QGridLayout* grid = form::grid({
-            {form::label(tr("Event"), "labelEventTag"), comboBoxEvent, form::grow(checkBoxEnable)},
-            {labelLowerLimit, form::row({lineEditLowerLimit, labelPercent, form::stretch})},
-            {{}, checkBoxScreenTip},
-            {{}, checkBoxBusser},
-            {{}, checkBoxWriteLog},
-            {{}, checkBoxSendEmail},
-            {{}, checkBoxPMS},
-            {labelRecord, comboBoxRecordChannel, checkBoxEnableRecord},
-        });
-        grid->setColumnMinimumWidth(0, labelLowerLimit->sizeHint().width());
-        grid->setVerticalSpacing(15);
-        return grid;
-    }
-};
-
 CExceptionHandling::CExceptionHandling(QWidget* parent)
-    : ConfigPage("CExceptionHandling", DCC_ABNORMAL, parent)
-    , m_ui(std::make_unique<Ui_CExceptionHandling>())
+    : ConfigPage("CExceptionHandling", parent)
+    , m_events(form::comboBox("comboBoxExceptionHandlingEvent"))
 {
-    setForm(m_ui->layout());
-
     Record& info = record();
     const auto isAboutStorage = [this] { return chosenEvent() != IPConflict && chosenEvent() != NetAbort; };
-    bind(m_ui->checkBoxEnable, [this] { return chosenBlock().enable; })
-        .enables({m_ui->labelLowerLimit, m_ui->lineEditLowerLimit, m_ui->labelPercent, m_ui->checkBoxScreenTip,
-                  m_ui->checkBoxBusser, m_ui->checkBoxSendEmail, m_ui->checkBoxPMS, m_ui->labelRecord,
-                  m_ui->comboBoxRecordChannel, m_ui->checkBoxEnableRecord});
-    bind(m_ui->lineEditLowerLimit, info.storageLowSpace.lowerLimit).range(0, 99).offeredIf([this] {
-        return chosenEvent() == StorageLowSpace;
+    auto& form = fields();
+    auto& enable = form.check(
+        tr("Enable"), [this] { return chosenBlock().enable; }, "checkBoxEnable");
+    auto& lowerLimit = form.number(tr("Lower Limit"), info.storageLowSpace.lowerLimit, "lineEditLowerLimit")
+                           .labelNamed("labelLowerLimit")
+                           .range(0, 99)
+                           .offeredIf([this] { return chosenEvent() == StorageLowSpace; });
+    auto& screenTip = action(tr("Screen Tip"), &AlarmLinkage::showMessage, "checkBoxScreenTip").offeredIf([&info] {
+        return !info.isIPC;
     });
-    bindAction(m_ui->checkBoxScreenTip, &AlarmLinkage::showMessage).offeredIf([&info] { return !info.isIPC; });
-    bindAction(m_ui->checkBoxBusser, &AlarmLinkage::buzzer).offeredIf(isSet(info.supportBeep));
-    bindAction(m_ui->checkBoxWriteLog, &AlarmLinkage::writeLog).offeredIf([] { return false; });
-    bindAction(m_ui->checkBoxSendEmail, &AlarmLinkage::sendEmail).offeredIf([&info, isAboutStorage] {
-        return info.supportAbnormalEmail && isAboutStorage();
-    });
-    bindAction(m_ui->checkBoxPMS, &AlarmLinkage::phoneReport).offeredIf([&info, isAboutStorage] {
-        return info.supportPhoneAlarm && isAboutStorage();
-    });
+    auto& buzzer = action(tr("Buzzer"), &AlarmLinkage::buzzer, "checkBoxBusser").offeredIf(isSet(info.supportBeep));
+    auto& writeLog =
+        action(tr("WriteLog"), &AlarmLinkage::writeLog, "checkBoxWriteLog").offeredIf([] { return false; });
+    auto& email =
+        action(tr("Send Email"), &AlarmLinkage::sendEmail, "checkBoxSendEmail").offeredIf([&info, isAboutStorage] {
+            return info.supportAbnormalEmail && isAboutStorage();
+        });
+    auto& phone =
+        action(tr("Phone Report"), &AlarmLinkage::phoneReport, "checkBoxPMS").offeredIf([&info, isAboutStorage] {
+            return info.supportPhoneAlarm && isAboutStorage();
+        });
+    QLabel* percent = form::label("%", "labelPercent");
+    QLabel* recordLabel = form::label(tr("Record"), "labelRecord");
+    QComboBox* recordChannels = form::comboBox("comboBoxRecordChannel");
+    QCheckBox* recordEnabled = form::checkBox("checkBoxEnableRecord", tr("Enable"));
     bindings()
-        .bindChannels(m_ui->comboBoxRecordChannel, m_ui->checkBoxEnableRecord, info.netAbort.linkage.recordMask,
-                      [] { return _commonInfo.analogChannels; })
+        .bindChannels(recordChannels, recordEnabled, info.netAbort.linkage.recordMask,
+                      [this] { return selection().analogChannels; })
         .offeredIf([this, &info] { return chosenEvent() == NetAbort && info.abnormalExtra && info.isIPC; });
+    enable.enables({lowerLimit.label(), lowerLimit, percent, screenTip, buzzer, email, phone, recordLabel,
+                    recordChannels, recordEnabled});
 
-    connect(m_ui->comboBoxEvent, qOverload<int>(&QComboBox::currentIndexChanged), &bindings(), &Bindings::show);
+    m_events->setMinimumWidth(240);
+    lowerLimit.control()->setFixedWidth(100);
+    lowerLimit.control()->setContextMenuPolicy(Qt::NoContextMenu);
+    QGridLayout* grid = form::grid({
+        {form::label(tr("Event"), "labelEventTag"), m_events, form::grow(enable)},
+        {lowerLimit.label(), form::row({lowerLimit, percent, form::stretch})},
+        {{}, screenTip},
+        {{}, buzzer},
+        {{}, writeLog},
+        {{}, email},
+        {{}, phone},
+        {recordLabel, recordChannels, recordEnabled},
+    });
+    grid->setColumnMinimumWidth(0, lowerLimit.label()->sizeHint().width());
+    grid->setVerticalSpacing(15);
+    setForm(grid);
+    connect(m_events, qOverload<int>(&QComboBox::currentIndexChanged), &bindings(), &Bindings::show);
 }
 
-CExceptionHandling::~CExceptionHandling() = default;
-
-Binding& CExceptionHandling::bindAction(QCheckBox* box, ConfigFlag AlarmLinkage::*action)
+Field<QCheckBox>& CExceptionHandling::action(const QString& text, ConfigFlag AlarmLinkage::*action, const QString& name)
 {
-    return bind(box, [this, action] {
-        AlarmLinkage* linkage = chosenBlock().linkage;
-        return linkage ? &(linkage->*action) : nullptr;
-    });
+    return fields().check(
+        text,
+        [this, action] {
+            AlarmLinkage* linkage = chosenBlock().linkage;
+            return linkage ? &(linkage->*action) : nullptr;
+        },
+        name);
 }
 
 void CExceptionHandling::prepare()
 {
-    QComboBox* events = m_ui->comboBoxEvent;
+    QComboBox* events = m_events;
     const auto offer = [events](ConfigFlag present, Event event, const QString& text) {
         if (present)
             events->addItem(text, event);
@@ -100,7 +87,7 @@ void CExceptionHandling::prepare()
 
 CExceptionHandling::Event CExceptionHandling::chosenEvent() const
 {
-    return static_cast<Event>(m_ui->comboBoxEvent->currentData().toInt());
+    return static_cast<Event>(m_events->currentData().toInt());
 }
 
 CExceptionHandling::Block CExceptionHandling::chosenBlock()

@@ -2,20 +2,12 @@
 
 #include "ConfigPage.h"
 
-#include <records/config/Alarm.h>
-
-#include <memory>
-
-class QCheckBox;
-struct Ui_CExceptionHandling;
-
 // What a device does about trouble with its disks or its network. One event is shown and saved at a time.
-class CExceptionHandling : public ConfigPage<ABNORMAL_ALARM_CONFIG_INFO> {
+class CExceptionHandling : public ConfigPage<DCC_ABNORMAL> {
     Q_OBJECT
 
 public:
     explicit CExceptionHandling(QWidget* parent = nullptr);
-    ~CExceptionHandling() override;
 
 private:
     enum Event { NoEvent, StorageNotExist, StorageLowSpace, StorageFailure, IPConflict, NetAbort };
@@ -26,9 +18,10 @@ private:
     };
 
     void prepare() override;
-    Binding& bindAction(QCheckBox* box, ConfigFlag AlarmLinkage::*action);
+    // A check box for one of the chosen event's actions.
+    Field<QCheckBox>& action(const QString& text, ConfigFlag AlarmLinkage::*action, const QString& name);
     Event chosenEvent() const;
     Block chosenBlock();
 
-    const std::unique_ptr<Ui_CExceptionHandling> m_ui;
+    QComboBox* m_events;
 };

@@ -4,10 +4,10 @@
 #include "Form.h"
 
 CVDBlindDetect::CVDBlindDetect(QWidget* parent)
-    : ConfigPage("CVDBlindDetect", DCC_BLIND_DETECT, parent)
+    : ConfigPage("CVDBlindDetect", parent)
     , m_linkage(new AlarmLinkageRows(
           bindings(), [this] { return &record().shelterBlock.linkage; },
-          [this] { return AlarmLinkageRows::offerOf(record().header); }, "Second", this))
+          [this] { return AlarmLinkageRows::offerOf(record().header, selection().isCamera()); }, "Second", this))
 {
     QCheckBox* enable = form::checkBox("checkBoxEnable", tr("Enable"));
     QComboBox* sensitivity = alarm::sensitivityBox();

@@ -7,7 +7,7 @@
 class AlarmLinkageRows;
 
 // Camera masking detection of a channel: its switch, sensitivity and what it sets off.
-class CVDBlindDetect : public ConfigPage<SHELTER_ALARM_CONFIG_INFO> {
+class CVDBlindDetect : public ConfigPage<DCC_BLIND_DETECT> {
     Q_OBJECT
 
 public:

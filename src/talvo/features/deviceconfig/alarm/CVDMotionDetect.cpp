@@ -2,15 +2,14 @@
 
 #include "AlarmLinkageRows.h"
 #include "CAreaSelect.h"
-#include "CDeviceConfigWidget.h"
 #include "Form.h"
 #include "RegionGrid.h"
 
 CVDMotionDetect::CVDMotionDetect(QWidget* parent)
-    : ConfigPage("CVDMotionDetect", DCC_MOTION_DETECT, parent)
+    : ConfigPage("CVDMotionDetect", parent)
     , m_linkage(new AlarmLinkageRows(
           bindings(), [this] { return &record().motionBlock.linkage; },
-          [this] { return AlarmLinkageRows::offerOf(record().header); }, "Seconds", this))
+          [this] { return AlarmLinkageRows::offerOf(record().header, selection().isCamera()); }, "Seconds", this))
     , m_regionDialog(new CAreaSelect(new RegionGrid("MotionDetectArea"), this))
     , m_regionButton(form::button(tr("Setting")))
 {
@@ -48,16 +47,16 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent)
     m_regionDialog->grid()->bind(bindings(), info.motionBlock.region);
     enableWhen({m_regionButton}, [this] { return hasRegion(); });
 
-    connect(m_regionButton, &QToolButton::clicked, this, [this] {
-        m_awaitingPicture = true;
-        emit catchPicture();
-    });
+    connect(m_regionButton, &QToolButton::clicked, this, &CVDMotionDetect::onBtnRegionSetting);
 }
 
-void CVDMotionDetect::connectTo(CDeviceConfigWidget& frame)
+// The region is drawn over a fresh picture of the channel; a failed picture opens nothing.
+void CVDMotionDetect::onBtnRegionSetting()
 {
-    connect(this, &CVDMotionDetect::catchPicture, &frame, &CDeviceConfigWidget::onCatchPicture);
-    connect(&frame, &CDeviceConfigWidget::updateCapturePic, this, &CVDMotionDetect::onUpdateCapturePic);
+    if (!link())
+        return;
+    m_awaitingPicture = true;
+    link()->capture(this, [this](const QString& path) { onUpdateCapturePic(path); });
 }
 
 bool CVDMotionDetect::hasRegion()
@@ -90,7 +89,7 @@ bool CVDMotionDetect::store()
 
 void CVDMotionDetect::onUpdateCapturePic(const QString& path)
 {
-    if (!m_awaitingPicture || !isVisible() || m_regionDialog->isVisible() || !hasRegion())
+    if (path.isEmpty() || !m_awaitingPicture || !isVisible() || m_regionDialog->isVisible() || !hasRegion())
         return;
     m_awaitingPicture = false;
     m_regionDialog->openOver(path);

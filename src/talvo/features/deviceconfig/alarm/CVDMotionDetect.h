@@ -9,7 +9,7 @@ class CAreaSelect;
 class QToolButton;
 
 // Motion detection of a channel: its switch, sensitivity, the region over a fresh picture, and what it sets off.
-class CVDMotionDetect : public ConfigPage<MOTION_ALARM_CONFIG_INFO> {
+class CVDMotionDetect : public ConfigPage<DCC_MOTION_DETECT> {
     Q_OBJECT
 
 public:
@@ -17,11 +17,8 @@ public:
 
     CAreaSelect* regionDialog() const { return m_regionDialog; }
 
-signals:
-    void catchPicture();
-
 private:
-    void connectTo(CDeviceConfigWidget& frame) override;
+    void onBtnRegionSetting();
     void prepare() override;
     void fill() override;
     bool store() override;

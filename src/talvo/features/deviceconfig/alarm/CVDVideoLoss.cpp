@@ -4,10 +4,10 @@
 #include "Form.h"
 
 CVDVideoLoss::CVDVideoLoss(QWidget* parent)
-    : ConfigPage("CVDVideoLoss", DCC_VIDEO_LOSS, parent)
+    : ConfigPage("CVDVideoLoss", parent)
     , m_linkage(new AlarmLinkageRows(
           bindings(), [this] { return &record().videoLossBlock.linkage; },
-          [this] { return AlarmLinkageRows::offerOf(record().header); }, "Second", this))
+          [this] { return AlarmLinkageRows::offerOf(record().header, selection().isCamera()); }, "Second", this))
 {
     QCheckBox* enable = form::checkBox("checkBoxEnable", tr("Enable"));
     QGridLayout* grid = form::grid({

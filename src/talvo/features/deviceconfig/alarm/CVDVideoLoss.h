@@ -7,7 +7,7 @@
 class AlarmLinkageRows;
 
 // Video loss detection of a channel: its switch and what it sets off.
-class CVDVideoLoss : public ConfigPage<VIDEO_LOSS_ALARM_CONFIG_INFO> {
+class CVDVideoLoss : public ConfigPage<DCC_VIDEO_LOSS> {
     Q_OBJECT
 
 public:

@@ -35,127 +35,94 @@ int microsecondsIn(const QLineEdit* edit)
 
 } // namespace
 
-struct Ui_CCameraParamConfig {
-    Q_DECLARE_TR_FUNCTIONS(CCameraParamConfig)
-
-public:
-    QComboBox* comboBoxExposureMode = form::comboBox("comboBoxExposureMode");
-    QLabel* labelTime = form::label(tr("Time"));
-    QLineEdit* lineEditTimeLower = form::lineEdit("lineEditExposureModeTimeLower");
-    QLineEdit* lineEditTimeUpper = form::lineEdit("lineEditExposureModeTimeUpper");
-    QWidget* timeRange = form::box(form::row({lineEditTimeLower, QString("--"), lineEditTimeUpper, tr("ms")}));
-    QComboBox* comboBoxDayNightMode =
-        form::comboBox("comboBoxDayNightMode", {tr("DNAutoOper"), tr("Multicolor"), tr("BlackWhite")});
-    QComboBox* comboBoxSceneMode = form::comboBox("comboBoxSceneMode", {tr("Auto"), tr("Indoor"), tr("Outdoor")});
-    QLabel* labelVideoProfile = form::label(tr("Video Profile"));
-    QComboBox* comboBoxVideoProfile =
-        form::comboBox("comboBoxVideoProfile", {tr("Style1"), tr("Style2"), tr("Style3")});
-    QComboBox* comboBoxSlowShutter =
-        form::comboBox("comboBoxSlowShutter", {tr("None"), tr("Low"), tr("Middle"), tr("Strong")});
-    QComboBox* comboBoxDayNTLevel = form::numberBox("comboBoxDayNTLevel", 0, 5);
-    QComboBox* comboBoxNightNTLevel = form::numberBox("comboBoxNightNTLevel", 0, 5);
-    QComboBox* comboBoxAGC = form::switchBox("comboBoxAGC");
-    QLineEdit* lineEditAGCUpper = form::lineEdit("lineEditAGCUpper");
-    QComboBox* comboBoxWideDynamic = form::switchBox("comboBoxWideDynamic");
-    QLineEdit* lineEditWideDynamicUpper = form::lineEdit("lineEditWideDynamicUpper");
-    QLineEdit* lineEditAEReference = form::lineEdit("lineEditAEReference");
-    QSlider* sliderDNCThreshold = form::slider("horizontalSliderDNCThreshold", 10, 50, 20);
-    QSlider* sliderAESensitivity = form::slider("horizontalSliderAESensitivity", 1, 10, 5);
-    QComboBox* comboBoxIRCUT = form::comboBox("comboBoxIRCUT", {tr("SyncSwitch"), tr("AutoSwitch")});
-    QComboBox* comboBoxClearFog = form::switchBox("comboBoxClearFog");
-    QLineEdit* lineEditClearFogLevel = form::lineEdit("lineEditClearFogLevel");
-    QComboBox* comboBoxFisheyeSecene = form::comboBox("comboBoxFisheyeSecene");
-    QComboBox* comboBoxFisheyeApp = form::comboBox("comboBoxFisheyeApp", {tr("Ceil"), tr("Tabl"), tr("Wall")});
-    QComboBox* comboBoxBlacklight = form::switchBox("comboBoxBlacklight");
-    QComboBox* comboBoxMirror = form::switchBox("comboBoxMirror");
-    QComboBox* comboBoxAntiFlashing = form::switchBox("comboBoxAntiFlashing");
-    QComboBox* comboBoxAutoIris = form::switchBox("comboBoxAutoIris");
-    QComboBox* comboBoxFlip = form::switchBox("comboBoxFlip");
-    QComboBox* comboBoxIRSwap = form::switchBox("comboBoxIRSwap");
-
-    QLayout* layout() const
-    {
-        const form::Item gap = form::space(16);
-        const auto withValue = [](QSlider* slider) { return form::row({slider, form::valueLabel(slider)}); };
-        QGridLayout* grid = form::grid({
-            {tr("Exposure Mode"), form::grow(comboBoxExposureMode), gap, labelTime, form::grow(timeRange)},
-            {tr("Day/Night Mode"), comboBoxDayNightMode, gap, tr("Scene Mode"), comboBoxSceneMode},
-            {tr("Slow shutter"), comboBoxSlowShutter, gap, tr("IR_CUT"), comboBoxIRCUT},
-            {labelVideoProfile, comboBoxVideoProfile},
-            {tr("Day NT Level"), comboBoxDayNTLevel, gap, tr("Night NT Level"), comboBoxNightNTLevel},
-            {tr("AGC"), comboBoxAGC, gap, tr("Upper"), lineEditAGCUpper},
-            {tr("Wide Dynamic"), comboBoxWideDynamic, gap, tr("Upper"), lineEditWideDynamicUpper},
-            {tr("AE Reference"), lineEditAEReference, gap, form::span(form::hint(tr("(Default 50)")), 2)},
-            {tr("DNC Threshold"), withValue(sliderDNCThreshold), gap, tr("AE Sensitivity"),
-             withValue(sliderAESensitivity)},
-            {form::label(tr("Clear Fog"), "labelClearFog"), comboBoxClearFog, gap,
-             form::label(tr("Level"), "labelClearFogLevel"), lineEditClearFogLevel},
-            {form::label(tr("Fisheye Secene"), "labelFisheyeSecene"), comboBoxFisheyeSecene, gap,
-             form::label(tr("Fisheye App"), "labelFisheyeApp"), comboBoxFisheyeApp},
-            {tr("Backlight"), comboBoxBlacklight, gap, tr("Auto Iris"), comboBoxAutoIris},
-            {tr("Mirror"), comboBoxMirror, gap, tr("Flip"), comboBoxFlip},
-            {tr("Anti flashing"), comboBoxAntiFlashing, gap, tr("IR Swap"), comboBoxIRSwap},
-        });
-        comboBoxFisheyeApp->setEnabled(false);
-        return grid;
-    }
-};
-
 CCameraParamConfig::CCameraParamConfig(QWidget* parent)
-    : ConfigPage("CCameraParamConfig", DCC_CAMERA_PARAM, parent)
-    , m_ui(std::make_unique<Ui_CCameraParamConfig>())
+    : ConfigPage("CCameraParamConfig", parent)
 {
-    setForm(m_ui->layout());
-
     // A camera has one channel.
     CAMERA_PARAM& param = record().cameraParam[0];
     CAMERA_BROAD_TRENDS& trends = record().broadTrends[0];
     CAMERA_CLEAR_FOG& fog = record().clearFog[0];
+    auto& form = fields();
 
-    bindExposure();
-    bind(m_ui->comboBoxDayNightMode, param.dayNightMode);
-    bind(m_ui->comboBoxSceneMode, param.sceneMode);
-    bind(m_ui->comboBoxVideoProfile, trends.videoProfile).offeredIf([] { return false; });
-    bind(m_ui->comboBoxSlowShutter, param.slowShutter).countingFrom(0, 2);
-    bind(m_ui->comboBoxDayNTLevel, param.dayNtLevel);
-    bind(m_ui->comboBoxNightNTLevel, param.nightNtLevel);
-    bind(m_ui->comboBoxAGC, param.agcEnable).enables({m_ui->lineEditAGCUpper});
-    bind(m_ui->lineEditAGCUpper, param.agcUpper).range(0, kHighestLevel);
-    bind(m_ui->comboBoxWideDynamic, trends.wideDynamicEnable).enables({m_ui->lineEditWideDynamicUpper});
-    bind(m_ui->lineEditWideDynamicUpper, trends.wideDynamicUpper).range(0, kHighestLevel);
-    bind(m_ui->lineEditAEReference, param.aeReference).range(0, kHighestLevel);
-    bind(m_ui->sliderDNCThreshold, param.dncThreshold);
-    bind(m_ui->sliderAESensitivity, param.aeSensitivity);
-    bind(m_ui->comboBoxIRCUT, param.irCut);
-    bind(m_ui->comboBoxClearFog, fog.enable)
-        .asFlag()
-        .enables({m_ui->lineEditClearFogLevel})
-        .offeredIf(isSet(record().clearFogSupported));
-    bind(m_ui->lineEditClearFogLevel, fog.level).range(0, kHighestLevel);
-    bind(m_ui->comboBoxFisheyeSecene, record().fisheye.scene).offeredIf(isSet(record().fisheyeSupported));
-    bind(m_ui->comboBoxFisheyeApp, record().fisheye.app);
-    bind(m_ui->comboBoxBlacklight, param.backLight);
-    bind(m_ui->comboBoxMirror, param.mirror);
-    bind(m_ui->comboBoxAntiFlashing, param.antiFlashing);
-    bind(m_ui->comboBoxAutoIris, param.autoIris);
-    bind(m_ui->comboBoxFlip, param.flip);
-    bind(m_ui->comboBoxIRSwap, param.irSwap);
-}
+    auto& exposure = form.choice(tr("Exposure Mode"), param.exposureLevel, "comboBoxExposureMode");
+    m_exposureMode = exposure;
+    m_timeLower = form::lineEdit("lineEditExposureModeTimeLower");
+    m_timeUpper = form::lineEdit("lineEditExposureModeTimeUpper");
+    bindExposureTime(m_timeLower, param.exposureTimeLower, "0");
+    bindExposureTime(m_timeUpper, param.exposureTimeUpper, "80.0");
+    auto& dayNight = form.choice(tr("Day/Night Mode"), param.dayNightMode, "comboBoxDayNightMode",
+                                 {tr("DNAutoOper"), tr("Multicolor"), tr("BlackWhite")});
+    auto& scene =
+        form.choice(tr("Scene Mode"), param.sceneMode, "comboBoxSceneMode", {tr("Auto"), tr("Indoor"), tr("Outdoor")});
+    auto& profile = form.choice(tr("Video Profile"), trends.videoProfile, "comboBoxVideoProfile",
+                                {tr("Style1"), tr("Style2"), tr("Style3")})
+                        .offeredIf([] { return false; });
+    auto& slowShutter = form.choice(tr("Slow shutter"), param.slowShutter, "comboBoxSlowShutter",
+                                    {tr("None"), tr("Low"), tr("Middle"), tr("Strong")})
+                            .countingFrom(0, 2);
+    auto& dayLevel = form.choice(tr("Day NT Level"), param.dayNtLevel, "comboBoxDayNTLevel");
+    auto& nightLevel = form.choice(tr("Night NT Level"), param.nightNtLevel, "comboBoxNightNTLevel");
+    form::setNumbers(dayLevel, 0, 5);
+    form::setNumbers(nightLevel, 0, 5);
+    auto& agc = form.onOff(tr("AGC"), param.agcEnable, "comboBoxAGC");
+    auto& agcUpper = form.number(tr("Upper"), param.agcUpper, "lineEditAGCUpper").range(0, kHighestLevel);
+    auto& wide = form.onOff(tr("Wide Dynamic"), trends.wideDynamicEnable, "comboBoxWideDynamic");
+    auto& wideUpper =
+        form.number(tr("Upper"), trends.wideDynamicUpper, "lineEditWideDynamicUpper").range(0, kHighestLevel);
+    auto& aeReference =
+        form.number(tr("AE Reference"), param.aeReference, "lineEditAEReference").range(0, kHighestLevel);
+    auto& dnc = form.slider(tr("DNC Threshold"), param.dncThreshold, "horizontalSliderDNCThreshold", 10, 50);
+    auto& aeSensitivity =
+        form.slider(tr("AE Sensitivity"), param.aeSensitivity, "horizontalSliderAESensitivity", 1, 10);
+    auto& irCut = form.choice(tr("IR_CUT"), param.irCut, "comboBoxIRCUT", {tr("SyncSwitch"), tr("AutoSwitch")});
+    auto& clearFog = form.onOff(tr("Clear Fog"), fog.enable, "comboBoxClearFog").labelNamed("labelClearFog").asFlag();
+    auto& fogLevel = form.number(tr("Level"), fog.level, "lineEditClearFogLevel")
+                         .range(0, kHighestLevel)
+                         .labelNamed("labelClearFogLevel");
+    auto& fisheyeScene = form.choice(tr("Fisheye Secene"), record().fisheye.scene, "comboBoxFisheyeSecene")
+                             .labelNamed("labelFisheyeSecene")
+                             .offeredIf(isSet(record().fisheyeSupported));
+    m_fisheyeScenes = fisheyeScene;
+    auto& fisheyeApp =
+        form.choice(tr("Fisheye App"), record().fisheye.app, "comboBoxFisheyeApp", {tr("Ceil"), tr("Tabl"), tr("Wall")})
+            .labelNamed("labelFisheyeApp");
+    auto& backLight = form.onOff(tr("Backlight"), param.backLight, "comboBoxBlacklight");
+    auto& mirror = form.onOff(tr("Mirror"), param.mirror, "comboBoxMirror");
+    auto& antiFlashing = form.onOff(tr("Anti flashing"), param.antiFlashing, "comboBoxAntiFlashing");
+    auto& autoIris = form.onOff(tr("Auto Iris"), param.autoIris, "comboBoxAutoIris");
+    auto& flip = form.onOff(tr("Flip"), param.flip, "comboBoxFlip");
+    auto& irSwap = form.onOff(tr("IR Swap"), param.irSwap, "comboBoxIRSwap");
+    agc.enables({agcUpper});
+    wide.enables({wideUpper});
+    clearFog.enables({fogLevel}).offeredIf(isSet(record().clearFogSupported));
+    dnc.control()->setValue(20);
+    aeSensitivity.control()->setValue(5);
+    fisheyeApp.control()->setEnabled(false);
 
-CCameraParamConfig::~CCameraParamConfig() = default;
-
-void CCameraParamConfig::bindExposure()
-{
-    CAMERA_PARAM& param = record().cameraParam[0];
-    bind(m_ui->comboBoxExposureMode, param.exposureLevel);
-    bindExposureTime(m_ui->lineEditTimeLower, param.exposureTimeLower, "0");
-    bindExposureTime(m_ui->lineEditTimeUpper, param.exposureTimeUpper, "80.0");
-
-    const auto showTimeRange = [this](int mode) {
-        m_ui->labelTime->setVisible(mode == kAutomaticExposure);
-        m_ui->timeRange->setVisible(mode == kAutomaticExposure);
-    };
-    connect(m_ui->comboBoxExposureMode, qOverload<int>(&QComboBox::currentIndexChanged), this, showTimeRange);
+    QLabel* timeLabel = form::label(tr("Time"));
+    QWidget* timeRange = form::box(form::row({m_timeLower, QString("--"), m_timeUpper, tr("ms")}));
+    const form::Item gap = form::space(16);
+    const auto withValue = [](QSlider* slider) { return form::row({slider, form::valueLabel(slider)}); };
+    setForm(form::grid({
+        {exposure.label(), form::grow(exposure), gap, timeLabel, form::grow(timeRange)},
+        {dayNight.label(), dayNight, gap, scene.label(), scene},
+        {slowShutter.label(), slowShutter, gap, irCut.label(), irCut},
+        {profile.label(), profile},
+        {dayLevel.label(), dayLevel, gap, nightLevel.label(), nightLevel},
+        {agc.label(), agc, gap, agcUpper.label(), agcUpper},
+        {wide.label(), wide, gap, wideUpper.label(), wideUpper},
+        {aeReference.label(), aeReference, gap, form::span(form::hint(tr("(Default 50)")), 2)},
+        {dnc.label(), withValue(dnc), gap, aeSensitivity.label(), withValue(aeSensitivity)},
+        {clearFog.label(), clearFog, gap, fogLevel.label(), fogLevel},
+        {fisheyeScene.label(), fisheyeScene, gap, fisheyeApp.label(), fisheyeApp},
+        {backLight.label(), backLight, gap, autoIris.label(), autoIris},
+        {mirror.label(), mirror, gap, flip.label(), flip},
+        {antiFlashing.label(), antiFlashing, gap, irSwap.label(), irSwap},
+    }));
+    connect(m_exposureMode, qOverload<int>(&QComboBox::currentIndexChanged), this, [timeLabel, timeRange](int mode) {
+        timeLabel->setVisible(mode == kAutomaticExposure);
+        timeRange->setVisible(mode == kAutomaticExposure);
+    });
 }
 
 void CCameraParamConfig::bindExposureTime(QLineEdit* edit, std::int32_t& field, const QString& unsetText)
@@ -170,7 +137,7 @@ void CCameraParamConfig::bindExposureTime(QLineEdit* edit, std::int32_t& field, 
     };
     bindings()
         .add(edit, {[edit] { return microsecondsIn(edit); }, show}, Bindings::numberField([&field] { return &field; }))
-        .savedIf([this] { return m_ui->comboBoxExposureMode->currentIndex() == kAutomaticExposure; })
+        .savedIf([this] { return m_exposureMode->currentIndex() == kAutomaticExposure; })
         .require(
             [edit] { return microsecondsIn(edit) >= kShortestExposure && microsecondsIn(edit) <= kLongestExposure; },
             tr("The exposure time must be more than 0.1 ms and less than 80 ms"));
@@ -178,8 +145,8 @@ void CCameraParamConfig::bindExposureTime(QLineEdit* edit, std::int32_t& field, 
 
 void CCameraParamConfig::onLeExposureModeTimeChanged()
 {
-    if (!isFilling() && microsecondsIn(m_ui->lineEditTimeLower) > microsecondsIn(m_ui->lineEditTimeUpper))
-        m_ui->lineEditTimeUpper->setText(m_ui->lineEditTimeLower->text());
+    if (!isFilling() && microsecondsIn(m_timeLower) > microsecondsIn(m_timeUpper))
+        m_timeUpper->setText(m_timeLower->text());
 }
 
 // A camera without a range is shown the longest time, which then has to be saved along with the shortest.
@@ -187,7 +154,7 @@ bool CCameraParamConfig::store()
 {
     CAMERA_PARAM& param = record().cameraParam[0];
     if (param.exposureLevel == kAutomaticExposure)
-        param.exposureTimeUpper = microsecondsIn(m_ui->lineEditTimeUpper);
+        param.exposureTimeUpper = microsecondsIn(m_timeUpper);
     return true;
 }
 
@@ -206,7 +173,7 @@ void CCameraParamConfig::listExposureModes()
                                          + records::usedCount(ability.exposureSpeedCount, ability.exposureSpeeds));
     std::sort(times.rbegin(), times.rend());
 
-    QComboBox* list = m_ui->comboBoxExposureMode;
+    QComboBox* list = m_exposureMode;
     list->clear();
     list->addItem(tr("Auto"));
     for (const std::uint32_t microseconds : times) {
@@ -217,9 +184,9 @@ void CCameraParamConfig::listExposureModes()
 
 void CCameraParamConfig::listFisheyeScenes()
 {
-    m_ui->comboBoxFisheyeSecene->clear();
+    m_fisheyeScenes->clear();
     for (const FisheyeScene& scene : kFisheyeScenes) {
         if (scene.mounting == record().fisheye.app)
-            m_ui->comboBoxFisheyeSecene->addItem(tr(scene.name), scene.code);
+            m_fisheyeScenes->addItem(tr(scene.name), scene.code);
     }
 }

@@ -2,22 +2,14 @@
 
 #include "ConfigPage.h"
 
-#include <records/config/Camera.h>
-
-#include <memory>
-
-struct Ui_CCameraParamConfig;
-
 // The image settings of an IP camera.
-class CCameraParamConfig : public ConfigPage<CAMERA_PARAM_INFO> {
+class CCameraParamConfig : public ConfigPage<DCC_CAMERA_PARAM> {
     Q_OBJECT
 
 public:
     explicit CCameraParamConfig(QWidget* parent = nullptr);
-    ~CCameraParamConfig() override;
 
 private:
-    void bindExposure();
     void bindExposureTime(QLineEdit* edit, std::int32_t& field, const QString& unsetText);
     void onLeExposureModeTimeChanged();
 
@@ -26,5 +18,8 @@ private:
     void listExposureModes();
     void listFisheyeScenes();
 
-    const std::unique_ptr<Ui_CCameraParamConfig> m_ui;
+    QComboBox* m_exposureMode;
+    QLineEdit* m_timeLower;
+    QLineEdit* m_timeUpper;
+    QComboBox* m_fisheyeScenes;
 };

@@ -1,5 +1,5 @@
 #include "CCameraParamConfig.h"
-#include "ConfigPages.h"
+#include "ConfigPageRegistry.h"
 
 void registerCameraPages(ConfigPageRegistry& pages)
 {

@@ -1,6 +1,5 @@
 #include "CEncodeMediaConfig.h"
 
-#include "CDeviceConfigWidget.h"
 #include "Form.h"
 #include "StreamLimits.h"
 
@@ -117,7 +116,7 @@ public:
 };
 
 CEncodeMediaConfig::CEncodeMediaConfig(QWidget* parent)
-    : ConfigPage("CEncodeMediaConfig", DCC_ENCODE, parent)
+    : ConfigPage("CEncodeMediaConfig", parent)
     , m_ui(std::make_unique<Ui_CEncodeMediaConfig>())
 {
     setForm(m_ui->layout());
@@ -206,19 +205,14 @@ void CEncodeMediaConfig::onChosen(QComboBox* list, std::function<void(int)> hand
             });
 }
 
-void CEncodeMediaConfig::connectTo(CDeviceConfigWidget& frame)
+void CEncodeMediaConfig::connectTo(ConfigLink& link)
 {
-    connect(this, &CEncodeMediaConfig::getCodeStearmValue, &frame, &CDeviceConfigWidget::ongetCodeStearmValue);
-    connect(this, &CEncodeMediaConfig::getCodeStreamValueByFrameChanged, &frame,
-            &CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged);
-    connect(&frame, &CDeviceConfigWidget::updateEncodeBitRateValue, this,
-            &CEncodeMediaConfig::onUpdateEncodeBitRateValue);
-    connect(&frame, &CDeviceConfigWidget::updateQualifiedRate, this, &CEncodeMediaConfig::onUpdateQualifiedRate);
+    link.whenBitRates(this, [this](const ConfigLink::BitRates& answer) { onBitRates(answer); });
 }
 
-int CEncodeMediaConfig::channel()
+int CEncodeMediaConfig::channel() const
 {
-    return std::max(_commonInfo.channel, 0);
+    return std::max(selection().channel, 0);
 }
 
 SDK_MEDIA_FORMAT& CEncodeMediaConfig::format(EncodeStream stream)
@@ -259,7 +253,7 @@ void CEncodeMediaConfig::fillStream(EncodeStream stream)
 void CEncodeMediaConfig::fillProfiles()
 {
     const Record& info = record();
-    const bool isCamera = _commonInfo.isCamera();
+    const bool isCamera = selection().isCamera();
     int offered = info.profileMask > 0 && info.profileMask <= kAllProfiles ? info.profileMask : 0;
     if (isCamera)
         offered = info.supportStaticEncoderParam ? kAllProfiles : 0;
@@ -307,34 +301,28 @@ void CEncodeMediaConfig::changeCompression(EncodeStream stream, int compression)
 
 void CEncodeMediaConfig::changeFps(EncodeStream stream, int fps)
 {
-    SDK_MEDIA_FORMAT previous = format(stream);
+    const SDK_VIDEO_FORMAT previous = video(stream);
     video(stream).FPS = fps;
     m_isChanged[stream] = true;
-    int rates[kBitRateListSize] = {};
-    emit getCodeStreamValueByFrameChanged(buffer(), channel(), reinterpret_cast<char*>(&previous), stream, rates);
+    if (link())
+        link()->requestBitRates(buffer(), channel(), stream, &previous);
 }
 
 void CEncodeMediaConfig::requestBitRates(EncodeStream stream)
 {
     m_isChanged[stream] = true;
-    int rates[kBitRateListSize] = {};
-    emit getCodeStearmValue(buffer(), channel(), stream, rates);
+    if (link())
+        link()->requestBitRates(buffer(), channel(), stream, nullptr);
 }
 
-void CEncodeMediaConfig::onUpdateEncodeBitRateValue(int stream, const QVector<int>& rates, int current)
+void CEncodeMediaConfig::onBitRates(const ConfigLink::BitRates& answer)
 {
     if (!isLoaded())
         return;
-    addBitRateComb(stream == ENCODE_EXTRA ? ENCODE_EXTRA : ENCODE_MAIN, rates, current);
-    if (std::exchange(m_recomputePending, false))
+    const EncodeStream kind = answer.stream == ENCODE_EXTRA ? ENCODE_EXTRA : ENCODE_MAIN;
+    addBitRateComb(kind, answer.rates, answer.qualified ? video(kind).BitRate : answer.current);
+    if (!answer.qualified && std::exchange(m_recomputePending, false))
         GetSelectResolutionInfo();
-}
-
-void CEncodeMediaConfig::onUpdateQualifiedRate(int stream, const QVector<int>& rates)
-{
-    const EncodeStream kind = stream == ENCODE_EXTRA ? ENCODE_EXTRA : ENCODE_MAIN;
-    if (isLoaded())
-        addBitRateComb(kind, rates, video(kind).BitRate);
 }
 
 void CEncodeMediaConfig::addBitRateComb(EncodeStream stream, QVector<int> rates, int current)

@@ -11,7 +11,7 @@ struct Ui_CEncodeMediaConfig;
 
 // How a channel's main and extra streams are encoded. A setting that moves the encoder's budget is written to the
 // record as soon as it changes, because the bit rates to offer are worked out from the record.
-class CEncodeMediaConfig : public ConfigPage<ENCODE_CONFIG_INFO> {
+class CEncodeMediaConfig : public ConfigPage<DCC_ENCODE> {
     Q_OBJECT
 
 public:
@@ -20,21 +20,17 @@ public:
 
     static QStringList qualityNames();
 
-public slots:
-    void onUpdateEncodeBitRateValue(int stream, const QVector<int>& rates, int current);
-    void onUpdateQualifiedRate(int stream, const QVector<int>& rates);
+    // Lists the rates that the link has worked out for a stream.
+    void onBitRates(const ConfigLink::BitRates& answer);
 
-signals:
-    void getCodeStearmValue(char* record, int channel, int stream, int* rates);
-    void getCodeStreamValueByFrameChanged(char* record, int channel, char* previousFormat, int stream, int* rates);
-
+private:
 private:
     void setUpStream(EncodeStream stream);
     void setUpSmartH264();
     void onChangedSmartH264Enable(bool on);
     void onExtraVideoCheckStateChanged(bool on);
     void onChosen(QComboBox* list, std::function<void(int value)> handler);
-    void connectTo(CDeviceConfigWidget& frame) override;
+    void connectTo(ConfigLink& link) override;
 
     void fill() override;
     void fillStream(EncodeStream stream);
@@ -47,7 +43,7 @@ private:
     void addBitRateComb(EncodeStream stream, QVector<int> rates, int current);
     void GetSelectResolutionInfo();
 
-    static int channel();
+    int channel() const;
     SDK_MEDIA_FORMAT& format(EncodeStream stream);
     SDK_VIDEO_FORMAT& video(EncodeStream stream) { return format(stream).Video; }
 

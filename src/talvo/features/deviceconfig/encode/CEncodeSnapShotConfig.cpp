@@ -41,7 +41,7 @@ constexpr SnapshotSize kSizes[] = {
 } // namespace
 
 CEncodeSnapShotConfig::CEncodeSnapShotConfig(QWidget* parent)
-    : ConfigPage("CEncodeSnapShotConfig", DCC_ENCODE_SNAPSHOT, parent)
+    : ConfigPage("CEncodeSnapShotConfig", parent)
     , m_resolution(form::comboBox("comboBoxResolution"))
     , m_quality(form::comboBox("comboBoxQuality", CEncodeMediaConfig::qualityNames()))
     , m_interval(form::comboBox("comboBoxInterval"))
@@ -97,7 +97,7 @@ void CEncodeSnapShotConfig::listIntervals()
             m_interval->addItem(QString::number(seconds), -seconds);
     };
     m_interval->clear();
-    if (_commonInfo.isCamera()) {
+    if (selection().isCamera()) {
         addSeconds(5, 120, 1);
         addSeconds(300, 3600, 300);
     } else {

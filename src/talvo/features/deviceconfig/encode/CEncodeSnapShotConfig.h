@@ -5,7 +5,7 @@
 #include <records/config/Encode.h>
 
 // The size, quality and interval of a device's snapshots, which are kept as the main format of its first channel.
-class CEncodeSnapShotConfig : public ConfigPage<ENCODE_CONFIG_INFO> {
+class CEncodeSnapShotConfig : public ConfigPage<DCC_ENCODE_SNAPSHOT> {
     Q_OBJECT
 
 public:

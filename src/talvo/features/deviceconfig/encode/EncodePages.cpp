@@ -1,7 +1,9 @@
-#include "CEncodeConfig.h"
-#include "ConfigPages.h"
+#include "CEncodeMediaConfig.h"
+#include "ConfigPageRegistry.h"
 
+// CEncodeSnapShotConfig has no row.
 void registerEncodePages(ConfigPageRegistry& pages)
 {
-    pages.add<CEncodeConfig>(ConfigMenu::Encode);
+    pages.addTabs(ConfigMenu::Encode, "CEncodeConfig");
+    pages.addTab<CEncodeMediaConfig>(ConfigMenu::Encode, QT_TRANSLATE_NOOP("ConfigPages", "Media"));
 }

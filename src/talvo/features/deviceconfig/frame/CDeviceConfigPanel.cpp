@@ -3,19 +3,20 @@
 #include "CButtonPanel.h"
 #include "CDeviceConfigWidget.h"
 #include "CGlobalLogic.h"
-#include "CModelManager.h"
 #include "DeviceCatalog.h"
+#include "FixedText.h"
 #include "Form.h"
 
 #include <QScrollArea>
 
-CDeviceConfigPanel::CDeviceConfigPanel(QWidget* parent)
+CDeviceConfigPanel::CDeviceConfigPanel(ConfigCommonInfo& selection, QWidget* parent)
     : CConfigPageBase(parent)
+    , m_selection(selection)
 {
     setObjectName("DeviceConfigPanel");
     void* capabilities = nullptr;
     init(DCC_SYSTEM_FUNCTION, &capabilities, sizeof(SDK_SystemFunction));
-    _commonInfo.systemFunction = static_cast<SDK_SystemFunction*>(capabilities);
+    m_selection.systemFunction = static_cast<SDK_SystemFunction*>(capabilities);
 
     const std::pair<PanelType, QString> groups[] = {{PT_CFG_GENERAL, tr("General Config")},
                                                     {PT_CFG_ALARM, tr("Alarm Config")},
@@ -43,10 +44,7 @@ CDeviceConfigPanel::CDeviceConfigPanel(QWidget* parent)
     connect(CGlobalLogic::Instance(), &CGlobalLogic::updateDecoderStatus, this, &CDeviceConfigPanel::onChannelStates);
 }
 
-CDeviceConfigPanel::~CDeviceConfigPanel()
-{
-    _commonInfo = {};
-}
+CDeviceConfigPanel::~CDeviceConfigPanel() = default;
 
 bool CDeviceConfigPanel::isConfigurable(const Halden_DeviceInfo& device)
 {
@@ -72,15 +70,15 @@ void CDeviceConfigPanel::onBindDeviceChannel(long device, int channel)
     }
 
     const Halden_DeviceInfo info = DeviceCatalog::device(device).value_or(Halden_DeviceInfo());
-    _commonInfo.deviceId = device;
-    _commonInfo.channel = channel;
-    _commonInfo.deviceClass = info.deviceClass;
-    _commonInfo.analogChannels = info.analogChannels;
-    _commonInfo.digitalChannels = info.digitalChannels;
-    _commonInfo.alarmInCount = info.alarmInCount;
-    _commonInfo.alarmOutCount = info.alarmOutCount;
-    std::copy(std::begin(info.serialNo), std::end(info.serialNo), _commonInfo.serialNo);
-    std::copy(std::begin(info.modelName), std::end(info.modelName), _commonInfo.modelName);
+    m_selection.deviceId = device;
+    m_selection.channel = channel;
+    m_selection.deviceClass = info.deviceClass;
+    m_selection.analogChannels = info.analogChannels;
+    m_selection.digitalChannels = info.digitalChannels;
+    m_selection.alarmInCount = info.alarmInCount;
+    m_selection.alarmOutCount = info.alarmOutCount;
+    std::copy(std::begin(info.serialNo), std::end(info.serialNo), m_selection.serialNo);
+    std::copy(std::begin(info.modelName), std::end(info.modelName), m_selection.modelName);
 
     m_groupBox->setEnabled(isConfigurable(info));
     applyRules(&ConfigMenu::Row::atSelection);
@@ -104,9 +102,7 @@ void CDeviceConfigPanel::onChannelStates(long device)
 
 void CDeviceConfigPanel::applyRules(ConfigMenu::Rule ConfigMenu::Row::*rule)
 {
-    const int state =
-        CModelManager::Instance()->getDecoderStatusByIDAndChannelNo(_commonInfo.deviceId, _commonInfo.channel);
-    const ConfigMenu::Facts facts(_commonInfo, state != 0);
+    const ConfigMenu::Facts facts = ConfigMenu::Facts::of(m_selection);
 
     std::map<PanelType, bool> hasButtons;
     for (auto& [row, offered] : m_buttons) {
@@ -119,10 +115,11 @@ void CDeviceConfigPanel::applyRules(ConfigMenu::Rule ConfigMenu::Row::*rule)
         group->setVisible(hasButtons[type]);
 }
 
-void CDeviceConfigPanel::onUpdateDeviceUpgradeProgress(long device, long length, int channel, int percent, int step,
-                                                       int error)
+void CDeviceConfigPanel::onUpdateDeviceUpgradeProgress(long device, long /*length*/, int /*channel*/, int percent,
+                                                       int step, int /*error*/)
 {
-    UpdateDeviceUpgradeProgress(device, length, channel, percent, step, error);
+    const auto record = DeviceCatalog::device(device);
+    UpdateDeviceUpgradeProgress(record ? FixedText::read(record->address) : QString(), percent, step);
     if (device == m_bindDeviceId)
         m_groupBox->setDisabled(true);
 }

@@ -12,7 +12,8 @@ class CDeviceConfigPanel : public CConfigPageBase {
     Q_OBJECT
 
 public:
-    explicit CDeviceConfigPanel(QWidget* parent);
+    // It writes the selection whenever the operator makes one.
+    CDeviceConfigPanel(ConfigCommonInfo& selection, QWidget* parent);
     ~CDeviceConfigPanel() override;
 
     // Whether devices that speak this protocol have configuration pages.
@@ -29,6 +30,8 @@ signals:
     void functionSelected(int menuId);
 
 private:
+    bool waitsBehindSpinner() const override { return false; }
+
     struct Button {
         const ConfigMenu::Row* row;
         bool offered;
@@ -41,4 +44,5 @@ private:
     std::map<PanelType, CButtonPanel*> m_groups;
     std::vector<Button> m_buttons;
     long m_bindDeviceId = 0;
+    ConfigCommonInfo& m_selection;
 };

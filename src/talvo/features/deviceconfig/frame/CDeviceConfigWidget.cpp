@@ -8,6 +8,7 @@
 #include "FancyMessageBox.h"
 #include "FixedText.h"
 #include "Form.h"
+#include "FrameLink.h"
 
 #include <QHideEvent>
 #include <QStackedLayout>
@@ -20,10 +21,11 @@ constexpr int kTreeWidth = 200;
 
 CDeviceConfigWidget::CDeviceConfigWidget(ConfigPageRegistry pages, QWidget* parent)
     : QWidget(parent)
+    , m_link(new FrameLink(*this))
     , m_registry(std::move(pages))
     , m_tree(new CDeviceTreeWidget(this, DTT_DEVICE_CONFIG))
     , m_stack(new QStackedLayout)
-    , m_panel(new CDeviceConfigPanel(this))
+    , m_panel(new CDeviceConfigPanel(m_link->selection(), this))
 {
     setObjectName("MainWidget_CDeviceConfigWidget");
     setAttribute(Qt::WA_StyledBackground);
@@ -65,13 +67,9 @@ void CDeviceConfigWidget::connectFacade()
     });
 }
 
-CDeviceConfigWidget* CDeviceConfigWidget::around(const QWidget* page)
+ConfigLink& CDeviceConfigWidget::link() const
 {
-    for (QWidget* ancestor = page->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto* frame = qobject_cast<CDeviceConfigWidget*>(ancestor))
-            return frame;
-    }
-    return nullptr;
+    return *m_link;
 }
 
 void CDeviceConfigWidget::selectDevice(long device)

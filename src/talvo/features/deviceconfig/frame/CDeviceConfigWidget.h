@@ -7,43 +7,28 @@
 #include <QWidget>
 
 class CDeviceConfigPanel;
+class FrameLink;
 class CDeviceTreeWidget;
 class QStackedLayout;
 
-// The result of a save that the device turned down for one of its values.
-constexpr int kValueRefused = -40;
-
 // The function page for configuring devices: a tree to select in, and the menu or the page opened from it. It carries
-// the pages' requests to the selected device, and the answers back (Routing.cpp).
+// the pages' requests to the selected device, and the answers back (Routing.cpp), through the link that it hands them.
 class CDeviceConfigWidget : public QWidget {
     Q_OBJECT
 
 public:
     explicit CDeviceConfigWidget(ConfigPageRegistry pages, QWidget* parent = nullptr);
 
-    // The frame that a page lies in, or null.
-    static CDeviceConfigWidget* around(const QWidget* page);
-
     void selectDevice(long device);
+
+    // What the pages reach the device through.
+    ConfigLink& link() const;
 
 public slots:
     void onFunctionSelected(int menuId);
     void onReturnMainPanel();
     void onBindDeviceChannel(long device, int channel);
     void onUpdateCurrentConfigPage();
-    void onGetCurrentDeviceID(long& device) const { device = m_selection.device; }
-
-    // Requests for the selected device. The buffer of a get must last as long as the frame or until its answer.
-    void onGetDeviceConfig(int command, char* buffer, int length);
-    // Also turns all later requests to that channel, until the menu is shown again.
-    void onGetDeviceConfigByID(long device, int channel, int command, char* buffer, int length);
-    void onSaveDeviceConfig(int command, char* buffer, int length);
-    void onClearPboneInfoNum(int command, char* buffer, int length);
-    void ongetCodeStearmValue(char* record, int channel, int stream, int* rates);
-    void ongetCodeStearmValueByFrameChanged(char* record, int channel, char* previousFormat, int stream, int* rates);
-    void onSearchWifiDevices(char* buffer);
-    void onCatchPicture();
-    void onStartUpgrade(char* data, int length, int mode);
 
     // From the facade
     void onDeviceConfigUpdate(long device, int channel, int command, const char* data, int length, int result);
@@ -54,32 +39,9 @@ public slots:
     void onCapturePictureByDeviceConfig(long device, int channel, int result, const QString& path);
     void onUpdateDeviceDisconnectStatus(long device, int status);
 
-    // Data lasts only while its signal is delivered.
 signals:
     void deviceChanged(long device, int channel);
     void bindDeviceChannel(long device, int channel);
-
-    // For every page. The result of updateConfig is 1, or 0 after notifyUpdateConfigResult.
-    void updateConfig(int command, long device, int channel, char* data, int result);
-    void notifyUpdateConfigResult(int command, int result);
-    void notifySaveConfigResult(int command, int result);
-
-    // For the pages that connect to them
-    void updateCapturePic(const QString& path);
-    void updateEncodeBitRateValue(int stream, const QVector<int>& rates, int current);
-    void updateQualifiedRate(int stream, const QVector<int>& rates);
-    void updateSaveOpertionStorageInfoResult(long device, int channel, int command, int result);
-    void getSeviceWifiDevices(char* data);
-    void updateNetPMSClearPhoneInfoNum(int result);
-    void updateNetEmailTestResult(long device, int channel, int result);
-    void updateDDNSStatus(long device, int channel, int command, char* data, int result);
-    void updateUserManagerResult(long device, int channel, int command, int result);
-    void updateUserManagerInfo(long device, int channel, int command, char* data, int result);
-    void updateDigRemoteChannelConfig(long device, int channel, int command, char* data, int result);
-    void updateDigRemoteChannelSearchDevice(long device, int channel, int command, char* data, int result, int length);
-    void updateDigitalChannelModifyDeviceIP(long device, int channel, int command, int result);
-    void updateDeviceExportConfig(long device, int channel, int command, char* data, int result);
-    void updateDeviceImportConfigResult(long device, int channel, int command, int result);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -100,11 +62,15 @@ private:
     bool canStayOnPage(const Selection& previous) const;
     Selection chosenInTree() const;
 
-    void read(int channel, int command, char* buffer, int length);
+    friend class FrameLink;
+
+    void read(int channel, int command, char* record, int length);
+    void request(int command, const QObject* context, ConfigLink::Handler handler);
+    void readAnotherChannel(int channel, int command, char* record, int length);
     bool isWanted(long device, int channel, int command) const;
-    void deliver(long device, int channel, int command, char* data, int length, int result);
     void offerRestart(long device);
 
+    FrameLink* m_link; // before the pages, which take it on being made
     const ConfigPageRegistry m_registry;
     std::map<int, ConfigSheet*> m_sheets; // those opened so far, by menu id
     CDeviceTreeWidget* m_tree;

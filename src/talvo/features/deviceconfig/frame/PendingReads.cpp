@@ -22,15 +22,37 @@ PendingReads::~PendingReads()
         read.buffer.release()->setParent(CGlobalLogic::Instance());
 }
 
-char* PendingReads::begin(char* record, int length)
+char* PendingReads::begin(char* record, int length, long device, int channel)
 {
     for (auto& [data, read] : m_reads) {
         if (read.record == record)
-            read.record = nullptr;
+            read.superseded = true;
     }
-    auto buffer = std::make_unique<Buffer>(length);
+    Read read;
+    read.record = record;
+    read.length = length;
+    read.device = device;
+    read.channel = channel;
+    return add(std::move(read));
+}
+
+char* PendingReads::begin(int length, long device, int channel, const QObject* context, ConfigLink::Handler handler)
+{
+    Read read;
+    read.length = length;
+    read.device = device;
+    read.channel = channel;
+    read.context = context;
+    read.handler = std::move(handler);
+    return add(std::move(read));
+}
+
+char* PendingReads::add(Read read)
+{
+    auto buffer = std::make_unique<Buffer>(read.length);
     char* data = buffer->bytes.data();
-    m_reads[data] = {record, length, std::move(buffer)};
+    read.buffer = std::move(buffer);
+    m_reads[data] = std::move(read);
     return data;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include "ConfigLink.h"
 
 #include <map>
 #include <memory>
@@ -11,8 +11,13 @@
 class PendingReads {
 public:
     struct Read {
-        char* record = nullptr; // null when a later read for the same record has taken this one's place
+        char* record = nullptr; // the page's, or null for a request whose answer goes to its handler
         int length = 0;
+        bool superseded = false; // a later read for the same record has taken this one's place
+        long device = 0;         // the selection that it was asked for
+        int channel = 0;
+        QPointer<const QObject> context;
+        ConfigLink::Handler handler;
         std::unique_ptr<QObject> buffer;
     };
 
@@ -20,11 +25,15 @@ public:
     ~PendingReads();
     Q_DISABLE_COPY_MOVE(PendingReads)
 
-    // The buffer to hand to the library.
-    char* begin(char* record, int length);
+    // The buffer to hand to the library, for a read into a page's record.
+    char* begin(char* record, int length, long device, int channel);
+    // The buffer for a request, whose answer goes to the handler while the context lives.
+    char* begin(int length, long device, int channel, const QObject* context, ConfigLink::Handler handler);
     // The read that an answer's data belongs to, if it is one of these. The data lasts as long as the result.
     std::optional<Read> finish(const char* data);
 
 private:
+    char* add(Read read);
+
     std::map<const char*, Read> m_reads;
 };

@@ -1,13 +1,13 @@
-// The requests of the pages on their way to the selected device, and its answers on their way back.
+// The requests of the pages on their way to the selected device, and its answers on their way back. What differs from
+// one command to another stands in the command table (records/config/Commands.h).
 #include "CDeviceConfigWidget.h"
+#include "FrameLink.h"
 
 #include "CGlobalLogic.h"
 #include "CMessageBox.h"
 #include "CModelManager.h"
 #include "DeviceCatalog.h"
 #include "FancyMessageBox.h"
-
-#include <records/config/Commands.h>
 
 #include <QApplication>
 
@@ -26,92 +26,197 @@ int alarmInputSource(long deviceId, int channel)
     return device.digitalChannels > 0 && channel >= device.analogChannels ? kSourceCamera : kNoFlag;
 }
 
-// An alarm input read that found no local input to read answers -1.
-bool hasFailed(int command, int result)
+bool hasRightLength(const ConfigCommandInfo& command, int length)
 {
-    return result <= 0 && !(command == DCC_ALARM_IN && result == -1);
+    return command.answer != ConfigCommandInfo::ExactLength || length == command.recordSize;
 }
 
-bool hasRightLength(int command, int length)
+const ConfigCommandInfo& commandOf(int id)
 {
-    const ConfigCommandInfo* info = findConfigCommand(command);
-    return !info || info->answer != ConfigCommandInfo::ExactLength || length == info->recordSize;
+    static const ConfigCommandInfo unknown{static_cast<DeviceConfigCommand>(-1), 0};
+    const ConfigCommandInfo* command = findConfigCommand(id);
+    return command ? *command : unknown;
+}
+
+template <class Waiters>
+void dropGone(Waiters& waiters)
+{
+    waiters.erase(std::remove_if(waiters.begin(), waiters.end(), [](const auto& waiter) { return !waiter.context; }),
+                  waiters.end());
 }
 
 } // namespace
 
-// Requests
+// The link
 
-void CDeviceConfigWidget::onGetDeviceConfig(int command, char* buffer, int length)
+FrameLink::FrameLink(CDeviceConfigWidget& frame)
+    : m_frame(frame)
 {
-    if (m_selection.device > 0 && buffer && length > 0)
-        read(command == DCC_ALARM_IN ? m_selection.channelOrFirst() : m_selection.channel, command, buffer, length);
+    setParent(&frame); // where the pages look for it, from the first of them on
 }
 
-void CDeviceConfigWidget::onGetDeviceConfigByID(long device, int channel, int command, char* buffer, int length)
+void FrameLink::read(int command, char* record, int length)
 {
-    if (device <= 0 || !buffer || length <= 0)
+    const int channel = m_frame.m_selection.channel;
+    if (m_frame.m_selection.device > 0 && record && length > 0)
+        m_frame.read(commandOf(command).channels == ConfigCommandInfo::Any ? std::max(channel, 0) : channel, command,
+                     record, length);
+}
+
+void FrameLink::readChannel(int channel, DeviceConfigCommand command, char* record, int length)
+{
+    m_frame.readAnotherChannel(channel, command, record, length);
+}
+
+void FrameLink::save(int command, char* record, int length)
+{
+    CGlobalLogic::Instance()->saveDeviceConfig(m_frame.m_selection.device, m_frame.m_selection.channelOrFirst(),
+                                               command, record, length);
+}
+
+void FrameLink::leave()
+{
+    m_frame.onReturnMainPanel();
+}
+
+void FrameLink::ask(DeviceConfigCommand command, const QObject* context, Handler handler)
+{
+    m_frame.request(command, context, std::move(handler));
+}
+
+void FrameLink::scan(const QObject* context, Handler handler)
+{
+    if (m_frame.m_selection.device <= 0)
         return;
-    if (!m_restore)
-        m_restore = m_selection;
-    m_selection = {device, channel};
-    emit deviceChanged(device, channel);
-    read(channel, command, buffer, length);
+    char* buffer = m_frame.m_reads.begin(sizeof(SDK_NetWifiDeviceAll), m_frame.m_selection.device,
+                                         m_frame.m_selection.channel, context, std::move(handler));
+    CGlobalLogic::Instance()->searchWifiDevices(m_frame.m_selection.device, m_frame.m_selection.channel, buffer);
 }
 
-void CDeviceConfigWidget::read(int channel, int command, char* buffer, int length)
+void FrameLink::tell(DeviceConfigCommand command, const char* record, int length, const QObject* context,
+                     Handler handler)
 {
-    const int flag = command == DCC_ALARM_IN ? alarmInputSource(m_selection.device, m_selection.channel) : kNoFlag;
-    CGlobalLogic::Instance()->getDeviceConfig(m_selection.device, channel, command, m_reads.begin(buffer, length),
-                                              length, flag);
-}
-
-void CDeviceConfigWidget::onSaveDeviceConfig(int command, char* buffer, int length)
-{
-    CGlobalLogic::Instance()->saveDeviceConfig(m_selection.device, m_selection.channelOrFirst(), command, buffer,
+    if (m_frame.m_selection.device <= 0)
+        return;
+    m_sends.emplace(command, Waiting{context, std::move(handler)});
+    CGlobalLogic::Instance()->saveDeviceConfig(m_frame.m_selection.device, m_frame.m_selection.channel, command, record,
                                                length);
 }
 
-void CDeviceConfigWidget::onClearPboneInfoNum(int command, char* buffer, int length)
+void FrameLink::listen(DeviceConfigCommand command, const QObject* context, Handler handler)
 {
-    CGlobalLogic::Instance()->saveDeviceConfig(m_selection.device, m_selection.channel, command, buffer, length);
+    m_listeners.emplace(command, Waiting{context, std::move(handler)});
 }
 
-void CDeviceConfigWidget::ongetCodeStearmValue(char* record, int channel, int stream, int* rates)
+std::vector<ConfigLink::Handler> FrameLink::takeSaveAnswerers(int command)
 {
-    CGlobalLogic::Instance()->getCodeStreamValue(m_selection.device, m_selection.channel, record, channel, stream,
-                                                 rates);
+    std::vector<Handler> answerers;
+    if (const auto sent = m_sends.find(command); sent != m_sends.end()) {
+        if (sent->second.context)
+            answerers.push_back(sent->second.handler);
+        m_sends.erase(sent);
+    }
+    const auto [first, last] = m_listeners.equal_range(command);
+    for (auto listener = first; listener != last;) {
+        if (!listener->second.context) {
+            listener = m_listeners.erase(listener);
+            continue;
+        }
+        answerers.push_back(listener->second.handler);
+        ++listener;
+    }
+    return answerers;
 }
 
-void CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged(char* record, int channel, char* previousFormat,
-                                                             int stream, int* rates)
+void FrameLink::whenBitRates(const QObject* context, std::function<void(const BitRates&)> answer)
 {
-    CGlobalLogic::Instance()->getCodeStreamValueByFrameChanged(m_selection.device, m_selection.channel, record, channel,
-                                                               previousFormat, stream, rates);
+    dropGone(m_bitRates);
+    m_bitRates.push_back({context, std::move(answer)});
 }
 
-void CDeviceConfigWidget::onSearchWifiDevices(char* buffer)
+void FrameLink::requestBitRates(char* record, int channel, int stream, const SDK_VIDEO_FORMAT* previous)
 {
-    CGlobalLogic::Instance()->searchWifiDevices(m_selection.device, m_selection.channel, buffer);
+    emit bitRatesRequested(stream, previous != nullptr);
+    // The library works the rates out in the record itself, before the call returns.
+    int rates[kBitRateListSize] = {};
+    if (previous) {
+        SDK_VIDEO_FORMAT before = *previous;
+        CGlobalLogic::Instance()->getCodeStreamValueByFrameChanged(m_frame.m_selection.device,
+                                                                   m_frame.m_selection.channel, record, channel,
+                                                                   reinterpret_cast<char*>(&before), stream, rates);
+    } else {
+        CGlobalLogic::Instance()->getCodeStreamValue(m_frame.m_selection.device, m_frame.m_selection.channel, record,
+                                                     channel, stream, rates);
+    }
 }
 
-void CDeviceConfigWidget::onCatchPicture()
+std::vector<std::function<void(const ConfigLink::BitRates&)>> FrameLink::bitRateAnswerers()
 {
-    CGlobalLogic::Instance()->captureByChannel(m_selection.device, m_selection.channelOrFirst());
+    dropGone(m_bitRates);
+    std::vector<std::function<void(const BitRates&)>> answerers;
+    for (const auto& waiter : m_bitRates)
+        answerers.push_back(waiter.answer);
+    return answerers;
 }
 
-void CDeviceConfigWidget::onStartUpgrade(char* data, int length, int mode)
+void FrameLink::capture(const QObject* context, std::function<void(const QString& path)> answer)
 {
-    CGlobalLogic::Instance()->startDeviceUpgrade(m_selection.device, data, length, mode);
+    dropGone(m_captures);
+    m_captures.push_back({context, std::move(answer)});
+    CGlobalLogic::Instance()->captureByChannel(m_frame.m_selection.device, m_frame.m_selection.channelOrFirst());
+}
+
+std::vector<std::function<void(const QString&)>> FrameLink::captureAnswerers()
+{
+    dropGone(m_captures);
+    std::vector<std::function<void(const QString&)>> answerers;
+    for (const auto& waiter : m_captures)
+        answerers.push_back(waiter.answer);
+    m_captures.clear(); // each asked for one picture
+    return answerers;
+}
+
+void FrameLink::upgrade(const QByteArray& firmware, int mode)
+{
+    CGlobalLogic::Instance()->startDeviceUpgrade(m_frame.m_selection.device, firmware.constData(), firmware.size(),
+                                                 mode);
+}
+
+// Requests
+
+void CDeviceConfigWidget::readAnotherChannel(int channel, int command, char* record, int length)
+{
+    if (m_selection.device <= 0 || !record || length <= 0)
+        return;
+    if (!m_restore)
+        m_restore = m_selection;
+    m_selection.channel = channel;
+    emit deviceChanged(m_selection.device, channel);
+    read(channel, command, record, length);
+}
+
+void CDeviceConfigWidget::read(int channel, int command, char* record, int length)
+{
+    const int flag = command == DCC_ALARM_IN ? alarmInputSource(m_selection.device, m_selection.channel) : kNoFlag;
+    char* buffer = m_reads.begin(record, length, m_selection.device, m_selection.channel);
+    CGlobalLogic::Instance()->getDeviceConfig(m_selection.device, channel, command, buffer, length, flag);
+}
+
+void CDeviceConfigWidget::request(int command, const QObject* context, ConfigLink::Handler handler)
+{
+    if (m_selection.device <= 0)
+        return;
+    const int length = configRecordSize(command);
+    char* buffer = m_reads.begin(length, m_selection.device, m_selection.channel, context, std::move(handler));
+    CGlobalLogic::Instance()->getDeviceConfig(m_selection.device, m_selection.channel, command, buffer, length,
+                                              kNoFlag);
 }
 
 // Answers
 
 bool CDeviceConfigWidget::isWanted(long device, int channel, int command) const
 {
-    const bool anyChannel = command == DCC_REMOTE_CHANNEL || command == DCC_ALARM_IN
-                            || (command == DCC_REMOTE_DEVICE_SEARCH && channel == -1);
-    return device == m_selection.device && (channel == m_selection.channel || anyChannel);
+    return device == m_selection.device && commandOf(command).isFor(m_selection.channel, channel);
 }
 
 void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char* data, int length,
@@ -119,89 +224,55 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
 {
     // The answer to a read that went straight to the facade lies in its caller's buffer already.
     const std::optional<PendingReads::Read> pending = m_reads.finish(data);
-    if ((pending && !pending->record) || !isWanted(device, channel, command))
+    if ((pending && pending->superseded) || !isWanted(device, channel, command))
         return;
+    if (pending && !(pending->device == m_selection.device && commandOf(command).isFor(pending->channel, channel)))
+        return; // asked for another selection
+    const ConfigCommandInfo& info = commandOf(command);
+    const bool failed = info.hasFailed(result);
+    if (!failed && (!data || !hasRightLength(info, length)))
+        return;
+
+    if (info.readsToRequester) {
+        if (pending && pending->handler && pending->context)
+            pending->handler(result, failed ? nullptr : data, length);
+        return;
+    }
     char* record = const_cast<char*>(data);
-
-    if (hasFailed(command, result)) {
-        if (command == DCC_NET_DDNS_STATUS) {
-            emit updateDDNSStatus(device, channel, command, record, result);
-            return;
-        }
+    if (failed) {
         char nothing = '\0';
-        emit notifyUpdateConfigResult(command, result);
-        emit updateConfig(command, device, channel, &nothing, 0);
-    } else if (record && hasRightLength(command, length)) {
-        if (pending)
-            std::copy_n(record, pending->length, pending->record);
-        deliver(device, channel, command, record, length, result);
+        emit m_link->readFailed(command, result);
+        emit m_link->answered(command, device, channel, &nothing, 0);
+        return;
     }
-}
-
-void CDeviceConfigWidget::deliver(long device, int channel, int command, char* data, int length, int result)
-{
-    switch (command) {
-    case DCC_NET_DDNS_STATUS:
-        emit updateDDNSStatus(device, channel, command, data, result);
-        break;
-    case DCC_NET_WIFI_SEARCH:
-        emit getSeviceWifiDevices(data);
-        break;
-    case DCC_USER_INFO:
-        emit updateUserManagerInfo(device, channel, command, data, result);
-        break;
-    case DCC_REMOTE_CHANNEL:
-        emit updateDigRemoteChannelConfig(device, channel, command, data, result);
-        break;
-    case DCC_REMOTE_DEVICE_SEARCH:
-        emit updateDigRemoteChannelSearchDevice(device, channel, command, data, result, length);
-        break;
-    case DCC_CONFIG_EXPORT_IMPORT:
-        emit updateDeviceExportConfig(device, channel, command, data, result);
-        [[fallthrough]];
-    default:
-        emit updateConfig(command, device, channel, data, 1);
+    if (pending && pending->record) {
+        std::copy_n(record, pending->length, pending->record);
+        record = pending->record;
     }
+    emit m_link->answered(command, device, channel, record, 1);
 }
 
 void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int command, int result)
 {
-    const bool needsRestart = result == ClientResult::SavedNeedsReboot;
-    switch (command) {
-    case DCC_NET_PMS_CLEAR_PHONE:
-        emit updateNetPMSClearPhoneInfoNum(result);
-        return;
-    case DCC_NET_EMAIL_TEST:
-        emit updateNetEmailTestResult(device, channel, result);
-        return;
-    case DCC_NET_DDNS_APPLY:
-        emit updateDDNSStatus(device, channel, command, nullptr, result);
-        return;
-    case DCC_REMOTE_DEVICE_NET:
-        emit updateDigitalChannelModifyDeviceIP(device, channel, command, result);
-        return;
-    case DCC_STORAGE:
-        emit updateSaveOpertionStorageInfoResult(device, channel, command, result);
-        return;
-    case DCC_CONFIG_EXPORT_IMPORT:
-        if (!needsRestart)
-            emit notifySaveConfigResult(command, result);
-        emit updateDeviceImportConfigResult(device, channel, command, result);
-        return;
-    default:
-        break;
+    const ConfigCommandInfo& info = commandOf(command);
+    if (device == m_selection.device) {
+        for (const ConfigLink::Handler& answer : m_link->takeSaveAnswerers(command))
+            answer(result, nullptr, 0);
     }
+    if (info.savesToRequester)
+        return;
 
-    if (command >= DCC_USER_ADD && command <= DCC_GROUP_DELETE)
-        emit updateUserManagerResult(device, channel, command, result);
-    if (needsRestart)
-        offerRestart(device);
-    else if (command == DCC_OUTPUT_MODE && result == kValueRefused)
-        FancyMessageBox::showMessage(tr("channel name is too long"));
-    else
-        emit notifySaveConfigResult(command, result);
-    if (command == DCC_DIGITAL_CHANNEL && result > 0)
+    if (result == ClientResult::SavedNeedsReboot) {
+        if (info.offersRestart)
+            offerRestart(device);
+    } else if (result == ClientResult::ValueRefused && info.refusedText) {
+        FancyMessageBox::showMessage(QCoreApplication::translate("ConfigCommands", info.refusedText));
+    } else {
+        emit m_link->saved(command, result);
+    }
+    if (info.refreshesChannels && result > 0)
         CModelManager::Instance()->getDecoderStatusByDevice(device);
+    Q_UNUSED(channel)
 }
 
 void CDeviceConfigWidget::offerRestart(long device)
@@ -215,18 +286,25 @@ void CDeviceConfigWidget::offerRestart(long device)
 void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long device, int channel, int stream,
                                                               const QVector<int>& rates, int current)
 {
-    if (m_selection == Selection{device, channel})
-        emit updateEncodeBitRateValue(stream, rates, current);
+    if (m_selection == Selection{device, channel}) {
+        for (const auto& answer : m_link->bitRateAnswerers())
+            answer({stream, rates, current, false});
+        emit m_link->bitRatesAnswered(stream);
+    }
 }
 
 void CDeviceConfigWidget::onUpdateQualifiedRate(long device, int channel, int stream, const QVector<int>& rates)
 {
-    if (m_selection == Selection{device, channel})
-        emit updateQualifiedRate(stream, rates);
+    if (m_selection == Selection{device, channel}) {
+        for (const auto& answer : m_link->bitRateAnswerers())
+            answer({stream, rates, 0, true});
+    }
 }
 
 void CDeviceConfigWidget::onCapturePictureByDeviceConfig(long device, int channel, int, const QString& path)
 {
-    if (device == m_selection.device && channel == m_selection.channelOrFirst())
-        emit updateCapturePic(path);
+    if (device == m_selection.device && channel == m_selection.channelOrFirst()) {
+        for (const auto& answer : m_link->captureAnswerers())
+            answer(path);
+    }
 }

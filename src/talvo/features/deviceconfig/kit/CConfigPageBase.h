@@ -1,29 +1,28 @@
 #pragma once
 
 #include "CLoadingWidget.h"
-#include "ConfigCommonInfo.h"
+#include "ConfigLink.h"
 
 #include <records/config/CommandIds.h>
 
 #include <optional>
 #include <vector>
 
-class CDeviceConfigWidget;
 class QComboBox;
 
 // Swaps the bytes of an IPv4 address, between a record's order and that of QHostAddress.
 int Local2Net(int value);
 
 // A page that owns the record of one command. Each time it is shown it waits behind the spinner for that record, which
-// it asks of the CDeviceConfigWidget among its ancestors. Pages with a form derive from ConfigPage<Record>.
+// it asks through the link of the function page that it lies in. Pages with a form derive from ConfigPage<command>.
 class CConfigPageBase : public CLoadingWidget {
     Q_OBJECT
 
 public:
-    static ConfigCommonInfo _commonInfo;
-
     explicit CConfigPageBase(QWidget* parent = nullptr);
 
+    // The device and channel that the pages are about; empty while the page lies in no function page.
+    const ConfigCommonInfo& selection() const;
     // Whether the record is that of the present selection. Nothing is saved until it is.
     bool isLoaded() const;
     // Runs onSaveConfig(); false when that sent nothing.
@@ -58,11 +57,13 @@ protected:
     void reload();
     // Only goes behind the spinner, for a page that asks in a way of its own.
     void awaitRecord();
+    // False for a page that stays in view, only disabled, while it waits.
+    virtual bool waitsBehindSpinner() const { return true; }
 
-    // Runs once, before the first request: the place to connect to the frame's other signals and slots.
-    virtual void connectTo(CDeviceConfigWidget& /*frame*/) {}
-    // Null until the page has been shown in a frame.
-    CDeviceConfigWidget* frame() const { return m_frame; }
+    // Runs once, before the first request: the place to listen to the link's side roads.
+    virtual void connectTo(ConfigLink& /*link*/) {}
+    // Null until the page has been shown in a function page.
+    ConfigLink* link() const { return m_link; }
     void attachToFrame();
 
     void showEvent(QShowEvent* event) override;
@@ -74,7 +75,7 @@ private:
 
     int m_commandId = -1;
     std::vector<char> m_buffer;
-    CDeviceConfigWidget* m_frame = nullptr;
+    ConfigLink* m_link = nullptr;
     std::optional<Selection> m_loadedFor;
     bool m_sent = false;
 };

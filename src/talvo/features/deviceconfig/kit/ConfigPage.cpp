@@ -19,7 +19,6 @@ ConfigFormPage::ConfigFormPage(const QString& className, DeviceConfigCommand com
     , m_form(new QWidget(this))
     , m_recordSize(recordSize)
 {
-    Q_ASSERT(recordSize == configRecordSize(command));
     setObjectName("DeviceConfigWidget_" + className);
     void* record = nullptr;
     init(command, &record, recordSize);

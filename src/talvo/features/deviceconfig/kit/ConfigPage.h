@@ -2,6 +2,9 @@
 
 #include "Bindings.h"
 #include "CConfigPageBase.h"
+#include "FieldBuilder.h"
+
+#include <records/config/Commands.h>
 
 class QLabel;
 class QLayout;
@@ -48,19 +51,22 @@ private:
     bool m_filling = false;
 };
 
-// The base of a page that edits a Record. README.md shows a whole one.
-template <class EditedRecord>
+// The base of a page that edits the record of a command, whose type follows from the command table. README.md shows a
+// whole one.
+template <DeviceConfigCommand command>
 class ConfigPage : public ConfigFormPage {
 protected:
-    using Record = EditedRecord;
+    using Record = ConfigRecord<command>;
 
-    ConfigPage(const QString& className, DeviceConfigCommand command, QWidget* parent)
+    ConfigPage(const QString& className, QWidget* parent)
         : ConfigFormPage(className, command, sizeof(Record), parent)
     {
     }
 
     // It keeps its address for the life of the page.
     Record& record() { return *reinterpret_cast<Record*>(buffer()); }
+    // Makes the page's controls, bound to the record (FieldBuilder.h).
+    FieldBuilder<Record>& fields() { return m_fields; }
 
     // Takes a pointer to a member of the record, besides the kinds of field that Bindings takes.
     template <class Control, class Field>
@@ -71,6 +77,9 @@ protected:
         else
             return bindings().bind(control, std::forward<Field>(field));
     }
+
+private:
+    FieldBuilder<Record> m_fields{bindings(), record()};
 };
 
 // A condition that holds while a flag of the record is set.

@@ -1,8 +1,8 @@
 #include "ConfigTabs.h"
 
 #include "CConfigPageBase.h"
-#include "CDeviceConfigWidget.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 
 ConfigTabs::ConfigTabs(const QString& className, QWidget* parent)
@@ -41,8 +41,8 @@ void ConfigTabs::onOk()
 void ConfigTabs::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        if (const CDeviceConfigWidget* frame = CDeviceConfigWidget::around(this))
-            connect(frame, &CDeviceConfigWidget::updateConfig, this, &ConfigTabs::onUpdateConfig, Qt::UniqueConnection);
+        if ((m_link = ConfigLink::around(this)))
+            connect(m_link, &ConfigLink::answered, this, &ConfigTabs::onUpdateConfig, Qt::UniqueConnection);
         offerSupportedTabs();
         m_tabWidget->setCurrentIndex(0);
     }
@@ -58,11 +58,12 @@ void ConfigTabs::onUpdateConfig(int command)
 
 void ConfigTabs::offerSupportedTabs()
 {
-    const SDK_SystemFunction* functions = CConfigPageBase::_commonInfo.systemFunction;
+    static const ConfigCommonInfo nothing;
+    const ConfigCommonInfo& selection = m_link ? m_link->selection() : nothing;
     int position = 0;
     for (Tab& tab : m_tabs) {
         const int present = m_tabWidget->indexOf(tab.holder);
-        if (tab.capability && !(functions && (functions->*tab.capability & 1))) {
+        if (!ConfigMenu::offers(tab.rule, selection)) {
             m_tabWidget->removeTab(present);
             continue;
         }
@@ -72,7 +73,7 @@ void ConfigTabs::offerSupportedTabs()
             follow(tab.page);
         }
         if (present < 0)
-            m_tabWidget->insertTab(position, tab.holder, tab.text);
+            m_tabWidget->insertTab(position, tab.holder, QCoreApplication::translate("ConfigPages", tab.text));
         ++position;
     }
     updateButtons();

@@ -2,29 +2,29 @@
 
 #include "ConfigSheet.h"
 
-#include <records/config/SystemFunction.h>
+#include "ConfigMenu.h"
 
 #include <functional>
 #include <vector>
 
+class ConfigLink;
 class QTabWidget;
 
-// A sheet with a tab for each of its pages that the device supports. Apply and OK save the current tab only.
+// A sheet with a tab for each of its pages that the selection is offered. Apply and OK save the current tab only. Its
+// tabs are rows of the page table (ConfigPageRegistry::addTab).
 class ConfigTabs : public ConfigSheet {
     Q_OBJECT
 
 public:
-    using Capability = ConfigFlag SDK_SystemFunction::*;
-
     // The object name becomes "DeviceConfigWidget_" + className.
     explicit ConfigTabs(const QString& className, QWidget* parent = nullptr);
     ~ConfigTabs() override;
 
-    // The page is created when its tab is first offered. Without a capability it always is.
-    template <class Page>
-    void addTab(const QString& text, Capability capability = nullptr)
+    // The page is made when its tab is first offered, which a null rule always is. The text is translated in the
+    // context "ConfigPages".
+    void addTab(const char* text, std::function<CConfigPageBase*()> create, ConfigMenu::Rule rule = nullptr)
     {
-        m_tabs.push_back({text, capability, [] { return new Page; }});
+        m_tabs.push_back({text, rule, std::move(create)});
     }
 
     CConfigPageBase* currentPage() const override;
@@ -36,8 +36,8 @@ public:
 
 private:
     struct Tab {
-        QString text;
-        Capability capability;
+        const char* text;
+        ConfigMenu::Rule rule;
         std::function<CConfigPageBase*()> create;
         CConfigPageBase* page = nullptr;
         QWidget* holder = nullptr;
@@ -50,4 +50,5 @@ private:
 
     QTabWidget* m_tabWidget;
     std::vector<Tab> m_tabs;
+    ConfigLink* m_link = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "COutputModeConfig.h"
 
-#include "CDeviceConfigWidget.h"
 #include "COverplayOSDWidget.h"
 #include "FancyMessageBox.h"
 #include "Form.h"
@@ -90,7 +89,7 @@ public:
 };
 
 COutputModeConfig::COutputModeConfig(QWidget* parent)
-    : ConfigPage("COutputModeConfig", DCC_OUTPUT_MODE, parent)
+    : ConfigPage("COutputModeConfig", parent)
     , m_ui(std::make_unique<Ui_CEncodeOverlayConfig>())
 {
     setForm(m_ui->layout());
@@ -136,19 +135,14 @@ void COutputModeConfig::bindDeviceControls()
     bind(m_ui->checkBoxAntiShake, display.antiShake);
 }
 
-void COutputModeConfig::connectTo(CDeviceConfigWidget& frame)
-{
-    connect(this, &COutputModeConfig::capture, &frame, &CDeviceConfigWidget::onCatchPicture);
-    connect(&frame, &CDeviceConfigWidget::updateCapturePic, this, &COutputModeConfig::onUpdateCapturePic);
-}
-
 void COutputModeConfig::showEvent(QShowEvent* event)
 {
     ConfigPage::showEvent(event);
     if (event->spontaneous())
         return;
     m_ui->clearPicture();
-    emit capture();
+    if (link())
+        link()->capture(this, [this](const QString& path) { onUpdateCapturePic(path); });
 }
 
 void COutputModeConfig::onUpdateCapturePic(const QString& path)
@@ -159,7 +153,7 @@ void COutputModeConfig::onUpdateCapturePic(const QString& path)
 
 int COutputModeConfig::channel()
 {
-    return record().isIPC ? std::max(_commonInfo.channel, 0) : _commonInfo.channel;
+    return record().isIPC ? std::max(selection().channel, 0) : selection().channel;
 }
 
 COutputModeConfig::Name* COutputModeConfig::name()

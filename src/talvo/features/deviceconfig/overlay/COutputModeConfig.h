@@ -9,7 +9,7 @@
 struct Ui_CEncodeOverlayConfig;
 
 // What a device draws over a channel's picture, the channel's name, and the settings of the device's own screen.
-class COutputModeConfig : public ConfigPage<OUTPUT_MODE_CONFIG_INFO> {
+class COutputModeConfig : public ConfigPage<DCC_OUTPUT_MODE> {
     Q_OBJECT
 
 public:
@@ -22,9 +22,6 @@ public:
 public slots:
     void onUpdateCapturePic(const QString& path);
 
-signals:
-    void capture();
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -33,7 +30,6 @@ private:
 
     void bindChannelControls();
     void bindDeviceControls();
-    void connectTo(CDeviceConfigWidget& frame) override;
     void fill() override;
     bool store() override;
     void onChannelNameChanged(const QString& name);

@@ -1,5 +1,5 @@
 #include "COutputModeConfig.h"
-#include "ConfigPages.h"
+#include "ConfigPageRegistry.h"
 
 void registerOverlayPages(ConfigPageRegistry& pages)
 {

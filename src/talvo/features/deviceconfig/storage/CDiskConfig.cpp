@@ -1,6 +1,5 @@
 #include "CDiskConfig.h"
 
-#include "CDeviceConfigWidget.h"
 #include "CDiskPartitionWidget.h"
 #include "CGlobalLogic.h"
 #include "CMessageBox.h"
@@ -64,7 +63,7 @@ QString failureNotice(int result)
 } // namespace
 
 CDiskConfig::CDiskConfig(QWidget* parent)
-    : ConfigPage("CDiskConfig", DCC_STORAGE, parent)
+    : ConfigPage("CDiskConfig", parent)
     , m_model(new QStandardItemModel(this))
     , m_table(form::make<QTableView>("tableViewDisk"))
     , m_snapshotButton(operationButton(tr("Snapshot Disk"), DISK_ACTION_SET_TYPE, PARTITION_SNAPSHOT,
@@ -107,10 +106,9 @@ CDiskConfig::CDiskConfig(QWidget* parent)
     enableWhen({operations}, isSet(record().supportDiskOperation));
 }
 
-void CDiskConfig::connectTo(CDeviceConfigWidget& frame)
+void CDiskConfig::connectTo(ConfigLink& link)
 {
-    connect(&frame, &CDeviceConfigWidget::updateSaveOpertionStorageInfoResult, this,
-            &CDiskConfig::onUpdateSaveOpertionStorageInfoResult);
+    link.whenSaved<DCC_STORAGE>(this, [this](int result) { onSaved(result); });
 }
 
 void CDiskConfig::fill()
@@ -226,10 +224,9 @@ void CDiskConfig::sendIfConfirmed(const DISK_CONTROL& request, const QString& qu
     onSaveConfig();
 }
 
-void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long device, int, int command, int result)
+void CDiskConfig::onSaved(int result)
 {
-    if (device != _commonInfo.deviceId || command != DCC_STORAGE)
-        return;
+    const long device = selection().deviceId;
     if (result > 0) {
         FancyMessageBox::showMessage(tr("Save success"));
         reload();

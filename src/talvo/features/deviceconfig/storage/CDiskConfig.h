@@ -9,7 +9,7 @@ class QTableView;
 class QToolButton;
 
 // The partitions of a device's disks, and the operations on them. An operation is a save of the record's control block.
-class CDiskConfig : public ConfigPage<STORAGEDEVICEINFO_CONFIG> {
+class CDiskConfig : public ConfigPage<DCC_STORAGE> {
     Q_OBJECT
 
 public:
@@ -18,10 +18,10 @@ public:
     bool hasSettings() const override { return false; }
 
 public slots:
-    void onUpdateSaveOpertionStorageInfoResult(long device, int channel, int command, int result);
+    void onSaved(int result);
 
 private:
-    void connectTo(CDeviceConfigWidget& frame) override;
+    void connectTo(ConfigLink& link) override;
     void fill() override;
     void appendRow(const QStringList& cells, int disk, int partition);
 

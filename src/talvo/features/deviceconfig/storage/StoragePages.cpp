@@ -1,5 +1,5 @@
 #include "CDiskConfig.h"
-#include "ConfigPages.h"
+#include "ConfigPageRegistry.h"
 
 void registerStoragePages(ConfigPageRegistry& pages)
 {

@@ -125,6 +125,13 @@ bool WeekScheduleGrid::rowsValid() const
     return std::all_of(m_rows.begin(), m_rows.end(), [this](const Row& row) { return isValid(row); });
 }
 
+bool WeekScheduleGrid::rowsEdited() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [this](const Row& row) {
+        return row.begin->time() != row.shownBegin || row.end->time() != row.shownEnd || bitsOf(row) != row.shownBits;
+    });
+}
+
 void WeekScheduleGrid::updateFocusProxy()
 {
     const auto bad = std::find_if(m_rows.begin(), m_rows.end(), [this](const Row& row) { return !isValid(row); });
@@ -257,7 +264,8 @@ void WeekScheduleGrid::onPicked(int index)
         setFocus();
         return;
     }
-    writeRows(m_sheet, m_masks);
+    if (m_day != kAllDays || m_copyWhenLeft || rowsEdited())
+        writeRows(m_sheet, m_masks);
     show(index);
 }
 

@@ -63,6 +63,9 @@ public:
     void setKindOffered(int kind, bool offered);
     // Whether a section may end where it begins (the alarm schedules) or must end after it (record plans).
     void setEmptySectionAllowed(bool allowed) { m_emptyAllowed = allowed; }
+    // Whether leaving "All days" copies Sunday's rows into every day even when they were not edited (record plans),
+    // or only after an edit (alarm schedules, where that happens on a save alone).
+    void setAllDaysCopiedWhenLeft(bool copied) { m_copyWhenLeft = copied; }
     // Whether a week whose days are all alike loads with "All days" shown.
     void setAllDaysWhenAlike(bool alike) { m_allDaysWhenAlike = alike; }
 
@@ -103,6 +106,7 @@ private:
     void onPicked(int index);
     int bitsOf(const Row& row) const;
     bool isValid(const Row& row) const;
+    bool rowsEdited() const;
     // Focus given to the grid, as a complaint gives it, goes to the first row that does not end after it begins.
     void updateFocusProxy();
     int kindBits() const;
@@ -118,6 +122,7 @@ private:
     int m_day = 0;
     bool m_emptyAllowed = true;
     bool m_allDaysWhenAlike = false;
+    bool m_copyWhenLeft = true;
     bool m_showing = false;
     QString m_message;
 };

@@ -14,8 +14,8 @@ class CLoadingWidget : public QWidget {
 public:
     explicit CLoadingWidget(QWidget* parent = nullptr);
 
-    // Takes the facade's upgrade report as it comes.
-    void UpdateDeviceUpgradeProgress(long deviceId, long, int, int progress, int state, int);
+    // Shows a step of a firmware upgrade (an UpgradeStep); its end is announced with the device's address.
+    void UpdateDeviceUpgradeProgress(const QString& deviceAddress, int progress, int state);
 
 signals:
     void showLoading();
@@ -33,7 +33,7 @@ protected:
 
 private:
     void showProgress(const QString& step, int minimum, int maximum, int progress);
-    void endUpgrade(long deviceId, const QString& outcome);
+    void endUpgrade(const QString& deviceAddress, const QString& outcome);
 
     LoadingLayer* m_layer;
     QLabel* m_upgradeLabel;

@@ -1,36 +1,10 @@
 #include "ConfigMenu.h"
 
+#include "CModelManager.h"
+
 #include <QtGlobal>
 
 namespace ConfigMenu {
-namespace {
-
-constexpr Rule wholeDevice = [](const Facts& f) { return f.wholeDevice; };
-constexpr Rule onePicture = [](const Facts& f) { return f.onePicture; };
-constexpr Rule camera = [](const Facts& f) { return f.isCamera; };
-constexpr Rule recorder = [](const Facts& f) { return !f.isCamera; };
-constexpr Rule online = [](const Facts& f) { return f.online; };
-constexpr Rule digital = [](const Facts& f) { return f.digital; };
-constexpr Rule liveEncoder = [](const Facts& f) { return f.encodable && f.online; };
-constexpr Rule ptz = [](const Facts& f) { return f.isChannel && f.info.analogChannels != 0 && f.can.Ptz; };
-constexpr Rule snapshots = [](const Facts& f) { return f.isChannel && f.info.analogChannels != 0 && f.can.Snap; };
-constexpr Rule detection = [](const Facts& f) {
-    return f.onePicture && (f.can.BlindDetect || f.can.VideoDetectExtra || f.can.VideoLoss || f.can.MotionDetect);
-};
-constexpr Rule alarmInputs = [](const Facts& f) {
-    return f.wholeDevice && f.info.alarmInCount > 0 && (f.can.LocalAlarm || f.can.AlarmInExtra);
-};
-constexpr Rule alarmOutputs = [](const Facts& f) {
-    return f.wholeDevice && f.info.alarmOutCount > 0 && f.can.LocalAlarm;
-};
-
-template <const Rule& first, const Rule& second>
-bool both(const Facts& facts)
-{
-    return first(facts) && second(facts);
-}
-
-} // namespace
 
 Facts::Facts(const ConfigCommonInfo& selection, bool channelConnected)
     : info(selection)
@@ -44,6 +18,17 @@ Facts::Facts(const ConfigCommonInfo& selection, bool channelConnected)
                 || (isChannel && (info.channel < info.analogChannels || (can.DigitEncode && channelConnected))))
     , digital(isChannel ? info.channel >= info.analogChannels : info.digitalChannels > 0)
 {
+}
+
+Facts Facts::of(const ConfigCommonInfo& selection)
+{
+    return {selection,
+            CModelManager::Instance()->getDecoderStatusByIDAndChannelNo(selection.deviceId, selection.channel) != 0};
+}
+
+bool offers(Rule rule, const ConfigCommonInfo& selection)
+{
+    return !rule || (selection.systemFunction && rule(Facts::of(selection)));
 }
 
 const std::vector<Row>& rows()

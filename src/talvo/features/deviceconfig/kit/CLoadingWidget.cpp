@@ -1,10 +1,9 @@
 #include "CLoadingWidget.h"
 
-#include "CGlobalLogic.h"
 #include "FancyMessageBox.h"
-#include "FixedText.h"
 #include "Form.h"
 #include "LoadingLayer.h"
+#include "records/client/Messages.h"
 
 #include <QEvent>
 #include <QProgressBar>
@@ -29,14 +28,14 @@ CLoadingWidget::CLoadingWidget(QWidget* parent)
     connect(this, &CLoadingWidget::hideUpgrading, m_layer->spinner(), &QWidget::show);
 }
 
-void CLoadingWidget::UpdateDeviceUpgradeProgress(long deviceId, long, int, int progress, int state, int)
+void CLoadingWidget::UpdateDeviceUpgradeProgress(const QString& deviceAddress, int progress, int state)
 {
     switch (state) {
     case UpgradeStep::Failed:
-        endUpgrade(deviceId, tr("Upgrade Failed"));
+        endUpgrade(deviceAddress, tr("Upgrade Failed"));
         break;
     case UpgradeStep::Succeeded:
-        endUpgrade(deviceId, tr("Upgrade Success"));
+        endUpgrade(deviceAddress, tr("Upgrade Success"));
         break;
     case UpgradeStep::Downloading:
         showProgress(tr("Downloading"), 0, 100, progress);
@@ -60,11 +59,9 @@ void CLoadingWidget::showProgress(const QString& step, int minimum, int maximum,
     onShowUpgrading();
 }
 
-void CLoadingWidget::endUpgrade(long deviceId, const QString& outcome)
+void CLoadingWidget::endUpgrade(const QString& deviceAddress, const QString& outcome)
 {
-    Halden_DeviceInfo device{};
-    CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device);
-    FancyMessageBox::showMessage(tr("Device:") + FixedText::read(device.address) + ' ' + outcome);
+    FancyMessageBox::showMessage(tr("Device:") + deviceAddress + ' ' + outcome);
     onHideUpgrading();
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ConfigLink.h"
+
+#include <map>
+
+class CDeviceConfigWidget;
+
+// The link that the function page hands to its pages. It keeps the selection and the requests that wait for answers;
+// the road itself is the frame's (Routing.cpp).
+class FrameLink : public ConfigLink {
+    Q_OBJECT
+
+public:
+    explicit FrameLink(CDeviceConfigWidget& frame);
+
+    const ConfigCommonInfo& selection() const override { return m_selection; }
+    // For the menu, which fills it in whenever the operator selects.
+    ConfigCommonInfo& selection() { return m_selection; }
+
+    void readChannel(int channel, DeviceConfigCommand command, char* record, int length) override;
+    void requestBitRates(char* record, int channel, int stream, const SDK_VIDEO_FORMAT* previous) override;
+    void whenBitRates(const QObject* context, std::function<void(const BitRates&)> answer) override;
+    void capture(const QObject* context, std::function<void(const QString& path)> answer) override;
+    void upgrade(const QByteArray& firmware, int mode) override;
+
+    void read(int command, char* record, int length) override;
+    void save(int command, char* record, int length) override;
+    void leave() override;
+
+    // The waiting answerers of a kind, while their contexts live.
+    struct Waiting {
+        QPointer<const QObject> context;
+        Handler handler;
+    };
+    // Those that wait for an answer: for a save, the first one sent for the command, which is taken out, and any that
+    // listen to all its answers; for a picture, all, which are taken out.
+    std::vector<Handler> takeSaveAnswerers(int command);
+    std::vector<std::function<void(const BitRates&)>> bitRateAnswerers();
+    std::vector<std::function<void(const QString&)>> captureAnswerers();
+
+protected:
+    void ask(DeviceConfigCommand command, const QObject* context, Handler handler) override;
+    void tell(DeviceConfigCommand command, const char* record, int length, const QObject* context,
+              Handler handler) override;
+    void listen(DeviceConfigCommand command, const QObject* context, Handler handler) override;
+    void scan(const QObject* context, Handler handler) override;
+
+private:
+    template <class Answer>
+    struct Waiter {
+        QPointer<const QObject> context;
+        Answer answer;
+    };
+
+    CDeviceConfigWidget& m_frame;
+    ConfigCommonInfo m_selection;
+    std::multimap<int, Waiting> m_sends;     // by command, in the order sent
+    std::multimap<int, Waiting> m_listeners; // by command
+    std::vector<Waiter<std::function<void(const BitRates&)>>> m_bitRates;
+    std::vector<Waiter<std::function<void(const QString&)>>> m_captures;
+};
