@@ -1,5 +1,6 @@
 #include "AlarmLinkageRows.h"
 
+#include "CAlarmPeriod.h"
 #include "ConfigPage.h"
 #include "Fields.h"
 #include "Form.h"
@@ -53,8 +54,8 @@ bool anySet(const ConfigFlag (&flags)[kLinkageMaskSize])
 } // namespace
 
 AlarmLinkageRows::AlarmLinkageRows(Bindings& bindings, Locate linkage, std::function<Offer()> offer,
-                                   const QString& seconds, QObject* parent)
-    : QObject(parent)
+                                   const QString& seconds, QWidget* page)
+    : QObject(page)
     , showMessage(switchPair(tr("Show Message"), "labelShowMessage", "comboBoxShowMessage"))
     , sendEmail(switchPair(tr("Send Email"), "labelSendEmail", "comboBoxSendEmail"))
     , writeLog(switchPair(tr("Write Log"), "labelWriteLog", "comboBoxWriteLog"))
@@ -78,6 +79,7 @@ AlarmLinkageRows::AlarmLinkageRows(Bindings& bindings, Locate linkage, std::func
     , m_ptzAction(form::comboBox("comboBoxPTZActionOpr", {tr("None"), tr("Preset"), tr("Cruise"), tr("Pattern")}))
     , m_ptzValue(secondsEdit("lineEditPTZActivitionParam", kLastPtzValue))
     , m_period(form::button(tr("Setting")))
+    , m_periodDialog(new CAlarmPeriod(page))
 {
     const auto channels = [this] { return std::min(m_offer().channels, kLinkageMaskSize); };
     const auto outputs = [this] { return std::min(m_offer().alarmOuts, kLinkageMaskSize); };
@@ -113,9 +115,21 @@ AlarmLinkageRows::AlarmLinkageRows(Bindings& bindings, Locate linkage, std::func
              const QByteArray bytes = value.toByteArray();
              if (bytes.size() == sizeof m_schedule)
                  std::memcpy(&m_schedule, bytes.constData(), sizeof m_schedule);
-             emit scheduleShown();
+             // An open dialog follows the block shown.
+             if (m_periodDialog->isVisible())
+                 m_periodDialog->setTimePeriod(&m_schedule, true);
          }},
         editors::bytesField(memberOf(m_linkage, &AlarmLinkage::sheet)));
+    m_period->setAccessibleName(tr("Period"));
+    connect(m_period, &QToolButton::clicked, this, &AlarmLinkageRows::onBtnPeriodSetting);
+    connect(m_periodDialog, &CAlarmPeriod::getAlarmPeriod, this, [this] { m_schedule = m_periodDialog->workSheet(); });
+}
+
+void AlarmLinkageRows::onBtnPeriodSetting()
+{
+    m_periodDialog->setTimePeriod(&m_schedule, true);
+    m_periodDialog->setModal(!m_periodModeless);
+    m_periodDialog->show();
 }
 
 AlarmLinkageRows::ChannelRow AlarmLinkageRows::channelRow(const QString& caption, const QString& name)
@@ -250,11 +264,6 @@ QLayout* AlarmLinkageRows::pairs(const QString& name, std::initializer_list<Pair
     }
     line->addStretch();
     return line;
-}
-
-void AlarmLinkageRows::setSchedule(const tagHalden_WorkSheet& sheet)
-{
-    m_schedule = sheet;
 }
 
 void AlarmLinkageRows::showOffer()

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class CAlarmPeriod;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -42,8 +43,9 @@ public:
     static Offer offerOf(const AlarmRecordHeader& header, bool camera);
 
     // The seconds labels are named labelSeconds… on the motion page and labelSecond… elsewhere.
+    // The period dialog is the page's, modal to it unless the page asks otherwise.
     AlarmLinkageRows(Bindings& bindings, Locate linkage, std::function<Offer()> offer, const QString& seconds,
-                     QObject* parent = nullptr);
+                     QWidget* page);
 
     // Lines of the page's grid, in columns of a caption, a list, its enable box, a delay caption, edit and unit: the
     // alarm outputs, recording, snapshots, the tour and PTZ.
@@ -52,9 +54,11 @@ public:
     Widgets widgets() const;
 
     QToolButton* periodButton() const { return m_period; }
-    // The schedule as the rows hold it; setting it is an edit, saved with the page.
+    CAlarmPeriod* periodDialog() const { return m_periodDialog; }
+    // A modeless dialog leaves the page usable, and follows the block that the page shows.
+    void setPeriodModeless(bool modeless) { m_periodModeless = modeless; }
+    // The schedule as the rows hold it: the block's, or as the dialog confirmed it, to be saved with the page.
     const tagHalden_WorkSheet& schedule() const { return m_schedule; }
-    void setSchedule(const tagHalden_WorkSheet& sheet);
 
     // After the bindings have shown the record: which rows the device offers.
     void showOffer();
@@ -75,10 +79,6 @@ public:
     Pair ftp;
     Pair phoneReport;
 
-signals:
-    // The schedule was shown anew from the record.
-    void scheduleShown();
-
 private:
     struct ChannelRow {
         QLabel* label;
@@ -90,6 +90,7 @@ private:
     void bindPtz(Bindings& bindings);
     void showPtzChosen();
     void setPtzItem(int item, int type, int value);
+    void onBtnPeriodSetting();
 
     Locate m_linkage;
     std::function<Offer()> m_offer;
@@ -109,7 +110,8 @@ private:
     QLineEdit* m_ptzValue;
     QToolButton* m_period;
     tagHalden_WorkSheet m_schedule{};
-    bool m_showingPtz = false;
+    CAlarmPeriod* m_periodDialog;
+    bool m_periodModeless = false;
 };
 
 namespace alarm {

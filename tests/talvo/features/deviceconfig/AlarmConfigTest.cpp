@@ -1,7 +1,10 @@
 // The video detection, alarm input and alarm output pages.
+#include "CAlarmPeriod.h"
 #include "CAreaSelect.h"
+#include "CMainIni.h"
 #include "ConfigPageTest.h"
 #include "RegionGrid.h"
+#include "WeekScheduleGrid.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -43,6 +46,47 @@ TEST_F(VideoDetectTest, SavesWhatWasEditedOnTheShownTabOnly)
 }
 
 } // namespace
+
+// Each switch is confirmed in its dialog, or ticked, and applied.
+TEST_F(VideoDetectTest, AnAlarmReachesTheListOnlyWhileItsBlockIsOnAndScheduled)
+{
+    CMainIni::EnableMotionDetect(true);
+    QList<bool> reports; // what the alarm list is told: whether it began or ended
+    QObject::connect(&logic(), &CGlobalLogic::alarmInfo, [&](const Halden_LogInfo& alarm) {
+        if (alarm.deviceId == recorder && alarm.channel == 2 && alarm.subType == ALARM_MOTION)
+            reports << (alarm.status == 0);
+    });
+    changeRecorder("alarms = motion:3\n");
+    ASSERT_TRUE(waitUntil([&] { return reports == QList{true}; }));
+
+    select(recorder, 2);
+    open("Video Detect");
+    auto* dialog = child<CAlarmPeriod>(page());
+    const auto schedule = [&](bool on) {
+        clickButton(page(), "Period");
+        ASSERT_TRUE(dialog->isVisible());
+        dialog->grid()->weekSelector()->setCurrentIndex(WeekScheduleGrid::kAllDays);
+        dialog->grid()->box(0)->setChecked(on);
+        clickButton(*dialog, "OK");
+        EXPECT_EQ(apply(), "Motion Detect Success");
+    };
+    const auto enable = [&](bool on) {
+        box("checkBoxEnable")->setChecked(on);
+        EXPECT_EQ(apply(), "Motion Detect Success");
+    };
+
+    schedule(false);
+    ASSERT_TRUE(waitUntil([&] { return reports == QList{true, false}; }));
+    schedule(true);
+    ASSERT_TRUE(waitUntil([&] { return reports == QList{true, false, true}; }));
+    enable(false);
+    ASSERT_TRUE(waitUntil([&] { return reports == QList{true, false, true, false}; }));
+    enable(true);
+    ASSERT_TRUE(waitUntil([&] { return reports == QList{true, false, true, false, true}; }));
+    EXPECT_EQ(
+        read<MOTION_ALARM_CONFIG_INFO>(recorder, 2, DCC_MOTION_DETECT)->motionBlock.linkage.sheet.sections[3][0].enable,
+        1);
+}
 
 class AlarmOutputTest : public ConfigPageTest {
 protected:
