@@ -7,6 +7,7 @@
 #include "WeekScheduleGrid.h"
 
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 using testing::ElementsAre;
@@ -86,6 +87,97 @@ TEST_F(VideoDetectTest, AnAlarmReachesTheListOnlyWhileItsBlockIsOnAndScheduled)
     EXPECT_EQ(
         read<MOTION_ALARM_CONFIG_INFO>(recorder, 2, DCC_MOTION_DETECT)->motionBlock.linkage.sheet.sections[3][0].enable,
         1);
+}
+
+class AlarmInputTest : public ConfigPageTest {
+protected:
+    // The record as a read of the local input fills it.
+    static std::unique_ptr<ALARM_IN_CONFIG_INFO> input(int number)
+    {
+        auto record = std::make_unique<ALARM_IN_CONFIG_INFO>();
+        EXPECT_EQ(logic().getDeviceConfig_By_Sync(recorder_, number, DCC_ALARM_IN,
+                                                  reinterpret_cast<char*>(record.get()), sizeof *record, 0),
+                  1);
+        return record;
+    }
+
+    void SetUp() override
+    {
+        ConfigPageTest::SetUp();
+        recorder_ = recorder;
+    }
+
+    static inline long recorder_ = 0;
+};
+
+TEST_F(AlarmInputTest, AnEditLandsOnTheInputThatWasShown)
+{
+    auto third = input(2);
+    const auto first = input(0);
+    select(recorder, -1);
+    open("Alarm Input");
+    EXPECT_THAT(items("comboBoxChannel"), ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(items("comboBoxAlarmType"), ElementsAre("Local Alarm"));
+    EXPECT_EQ(list("comboBoxChannel")->currentIndex(), 0);
+
+    choose("comboBoxChannel", "3");
+    EXPECT_FALSE(findButton(*frame, "Apply")->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_EQ(list("comboBoxChannel")->currentText(), "3");
+    choose("comboBoxType", "Normal Open");
+    type("lineEditInterval", "42");
+    choose("comboBoxAlarmOutChannel", "Channel2");
+    box("checkBoxEnableAlarmOut")->setChecked(true);
+    EXPECT_EQ(apply(), " Success");
+
+    AlarmInBlock& block = third->localAlarm;
+    block.sensorType = 1;
+    block.linkage.interval = 42;
+    block.linkage.alarmOutMask[1] = block.linkage.alarmOutAny = block.linkage.saveMark = 1;
+    EXPECT_TRUE(bytesOf(*input(2)) == bytesOf(*third));
+    EXPECT_TRUE(bytesOf(*input(0)) == bytesOf(*first));
+}
+
+TEST_F(AlarmInputTest, ARefusedSaveSendsNothingAndOkStillLeaves)
+{
+    select(recorder, -1);
+    open("Alarm Input");
+    QSignalSpy sent(&page(), &CConfigPageBase::saveConfig);
+    const std::pair<const char*, const char*> cases[] = {
+        {"9", "The time of alarmout delay must be more than the 10!"},
+        {"3001", "The time of alarmout delay must be less than the 3000!"}};
+    for (const auto& [delay, message] : cases) {
+        type("lineEditAlarmOutDelay", delay);
+        clickButton(*frame, "Apply");
+        EXPECT_EQ(nextNotice(), message);
+    }
+    type("lineEditAlarmOutDelay", "3000");
+    type("lineEditRecordDelay", "301");
+    clickButton(*frame, "OK");
+    EXPECT_EQ(nextNotice(), "The time of record delay must be less than the 300!");
+    EXPECT_TRUE(showsMenu());
+    EXPECT_EQ(sent.count(), 0);
+}
+
+TEST_F(AlarmInputTest, AFailedReadIsToldAndLeavesTheFormDisabled)
+{
+    select(recorder, -1);
+    open("Alarm Input");
+    changeRecorder("fail = get27:-11\n"); // the alarm input block
+    QStringList notices;
+    ASSERT_TRUE(waitUntil([&] {
+        frame->onUpdateCurrentConfigPage();
+        if (!waitUntil([&] { return page().isEnabled(); }))
+            return false;
+        notices += takeNotices();
+        return !notices.isEmpty();
+    }));
+    EXPECT_TRUE(notices.last().startsWith(" Get Config ")) << notices.last().toStdString();
+    EXPECT_FALSE(box("checkBoxEnable")->isEnabled());
+    EXPECT_FALSE(findButton(*frame, "OK")->isEnabled());
+    EXPECT_FALSE(page().apply());
+    clickButton(*frame, "Cancel");
+    EXPECT_TRUE(showsMenu());
 }
 
 class AlarmOutputTest : public ConfigPageTest {

@@ -237,21 +237,6 @@ Widgets AlarmLinkageRows::widgets() const
     return all;
 }
 
-AlarmLinkageRows::Offer AlarmLinkageRows::offerOf(const AlarmRecordHeader& header, bool camera)
-{
-    Offer offer;
-    offer.channels = header.digitalChannelCount + header.analogChannelCount;
-    offer.alarmOuts = header.alarmOutCount;
-    offer.record = header.supportHDDRecord & 1;
-    offer.snapshot = header.supportSnap & 1;
-    offer.ptz = header.supportPtz & 1;
-    offer.writeLog = header.supportWriteLog & 1;
-    offer.phoneReport = header.supportPhoneAlarm & 1;
-    offer.ftp = header.supportFTPTip & 1;
-    offer.showMessage = !camera;
-    return offer;
-}
-
 QLayout* AlarmLinkageRows::pairs(const QString& name, std::initializer_list<Pair> pairs)
 {
     auto* line = new QHBoxLayout;
@@ -290,14 +275,17 @@ void AlarmLinkageRows::showOffer()
 
 void AlarmLinkageRows::markSaved()
 {
-    AlarmLinkage* linkage = m_linkage();
-    if (!linkage)
-        return;
-    linkage->recordAny = anySet(linkage->recordMask);
-    linkage->tourAny = anySet(linkage->tourMask);
-    linkage->snapshotAny = anySet(linkage->snapshotMask);
-    linkage->alarmOutAny = anySet(linkage->alarmOutMask);
-    linkage->saveMark = 1;
+    if (AlarmLinkage* linkage = m_linkage())
+        markSaved(*linkage);
+}
+
+void AlarmLinkageRows::markSaved(AlarmLinkage& linkage)
+{
+    linkage.recordAny = anySet(linkage.recordMask);
+    linkage.tourAny = anySet(linkage.tourMask);
+    linkage.snapshotAny = anySet(linkage.snapshotMask);
+    linkage.alarmOutAny = anySet(linkage.alarmOutMask);
+    linkage.saveMark = 1;
 }
 
 namespace alarm {

@@ -39,8 +39,22 @@ public:
     };
     using Locate = std::function<AlarmLinkage*()>;
 
-    // What the header of a video detection record offers; a camera shows no messages.
-    static Offer offerOf(const AlarmRecordHeader& header, bool camera);
+    // What the header of an alarm record offers; a camera shows no messages.
+    template <class Header>
+    static Offer offerOf(const Header& header, bool camera)
+    {
+        Offer offer;
+        offer.channels = header.digitalChannelCount + header.analogChannelCount;
+        offer.alarmOuts = header.alarmOutCount;
+        offer.record = header.supportHDDRecord & 1;
+        offer.snapshot = header.supportSnap & 1;
+        offer.ptz = header.supportPtz & 1;
+        offer.writeLog = header.supportWriteLog & 1;
+        offer.phoneReport = header.supportPhoneAlarm & 1;
+        offer.ftp = header.supportFTPTip & 1;
+        offer.showMessage = !camera;
+        return offer;
+    }
 
     // The seconds labels are named labelSeconds… on the motion page and labelSecond… elsewhere.
     // The period dialog is the page's, modal to it unless the page asks otherwise.
@@ -64,6 +78,7 @@ public:
     void showOffer();
     // The writes of every save: the any-set bytes and saveMark.
     void markSaved();
+    static void markSaved(AlarmLinkage& linkage);
 
     struct Pair {
         QLabel* label;

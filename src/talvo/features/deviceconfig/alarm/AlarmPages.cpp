@@ -1,3 +1,4 @@
+#include "CAlarmInputConfig.h"
 #include "CAlarmOutputConfig.h"
 #include "CExceptionHandling.h"
 #include "CVDBlindDetect.h"
@@ -15,5 +16,6 @@ void registerAlarmPages(ConfigPageRegistry& pages)
                                  ConfigMenu::can<&SDK_SystemFunction::BlindDetect>);
     pages.addTab<CVDVideoLoss>(ConfigMenu::VideoDetect, QT_TRANSLATE_NOOP("ConfigPages", "Video Loss"),
                                ConfigMenu::can<&SDK_SystemFunction::VideoLoss>);
+    pages.add<CAlarmInputSheet>(ConfigMenu::AlarmInput);
     pages.add<CAlarmOutputConfig>(ConfigMenu::AlarmOutput);
 }
