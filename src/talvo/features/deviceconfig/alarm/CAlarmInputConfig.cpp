@@ -26,8 +26,8 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     m_type->setEntryArray(blocks);
     const auto linkage = m_type->field(blocks, &AlarmInBlock::linkage);
     m_linkage = new AlarmLinkageRows(
-        bindings(), linkage,
-        [this] { return AlarmLinkageRows::offerOf(record(), selection().isCamera()); },         "Second", this);
+        bindings(), linkage, [this] { return AlarmLinkageRows::offerOf(record(), selection().isCamera()); }, "Second",
+        this);
     m_linkage->setPeriodModeless(true);
 
     QLabel* typeLabel = form::label(tr("AlarmType"), "labelAlarmType");
@@ -49,15 +49,15 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
         {intervalLabel, interval, seconds},
     });
     m_linkage->addRows(grid);
-    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_3", {m_linkage->writeLog,
-                                                                                    m_linkage->showMessage,
-                                                                                    m_linkage->sendEmail}),
-                                   6)});
-    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_4",
-                                                           {m_linkage->buzzer, m_linkage->ftp, m_mobileMsg}),
-                                   6)});
-    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_5", {m_linkage->phoneReport, m_multiMedia}),
-                                   6)});
+    form::addRow(
+        grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_3",
+                                                  {m_linkage->writeLog, m_linkage->showMessage, m_linkage->sendEmail}),
+                          6)});
+    form::addRow(
+        grid, {form::span(
+                  AlarmLinkageRows::pairs("horizontalLayout_4", {m_linkage->buzzer, m_linkage->ftp, m_mobileMsg}), 6)});
+    form::addRow(
+        grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_5", {m_linkage->phoneReport, m_multiMedia}), 6)});
     grid->setVerticalSpacing(15);
     setForm(grid);
     // The device's texts messages are only shown as they came.

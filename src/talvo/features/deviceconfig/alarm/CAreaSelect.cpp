@@ -13,6 +13,7 @@ CAreaSelect::CAreaSelect(RegionGrid* grid, QWidget* parent)
 {
     setWindowTitle(tr("Area Selection Setting"));
     setModal(true);
+    m_grid->setDrag(RegionGrid::Drag::ByDirection);
     QToolButton* selectAll = form::button(tr("Select All"));
     selectAll->setFixedWidth(70);
     const QColor selected = CStyleManager::color(SkinColor::MotionDetectAreaBack);
