@@ -48,6 +48,79 @@ TEST_F(VideoDetectTest, SavesWhatWasEditedOnTheShownTabOnly)
 
 } // namespace
 
+TEST_F(VideoDetectTest, TheRegionIsDrawnOverAFreshPictureAndSavedWithThePage)
+{
+    auto expected = read<MOTION_ALARM_CONFIG_INFO>(recorder, 1, DCC_MOTION_DETECT);
+    ASSERT_TRUE(expected->regionValid & 1);
+    const int rows = expected->gridRows;
+    const int columns = expected->gridCols;
+    ASSERT_TRUE(rows >= 1 && rows <= 32 && columns >= 1 && columns < 32);
+    select(recorder, 1);
+    open("Video Detect");
+    box("checkBoxEnable")->setChecked(false);
+    EXPECT_FALSE(findButton(page(), "Region")->isEnabled());
+    box("checkBoxEnable")->setChecked(true);
+
+    auto* dialog = child<CAreaSelect>(page());
+    const auto openRegion = [&] {
+        clickButton(page(), "Region");
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
+    };
+    openRegion();
+    clickButton(*dialog, "Select All");
+    clickButton(*dialog, "Cancel");
+    EXPECT_EQ(dialog->grid()->bits()[0], expected->motionBlock.region[0]) << "Cancel puts the cells back";
+    openRegion();
+    clickButton(*dialog, "Select All");
+    clickButton(*dialog, "OK");
+    EXPECT_EQ(apply(), "Motion Detect Success");
+
+    for (int row = 0; row < rows; ++row)
+        expected->motionBlock.region[row] |= (1U << columns) - 1;
+    expected->motionBlock.linkage.saveMark = 1;
+    EXPECT_TRUE(bytesOf(*read<MOTION_ALARM_CONFIG_INFO>(recorder, 1, DCC_MOTION_DETECT)) == bytesOf(*expected));
+}
+
+TEST_F(VideoDetectTest, BadDelaysAreRefusedAndAFailedReadDisablesTheTab)
+{
+    select(recorder, 2);
+    open("Video Detect");
+    child<QTabWidget>(*frame)->setCurrentIndex(2);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    ASSERT_EQ(page().objectName(), "DeviceConfigWidget_CVDVideoLoss");
+    QSignalSpy sent(&page(), &CConfigPageBase::saveConfig);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"0", "10", "The time of alarmout delay must be more than the 10!"},
+        {"0", "0", "The time of alarmout delay must be more than the 10!"}, // the outputs' is looked at first
+        {"10", "301", "The time of record delay must be less than the 300!"},
+        {"10", "9", "The time of record delay must be more than the 10!"}};
+    for (const auto& [output, record, message] : cases) {
+        type("lineEditAlarmOutDelay", output);
+        type("lineEditRecordDelay", record);
+        clickButton(*frame, "Apply");
+        EXPECT_EQ(nextNotice(), message);
+    }
+    EXPECT_EQ(sent.count(), 0);
+    type("lineEditAlarmOutDelay", "3000");
+    type("lineEditRecordDelay", "300");
+    EXPECT_EQ(apply(), "Video Loss Detect Success");
+
+    changeRecorder("fail = get24:-11\n"); // the motion block, of the tab shown first
+    QStringList notices;
+    ASSERT_TRUE(waitUntil([&] {
+        frame->onUpdateCurrentConfigPage();
+        if (!waitUntil([&] { return page().isEnabled(); }))
+            return false;
+        notices += takeNotices();
+        return !notices.isEmpty();
+    }));
+    EXPECT_TRUE(notices.last().startsWith("Motion Detect Get Config ")) << notices.last().toStdString();
+    EXPECT_FALSE(box("checkBoxEnable")->isEnabled());
+    EXPECT_FALSE(findButton(*frame, "Apply")->isEnabled());
+    clickButton(*frame, "Cancel");
+    EXPECT_TRUE(showsMenu());
+}
+
 // Each switch is confirmed in its dialog, or ticked, and applied.
 TEST_F(VideoDetectTest, AnAlarmReachesTheListOnlyWhileItsBlockIsOnAndScheduled)
 {

@@ -47,6 +47,7 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent)
     m_regionDialog->grid()->bind(bindings(), info.motionBlock.region);
     enableWhen({m_regionButton}, [this] { return hasRegion(); });
 
+    m_regionButton->setAccessibleName(tr("Region"));
     connect(m_regionButton, &QToolButton::clicked, this, &CVDMotionDetect::onBtnRegionSetting);
 }
 
