@@ -253,6 +253,60 @@ TEST_F(AlarmInputTest, AFailedReadIsToldAndLeavesTheFormDisabled)
     EXPECT_TRUE(showsMenu());
 }
 
+// A recorder of digital channels only, whose inputs are both its own and its cameras'.
+class CameraAlarmTest : public AlarmInputTest {
+protected:
+    void SetUp() override
+    {
+        AlarmInputTest::SetUp();
+        writeSite("[Dome]\naddress = 127.0.0.21\nstored = true\n"
+                  "[Office]\nkind = nvr\naddress = 127.0.0.20\nstored = true\n");
+        restartClient();
+        ASSERT_TRUE(waitUntil([this] { return stored(recorder).analogChannels == 0; }));
+    }
+};
+
+TEST_F(CameraAlarmTest, EachBlockKeepsItsEditsAndTheOpenScheduleFollowsTheTypeShown)
+{
+    auto expected = input(2);
+    ASSERT_TRUE(expected->supportIPCAlarm & 1);
+    select(recorder, -1);
+    open("Alarm Input");
+    choose("comboBoxChannel", "3");
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_THAT(items("comboBoxAlarmType"), ElementsAre("Local Alarm", "IPC Alarm"));
+    const QString sensors[] = {"Normal Close", "Normal Open"};
+    const int localSensor = expected->localAlarm.sensorType == 1 ? 0 : 1;
+    const int cameraSensor = expected->ipcAlarms[2].sensorType == 1 ? 0 : 1;
+    choose("comboBoxType", sensors[localSensor]);
+
+    clickButton(page(), "Period");
+    auto* dialog = child<CAlarmPeriod>(page());
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    choose("comboBoxAlarmType", "IPC Alarm");
+    choose("comboBoxType", sensors[cameraSensor]);
+    choose("comboBoxSendEmail", expected->ipcAlarms[2].linkage.sendEmail ? "OFF" : "ON");
+    dialog->grid()->weekSelector()->setCurrentIndex(1);
+    dialog->grid()->box(1)->setChecked(true);
+    clickButton(*dialog, "OK");
+    EXPECT_EQ(apply(), " Success");
+
+    AlarmInBlock& local = expected->localAlarm;
+    local.sensorType = localSensor;
+    local.linkage.saveMark = 1;
+    AlarmInBlock& camera = expected->ipcAlarms[2];
+    camera.sensorType = cameraSensor;
+    camera.linkage.sendEmail ^= 1;
+    camera.linkage.sheet.sections[1][1].enable = 1;
+    camera.linkage.saveMark = 1;
+    const auto saved = input(2);
+    EXPECT_TRUE(bytesOf(saved->localAlarm) == bytesOf(local));
+
+    EXPECT_TRUE(bytesOf(saved->ipcAlarms[2]) == bytesOf(camera));
+    EXPECT_TRUE(bytesOf(saved->ipcAlarms[1]) == bytesOf(expected->ipcAlarms[1]));
+}
+
 class AlarmOutputTest : public ConfigPageTest {
 protected:
     // A camera with three outputs.
