@@ -37,7 +37,7 @@ QLineEdit* secondsEdit(const QString& name, int maximum)
 {
     QLineEdit* edit = form::numberEdit(name, 0, maximum);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
-    edit->setFixedWidth(80);
+    edit->setFixedWidth(64);
     return edit;
 }
 
@@ -135,7 +135,7 @@ void AlarmLinkageRows::onBtnPeriodSetting()
 AlarmLinkageRows::ChannelRow AlarmLinkageRows::channelRow(const QString& caption, const QString& name)
 {
     QComboBox* list = form::comboBox("comboBox" + name + "Channel");
-    list->setMinimumWidth(160);
+    list->setMinimumWidth(140);
     return {form::label(caption, "label" + name), list, enableBox("checkBoxEnable" + name)};
 }
 
@@ -216,13 +216,15 @@ void AlarmLinkageRows::showPtzChosen()
 
 void AlarmLinkageRows::addRows(QGridLayout* grid) const
 {
-    form::addRow(grid, {m_alarmOut.label, m_alarmOut.list, m_alarmOut.enable, m_alarmOutDelayLabel, m_alarmOutDelay,
-                        m_alarmOutSeconds});
-    form::addRow(grid,
-                 {m_record.label, m_record.list, m_record.enable, m_recordDelayLabel, m_recordDelay, m_recordSeconds});
-    form::addRow(grid, {m_snapshot.label, m_snapshot.list, m_snapshot.enable});
-    form::addRow(grid, {m_tour.label, m_tour.list, m_tour.enable});
-    form::addRow(grid, {m_ptzLabel, m_ptzChannel, m_ptzAction, {}, m_ptzValue});
+    form::addRow(grid, {m_alarmOut.label, m_alarmOut.list,
+                        form::row({m_alarmOut.enable, form::space(8), m_alarmOutDelayLabel, m_alarmOutDelay,
+                                   m_alarmOutSeconds, form::stretch})});
+    form::addRow(grid, {m_record.label, m_record.list,
+                        form::row({m_record.enable, form::space(8), m_recordDelayLabel, m_recordDelay, m_recordSeconds,
+                                   form::stretch})});
+    form::addRow(grid, {m_snapshot.label, m_snapshot.list, form::row({m_snapshot.enable, form::stretch})});
+    form::addRow(grid, {m_tour.label, m_tour.list, form::row({m_tour.enable, form::stretch})});
+    form::addRow(grid, {m_ptzLabel, m_ptzChannel, form::row({m_ptzAction, m_ptzValue, form::stretch})});
 }
 
 Widgets AlarmLinkageRows::widgets() const
@@ -245,7 +247,7 @@ QLayout* AlarmLinkageRows::pairs(const QString& name, std::initializer_list<Pair
     for (const Pair& pair : pairs) {
         line->addWidget(pair.label);
         line->addWidget(pair.box);
-        line->addSpacing(16);
+        line->addSpacing(12);
     }
     line->addStretch();
     return line;

@@ -34,7 +34,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     QComboBox* sensor = form::comboBox("comboBoxType", {tr("Normal Close"), tr("Normal Open")});
     QLineEdit* interval = form::numberEdit("lineEditInterval", 0, 600);
     interval->setContextMenuPolicy(Qt::NoContextMenu);
-    interval->setFixedWidth(80);
+    interval->setFixedWidth(64);
     QLabel* sensorLabel = form::label(tr("Type"), "labelType");
     QLabel* periodLabel = form::label(tr("Period"), "labelPeriod");
     QLabel* intervalLabel = form::label(tr("Interval"), "label");
@@ -46,18 +46,18 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
         {form::span(m_enable, 2)},
         {sensorLabel, sensor},
         {periodLabel, m_linkage->periodButton()},
-        {intervalLabel, interval, seconds},
+        {intervalLabel, form::row({interval, seconds, form::stretch})},
     });
     m_linkage->addRows(grid);
     form::addRow(
         grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_3",
                                                   {m_linkage->writeLog, m_linkage->showMessage, m_linkage->sendEmail}),
-                          6)});
+                          3)});
     form::addRow(
         grid, {form::span(
-                  AlarmLinkageRows::pairs("horizontalLayout_4", {m_linkage->buzzer, m_linkage->ftp, m_mobileMsg}), 6)});
+                  AlarmLinkageRows::pairs("horizontalLayout_4", {m_linkage->buzzer, m_linkage->ftp, m_mobileMsg}), 3)});
     form::addRow(
-        grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_5", {m_linkage->phoneReport, m_multiMedia}), 6)});
+        grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_5", {m_linkage->phoneReport, m_multiMedia}), 3)});
     grid->setVerticalSpacing(15);
     setForm(grid);
     // The device's texts messages are only shown as they came.

@@ -21,10 +21,10 @@ CVDBlindDetect::CVDBlindDetect(QWidget* parent)
     form::addRow(
         grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout",
                                                   {m_linkage->showMessage, m_linkage->sendEmail, m_linkage->writeLog}),
-                          6)});
+                          3)});
     form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2",
                                                            {m_linkage->buzzer, m_linkage->ftp, m_linkage->phoneReport}),
-                                   6)});
+                                   3)});
     grid->setVerticalSpacing(15);
     setForm(grid);
 

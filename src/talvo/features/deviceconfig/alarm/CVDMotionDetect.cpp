@@ -17,24 +17,25 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent)
     QComboBox* sensitivity = alarm::sensitivityBox();
     QLineEdit* interval = form::numberEdit("lineEditInterval", 0, 600);
     interval->setContextMenuPolicy(Qt::NoContextMenu);
-    interval->setFixedWidth(80);
+    interval->setFixedWidth(64);
     QLabel* region = form::label(tr("Region"), "label_3");
     QLabel* seconds = form::label(tr("Seconds"), "label_5");
 
     QGridLayout* grid = form::grid({
         {form::span(enable, 2)},
-        {form::label(tr("Sensitivity"), "label"), sensitivity, region, m_regionButton},
+        {form::label(tr("Sensitivity"), "label"), sensitivity,
+         form::row({region, form::space(8), m_regionButton, form::stretch})},
         {form::label(tr("Period"), "label_2"), m_linkage->periodButton()},
-        {form::label(tr("Interval"), "label_4"), interval, seconds},
+        {form::label(tr("Interval"), "label_4"), form::row({interval, seconds, form::stretch})},
     });
     m_linkage->addRows(grid);
     form::addRow(
         grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2",
                                                   {m_linkage->showMessage, m_linkage->sendEmail, m_linkage->writeLog}),
-                          6)});
+                          3)});
     form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_3",
                                                            {m_linkage->buzzer, m_linkage->ftp, m_linkage->phoneReport}),
-                                   6)});
+                                   3)});
     grid->setVerticalSpacing(15);
     setForm(grid);
 

@@ -18,10 +18,10 @@ CVDVideoLoss::CVDVideoLoss(QWidget* parent)
     form::addRow(
         grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout",
                                                   {m_linkage->writeLog, m_linkage->showMessage, m_linkage->sendEmail}),
-                          6)});
+                          3)});
     form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2",
                                                            {m_linkage->buzzer, m_linkage->ftp, m_linkage->phoneReport}),
-                                   6)});
+                                   3)});
     grid->setVerticalSpacing(15);
     setForm(grid);
 
