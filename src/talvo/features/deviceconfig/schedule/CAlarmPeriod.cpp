@@ -103,8 +103,6 @@ CAlarmPeriod::CAlarmPeriod(QWidget* parent)
     , m_chart(new WeekChart)
 {
     setWindowTitle(tr("CAlarmPeriod"));
-    // Looking at "All days" changes nothing; an edit there, or OK while it is shown, sets every day as Sunday.
-    m_grid->setAllDaysCopiedWhenLeft(false);
     m_grid->bind(m_bindings, m_workSheet, tr("begin time bigger than the end time"));
 
     // The names of the days beside their rows.

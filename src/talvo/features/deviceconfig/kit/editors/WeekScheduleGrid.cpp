@@ -122,6 +122,8 @@ bool WeekScheduleGrid::isValid(const Row& row) const
 
 bool WeekScheduleGrid::rowsValid() const
 {
+    if (m_checkedWhen && !m_checkedWhen())
+        return true;
     return std::all_of(m_rows.begin(), m_rows.end(), [this](const Row& row) { return isValid(row); });
 }
 
@@ -264,7 +266,7 @@ void WeekScheduleGrid::onPicked(int index)
         setFocus();
         return;
     }
-    if (m_day != kAllDays || m_copyWhenLeft || rowsEdited())
+    if (m_day != kAllDays || rowsEdited())
         writeRows(m_sheet, m_masks);
     show(index);
 }

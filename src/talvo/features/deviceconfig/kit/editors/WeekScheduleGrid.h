@@ -23,9 +23,10 @@ class QTimeEdit;
 //
 // Showing a day writes nothing, an end of 24:00 shows as 23:59 and goes back as 24:00 unless edited, and the seconds
 // and hidden sections 4 and 5 are never written. Under "All days" the rows show Sunday and are copied into sections 0-3
-// of every day, when another day is picked or the week is saved. A row is in force while its box, or one of its kind
-// boxes, is ticked; a day with a row in force that ends before it begins (or where it begins, unless empty sections are
-// allowed) cannot be left, and refuses the save with the binding's message.
+// of every day when the week is saved, or when another day is picked after an edit: only looking changes nothing. A
+// row is in force while its box, or one of its kind boxes, is ticked; a day with a row in force that ends before it
+// begins (or where it begins, unless empty sections are allowed) cannot be left, and refuses the save with the
+// binding's message.
 class WeekScheduleGrid : public QWidget {
     Q_OBJECT
 
@@ -63,9 +64,8 @@ public:
     void setKindOffered(int kind, bool offered);
     // Whether a section may end where it begins (the alarm schedules) or must end after it (record plans).
     void setEmptySectionAllowed(bool allowed) { m_emptyAllowed = allowed; }
-    // Whether leaving "All days" copies Sunday's rows into every day even when they were not edited (record plans),
-    // or only after an edit (alarm schedules, where that happens on a save alone).
-    void setAllDaysCopiedWhenLeft(bool copied) { m_copyWhenLeft = copied; }
+    // While the condition fails (a plan that is not in force) the rows are not checked.
+    void setCheckedWhen(Condition condition) { m_checkedWhen = std::move(condition); }
     // Whether a week whose days are all alike loads with "All days" shown.
     void setAllDaysWhenAlike(bool alike) { m_allDaysWhenAlike = alike; }
 
@@ -122,7 +122,7 @@ private:
     int m_day = 0;
     bool m_emptyAllowed = true;
     bool m_allDaysWhenAlike = false;
-    bool m_copyWhenLeft = true;
+    Condition m_checkedWhen;
     bool m_showing = false;
     QString m_message;
 };
