@@ -14,7 +14,24 @@ using testing::ElementsAre;
 
 namespace {
 
-using VideoDetectTest = ConfigPageTest;
+class AlarmPageTest : public ConfigPageTest {
+protected:
+    // Reads the page again until the device's change has come and a read gives a notice.
+    QStringList noticesOfReading()
+    {
+        QStringList notices;
+        EXPECT_TRUE(waitUntil([&] {
+            frame->onUpdateCurrentConfigPage();
+            if (!waitUntil([&] { return page().isEnabled(); }))
+                return false;
+            notices += takeNotices();
+            return !notices.isEmpty();
+        }));
+        return notices;
+    }
+};
+
+using VideoDetectTest = AlarmPageTest;
 
 TEST_F(VideoDetectTest, SavesWhatWasEditedOnTheShownTabOnly)
 {
@@ -106,14 +123,8 @@ TEST_F(VideoDetectTest, BadDelaysAreRefusedAndAFailedReadDisablesTheTab)
     EXPECT_EQ(apply(), "Video Loss Detect Success");
 
     changeRecorder("fail = get24:-11\n"); // the motion block, of the tab shown first
-    QStringList notices;
-    ASSERT_TRUE(waitUntil([&] {
-        frame->onUpdateCurrentConfigPage();
-        if (!waitUntil([&] { return page().isEnabled(); }))
-            return false;
-        notices += takeNotices();
-        return !notices.isEmpty();
-    }));
+    const QStringList notices = noticesOfReading();
+    ASSERT_FALSE(notices.isEmpty());
     EXPECT_TRUE(notices.last().startsWith("Motion Detect Get Config ")) << notices.last().toStdString();
     EXPECT_FALSE(box("checkBoxEnable")->isEnabled());
     EXPECT_FALSE(findButton(*frame, "Apply")->isEnabled());
@@ -162,7 +173,7 @@ TEST_F(VideoDetectTest, AnAlarmReachesTheListOnlyWhileItsBlockIsOnAndScheduled)
         1);
 }
 
-class AlarmInputTest : public ConfigPageTest {
+class AlarmInputTest : public AlarmPageTest {
 protected:
     // The record as a read of the local input fills it.
     static std::unique_ptr<ALARM_IN_CONFIG_INFO> input(int number)
@@ -176,7 +187,7 @@ protected:
 
     void SetUp() override
     {
-        ConfigPageTest::SetUp();
+        AlarmPageTest::SetUp();
         recorder_ = recorder;
     }
 
@@ -237,14 +248,8 @@ TEST_F(AlarmInputTest, AFailedReadIsToldAndLeavesTheFormDisabled)
     select(recorder, -1);
     open("Alarm Input");
     changeRecorder("fail = get27:-11\n"); // the alarm input block
-    QStringList notices;
-    ASSERT_TRUE(waitUntil([&] {
-        frame->onUpdateCurrentConfigPage();
-        if (!waitUntil([&] { return page().isEnabled(); }))
-            return false;
-        notices += takeNotices();
-        return !notices.isEmpty();
-    }));
+    const QStringList notices = noticesOfReading();
+    ASSERT_FALSE(notices.isEmpty());
     EXPECT_TRUE(notices.last().startsWith(" Get Config ")) << notices.last().toStdString();
     EXPECT_FALSE(box("checkBoxEnable")->isEnabled());
     EXPECT_FALSE(findButton(*frame, "OK")->isEnabled());

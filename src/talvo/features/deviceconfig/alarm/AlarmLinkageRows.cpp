@@ -239,18 +239,23 @@ Widgets AlarmLinkageRows::widgets() const
     return all;
 }
 
-QLayout* AlarmLinkageRows::pairs(const QString& name, std::initializer_list<Pair> pairs)
+void AlarmLinkageRows::addNotices(QGridLayout* grid, const QString& firstName, std::initializer_list<Pair> first,
+                                  const QString& secondName, std::initializer_list<Pair> second)
 {
-    auto* line = new QHBoxLayout;
-    line->setObjectName(name);
-    line->setSpacing(form::kSpacing);
-    for (const Pair& pair : pairs) {
-        line->addWidget(pair.label);
-        line->addWidget(pair.box);
-        line->addSpacing(12);
-    }
-    line->addStretch();
-    return line;
+    const auto line = [](const QString& name, std::initializer_list<Pair> pairs) {
+        auto* line = new QHBoxLayout;
+        line->setObjectName(name);
+        line->setSpacing(form::kSpacing);
+        for (const Pair& pair : pairs) {
+            line->addWidget(pair.label);
+            line->addWidget(pair.box);
+            line->addSpacing(12);
+        }
+        line->addStretch();
+        return line;
+    };
+    form::addRow(grid, {form::span(line(firstName, first), 3)});
+    form::addRow(grid, {form::span(line(secondName, second), 3)});
 }
 
 void AlarmLinkageRows::showOffer()
@@ -297,6 +302,12 @@ QComboBox* sensitivityBox()
     return form::comboBox("comboBoxSensitivity", {AlarmLinkageRows::tr("Lowest"), AlarmLinkageRows::tr("Lower"),
                                                   AlarmLinkageRows::tr("Middle"), AlarmLinkageRows::tr("Higher"),
                                                   AlarmLinkageRows::tr("Very High"), AlarmLinkageRows::tr("Highest")});
+}
+
+QLineEdit* intervalEdit()
+{
+    QLineEdit* edit = secondsEdit("lineEditInterval", 600);
+    return edit;
 }
 
 } // namespace alarm

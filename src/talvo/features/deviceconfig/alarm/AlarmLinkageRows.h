@@ -84,8 +84,9 @@ public:
         QLabel* label;
         QComboBox* box;
     };
-    // A line of notices, named as the page's form names it.
-    static QLayout* pairs(const QString& name, std::initializer_list<Pair> pairs);
+    // Two lines of notices across the grid, each named as the page's form names it.
+    static void addNotices(QGridLayout* grid, const QString& firstName, std::initializer_list<Pair> first,
+                           const QString& secondName, std::initializer_list<Pair> second);
 
     Pair showMessage;
     Pair sendEmail;
@@ -133,5 +134,7 @@ namespace alarm {
 
 // An alarm block's sensitivity, 1 Lowest to 6 Highest, in a list of its names.
 QComboBox* sensitivityBox();
+// The seconds between two reports of an alarm.
+QLineEdit* intervalEdit();
 
 } // namespace alarm

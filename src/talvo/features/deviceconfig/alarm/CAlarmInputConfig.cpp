@@ -32,9 +32,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
 
     QLabel* typeLabel = form::label(tr("AlarmType"), "labelAlarmType");
     QComboBox* sensor = form::comboBox("comboBoxType", {tr("Normal Close"), tr("Normal Open")});
-    QLineEdit* interval = form::numberEdit("lineEditInterval", 0, 600);
-    interval->setContextMenuPolicy(Qt::NoContextMenu);
-    interval->setFixedWidth(64);
+    QLineEdit* interval = alarm::intervalEdit();
     QLabel* sensorLabel = form::label(tr("Type"), "labelType");
     QLabel* periodLabel = form::label(tr("Period"), "labelPeriod");
     QLabel* intervalLabel = form::label(tr("Interval"), "label");
@@ -49,15 +47,13 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
         {intervalLabel, form::row({interval, seconds, form::stretch})},
     });
     m_linkage->addRows(grid);
-    form::addRow(
-        grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_3",
-                                                  {m_linkage->writeLog, m_linkage->showMessage, m_linkage->sendEmail}),
-                          3)});
-    form::addRow(
-        grid, {form::span(
-                  AlarmLinkageRows::pairs("horizontalLayout_4", {m_linkage->buzzer, m_linkage->ftp, m_mobileMsg}), 3)});
-    form::addRow(
-        grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_5", {m_linkage->phoneReport, m_multiMedia}), 3)});
+    AlarmLinkageRows::addNotices(grid, "horizontalLayout_3",
+                                 {m_linkage->writeLog, m_linkage->showMessage, m_linkage->sendEmail},
+                                 "horizontalLayout_4", {m_linkage->buzzer, m_linkage->ftp, m_mobileMsg});
+    QHBoxLayout* last = form::row({m_linkage->phoneReport.label, m_linkage->phoneReport.box, form::space(12),
+                                   m_multiMedia.label, m_multiMedia.box, form::stretch});
+    last->setObjectName("horizontalLayout_5");
+    form::addRow(grid, {form::span(last, 3)});
     grid->setVerticalSpacing(15);
     setForm(grid);
     // The device's texts messages are only shown as they came.

@@ -1,21 +1,11 @@
 #pragma once
 
-#include "ConfigPage.h"
-
-#include <records/config/Alarm.h>
-
-class AlarmLinkageRows;
+#include "DetectionPage.h"
 
 // Camera masking detection of a channel: its switch, sensitivity and what it sets off.
-class CVDBlindDetect : public ConfigPage<DCC_BLIND_DETECT> {
+class CVDBlindDetect : public DetectionPage<DCC_BLIND_DETECT> {
     Q_OBJECT
 
 public:
     explicit CVDBlindDetect(QWidget* parent = nullptr);
-
-private:
-    void fill() override;
-    bool store() override;
-
-    AlarmLinkageRows* m_linkage;
 };

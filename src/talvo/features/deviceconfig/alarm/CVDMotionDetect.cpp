@@ -1,43 +1,29 @@
 #include "CVDMotionDetect.h"
 
-#include "AlarmLinkageRows.h"
 #include "CAreaSelect.h"
 #include "Form.h"
 #include "RegionGrid.h"
 
 CVDMotionDetect::CVDMotionDetect(QWidget* parent)
-    : ConfigPage("CVDMotionDetect", parent)
-    , m_linkage(new AlarmLinkageRows(
-          bindings(), [this] { return &record().motionBlock.linkage; },
-          [this] { return AlarmLinkageRows::offerOf(record().header, selection().isCamera()); }, "Seconds", this))
+    : DetectionPage(
+        "CVDMotionDetect", [](Record& info) -> AlarmLinkage& { return info.motionBlock.linkage; }, "Seconds", parent)
     , m_regionDialog(new CAreaSelect(new RegionGrid("MotionDetectArea"), this))
     , m_regionButton(form::button(tr("Setting")))
 {
     QCheckBox* enable = form::checkBox("checkBoxEnable", tr("Enable"));
     QComboBox* sensitivity = alarm::sensitivityBox();
-    QLineEdit* interval = form::numberEdit("lineEditInterval", 0, 600);
-    interval->setContextMenuPolicy(Qt::NoContextMenu);
-    interval->setFixedWidth(64);
+    QLineEdit* interval = alarm::intervalEdit();
     QLabel* region = form::label(tr("Region"), "label_3");
     QLabel* seconds = form::label(tr("Seconds"), "label_5");
-
-    QGridLayout* grid = form::grid({
-        {form::span(enable, 2)},
-        {form::label(tr("Sensitivity"), "label"), sensitivity,
-         form::row({region, form::space(8), m_regionButton, form::stretch})},
-        {form::label(tr("Period"), "label_2"), m_linkage->periodButton()},
-        {form::label(tr("Interval"), "label_4"), form::row({interval, seconds, form::stretch})},
-    });
-    m_linkage->addRows(grid);
-    form::addRow(
-        grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_2",
-                                                  {m_linkage->showMessage, m_linkage->sendEmail, m_linkage->writeLog}),
-                          3)});
-    form::addRow(grid, {form::span(AlarmLinkageRows::pairs("horizontalLayout_3",
-                                                           {m_linkage->buzzer, m_linkage->ftp, m_linkage->phoneReport}),
-                                   3)});
-    grid->setVerticalSpacing(15);
-    setForm(grid);
+    setDetectionForm(form::grid({
+                         {form::span(enable, 2)},
+                         {form::label(tr("Sensitivity"), "label"), sensitivity,
+                          form::row({region, form::space(8), m_regionButton, form::stretch})},
+                         {form::label(tr("Period"), "label_2"), m_linkage->periodButton()},
+                         {form::label(tr("Interval"), "label_4"), form::row({interval, seconds, form::stretch})},
+                     }),
+                     "horizontalLayout_2", {m_linkage->showMessage, m_linkage->sendEmail, m_linkage->writeLog},
+                     "horizontalLayout_3");
 
     Record& info = record();
     Widgets followers = m_linkage->widgets();
@@ -76,17 +62,6 @@ void CVDMotionDetect::prepare()
     m_awaitingPicture = false;
     const bool valid = hasRegion();
     m_regionDialog->grid()->setGrid(valid ? record().gridRows : 0, valid ? record().gridCols : 0);
-}
-
-void CVDMotionDetect::fill()
-{
-    m_linkage->showOffer();
-}
-
-bool CVDMotionDetect::store()
-{
-    m_linkage->markSaved();
-    return true;
 }
 
 void CVDMotionDetect::onUpdateCapturePic(const QString& path)

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ConfigPage.h"
+#include "DetectionPage.h"
 
-#include <records/config/Alarm.h>
-
-class AlarmLinkageRows;
 class CAreaSelect;
 class QToolButton;
 
 // Motion detection of a channel: its switch, sensitivity, the region over a fresh picture, and what it sets off.
-class CVDMotionDetect : public ConfigPage<DCC_MOTION_DETECT> {
+class CVDMotionDetect : public DetectionPage<DCC_MOTION_DETECT> {
     Q_OBJECT
 
 public:
@@ -20,13 +17,10 @@ public:
 private:
     void onBtnRegionSetting();
     void prepare() override;
-    void fill() override;
-    bool store() override;
     // The record's grid, when it is one that the region can carry.
     bool hasRegion();
     void onUpdateCapturePic(const QString& path);
 
-    AlarmLinkageRows* m_linkage;
     CAreaSelect* m_regionDialog;
     QToolButton* m_regionButton;
     bool m_awaitingPicture = false;
