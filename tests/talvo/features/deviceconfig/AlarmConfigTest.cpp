@@ -314,28 +314,37 @@ TEST_F(CameraAlarmTest, EachBlockKeepsItsEditsAndTheOpenScheduleFollowsTheTypeSh
 
 class AlarmOutputTest : public ConfigPageTest {
 protected:
-    // A camera with three outputs.
-    void SetUp() override
+    void giveTheCameraOutputs(int count)
     {
-        ConfigPageTest::SetUp();
-        writeSite("[Dome]\naddress = 127.0.0.21\nstored = true\nalarm_outputs = 3\n"
-                  "[Office]\nkind = hybrid\naddress = 127.0.0.20\nstored = true\n");
+        writeSite(QString("[Dome]\naddress = 127.0.0.21\nstored = true\nalarm_outputs = %1\n"
+                          "[Office]\nkind = hybrid\naddress = 127.0.0.20\nstored = true\n")
+                      .arg(count)
+                      .toUtf8());
         restartClient();
-        ASSERT_TRUE(waitUntil([this] { return stored(camera).alarmOutCount == 3; }));
+        ASSERT_TRUE(waitUntil([&] { return stored(camera).alarmOutCount == count; }));
     }
 };
 
 TEST_F(AlarmOutputTest, TheAllColumnMovesEveryOutputAndASaveClearsTheStatus)
 {
+    giveTheCameraOutputs(3);
     auto expected = read<ALARM_OUT_CONFIG_INFO>(camera, 0, DCC_ALARM_OUT);
     ASSERT_EQ(expected->alarmOutCount, 3);
+    change<ALARM_OUT_CONFIG_INFO>(camera, 0, DCC_ALARM_OUT,
+                                  [](ALARM_OUT_CONFIG_INFO& info) { info.alarmOutBlock[1].mode = 5; });
     select(camera, 0);
     open("Alarm Output");
     const auto button = [this](int output, int mode) {
         return child<QRadioButton>(page(), QString("radioButton%1_%2").arg(output).arg(mode));
     };
     EXPECT_TRUE(button(1, expected->alarmOutBlock[0].mode + 1)->isChecked());
+    EXPECT_FALSE(button(2, 1)->isChecked() || button(2, 2)->isChecked() || button(2, 3)->isChecked());
     EXPECT_FALSE(button(expected->alarmOutCount + 1, 1)->isVisible());
+    QByteArray sent;
+    QObject::connect(&page(), &CConfigPageBase::saveConfig,
+                     [&sent](int, char* data, int length) { sent = QByteArray(data, length); });
+    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(reinterpret_cast<const ALARM_OUT_CONFIG_INFO*>(sent.constData())->alarmOutBlock[1].mode, 5);
 
     button(0, 2)->click();
     EXPECT_TRUE(button(2, 2)->isChecked());
@@ -346,9 +355,6 @@ TEST_F(AlarmOutputTest, TheAllColumnMovesEveryOutputAndASaveClearsTheStatus)
     button(0, 2)->click(); // unchecks it alone
     EXPECT_FALSE(button(0, 2)->isChecked());
     EXPECT_TRUE(button(1, 2)->isChecked());
-    QByteArray sent;
-    QObject::connect(&page(), &CConfigPageBase::saveConfig,
-                     [&sent](int, char* data, int length) { sent = QByteArray(data, length); });
     EXPECT_EQ(apply(), " Success");
 
     // The device tells the state of its outputs as they are now.
@@ -356,4 +362,17 @@ TEST_F(AlarmOutputTest, TheAllColumnMovesEveryOutputAndASaveClearsTheStatus)
         expected->alarmOutBlock[output] = {1, 0};
     EXPECT_TRUE(sent == bytesOf(*expected));
     EXPECT_EQ(read<ALARM_OUT_CONFIG_INFO>(camera, 0, DCC_ALARM_OUT)->alarmOutBlock[2].mode, 1);
+}
+
+TEST_F(AlarmOutputTest, MoreOutputsThanTheFormHasShowNoneAndSendNothing)
+{
+    giveTheCameraOutputs(9);
+    select(camera, 0);
+    open("Alarm Output");
+    EXPECT_FALSE(child<QRadioButton>(page(), "radioButton1_1")->isVisible());
+    EXPECT_FALSE(findButton(*frame, "Apply"));
+    EXPECT_FALSE(findButton(*frame, "OK"));
+    EXPECT_FALSE(page().apply());
+    clickButton(*frame, "Cancel");
+    EXPECT_TRUE(showsMenu());
 }
