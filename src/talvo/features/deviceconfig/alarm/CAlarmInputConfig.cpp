@@ -76,6 +76,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     enableWhen({m_type, typeLabel}, [this] { return m_type->entry() >= 0; });
 
     connect(m_channel, qOverload<int>(&QComboBox::currentIndexChanged), this, &CAlarmInputConfig::onChannelSelected);
+    connect(m_type, &EntryChooser::entryShown, this, &CAlarmInputConfig::showUnused);
 }
 
 CAlarmInputConfig::Blocks& CAlarmInputConfig::blocks()
@@ -131,6 +132,11 @@ void CAlarmInputConfig::fill()
     m_type->setVisible(hasFlag(record().supportIPCAlarm));
     findChild<QLabel*>("labelAlarmType")->setVisible(m_type->isVisibleTo(this));
     m_linkage->showOffer();
+    showUnused();
+}
+
+void CAlarmInputConfig::showUnused()
+{
     if (const AlarmLinkage* shown = m_type->field([this]() -> Blocks& { return blocks(); }, &AlarmInBlock::linkage)()) {
         m_mobileMsg.box->setCurrentIndex(shown->mobileMsg & 1);
         m_multiMedia.box->setCurrentIndex(shown->multiMedia & 1);

@@ -32,6 +32,8 @@ private:
     Blocks& blocks();
     int inputShown();
     void onChannelSelected(int index);
+    // The device's own switches that the page never writes.
+    void showUnused();
 
     QComboBox* m_channel;
     EntryChooser* m_type;

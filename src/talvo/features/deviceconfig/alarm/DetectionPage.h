@@ -22,8 +22,8 @@ protected:
     }
 
     // The page's own lines, then the linkage and the notices, these in the order of the first line given.
-    void setDetectionForm(QGridLayout* grid, const QString& notices, std::initializer_list<AlarmLinkageRows::Pair> first,
-                          const QString& moreNotices)
+    void setDetectionForm(QGridLayout* grid, const QString& notices,
+                          std::initializer_list<AlarmLinkageRows::Pair> first, const QString& moreNotices)
     {
         m_linkage->addRows(grid);
         AlarmLinkageRows::addNotices(grid, notices, first, moreNotices,
