@@ -1,4 +1,5 @@
 // The video detection, alarm input and alarm output pages.
+#include "AlarmLinkageRows.h"
 #include "CAlarmPeriod.h"
 #include "CAreaSelect.h"
 #include "CMainIni.h"
@@ -32,6 +33,46 @@ protected:
 };
 
 using VideoDetectTest = AlarmPageTest;
+
+// Only what every save writes changes: saveMark and the any-set bytes, and the outputs' status.
+TEST_F(AlarmPageTest, AnUntouchedApplySendsWhatCame)
+{
+    QByteArray came;
+    QObject::connect(&frame->link(), &ConfigLink::answered, [&](int command, long, int, char* data, int result) {
+        if (result > 0 && command != DCC_SYSTEM_FUNCTION)
+            came = QByteArray(data, configRecordSize(command));
+    });
+    const auto marked = [](AlarmLinkage& linkage) {
+        linkage.saveMark = 1;
+        AlarmLinkageRows::markSaved(linkage);
+    };
+    const std::tuple<long, int, const char*> cases[] = {{recorder, 2, "Video Detect"}, {recorder, 6, "Video Detect"},
+                                                        {camera, 0, "Video Detect"},   {recorder, -1, "Alarm Input"},
+                                                        {camera, 0, "Alarm Input"},    {camera, 0, "Alarm Output"}};
+    for (const auto& [device, channel, button] : cases) {
+        SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
+        select(device, channel);
+        open(button);
+        QByteArray sent;
+        const QObject receiver;
+        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver,
+                         [&](int, char* data, int length) { sent = QByteArray(data, length); });
+        const QString notice = apply();
+        EXPECT_TRUE(notice.endsWith(" Success") && !notice.startsWith(' ')) << notice.toStdString();
+        ASSERT_EQ(sent.size(), came.size());
+        if (page().objectName() == "DeviceConfigWidget_CVDMotionDetect")
+            marked(reinterpret_cast<MOTION_ALARM_CONFIG_INFO*>(came.data())->motionBlock.linkage);
+        if (page().objectName() == "DeviceConfigWidget_CAlarmInputConfig")
+            marked(reinterpret_cast<ALARM_IN_CONFIG_INFO*>(came.data())->localAlarm.linkage);
+        if (page().objectName() == "DeviceConfigWidget_CAlarmOutputConfig") {
+            auto* info = reinterpret_cast<ALARM_OUT_CONFIG_INFO*>(came.data());
+            for (int output = 0; output < info->alarmOutCount; ++output)
+                info->alarmOutBlock[output].status = 0;
+        }
+        EXPECT_TRUE(sent == came);
+        clickButton(*frame, "Cancel");
+    }
+}
 
 TEST_F(VideoDetectTest, SavesWhatWasEditedOnTheShownTabOnly)
 {
@@ -212,7 +253,7 @@ TEST_F(AlarmInputTest, AnEditLandsOnTheInputThatWasShown)
     type("lineEditInterval", "42");
     choose("comboBoxAlarmOutChannel", "Channel2");
     box("checkBoxEnableAlarmOut")->setChecked(true);
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "Alarm Input Success");
 
     AlarmInBlock& block = third->localAlarm;
     block.sensorType = 1;
@@ -250,7 +291,7 @@ TEST_F(AlarmInputTest, AFailedReadIsToldAndLeavesTheFormDisabled)
     changeRecorder("fail = get27:-11\n"); // the alarm input block
     const QStringList notices = noticesOfReading();
     ASSERT_FALSE(notices.isEmpty());
-    EXPECT_TRUE(notices.last().startsWith(" Get Config ")) << notices.last().toStdString();
+    EXPECT_TRUE(notices.last().startsWith("Alarm Input Get Config ")) << notices.last().toStdString();
     EXPECT_FALSE(box("checkBoxEnable")->isEnabled());
     EXPECT_FALSE(findButton(*frame, "OK")->isEnabled());
     EXPECT_FALSE(page().apply());
@@ -295,7 +336,7 @@ TEST_F(CameraAlarmTest, EachBlockKeepsItsEditsAndTheOpenScheduleFollowsTheTypeSh
     dialog->grid()->weekSelector()->setCurrentIndex(1);
     dialog->grid()->box(1)->setChecked(true);
     clickButton(*dialog, "OK");
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "Alarm Input Success");
 
     AlarmInBlock& local = expected->localAlarm;
     local.sensorType = localSensor;
@@ -343,7 +384,7 @@ TEST_F(AlarmOutputTest, TheAllColumnMovesEveryOutputAndASaveClearsTheStatus)
     QByteArray sent;
     QObject::connect(&page(), &CConfigPageBase::saveConfig,
                      [&sent](int, char* data, int length) { sent = QByteArray(data, length); });
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "Alarm Output Success");
     EXPECT_EQ(reinterpret_cast<const ALARM_OUT_CONFIG_INFO*>(sent.constData())->alarmOutBlock[1].mode, 5);
 
     button(0, 2)->click();
@@ -355,7 +396,7 @@ TEST_F(AlarmOutputTest, TheAllColumnMovesEveryOutputAndASaveClearsTheStatus)
     button(0, 2)->click(); // unchecks it alone
     EXPECT_FALSE(button(0, 2)->isChecked());
     EXPECT_TRUE(button(1, 2)->isChecked());
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "Alarm Output Success");
 
     // The device tells the state of its outputs as they are now.
     for (int output = 0; output < expected->alarmOutCount; ++output)

@@ -295,7 +295,7 @@ void AlarmLinkageRows::markSaved(AlarmLinkage& linkage)
     linkage.saveMark = 1;
 }
 
-namespace alarm {
+namespace alarmForm {
 
 QComboBox* sensitivityBox()
 {
@@ -310,4 +310,4 @@ QLineEdit* intervalEdit()
     return edit;
 }
 
-} // namespace alarm
+} // namespace alarmForm

@@ -130,11 +130,11 @@ private:
     bool m_periodModeless = false;
 };
 
-namespace alarm {
+namespace alarmForm {
 
 // An alarm block's sensitivity, 1 Lowest to 6 Highest, in a list of its names.
 QComboBox* sensitivityBox();
 // The seconds between two reports of an alarm.
 QLineEdit* intervalEdit();
 
-} // namespace alarm
+} // namespace alarmForm

@@ -32,7 +32,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
 
     QLabel* typeLabel = form::label(tr("AlarmType"), "labelAlarmType");
     QComboBox* sensor = form::comboBox("comboBoxType", {tr("Normal Close"), tr("Normal Open")});
-    QLineEdit* interval = alarm::intervalEdit();
+    QLineEdit* interval = alarmForm::intervalEdit();
     QLabel* sensorLabel = form::label(tr("Type"), "labelType");
     QLabel* periodLabel = form::label(tr("Period"), "labelPeriod");
     QLabel* intervalLabel = form::label(tr("Interval"), "label");

@@ -7,7 +7,7 @@ CVDBlindDetect::CVDBlindDetect(QWidget* parent)
         "CVDBlindDetect", [](Record& info) -> AlarmLinkage& { return info.shelterBlock.linkage; }, "Second", parent)
 {
     QCheckBox* enable = form::checkBox("checkBoxEnable", tr("Enable"));
-    QComboBox* sensitivity = alarm::sensitivityBox();
+    QComboBox* sensitivity = alarmForm::sensitivityBox();
     QLabel* sensitivityLabel = form::label(tr("Sensitivity"), "label");
     setDetectionForm(form::grid({
                          {form::span(enable, 2)},

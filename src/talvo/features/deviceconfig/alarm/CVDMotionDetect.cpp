@@ -11,8 +11,8 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent)
     , m_regionButton(form::button(tr("Setting")))
 {
     QCheckBox* enable = form::checkBox("checkBoxEnable", tr("Enable"));
-    QComboBox* sensitivity = alarm::sensitivityBox();
-    QLineEdit* interval = alarm::intervalEdit();
+    QComboBox* sensitivity = alarmForm::sensitivityBox();
+    QLineEdit* interval = alarmForm::intervalEdit();
     QLabel* region = form::label(tr("Region"), "label_3");
     QLabel* seconds = form::label(tr("Seconds"), "label_5");
     setDetectionForm(form::grid({
