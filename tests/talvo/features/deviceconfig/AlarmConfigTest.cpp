@@ -299,14 +299,14 @@ TEST_F(AlarmInputTest, AFailedReadIsToldAndLeavesTheFormDisabled)
     EXPECT_TRUE(showsMenu());
 }
 
-// A recorder of digital channels only, whose inputs are both its own and its cameras'.
+// A recorder of digital channels only, whose inputs are both its own and its cameras'; the fourth has no camera.
 class CameraAlarmTest : public AlarmInputTest {
 protected:
     void SetUp() override
     {
         AlarmInputTest::SetUp();
         writeSite("[Dome]\naddress = 127.0.0.21\nstored = true\n"
-                  "[Office]\nkind = nvr\naddress = 127.0.0.20\nstored = true\n");
+                  "[Office]\nkind = nvr\naddress = 127.0.0.20\nstored = true\noffline_channels = 4\n");
         restartClient();
         ASSERT_TRUE(waitUntil([this] { return stored(recorder).analogChannels == 0; }));
     }
@@ -330,7 +330,9 @@ TEST_F(CameraAlarmTest, EachBlockKeepsItsEditsAndTheOpenScheduleFollowsTheTypeSh
     auto* dialog = child<CAlarmPeriod>(page());
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
+    EXPECT_TRUE(box("checkBoxEnable")->isEnabled());
     choose("comboBoxAlarmType", "IPC Alarm");
+    EXPECT_TRUE(box("checkBoxEnable")->isEnabled());
     choose("comboBoxType", sensors[cameraSensor]);
     choose("comboBoxSendEmail", expected->ipcAlarms[2].linkage.sendEmail ? "OFF" : "ON");
     dialog->grid()->weekSelector()->setCurrentIndex(1);
@@ -351,6 +353,13 @@ TEST_F(CameraAlarmTest, EachBlockKeepsItsEditsAndTheOpenScheduleFollowsTheTypeSh
 
     EXPECT_TRUE(bytesOf(saved->ipcAlarms[2]) == bytesOf(camera));
     EXPECT_TRUE(bytesOf(saved->ipcAlarms[1]) == bytesOf(expected->ipcAlarms[1]));
+
+    choose("comboBoxChannel", "4");
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    choose("comboBoxAlarmType", "IPC Alarm");
+    EXPECT_FALSE(box("checkBoxEnable")->isEnabled()) << "the camera is not connected";
+    choose("comboBoxAlarmType", "Local Alarm");
+    EXPECT_TRUE(box("checkBoxEnable")->isEnabled());
 }
 
 class AlarmOutputTest : public ConfigPageTest {
