@@ -56,23 +56,20 @@ public:
         return offer;
     }
 
-    // The seconds labels are named labelSeconds… on the motion page and labelSecond… elsewhere.
-    // The period dialog is the page's, modal to it unless the page asks otherwise.
+    // The seconds labels are named labelSeconds… on the motion page and labelSecond… elsewhere. The period dialog is
+    // the page's, modal to it unless the page asks otherwise.
     AlarmLinkageRows(Bindings& bindings, Locate linkage, std::function<Offer()> offer, const QString& seconds,
                      QWidget* page);
 
-    // Lines of the page's grid, in columns of a caption, a list, its enable box, a delay caption, edit and unit: the
-    // alarm outputs, recording, snapshots, the tour and PTZ.
+    // Lines of the page's grid, each a caption, a list and the rest of the line: the alarm outputs, recording,
+    // snapshots, the tour and PTZ.
     void addRows(QGridLayout* grid) const;
     // Every control of the rows and notices, for the page's enable box.
     Widgets widgets() const;
 
     QToolButton* periodButton() const { return m_period; }
-    CAlarmPeriod* periodDialog() const { return m_periodDialog; }
     // A modeless dialog leaves the page usable, and follows the block that the page shows.
     void setPeriodModeless(bool modeless) { m_periodModeless = modeless; }
-    // The schedule as the rows hold it: the block's, or as the dialog confirmed it, to be saved with the page.
-    const tagHalden_WorkSheet& schedule() const { return m_schedule; }
 
     // After the bindings have shown the record: which rows the device offers.
     void showOffer();
@@ -125,7 +122,7 @@ private:
     QComboBox* m_ptzAction;
     QLineEdit* m_ptzValue;
     QToolButton* m_period;
-    tagHalden_WorkSheet m_schedule{};
+    tagHalden_WorkSheet m_schedule{}; // the block's, or as the dialog confirmed it, to be saved with the page
     CAlarmPeriod* m_periodDialog;
     bool m_periodModeless = false;
 };

@@ -3,8 +3,6 @@
 #include "EntryChooser.h"
 #include "Form.h"
 
-#include <QScopedValueRollback>
-
 namespace {
 
 bool hasFlag(ConfigFlag flag)
@@ -100,7 +98,6 @@ int CAlarmInputConfig::inputShown()
 // The blocks that the answer offers: the local input's, and that of the camera behind the channel.
 void CAlarmInputConfig::prepare()
 {
-    const QScopedValueRollback filling(m_filling, true);
     const Record& info = record();
     const int input = inputShown();
     const int camera = input - info.analogChannelCount;
@@ -161,7 +158,7 @@ bool CAlarmInputConfig::store()
 // Another input is read into the record; until it comes, nothing is saved.
 void CAlarmInputConfig::onChannelSelected(int index)
 {
-    if (m_filling || index < 0 || index == inputShown() || !link())
+    if (isFilling() || index < 0 || index == inputShown() || !link())
         return;
     m_input = index;
     awaitRecord();

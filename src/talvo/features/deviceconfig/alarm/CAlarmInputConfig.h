@@ -44,7 +44,6 @@ private:
     int m_input = -1; // asked for by the page; -1 for the selection's
     int m_ipcIndex = -1;
     QByteArray m_fetched; // the blocks offered, as they came
-    bool m_filling = false;
 };
 
 // The alarm input page leaves on OK even when its save is refused.
