@@ -25,8 +25,8 @@ constexpr ModeColumn kVirtualColumns[] = {
 };
 
 constexpr ModeColumn kNetColumns[] = {
-    {"1080P", 3}, {"960P", 8}, {"720P", 2},  {"960H", 1},  {"D1", 0},    {"3M", 9},    {"5M", 10},   {"1080N", 12},
-    {"4M", 13},   {"720N", 14}, {"4K", 16}, {"3M_N", 17}, {"4M_N", 18}, {"5M_N", 19}, {"4K_N", 20},
+    {"1080P", 3}, {"960P", 8},  {"720P", 2}, {"960H", 1},  {"D1", 0},    {"3M", 9},    {"5M", 10},   {"1080N", 12},
+    {"4M", 13},   {"720N", 14}, {"4K", 16},  {"3M_N", 17}, {"4M_N", 18}, {"5M_N", 19}, {"4K_N", 20},
 };
 
 constexpr int kNarrowestColumn = 50;
@@ -118,7 +118,8 @@ void CChannelModeConfig::setTableViewInfo()
     const int count = modeCount();
     const std::vector<ModeColumn> virtualColumns =
         presentColumns(kVirtualColumns, list, count, &CHANNEL_MODE_INFO::VirtualChannels);
-    const std::vector<ModeColumn> netColumns = presentColumns(kNetColumns, list, count, &CHANNEL_MODE_INFO::NetChannels);
+    const std::vector<ModeColumn> netColumns =
+        presentColumns(kNetColumns, list, count, &CHANNEL_MODE_INFO::NetChannels);
 
     QStringList headers;
     if (!virtualColumns.empty()) {

@@ -88,8 +88,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     setForm(form::column({
                 form::grid({
                     {form::label(tr("Channel"), "labelChannel"), m_channelList, m_enable},
-                    {form::label(tr("Sync"), "labelSync"), form::row({m_sync, m_timeMode}, 6), m_decodeLabel,
-                     m_decode},
+                    {form::label(tr("Sync"), "labelSync"), form::row({m_sync, m_timeMode}, 6), m_decodeLabel, m_decode},
                     {form::label(tr("Mode"), "labelMode"), m_mode, m_tourLabel, form::row({m_tourTime, m_secLabel})},
                 }),
                 form::align(form::label(tr("NetConfigList"), "labelNetConfigList"), Qt::AlignCenter),
@@ -162,7 +161,7 @@ void CDigitalChannelConfig::fill()
         // An analog channel of the recorder: there is no digital channel to show or to save.
         m_channelList->setCurrentIndex(-1);
         for (QWidget* control : std::initializer_list<QWidget*>{m_enable, m_sync, m_timeMode, m_decode, m_mode,
-                                                               m_tourTime, m_table, m_add, m_delete})
+                                                                m_tourTime, m_table, m_add, m_delete})
             control->setEnabled(false);
         return;
     }
@@ -267,8 +266,8 @@ void CDigitalChannelConfig::showNetConfigInfo(int index)
         const int mode = record().TimeSyncModes[index];
         m_timeMode->setCurrentIndex(mode >= 0 && mode <= kZoneTime ? mode : -1);
     }
-    m_shown = {m_enable->isChecked(), m_sync->isChecked(), m_mode->currentIndex(), m_decode->currentIndex(),
-               m_timeMode->currentIndex(), m_tourTime->text()};
+    m_shown = {m_enable->isChecked(),    m_sync->isChecked(),        m_mode->currentIndex(),
+               m_decode->currentIndex(), m_timeMode->currentIndex(), m_tourTime->text()};
 }
 
 // Ticks the rows as the record has them for the mode; m_timeLocked tells whether a ticked one keeps its own time.
@@ -278,8 +277,8 @@ void CDigitalChannelConfig::tickFromRecord(int mode, int index)
     m_timeLocked = false;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int entry = entryOfRow(row);
-        const bool ticked = mode == CONNECT_MULTI_LINK ? (shown.Configs[entry].Enable & 1) != 0
-                                                       : shown.CurrentConfig == entry + 1;
+        const bool ticked =
+            mode == CONNECT_MULTI_LINK ? (shown.Configs[entry].Enable & 1) != 0 : shown.CurrentConfig == entry + 1;
         m_model->item(row, SourceNumber)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
         if (ticked && shown.Configs[entry].DevType == kFoundByRecorder)
             m_timeLocked = true;
@@ -480,8 +479,8 @@ void CDigitalChannelConfig::saveNetConfigInfo(int index)
     if (m_channelShown && m_decode->currentIndex() >= 0 && m_decode->currentIndex() != m_shown.decode)
         record().ChannelPriority[index] = record().DecodePriority[m_decode->currentIndex()];
     saveNetConfig(m_shownMode);
-    m_shown = {m_enable->isChecked(), m_sync->isChecked(), m_mode->currentIndex(), m_decode->currentIndex(),
-               m_timeMode->currentIndex(), m_tourTime->text()};
+    m_shown = {m_enable->isChecked(),    m_sync->isChecked(),        m_mode->currentIndex(),
+               m_decode->currentIndex(), m_timeMode->currentIndex(), m_tourTime->text()};
 }
 
 void CDigitalChannelConfig::saveNetConfig(int mode)

@@ -38,8 +38,8 @@ CDigitalChannelStatusConfig::CDigitalChannelStatusConfig(QWidget* parent)
     , m_model(new QStandardItemModel(this))
     , m_table(form::make<QTableView>("tableViewDigitalChannelStatus"))
 {
-    m_model->setHorizontalHeaderLabels({tr("Channel"), tr("Max Resolution"), tr("Current Resolution"),
-                                        tr("Connect Status")});
+    m_model->setHorizontalHeaderLabels(
+        {tr("Channel"), tr("Max Resolution"), tr("Current Resolution"), tr("Connect Status")});
     form::setUpTable(m_table);
     m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

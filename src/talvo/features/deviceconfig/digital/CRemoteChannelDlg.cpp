@@ -101,24 +101,24 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     m_otherAddress->hide();
 
     QToolButton* cancel = form::button(tr("Cancel"));
-    form::fill(m_fields, form::column({
-                             form::grid({
-                                 {form::label(tr("CfgName"), "labelCfgName"), m_name},
-                                 {form::label(tr("DevType"), "labelDevType"), m_deviceType,
-                                  form::label(tr("Protocol"), "labelProtocol"), m_protocol},
-                                 {form::label(tr("RemoteChannel"), "labelRemoteChannel"), m_remoteChannel,
-                                  m_streamLabel, m_stream},
-                                 {m_addressLabel, form::row({form::grow(m_address), form::grow(m_otherAddress)}, 0),
-                                  m_netConfig},
-                                 {m_portLabel, m_port},
-                                 {form::label(tr("UserName"), "labelUserName"), m_user,
-                                  form::label(tr("Password"), "labelPassword"), m_password},
-                             }),
-                             form::separator(),
-                             form::row({m_searchLabel, m_searchType, m_searchButton, form::stretch}),
-                             form::grow(m_list),
-                         }),
-               0);
+    form::fill(
+        m_fields,
+        form::column({
+            form::grid({
+                {form::label(tr("CfgName"), "labelCfgName"), m_name},
+                {form::label(tr("DevType"), "labelDevType"), m_deviceType, form::label(tr("Protocol"), "labelProtocol"),
+                 m_protocol},
+                {form::label(tr("RemoteChannel"), "labelRemoteChannel"), m_remoteChannel, m_streamLabel, m_stream},
+                {m_addressLabel, form::row({form::grow(m_address), form::grow(m_otherAddress)}, 0), m_netConfig},
+                {m_portLabel, m_port},
+                {form::label(tr("UserName"), "labelUserName"), m_user, form::label(tr("Password"), "labelPassword"),
+                 m_password},
+            }),
+            form::separator(),
+            form::row({m_searchLabel, m_searchType, m_searchButton, form::stretch}),
+            form::grow(m_list),
+        }),
+        0);
     form::fill(this, form::column({form::grow(m_fields), form::row({form::stretch, m_ok, cancel, form::stretch})}, 10),
                QMargins(40, 20, 40, 30));
 
@@ -159,18 +159,18 @@ void CRemoteChannelDlg::setDigitalInfo(tagHalden_NetDecorderConfigV3* entry, int
     if (!m_link)
         return;
     const unsigned use = m_use;
-    m_link->request<DCC_REMOTE_CHANNEL>(
-        this,
-        [this, use](const ConfigLink::Answer<DCC_REMOTE_CHANNEL>& answer) {
-            if (use != m_use)
-                return;
-            if (!answer.succeeded()) {
-                FancyMessageBox::showMessage(tr("Remote Channel Config") + ' ' + CGlobalLogic::parseError(answer.result));
-                return;
-            }
-            onUpdateDeviceCofnig(*answer.record);
-        },
-        {true});
+    m_link->request<DCC_REMOTE_CHANNEL>(this,
+                                        [this, use](const ConfigLink::Answer<DCC_REMOTE_CHANNEL>& answer) {
+                                            if (use != m_use)
+                                                return;
+                                            if (!answer.succeeded()) {
+                                                FancyMessageBox::showMessage(tr("Remote Channel Config") + ' '
+                                                                             + CGlobalLogic::parseError(answer.result));
+                                                return;
+                                            }
+                                            onUpdateDeviceCofnig(*answer.record);
+                                        },
+                                        {true});
 }
 
 void CRemoteChannelDlg::onUpdateDeviceCofnig(const DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO& capabilities)
@@ -198,7 +198,8 @@ void CRemoteChannelDlg::onUpdateDeviceCofnig(const DIGITAL_CHANNAEL_REMOTE_CHANN
                 m_protocol->addItem(tr("MAC"), SOURCE_MAC);
             if (can.SupportProtocolNat & 1)
                 m_protocol->addItem(tr("NAT"), SOURCE_NAT);
-            m_protocol->setEnabled(((can.SupportOnvifClient | can.SupportProtocolMac | can.SupportProtocolNat) & 1) != 0);
+            m_protocol->setEnabled(((can.SupportOnvifClient | can.SupportProtocolMac | can.SupportProtocolNat) & 1)
+                                   != 0);
         }
         m_protocol->setCurrentIndex(0);
     }
@@ -243,7 +244,8 @@ void CRemoteChannelDlg::onUpdateDeviceCofnig(const DIGITAL_CHANNAEL_REMOTE_CHANN
     m_stream->setCurrentIndex(entry.StreamType >= 0 && entry.StreamType < m_stream->count() ? entry.StreamType : -1);
     selectProtocol(entry.Protocol);
     m_shownAddress = local(records::textOf(entry.Address));
-    const bool plain = protocolValue() == SOURCE_NAT || protocolValue() == SOURCE_MAC || !remote::isAddress(m_shownAddress);
+    const bool plain =
+        protocolValue() == SOURCE_NAT || protocolValue() == SOURCE_MAC || !remote::isAddress(m_shownAddress);
     showPlainAddress(plain);
     if (plain)
         m_otherAddress->setText(m_shownAddress);
@@ -278,8 +280,8 @@ void CRemoteChannelDlg::showPlainAddress(bool plain)
 
 void CRemoteChannelDlg::setSearchAreaVisible(bool visible)
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_portLabel, m_port, m_searchLabel, m_searchType,
-                                                           m_searchButton, m_list})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_portLabel, m_port, m_searchLabel, m_searchType, m_searchButton, m_list})
         widget->setVisible(visible);
 }
 
@@ -475,12 +477,14 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
     const SDK_IPSetCfg request = netSet._ipSetCfg;
     const unsigned use = m_use;
     const int forRow = device ? row : -1;
-    m_link->send<DCC_REMOTE_DEVICE_NET>(request, this, [this, use, forRow, address = request.NetCommon.HostIP](int result) {
-        if (use == m_use)
-            onUpdateModifyDeviceIP(result, forRow, address);
-        else
-            FancyMessageBox::showMessage(result > 0 ? tr("Modify Device IP Success!") : tr("Modify Device IP failed!"));
-    });
+    m_link->send<DCC_REMOTE_DEVICE_NET>(
+        request, this, [this, use, forRow, address = request.NetCommon.HostIP](int result) {
+            if (use == m_use)
+                onUpdateModifyDeviceIP(result, forRow, address);
+            else
+                FancyMessageBox::showMessage(result > 0 ? tr("Modify Device IP Success!")
+                                                        : tr("Modify Device IP failed!"));
+        });
 }
 
 // The answer belongs to the row that the request was built for, whichever row is current now.

@@ -30,17 +30,18 @@ CRemoteNetSetDlg::CRemoteNetSetDlg(QWidget* parent)
     QToolButton* cancel = form::button(tr("Cancel"));
     for (QLineEdit* edit : {m_address, m_mask, m_gateway, m_user, m_password})
         edit->setMinimumWidth(150);
-    form::fill(this, form::column({
-                         form::rows({
-                             {form::label(tr("IPAddress"), "labelIPAddress"), m_address},
-                             {form::label(tr("NetMask"), "labelNetMask"), m_mask},
-                             {form::label(tr("DefaultGateWay"), "labelDefaultGateWay"), m_gateway},
-                             {form::label(tr("User Name"), "labelUserName"), m_user},
-                             {form::label(tr("Password"), "labelPassword"), m_password},
-                         }),
-                         form::stretch,
-                         form::row({form::stretch, autoButton, ok, cancel, form::stretch}),
-                     }),
+    form::fill(this,
+               form::column({
+                   form::rows({
+                       {form::label(tr("IPAddress"), "labelIPAddress"), m_address},
+                       {form::label(tr("NetMask"), "labelNetMask"), m_mask},
+                       {form::label(tr("DefaultGateWay"), "labelDefaultGateWay"), m_gateway},
+                       {form::label(tr("User Name"), "labelUserName"), m_user},
+                       {form::label(tr("Password"), "labelPassword"), m_password},
+                   }),
+                   form::stretch,
+                   form::row({form::stretch, autoButton, ok, cancel, form::stretch}),
+               }),
                QMargins(40, 20, 40, 30));
     connect(autoButton, &QToolButton::clicked, this, &CRemoteNetSetDlg::onBtnAuto);
     connect(ok, &QToolButton::clicked, this, &CRemoteNetSetDlg::onbtnOK);
@@ -89,9 +90,9 @@ void CRemoteNetSetDlg::onbtnOK()
     const std::optional<NetworkIPv4> address = remote::parseAddress(m_address->text().trimmed());
     const std::optional<NetworkIPv4> mask = remote::parseAddress(m_mask->text().trimmed());
     const std::optional<NetworkIPv4> gateway = remote::parseAddress(m_gateway->text().trimmed());
-    for (const auto& [value, edit, name] : {std::tuple(address, m_address, tr("IP address")),
-                                            std::tuple(mask, m_mask, tr("Subnet mask")),
-                                            std::tuple(gateway, m_gateway, tr("Gateway"))}) {
+    for (const auto& [value, edit, name] :
+         {std::tuple(address, m_address, tr("IP address")), std::tuple(mask, m_mask, tr("Subnet mask")),
+          std::tuple(gateway, m_gateway, tr("Gateway"))}) {
         if (!value) {
             FancyMessageBox::showMessage(tr("%1 must be four numbers from 0 to 255, such as 192.168.1.10").arg(name));
             edit->setFocus();
@@ -104,8 +105,8 @@ void CRemoteNetSetDlg::onbtnOK()
     _strUser = m_user->text();
     _strPassword = m_password->text();
 
-    _ipSetCfg = remote::addressChange(_nChannel, _nDevType, _netCommon, _strUser.toLocal8Bit(),
-                                      _strPassword.toLocal8Bit());
+    _ipSetCfg =
+        remote::addressChange(_nChannel, _nDevType, _netCommon, _strUser.toLocal8Bit(), _strPassword.toLocal8Bit());
     if (!_bNetCopied) {
         SDK_CONFIG_NET_COMMON& common = _ipSetCfg.NetCommon;
         common.HttpPort = 80;

@@ -87,8 +87,8 @@ bool wantsBase64Password(std::string_view hostName)
            != std::end(kBase64PasswordMakers);
 }
 
-SDK_IPSetCfg addressChange(int channel, int deviceType, const tagHalden_NetworkCommon& device,
-                           const QByteArray& user, const QByteArray& password)
+SDK_IPSetCfg addressChange(int channel, int deviceType, const tagHalden_NetworkCommon& device, const QByteArray& user,
+                           const QByteArray& password)
 {
     SDK_IPSetCfg request{};
     request.Channel = channel;

@@ -27,7 +27,7 @@ bool isAddress(const QString& text);
 bool wantsBase64Password(std::string_view hostName);
 
 // The request that gives a found device new addresses. The password goes as the device's maker wants it.
-SDK_IPSetCfg addressChange(int channel, int deviceType, const tagHalden_NetworkCommon& device,
-                           const QByteArray& user, const QByteArray& password);
+SDK_IPSetCfg addressChange(int channel, int deviceType, const tagHalden_NetworkCommon& device, const QByteArray& user,
+                           const QByteArray& password);
 
 } // namespace remote

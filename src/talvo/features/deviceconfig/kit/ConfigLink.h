@@ -70,8 +70,8 @@ public:
     {
         static_assert(kConfigCommand<command>.readsToRequester, "its answer goes to the page that holds its record");
         ask(command, asking, context, [answer = std::move(answer)](int result, const char* data, int length) {
-            answer({result, result > 0 && data ? reinterpret_cast<const ConfigRecord<command>*>(data) : nullptr,
-                    length});
+            answer(
+                {result, result > 0 && data ? reinterpret_cast<const ConfigRecord<command>*>(data) : nullptr, length});
         });
     }
     template <DeviceConfigCommand command>
