@@ -83,13 +83,13 @@ protected:
 
     // Makes the recorder fail to read the command's record, once the change has taken.
     template <class Record>
-    void failReading(DeviceConfigCommand command, int block)
+    void failReading(DeviceConfigCommand command, int block, int flag = -1)
     {
         changeRecorder(QByteArray("fail = get") + QByteArray::number(block) + ":-4\n");
         ASSERT_TRUE(waitUntil([&] {
             Record record{};
             return logic().getDeviceConfig_By_Sync(recorder, -1, command, reinterpret_cast<char*>(&record),
-                                                   sizeof record, -1)
+                                                   sizeof record, flag)
                    <= 0;
         }));
     }
@@ -118,8 +118,9 @@ TEST(RemoteDevicesTest, AddressesAndPasswordsTakeTheirWireForms)
     }
 
     tagHalden_NetworkCommon device{};
-    for (const auto& [name, type] : {std::pair("Hikvision", IPSET_PASSWORD_BASE64), std::pair("hikvision", IPSET_PASSWORD_PLAIN),
-                                     std::pair("Dahua ", IPSET_PASSWORD_PLAIN), std::pair("", IPSET_PASSWORD_PLAIN)}) {
+    for (const auto& [name, type] :
+         {std::pair("Hikvision", IPSET_PASSWORD_BASE64), std::pair("hikvision", IPSET_PASSWORD_PLAIN),
+          std::pair("Dahua ", IPSET_PASSWORD_PLAIN), std::pair("", IPSET_PASSWORD_PLAIN)}) {
         records::setText(device.HostName, name);
         const SDK_IPSetCfg request = remote::addressChange(2, 1, device, "admin", "secret");
         EXPECT_EQ(request.PasswordType, type) << name;
@@ -188,7 +189,8 @@ TEST_F(DigitalChannelTest, AChannelModeTakesEffectAfterARestart)
     clickButton(*frame, "OK");
     ASSERT_TRUE(waitUntil([&] { return yes.dialogCount() == 1; }));
     EXPECT_THAT(yes.questions().value(0).toStdString(), testing::HasSubstr("restart"));
-    ASSERT_TRUE(waitUntil([&] { return stored(recorder).analogChannels == 0 && stored(recorder).digitalChannels == 8; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return stored(recorder).analogChannels == 0 && stored(recorder).digitalChannels == 8; }));
     EXPECT_EQ(read<CHANNEL_MODE_CONFIG>(recorder, -1, DCC_CHANNEL_MODE)->ChannelModes.CurrentMode, 2);
 }
 
@@ -201,6 +203,221 @@ TEST_F(DigitalChannelTest, AChannelModeReadThatFailsDisablesTheTable)
     EXPECT_EQ(nextNotice(), "Channel Mode Get Config Timeout");
     EXPECT_EQ(table(page(), "tableViewChannelMode")->model()->rowCount(), 0);
     EXPECT_FALSE(page().apply());
+}
+
+TEST_F(DigitalChannelTest, ASearchedCameraBecomesTheActiveSourceAndStaysSo)
+{
+    const auto before = channels();
+    select(recorder, 5);
+    open("Digital Channel");
+    QTableView* sources = table(page(), "tableViewNetConfigList");
+    EXPECT_FALSE(list("comboBoxChannel")->isEnabled());
+    EXPECT_EQ(list("comboBoxChannel")->currentText(), "6");
+    ASSERT_EQ(sources->model()->rowCount(), 1);
+    EXPECT_TRUE(isTicked(sources, 0));
+    EXPECT_EQ(rowTexts(sources, 0).value(3), "192.168.254.102");
+
+    QString searched;
+    inNextDialog<CRemoteChannelDlg>([&](CRemoteChannelDlg& dialog) {
+        ASSERT_TRUE(waitUntil([&] { return findButton(dialog, "OK")->isEnabled(); }));
+        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditCfgName")->text(), "chConfig2");
+        const int dome = search(dialog, "127.0.0.21");
+        searched = columnTexts(table(dialog, "tableViewDevice"), 1).join(',');
+        ASSERT_GE(dome, 0);
+        pick(dialog, dome);
+        EXPECT_EQ(child<CMyIpAddrEdit>(dialog, "lineEditIPAddress")->text(), "127.0.0.21");
+        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditPortNum")->text(), "34567");
+        child<QLineEdit>(dialog, "lineEditPassword")->clear();
+        clickButton(dialog, "OK");
+    });
+    clickButton(*frame, "Add");
+    EXPECT_THAT(searched.toStdString(), testing::HasSubstr("Dome"));
+    ASSERT_EQ(sources->model()->rowCount(), 2);
+    EXPECT_THAT(rowTexts(sources, 1), ElementsAre("2", "chConfig2", "IPC", "127.0.0.21", "1"));
+
+    tick(sources, 1, true);
+    EXPECT_FALSE(isTicked(sources, 0));
+    EXPECT_EQ(apply(), "Digital Channel Success");
+
+    auto expected = std::make_unique<DIGIT_CHANNEL_CONFIG_INFO>(*before);
+    tagHalden_NetDecorderChannelV3& second = expected->RemoteChannels.channels[1];
+    second.CurrentConfig = 2;
+    second.Configs[1] = channels()->RemoteChannels.channels[1].Configs[1];
+    EXPECT_EQ(records::textOf(second.Configs[1].Address), "127.0.0.21");
+    EXPECT_EQ(std::tuple(second.Configs[1].Port, second.Configs[1].RemoteChannel, second.Configs[1].Protocol),
+              std::tuple(34567, 0, int(SOURCE_PRIVATE)));
+    EXPECT_TRUE(bytesOf(*channels()) == bytesOf(*expected));
+
+    restartClient();
+    select(recorder, -1);
+    open("Channel Status");
+    EXPECT_EQ(rowTexts(table(page(), "tableViewDigitalChannelStatus"), 1).value(3), "Connected");
+    clickButton(*frame, "Cancel");
+    select(recorder, 5);
+    open("Digital Channel");
+    EXPECT_TRUE(isTicked(table(page(), "tableViewNetConfigList"), 1));
+}
+
+TEST_F(DigitalChannelTest, TicksDeletesAndAllEditTheRightEntries)
+{
+    // A channel whose sources have a gap, and whose active one is the last.
+    change<DIGIT_CHANNEL_CONFIG_INFO>(recorder, -1, DCC_DIGITAL_CHANNEL, [](DIGIT_CHANNEL_CONFIG_INFO& record) {
+        tagHalden_NetDecorderChannelV3& first = record.RemoteChannels.channels[0];
+        for (int entry : {2, 4}) {
+            first.Configs[entry] = first.Configs[0];
+            records::setText(first.Configs[entry].ConfigName, "cam" + std::to_string(entry));
+            first.Configs[entry].reserved2[0] = std::uint8_t(entry);
+        }
+        first.CurrentConfig = 5;
+    });
+    const auto before = channels();
+    select(recorder, -1);
+    open("Digital Channel");
+    EXPECT_THAT(items("comboBoxChannel"), ElementsAre("5", "6", "7", "8", "All"));
+    EXPECT_EQ(list("comboBoxChannel")->currentText(), "All");
+    QTableView* sources = table(page(), "tableViewNetConfigList");
+    EXPECT_THAT(columnTexts(sources, 1).mid(1), ElementsAre("cam2", "cam4"));
+    EXPECT_TRUE(isTicked(sources, 2));
+
+    choose("comboBoxChannel", "5");
+    tick(sources, 1, true); // entry 2
+    EXPECT_FALSE(isTicked(sources, 2));
+    clickRow(sources, sources->model()->index(0, 1));
+    clickButton(*frame, "Delete");
+    EXPECT_THAT(columnTexts(sources, 0), ElementsAre("2", "3"));
+
+    // Another digital channel: what was done to the first is kept.
+    choose("comboBoxChannel", "7");
+    box("checkBoxEnable")->click();
+    choose("comboBoxChannel", "5");
+    EXPECT_EQ(apply(), "Digital Channel Success");
+
+    auto expected = std::make_unique<DIGIT_CHANNEL_CONFIG_INFO>(*before);
+    tagHalden_NetDecorderChannelV3& first = expected->RemoteChannels.channels[0];
+    std::copy(first.Configs + 1, first.Configs + 32, first.Configs);
+    first.Configs[31] = {};
+    first.CurrentConfig = 2; // entry 2 moved up to 1
+    expected->RemoteChannels.channels[2].Enable = 0;
+    EXPECT_TRUE(bytesOf(*channels()) == bytesOf(*expected));
+
+    // All copies the first channel into the others, once the operator agrees.
+    choose("comboBoxChannel", "All");
+    {
+        Answering no("No");
+        clickButton(*frame, "Apply");
+        ASSERT_TRUE(waitUntil([&] { return no.dialogCount() == 1; }));
+    }
+    EXPECT_FALSE(showsMenu());
+    EXPECT_TRUE(bytesOf(*channels()) == bytesOf(*expected));
+    Answering yes("Yes");
+    EXPECT_EQ(apply(), "Digital Channel Success");
+    for (int index = 1; index < 4; ++index) {
+        EXPECT_TRUE(bytesOf(channels()->RemoteChannels.channels[index])
+                    == bytesOf(expected->RemoteChannels.channels[0]))
+            << index;
+    }
+}
+
+TEST_F(DigitalChannelTest, TheDialogRefusesBadInputAndA33rdSource)
+{
+    select(recorder, 4);
+    open("Digital Channel");
+    openDialog(0);
+    CRemoteChannelDlg& box = dialog();
+    auto* address = child<CMyIpAddrEdit>(box, "lineEditIPAddress");
+    QList<QLineEdit*> octets = address->findChildren<QLineEdit*>();
+    const struct {
+        const char* address;
+        const char* port;
+        const char* remoteChannel;
+        const char* refusal;
+    } cases[] = {
+        {"", "34567", "1", "Please enter a whole IP address, four numbers from 0 to 255"},
+        {"10.1", "34567", "1", "Please enter a whole IP address, four numbers from 0 to 255"},
+        {"127.0.0.21", "0", "1", "The port must be a number from 1 to 65535"},
+        {"127.0.0.21", "65536", "1", "The port must be a number from 1 to 65535"},
+        {"127.0.0.21", "34567", "0", "The remote channel must be a number of 1 or more"},
+        {"127.0.0.21", "34567", "x", "The remote channel must be a number of 1 or more"},
+    };
+    for (const auto& c : cases) {
+        address->setText({});
+        const QStringList parts = QString(c.address).split('.');
+        for (int index = 0; index < parts.size() && index < octets.size(); ++index)
+            octets[index]->setText(parts[index]);
+        child<QLineEdit>(box, "lineEditPortNum")->setText(c.port);
+        child<QLineEdit>(box, "lineEditRemoteChannel")->setText(c.remoteChannel);
+        takeNotices();
+        clickButton(box, "OK");
+        EXPECT_EQ(nextNotice(), c.refusal) << c.address << " " << c.port << " " << c.remoteChannel;
+        EXPECT_TRUE(box.isVisible());
+    }
+
+    failReading<SDK_NetDevList>(DCC_REMOTE_DEVICE_SEARCH, SEARCH_PRIVATE, SEARCH_PRIVATE);
+    takeNotices();
+    clickButton(box, "Search");
+    EXPECT_EQ(nextNotice(), "Search Timeout");
+    EXPECT_TRUE(table(box, "tableViewDevice")->isEnabled());
+    EXPECT_EQ(box.foundCount(), 0);
+    clickButton(box, "Cancel");
+
+    change<DIGIT_CHANNEL_CONFIG_INFO>(recorder, -1, DCC_DIGITAL_CHANNEL, [](DIGIT_CHANNEL_CONFIG_INFO& record) {
+        tagHalden_NetDecorderChannelV3& first = record.RemoteChannels.channels[0];
+        std::fill(std::begin(first.Configs), std::end(first.Configs), first.Configs[0]);
+    });
+    frame->onUpdateCurrentConfigPage();
+    ASSERT_TRUE(waitUntil(
+        [&] { return page().isEnabled() && table(page(), "tableViewNetConfigList")->model()->rowCount() == 32; }));
+    takeNotices();
+    Answering none([](QWidget&) { ADD_FAILURE() << "a dialog opened"; });
+    clickButton(*frame, "Add");
+    EXPECT_EQ(nextNotice(), "A digital channel takes at most 32 sources");
+    EXPECT_EQ(none.dialogCount(), 0);
+}
+
+TEST_F(DigitalChannelTest, NetSetMovesOnlyTheDeviceShownAndOnlyWithItsPassword)
+{
+    select(recorder, 4);
+    open("Digital Channel");
+    openDialog(0);
+    CRemoteChannelDlg& box = dialog();
+    const int dome = search(box, "127.0.0.21");
+    ASSERT_GE(dome, 0);
+    pick(box, dome);
+    ASSERT_TRUE(findButton(box, "NetConfig")->isEnabled());
+
+    const auto setAddress = [&](const char* address, const char* password) {
+        inNextDialog<CRemoteNetSetDlg>([=](CRemoteNetSetDlg& netSet) {
+            EXPECT_EQ(child<QLineEdit>(netSet, "lineEditIPAddress")->text(), "127.0.0.21");
+            child<QLineEdit>(netSet, "lineEditIPAddress")->setText(address);
+            child<QLineEdit>(netSet, "lineEditUserName")->setText("admin");
+            child<QLineEdit>(netSet, "lineEditPassword")->setText(password);
+            clickButton(netSet, "OK");
+        });
+        takeNotices();
+        clickButton(box, "NetConfig");
+        return nextNotice();
+    };
+    inNextDialog<CRemoteNetSetDlg>([&](CRemoteNetSetDlg& netSet) {
+        for (const char* typo : {"127.0.0.300", "10.1"}) {
+            child<QLineEdit>(netSet, "lineEditIPAddress")->setText(typo);
+            takeNotices();
+            clickButton(netSet, "OK");
+            EXPECT_EQ(nextNotice(), "IP address must be four numbers from 0 to 255, such as 192.168.1.10");
+            EXPECT_TRUE(netSet.isVisible()) << typo;
+        }
+        clickButton(netSet, "Cancel");
+    });
+    clickButton(box, "NetConfig");
+    EXPECT_EQ(setAddress("127.0.0.40", "wrong"), "Modify Device IP failed!");
+    EXPECT_EQ(search(box, "127.0.0.21"), dome);
+
+    pick(box, dome);
+    EXPECT_EQ(setAddress("127.0.0.40", ""), "Modify Device IP Success!");
+    EXPECT_EQ(rowTexts(table(box, "tableViewDevice"), dome).value(3), "127.0.0.40");
+    EXPECT_EQ(child<CMyIpAddrEdit>(box, "lineEditIPAddress")->text(), "127.0.0.40");
+    EXPECT_EQ(search(box, "127.0.0.21"), -1);
+    EXPECT_GE(search(box, "127.0.0.40"), 0);
+    clickButton(box, "Cancel");
 }
 
 } // namespace
