@@ -8,6 +8,8 @@
 #include "ConfigPageTest.h"
 #include "RemoteDevices.h"
 
+#include <records/config/DeviceBlock.h>
+
 #include <QApplication>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -418,6 +420,85 @@ TEST_F(DigitalChannelTest, NetSetMovesOnlyTheDeviceShownAndOnlyWithItsPassword)
     EXPECT_EQ(search(box, "127.0.0.21"), -1);
     EXPECT_GE(search(box, "127.0.0.40"), 0);
     clickButton(box, "Cancel");
+}
+
+TEST_F(DigitalChannelTest, ATouringChannelKeepsItsTicksAndTourTime)
+{
+    change<DIGIT_CHANNEL_CONFIG_INFO>(recorder, -1, DCC_DIGITAL_CHANNEL, [](DIGIT_CHANNEL_CONFIG_INFO& record) {
+        tagHalden_NetDecorderChannelV3& third = record.RemoteChannels.channels[2];
+        third.Configs[1] = third.Configs[0];
+        third.Configs[1].Enable = 0;
+        third.TourTime = 30;
+    });
+    const auto before = channels();
+    select(recorder, 6);
+    open("Digital Channel");
+    EXPECT_FALSE(edit("lineEditTourTime")->isVisible());
+    choose("comboBoxMode", "MulLink");
+    EXPECT_TRUE(edit("lineEditTourTime")->isVisible());
+    QTableView* sources = table(page(), "tableViewNetConfigList");
+    EXPECT_TRUE(isTicked(sources, 0));
+    EXPECT_FALSE(isTicked(sources, 1));
+    tick(sources, 1, true);
+    EXPECT_TRUE(isTicked(sources, 0)); // ticks are free while the channel tours
+
+    type("lineEditTourTime", "700");
+    EXPECT_EQ(edit("lineEditTourTime")->text(), "600");
+    type("lineEditTourTime", "5");
+    emit edit("lineEditTourTime")->editingFinished();
+    EXPECT_EQ(edit("lineEditTourTime")->text(), "10");
+    EXPECT_EQ(apply(), "Digital Channel Success");
+
+    auto expected = std::make_unique<DIGIT_CHANNEL_CONFIG_INFO>(*before);
+    tagHalden_NetDecorderChannelV3& third = expected->RemoteChannels.channels[2];
+    third.ConnectMode = CONNECT_MULTI_LINK;
+    third.TourTime = 10;
+    third.Configs[1].Enable = 1;
+    EXPECT_TRUE(bytesOf(*channels()) == bytesOf(*expected));
+
+    // An analog channel of the same recorder has no digital channel to save.
+    select(recorder, 2);
+    ASSERT_FALSE(showsMenu());
+    EXPECT_EQ(list("comboBoxChannel")->currentIndex(), -1);
+    EXPECT_FALSE(box("checkBoxEnable")->isEnabled());
+    EXPECT_FALSE(page().apply());
+}
+
+TEST_F(DigitalChannelTest, FailedReadsAreToldAndLeaveOnlyCancel)
+{
+    failReading<DIGIT_CHANNEL_CONFIG_INFO>(DCC_DIGITAL_CHANNEL, DeviceBlock::DigitalChannels);
+    select(recorder, 5);
+    takeNotices();
+    clickButton(*frame, "Digital Channel");
+    EXPECT_EQ(nextNotice(), "Digital Channel Get Config Timeout");
+    EXPECT_FALSE(box("checkBoxEnable")->isEnabled());
+    EXPECT_EQ(table(page(), "tableViewNetConfigList")->model()->rowCount(), 0);
+    EXPECT_FALSE(page().apply());
+    clickButton(*frame, "Cancel");
+
+    changeRecorder("");
+    ASSERT_TRUE(waitUntil([&] {
+        DIGIT_CHANNEL_CONFIG_INFO record{};
+        return logic().getDeviceConfig_By_Sync(recorder, -1, DCC_DIGITAL_CHANNEL, reinterpret_cast<char*>(&record),
+                                               sizeof record, -1)
+               > 0;
+    }));
+    open("Digital Channel");
+    changeRecorder("fail = get:-4\n");
+    ASSERT_TRUE(waitUntil([&] {
+        DIGIT_CHANNEL_CONFIG_INFO record{};
+        return logic().getDeviceConfig_By_Sync(recorder, -1, DCC_DIGITAL_CHANNEL, reinterpret_cast<char*>(&record),
+                                               sizeof record, -1)
+               <= 0;
+    }));
+    takeNotices();
+    dialog().setDigitalInfo(nullptr, 1, &frame->link(), recorder, 1);
+    dialog().show();
+    EXPECT_EQ(nextNotice(), "Remote Channel Config Timeout");
+    EXPECT_FALSE(child<QLineEdit>(dialog(), "lineEditCfgName")->isEnabled());
+    EXPECT_FALSE(findButton(dialog(), "OK")->isEnabled());
+    clickButton(dialog(), "Cancel");
+    EXPECT_FALSE(dialog().isVisible());
 }
 
 } // namespace

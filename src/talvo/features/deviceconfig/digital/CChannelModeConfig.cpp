@@ -88,6 +88,7 @@ CChannelModeConfig::CChannelModeConfig(QWidget* parent)
     form::setUpTable(m_table);
     m_table->setModel(m_model);
     m_table->setMinimumHeight(300);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     connect(m_table, &QTableView::clicked, this, &CChannelModeConfig::onClickedDevicesTable);
     setForm(form::column({
                 form::row({form::stretch, m_virtualLabel, m_space, m_netLabel, form::stretch}),
@@ -134,9 +135,10 @@ void CChannelModeConfig::setTableViewInfo()
     }
     m_model->clear();
     m_model->setHorizontalHeaderLabels(headers);
-    const int width = headers.isEmpty() ? kNarrowestColumn : m_table->width() / headers.size();
-    for (int column = 0; column < headers.size(); ++column)
-        m_table->horizontalHeader()->resizeSection(column, std::max(width, kNarrowestColumn));
+    // The columns share the table's width, and it scrolls once each would be narrower than the narrowest.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setMinimumSectionSize(kNarrowestColumn);
+    header->setSectionResizeMode(QHeaderView::Stretch);
     if (netColumns.empty() && !virtualColumns.empty()) {
         m_space->hide();
         m_netLabel->hide();
@@ -144,8 +146,8 @@ void CChannelModeConfig::setTableViewInfo()
         m_virtualLabel->hide();
         m_space->hide();
     }
-    m_table->horizontalHeader()->setSectionsClickable(false);
-    m_table->horizontalHeader()->setSortIndicatorShown(true);
+    header->setSectionsClickable(false);
+    header->setSortIndicatorShown(true);
 
     if (headers.isEmpty())
         return;

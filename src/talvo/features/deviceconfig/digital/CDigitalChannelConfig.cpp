@@ -72,13 +72,14 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     form::setUpTable(m_table);
     m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setMinimumHeight(320);
+    m_table->setMinimumHeight(200);
     m_table->setMaximumHeight(350);
     m_table->verticalHeader()->hide();
     QHeaderView* header = m_table->horizontalHeader();
     header->setStretchLastSection(true);
     header->setSortIndicatorShown(true);
-    const int widths[] = {70, 100, 100, 100, 100};
+    const int address = fontMetrics().horizontalAdvance("255.255.255.255") + 2 * form::kMargin;
+    const int widths[] = {70, 100, 100, std::max(100, address), 100};
     for (int column = SourceNumber; column <= SourceRemoteChannel; ++column)
         header->resizeSection(column, widths[column]);
     for (QWidget* control : std::initializer_list<QWidget*>{m_channelList, m_timeMode, m_decode, m_mode, m_tourTime})

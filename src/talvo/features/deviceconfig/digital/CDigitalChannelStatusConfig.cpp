@@ -43,13 +43,13 @@ CDigitalChannelStatusConfig::CDigitalChannelStatusConfig(QWidget* parent)
     form::setUpTable(m_table);
     m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setMinimumSize(600, 450);
+    m_table->setMinimumHeight(300);
     m_table->setMaximumWidth(750);
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionsClickable(false);
     header->setSortIndicatorShown(false);
     header->setStretchLastSection(true);
-    const int widths[] = {100, 150, 150, 150};
+    const int widths[] = {80, 130, 130, 130};
     for (int column = Name; column <= Status; ++column)
         header->resizeSection(column, widths[column]);
     m_table->verticalHeader()->hide();

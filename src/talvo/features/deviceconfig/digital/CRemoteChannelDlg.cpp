@@ -83,7 +83,7 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     , m_ok(form::primaryButton(tr("OK")))
 {
     setWindowTitle(tr("Remote Channel Config"));
-    resize(586, 687);
+    resize(640, 687);
     m_list->setObjectName("tableViewDevice");
     m_model->setHorizontalHeaderLabels({tr("No."), tr("Device Name"), tr("MAC"), tr("IP Address"), tr("PortNum")});
     m_list->init(m_model, true);
@@ -95,7 +95,9 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     m_list->horizontalHeader()->setSectionsClickable(true);
     m_list->horizontalHeader()->setSortIndicatorShown(true);
     m_list->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {50, 100, 100, 100, 100};
+    const int mac = fontMetrics().horizontalAdvance("00:00:00:00:00:00") + 2 * form::kMargin;
+    const int address = fontMetrics().horizontalAdvance("255.255.255.255") + 2 * form::kMargin;
+    const int widths[] = {50, 100, std::max(100, mac), std::max(100, address), 100};
     for (int column = FoundNumber; column <= FoundPort; ++column)
         m_list->horizontalHeader()->resizeSection(column, widths[column]);
     m_otherAddress->hide();
