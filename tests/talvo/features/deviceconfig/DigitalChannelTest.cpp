@@ -501,4 +501,38 @@ TEST_F(DigitalChannelTest, FailedReadsAreToldAndLeaveOnlyCancel)
     EXPECT_FALSE(dialog().isVisible());
 }
 
+TEST_F(DigitalChannelTest, NetSetOfAStoredSourceMovesTheDeviceThatItsChannelShows)
+{
+    change<DIGIT_CHANNEL_CONFIG_INFO>(recorder, -1, DCC_DIGITAL_CHANNEL, [](DIGIT_CHANNEL_CONFIG_INFO& record) {
+        tagHalden_NetDecorderConfigV3& source = record.RemoteChannels.channels[1].Configs[0];
+        records::setText(source.Address, "127.0.0.21");
+        records::setText(source.Password, "");
+    });
+    select(recorder, 5);
+    open("Digital Channel");
+    QString moved;
+    inNextDialog<CRemoteChannelDlg>([&](CRemoteChannelDlg& dialog) {
+        ASSERT_TRUE(waitUntil([&] { return findButton(dialog, "OK")->isEnabled(); }));
+        EXPECT_EQ(child<CMyIpAddrEdit>(dialog, "lineEditIPAddress")->text(), "127.0.0.21");
+        const int dome = search(dialog, "127.0.0.21");
+        ASSERT_GE(dome, 0);
+        pick(dialog, dome);
+        inNextDialog<CRemoteNetSetDlg>([](CRemoteNetSetDlg& netSet) {
+            EXPECT_EQ(child<QLineEdit>(netSet, "lineEditIPAddress")->text(), "127.0.0.21");
+            child<QLineEdit>(netSet, "lineEditIPAddress")->setText("127.0.0.42");
+            child<QLineEdit>(netSet, "lineEditUserName")->setText("admin");
+            child<QLineEdit>(netSet, "lineEditPassword")->clear();
+            clickButton(netSet, "OK");
+        });
+        takeNotices();
+        clickButton(dialog, "NetConfig");
+        moved = nextNotice();
+        EXPECT_GE(search(dialog, "127.0.0.42"), 0);
+        clickButton(dialog, "Cancel");
+    });
+    doubleClickRow(table(page(), "tableViewNetConfigList"),
+                   table(page(), "tableViewNetConfigList")->model()->index(0, 1));
+    EXPECT_EQ(moved, "Modify Device IP Success!");
+}
+
 } // namespace
