@@ -143,6 +143,32 @@ TEST(RemoteDevicesTest, AddressesAndPasswordsTakeTheirWireForms)
               std::tuple(34567, 2, std::string_view("cam")));
 }
 
+TEST(RemoteDevicesTest, SearchAnswersListEachDeviceOnce)
+{
+    struct Older {
+        LocalDeviceList list;
+    };
+    auto answer = std::make_unique<Older>();
+    LocalDeviceList* older = &answer->list;
+    const char* addresses[] = {"192.168.1.200", "192.168.2.1", "192.168.1.200"};
+    for (int index = 0; index < 3; ++index) {
+        (*older)[index * 7].HostIP = inet_addr(addresses[index]);
+        (*older)[index * 7].TcpPort = index;
+    }
+    QStringList listed;
+    for (const tagHalden_NetworkCommon& device : remote::olderSearchList(*older))
+        listed << remote::addressText(device.HostIP) + ':' + QString::number(device.TcpPort);
+    EXPECT_THAT(listed, ElementsAre("0.0.0.0:0", "192.168.2.1:1", "192.168.1.200:2"));
+
+    auto newer = std::make_unique<SDK_NetDevList>();
+    newer->Count = 300;
+    const int lengths[][2] = {{sizeof(SDK_NetDevList), 256}, {4 + 3 * 404 + 100, 3}, {2, 0}};
+    for (const auto& [length, count] : lengths)
+        EXPECT_EQ(remote::searchList(*newer, length).size(), std::size_t(count)) << length;
+    newer->Count = 0;
+    EXPECT_TRUE(remote::searchList(*newer, sizeof(SDK_NetDevList)).empty());
+}
+
 TEST_F(DigitalChannelTest, StatusFollowsTheChannelsAndAFailedReadEmptiesIt)
 {
     select(recorder, -1);

@@ -1,5 +1,6 @@
 #include "CChannelModeConfig.h"
 
+#include "Cells.h"
 #include "Form.h"
 
 #include <QHeaderView>
@@ -52,10 +53,7 @@ std::vector<ModeColumn> presentColumns(const ModeColumn (&columns)[N], const CHA
 
 QStandardItem* countCell(int count)
 {
-    auto* item = new QStandardItem(count == 0 ? QStringLiteral(".") : QString::number(count));
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setEditable(false);
-    return item;
+    return digital::readOnlyCell(count == 0 ? QStringLiteral(".") : QString::number(count));
 }
 
 QStandardItem* checkCell(bool checkable, bool checked)

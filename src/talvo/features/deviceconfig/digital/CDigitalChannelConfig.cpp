@@ -2,6 +2,7 @@
 
 #include "CMessageBox.h"
 #include "CRemoteChannelDlg.h"
+#include "Cells.h"
 #include "FancyMessageBox.h"
 #include "Form.h"
 
@@ -35,11 +36,6 @@ QString deviceTypeText(int type)
     default:
         return QString::number(type);
     }
-}
-
-QString localText(std::string_view text)
-{
-    return QString::fromLocal8Bit(text.data(), static_cast<int>(text.size()));
 }
 
 bool isUsed(const tagHalden_NetDecorderConfigV3& entry)
@@ -207,16 +203,26 @@ int CDigitalChannelConfig::entryOfRow(int row) const
     return first ? first->data(kEntryRole).toInt() : -1;
 }
 
+// A row numbered after those before it, unticked.
+void CDigitalChannelConfig::appendRow(int entryIndex, const tagHalden_NetDecorderConfigV3& entry)
+{
+    const int row = m_model->rowCount();
+    auto* number = new QStandardItem(QString::number(row + 1));
+    number->setTextAlignment(Qt::AlignCenter);
+    number->setCheckable(true);
+    number->setCheckState(Qt::Unchecked);
+    number->setData(entryIndex, kEntryRole);
+    m_model->setItem(row, SourceNumber, number);
+    fillRow(row, entry);
+}
+
 void CDigitalChannelConfig::fillRow(int row, const tagHalden_NetDecorderConfigV3& entry)
 {
-    const QStringList texts{localText(records::textOf(entry.ConfigName)), deviceTypeText(entry.DevType),
-                            localText(records::textOf(entry.Address)),
+    const QStringList texts{digital::localText(records::textOf(entry.ConfigName)), deviceTypeText(entry.DevType),
+                            digital::localText(records::textOf(entry.Address)),
                             QString::number(qint64(entry.RemoteChannel) + 1)};
-    for (int column = SourceName; column <= SourceRemoteChannel; ++column) {
-        auto* item = new QStandardItem(texts[column - SourceName]);
-        item->setTextAlignment(Qt::AlignCenter);
-        m_model->setItem(row, column, item);
-    }
+    for (int column = SourceName; column <= SourceRemoteChannel; ++column)
+        m_model->setItem(row, column, digital::readOnlyCell(texts[column - SourceName]));
 }
 
 void CDigitalChannelConfig::showNetConfigInfo(int index)
@@ -239,14 +245,7 @@ void CDigitalChannelConfig::showNetConfigInfo(int index)
     for (int entry = 0; entry < 32; ++entry) {
         if (!isUsed(shown.Configs[entry]))
             continue;
-        const int row = m_model->rowCount();
-        auto* number = new QStandardItem(QString::number(row + 1));
-        number->setTextAlignment(Qt::AlignCenter);
-        number->setCheckable(true);
-        number->setCheckState(Qt::Unchecked);
-        number->setData(entry, kEntryRole);
-        m_model->setItem(row, SourceNumber, number);
-        fillRow(row, shown.Configs[entry]);
+        appendRow(entry, shown.Configs[entry]);
     }
     m_timeMode->setEnabled(true);
     isShowTimeBox();
@@ -396,13 +395,7 @@ void CDigitalChannelConfig::onBtnAdd()
     if (!isUsed(added))
         return;
     *free = added;
-    auto* number = new QStandardItem(QString::number(rows + 1));
-    number->setTextAlignment(Qt::AlignCenter);
-    number->setCheckable(true);
-    number->setCheckState(Qt::Unchecked);
-    number->setData(int(free - entries), kEntryRole);
-    m_model->setItem(rows, SourceNumber, number);
-    fillRow(rows, added);
+    appendRow(int(free - entries), added);
 }
 
 void CDigitalChannelConfig::onDoubleClickedRow(const QModelIndex& index)

@@ -18,8 +18,6 @@ class CDigitalChannelConfig : public ConfigPage<DCC_DIGITAL_CHANNEL> {
 public:
     explicit CDigitalChannelConfig(QWidget* parent = nullptr);
 
-    CRemoteChannelDlg* remoteChannelDialog() const { return m_dialog; }
-
 public slots:
     void onChangedChannel(int index);
     void onChangedMode(int index);
@@ -44,6 +42,7 @@ private:
     void saveNetConfig(int mode);
     void isShowTimeBox();
     void lockTimeMode();
+    void appendRow(int entryIndex, const tagHalden_NetDecorderConfigV3& entry);
     void fillRow(int row, const tagHalden_NetDecorderConfigV3& entry);
     int entryOfRow(int row) const;
     void tickFromRecord(int mode, int index);

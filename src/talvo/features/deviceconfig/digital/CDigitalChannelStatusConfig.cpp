@@ -1,5 +1,6 @@
 #include "CDigitalChannelStatusConfig.h"
 
+#include "Cells.h"
 #include "Form.h"
 
 #include <QHeaderView>
@@ -22,14 +23,6 @@ constexpr const char* kStates[] = {
     QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "ForbitLocalIP"),
     QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "LoginFailed"),
 };
-
-QStandardItem* statusCell(const QString& text)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setEditable(false);
-    return item;
-}
 
 } // namespace
 
@@ -79,10 +72,10 @@ void CDigitalChannelStatusConfig::fill()
                                                   int(records::textOf(channel.CurResolution).size()));
         const std::string_view status = records::textOf(channel.Status);
         m_model->appendRow({
-            statusCell(QString::fromLocal8Bit(name.data(), int(name.size()))),
-            statusCell(maximum == "Unknown" || maximum == "0x0" ? unknown : maximum),
-            statusCell(current == "Unknown" ? unknown : QString(current).replace("0x0", unknown)),
-            statusCell(statusText(QString::fromLocal8Bit(status.data(), int(status.size())))),
+            digital::readOnlyCell(digital::localText(name)),
+            digital::readOnlyCell(maximum == "Unknown" || maximum == "0x0" ? unknown : maximum),
+            digital::readOnlyCell(current == "Unknown" ? unknown : QString(current).replace("0x0", unknown)),
+            digital::readOnlyCell(statusText(digital::localText(status))),
         });
     }
 }

@@ -5,14 +5,13 @@
 #include "CMainIni.h"
 #include "CMyIpAddrEdit.h"
 #include "CRemoteNetSetDlg.h"
+#include "Cells.h"
 #include "FancyMessageBox.h"
 #include "Form.h"
 #include "RemoteDevices.h"
 
 #include <QHeaderView>
-#include <QMap>
 #include <QStandardItemModel>
-#include <QtEndian>
 
 #include <cstring>
 
@@ -24,19 +23,6 @@ enum FoundColumn { FoundNumber, FoundName, FoundMac, FoundAddress, FoundPort };
 enum FoundKind { KindPrivate = 0, KindOnvif = 1, KindMac = 2, KindOther = 128 };
 
 constexpr int kSearchPrivateItem = 0;
-
-QStandardItem* foundCell(const QString& text)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setEditable(false);
-    return item;
-}
-
-QString local(std::string_view text)
-{
-    return QString::fromLocal8Bit(text.data(), static_cast<int>(text.size()));
-}
 
 // Recorders of these versions take sources over their own protocol only, which they call TCP.
 bool speaksOnlyTcp(std::string_view version)
@@ -237,15 +223,15 @@ void CRemoteChannelDlg::onUpdateDeviceCofnig(const DIGITAL_CHANNAEL_REMOTE_CHANN
     if (m_entry.Address[0] == '\0')
         return;
     const tagHalden_NetDecorderConfigV3& entry = m_entry;
-    m_name->setText(local(records::textOf(entry.ConfigName)));
-    m_user->setText(local(records::textOf(entry.UserName)));
-    m_password->setText(local(records::textOf(entry.Password)));
+    m_name->setText(digital::localText(records::textOf(entry.ConfigName)));
+    m_user->setText(digital::localText(records::textOf(entry.UserName)));
+    m_password->setText(digital::localText(records::textOf(entry.Password)));
     m_port->setText(QString::number(entry.Port));
     m_remoteChannel->setText(QString::number(qint64(entry.RemoteChannel) + 1));
     m_deviceType->setCurrentIndex(entry.DevType >= 0 && entry.DevType < m_deviceType->count() ? entry.DevType : -1);
     m_stream->setCurrentIndex(entry.StreamType >= 0 && entry.StreamType < m_stream->count() ? entry.StreamType : -1);
     selectProtocol(entry.Protocol);
-    m_shownAddress = local(records::textOf(entry.Address));
+    m_shownAddress = digital::localText(records::textOf(entry.Address));
     const bool plain =
         protocolValue() == SOURCE_NAT || protocolValue() == SOURCE_MAC || !remote::isAddress(m_shownAddress);
     showPlainAddress(plain);
@@ -305,7 +291,7 @@ void CRemoteChannelDlg::onProtocolChanged(int index)
     if (value == SOURCE_PRIVATE) {
         m_address->setText(remote::addressText(device->HostIP));
     } else if (value == SOURCE_MAC) {
-        m_otherAddress->setText(local(records::textOf(device->MAC)));
+        m_otherAddress->setText(digital::localText(records::textOf(device->MAC)));
     }
 }
 
@@ -348,43 +334,22 @@ void CRemoteChannelDlg::onUpdateSearchDevice(const ConfigLink::Answer<DCC_REMOTE
         return;
     }
     clearFound();
-    if (answer.length == -1)
-        listOlderSearch(reinterpret_cast<const tagHalden_NetworkCommon*>(answer.record));
-    else
-        listSearch(*answer.record, answer.length);
-}
-
-// The older search lists each address once, the last device found at it, in the order of the address read as a
-// little-endian number.
-void CRemoteChannelDlg::listOlderSearch(const tagHalden_NetworkCommon* entries)
-{
-    QMap<quint32, const tagHalden_NetworkCommon*> byAddress;
-    for (std::size_t index = 0; index < std::extent_v<LocalDeviceList>; ++index)
-        byAddress[qFromLittleEndian<quint32>(&entries[index].HostIP)] = &entries[index];
-    for (const tagHalden_NetworkCommon* device : byAddress)
-        appendFound(*device);
-}
-
-void CRemoteChannelDlg::listSearch(const SDK_NetDevList& list, int length)
-{
-    const int whole = length < 0 ? 0 : (length - int(offsetof(SDK_NetDevList, Devices))) / int(sizeof list.Devices[0]);
-    const int count = std::min({records::usedCount(list.Count, list.Devices), std::max(whole, 0)});
-    for (int index = 0; index < count; ++index) {
-        tagHalden_NetworkCommon device{};
-        ConvNetComm(device, const_cast<tagHalden_NetworkCommon_V2&>(list.Devices[index]));
+    const std::vector<tagHalden_NetworkCommon> found =
+        answer.length == -1 ? remote::olderSearchList(*reinterpret_cast<const LocalDeviceList*>(answer.record))
+                            : remote::searchList(*answer.record, answer.length);
+    for (const tagHalden_NetworkCommon& device : found)
         appendFound(device);
-    }
 }
 
 void CRemoteChannelDlg::appendFound(const tagHalden_NetworkCommon& device)
 {
     m_found.push_back(device);
     m_model->appendRow({
-        foundCell(QString::number(m_found.size())),
-        foundCell(local(records::textOf(device.HostName))),
-        foundCell(local(records::textOf(device.MAC))),
-        foundCell(remote::addressText(device.HostIP)),
-        foundCell(QString::number(device.TcpPort)),
+        digital::readOnlyCell(QString::number(m_found.size())),
+        digital::readOnlyCell(digital::localText(records::textOf(device.HostName))),
+        digital::readOnlyCell(digital::localText(records::textOf(device.MAC))),
+        digital::readOnlyCell(remote::addressText(device.HostIP)),
+        digital::readOnlyCell(QString::number(device.TcpPort)),
     });
 }
 
@@ -436,7 +401,7 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
         break;
     }
     if (protocolValue() == SOURCE_MAC) {
-        m_otherAddress->setText(local(records::textOf(device->MAC)));
+        m_otherAddress->setText(digital::localText(records::textOf(device->MAC)));
         m_addressLabel->setText(tr("MACAddress"));
     }
 }
@@ -449,7 +414,7 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
     const int row = m_currentRow;
     const tagHalden_NetworkCommon* device = foundAt(row);
     const tagHalden_NetworkCommon& recorder = m_capabilities.NetCommon;
-    const QString stored = local(records::textOf(m_entry.Address));
+    const QString stored = digital::localText(records::textOf(m_entry.Address));
     if (!stored.isEmpty()) {
         netSet._strAddress = stored;
         netSet._subnetMask = recorder.Submask;
@@ -500,7 +465,7 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(int result, int row, NetworkIPv4 
             m_address->setText(text);
         if (row >= 0 && row < foundCount()) {
             m_found[row].HostIP = address;
-            m_model->setItem(row, FoundAddress, foundCell(text));
+            m_model->setItem(row, FoundAddress, digital::readOnlyCell(text));
         }
     } else {
         FancyMessageBox::showMessage(tr("Modify Device IP failed!"));

@@ -49,8 +49,6 @@ private:
     void onUpdateDeviceCofnig(const DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO& capabilities);
     void onUpdateSearchDevice(const ConfigLink::Answer<DCC_REMOTE_DEVICE_SEARCH>& answer);
     void onUpdateModifyDeviceIP(int result, int row, NetworkIPv4 address);
-    void listOlderSearch(const tagHalden_NetworkCommon* entries);
-    void listSearch(const SDK_NetDevList& list, int length);
     void appendFound(const tagHalden_NetworkCommon& device);
     void clearFound();
     const tagHalden_NetworkCommon* foundAt(int row) const;

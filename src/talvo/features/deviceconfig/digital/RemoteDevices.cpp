@@ -1,6 +1,8 @@
 #include "RemoteDevices.h"
 
+#include <QMap>
 #include <QStringList>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -85,6 +87,28 @@ bool wantsBase64Password(std::string_view hostName)
 {
     return std::find(std::begin(kBase64PasswordMakers), std::end(kBase64PasswordMakers), hostName)
            != std::end(kBase64PasswordMakers);
+}
+
+std::vector<tagHalden_NetworkCommon> olderSearchList(const LocalDeviceList& answer)
+{
+    QMap<quint32, const tagHalden_NetworkCommon*> byAddress;
+    for (const tagHalden_NetworkCommon& device : answer)
+        byAddress[qFromLittleEndian<quint32>(&device.HostIP)] = &device;
+    std::vector<tagHalden_NetworkCommon> found;
+    for (const tagHalden_NetworkCommon* device : byAddress)
+        found.push_back(*device);
+    return found;
+}
+
+std::vector<tagHalden_NetworkCommon> searchList(const SDK_NetDevList& answer, int length)
+{
+    const int whole =
+        (length - static_cast<int>(offsetof(SDK_NetDevList, Devices))) / static_cast<int>(sizeof answer.Devices[0]);
+    const int count = std::min(records::usedCount(answer.Count, answer.Devices), std::max(whole, 0));
+    std::vector<tagHalden_NetworkCommon> found(count);
+    for (int index = 0; index < count; ++index)
+        ConvNetComm(found[index], const_cast<tagHalden_NetworkCommon_V2&>(answer.Devices[index]));
+    return found;
 }
 
 SDK_IPSetCfg addressChange(int channel, int deviceType, const tagHalden_NetworkCommon& device, const QByteArray& user,

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // Fills the shorter form from the longer one of the newer search; what the shorter one has no room for is dropped.
 void ConvNetComm(tagHalden_NetworkCommon& dst, tagHalden_NetworkCommon_V2& src);
@@ -25,6 +26,12 @@ bool isAddress(const QString& text);
 // The makers whose devices, found by the host name that they announce, take the password of a change of addresses
 // in Base64.
 bool wantsBase64Password(std::string_view hostName);
+
+// The devices of an answer of the older search: each address once, the last device found at it, in the order of the
+// address read as a little-endian number. Unused entries are found at 0.0.0.0.
+std::vector<tagHalden_NetworkCommon> olderSearchList(const LocalDeviceList& answer);
+// Those of the newer search, as many as the count says and the answer's length holds.
+std::vector<tagHalden_NetworkCommon> searchList(const SDK_NetDevList& answer, int length);
 
 // The request that gives a found device new addresses. The password goes as the device's maker wants it.
 SDK_IPSetCfg addressChange(int channel, int deviceType, const tagHalden_NetworkCommon& device, const QByteArray& user,
