@@ -184,6 +184,11 @@ TEST_F(DigitalChannelTest, StatusFollowsTheChannelsAndAFailedReadEmptiesIt)
         frame->onUpdateCurrentConfigPage();
         return waitUntil([&] { return page().isEnabled(); }) && columnTexts(status, 3).value(0) == "Offline";
     }));
+    changeRecorder("offline_channels = 8\n");
+    ASSERT_TRUE(waitUntil([&] {
+        frame->onUpdateCurrentConfigPage();
+        return waitUntil([&] { return page().isEnabled(); }) && columnTexts(status, 3).value(0) == "Connected";
+    }));
     failReading<SDK_NetDecorderChnStatusAll>(DCC_CHANNEL_STATUS, 102);
     takeNotices();
     frame->onUpdateCurrentConfigPage();
