@@ -2,6 +2,7 @@
 #include "CChannelModeConfig.h"
 #include "CDigitalChannelConfig.h"
 #include "CDigitalChannelStatusConfig.h"
+#include "CMainIni.h"
 #include "CMyIpAddrEdit.h"
 #include "CRemoteChannelDlg.h"
 #include "CRemoteNetSetDlg.h"
@@ -19,6 +20,17 @@
 using testing::ElementsAre;
 
 namespace {
+
+// The control of the dialog itself, and not of one that it holds, such as its Net Set dialog.
+template <class Widget>
+Widget* own(const QWidget& dialog, const QString& name)
+{
+    for (Widget* widget : dialog.findChildren<Widget*>(name)) {
+        if (widget->window() == &dialog)
+            return widget;
+    }
+    qFatal("No %s named \"%s\"", Widget::staticMetaObject.className(), qPrintable(name));
+}
 
 class DigitalChannelTest : public ConfigPageTest {
 protected:
@@ -253,14 +265,14 @@ TEST_F(DigitalChannelTest, ASearchedCameraBecomesTheActiveSourceAndStaysSo)
     QString searched;
     inNextDialog<CRemoteChannelDlg>([&](CRemoteChannelDlg& dialog) {
         ASSERT_TRUE(waitUntil([&] { return findButton(dialog, "OK")->isEnabled(); }));
-        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditCfgName")->text(), "chConfig2");
+        EXPECT_EQ(own<QLineEdit>(dialog, "lineEditCfgName")->text(), "chConfig2");
         const int dome = search(dialog, "127.0.0.21");
         searched = columnTexts(table(dialog, "tableViewDevice"), 1).join(',');
         ASSERT_GE(dome, 0);
         pick(dialog, dome);
-        EXPECT_EQ(child<CMyIpAddrEdit>(dialog, "lineEditIPAddress")->text(), "127.0.0.21");
-        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditPortNum")->text(), "34567");
-        child<QLineEdit>(dialog, "lineEditPassword")->clear();
+        EXPECT_EQ(own<CMyIpAddrEdit>(dialog, "lineEditIPAddress")->text(), "127.0.0.21");
+        EXPECT_EQ(own<QLineEdit>(dialog, "lineEditPortNum")->text(), "34567");
+        own<QLineEdit>(dialog, "lineEditPassword")->clear();
         clickButton(dialog, "OK");
     });
     clickButton(*frame, "Add");
@@ -357,7 +369,7 @@ TEST_F(DigitalChannelTest, TheDialogRefusesBadInputAndA33rdSource)
     open("Digital Channel");
     openDialog(0);
     CRemoteChannelDlg& box = dialog();
-    auto* address = child<CMyIpAddrEdit>(box, "lineEditIPAddress");
+    auto* address = own<CMyIpAddrEdit>(box, "lineEditIPAddress");
     QList<QLineEdit*> octets = address->findChildren<QLineEdit*>();
     const struct {
         const char* address;
@@ -377,8 +389,8 @@ TEST_F(DigitalChannelTest, TheDialogRefusesBadInputAndA33rdSource)
         const QStringList parts = QString(c.address).split('.');
         for (int index = 0; index < parts.size() && index < octets.size(); ++index)
             octets[index]->setText(parts[index]);
-        child<QLineEdit>(box, "lineEditPortNum")->setText(c.port);
-        child<QLineEdit>(box, "lineEditRemoteChannel")->setText(c.remoteChannel);
+        own<QLineEdit>(box, "lineEditPortNum")->setText(c.port);
+        own<QLineEdit>(box, "lineEditRemoteChannel")->setText(c.remoteChannel);
         takeNotices();
         clickButton(box, "OK");
         EXPECT_EQ(nextNotice(), c.refusal) << c.address << " " << c.port << " " << c.remoteChannel;
@@ -447,7 +459,7 @@ TEST_F(DigitalChannelTest, NetSetMovesOnlyTheDeviceShownAndOnlyWithItsPassword)
     pick(box, dome);
     EXPECT_EQ(setAddress("127.0.0.40", ""), "Modify Device IP Success!");
     EXPECT_EQ(rowTexts(table(box, "tableViewDevice"), dome).value(3), "127.0.0.40");
-    EXPECT_EQ(child<CMyIpAddrEdit>(box, "lineEditIPAddress")->text(), "127.0.0.40");
+    EXPECT_EQ(own<CMyIpAddrEdit>(box, "lineEditIPAddress")->text(), "127.0.0.40");
     EXPECT_EQ(search(box, "127.0.0.21"), -1);
     EXPECT_GE(search(box, "127.0.0.40"), 0);
     clickButton(box, "Cancel");
@@ -526,7 +538,7 @@ TEST_F(DigitalChannelTest, FailedReadsAreToldAndLeaveOnlyCancel)
     dialog().setDigitalInfo(nullptr, 1, &frame->link(), recorder, 1);
     dialog().show();
     EXPECT_EQ(nextNotice(), "Remote Channel Config Timeout");
-    EXPECT_FALSE(child<QLineEdit>(dialog(), "lineEditCfgName")->isEnabled());
+    EXPECT_FALSE(own<QLineEdit>(dialog(), "lineEditCfgName")->isEnabled());
     EXPECT_FALSE(findButton(dialog(), "OK")->isEnabled());
     clickButton(dialog(), "Cancel");
     EXPECT_FALSE(dialog().isVisible());
@@ -544,7 +556,7 @@ TEST_F(DigitalChannelTest, NetSetOfAStoredSourceMovesTheDeviceThatItsChannelShow
     QString moved;
     inNextDialog<CRemoteChannelDlg>([&](CRemoteChannelDlg& dialog) {
         ASSERT_TRUE(waitUntil([&] { return findButton(dialog, "OK")->isEnabled(); }));
-        EXPECT_EQ(child<CMyIpAddrEdit>(dialog, "lineEditIPAddress")->text(), "127.0.0.21");
+        EXPECT_EQ(own<CMyIpAddrEdit>(dialog, "lineEditIPAddress")->text(), "127.0.0.21");
         const int dome = search(dialog, "127.0.0.21");
         ASSERT_GE(dome, 0);
         pick(dialog, dome);
@@ -564,6 +576,81 @@ TEST_F(DigitalChannelTest, NetSetOfAStoredSourceMovesTheDeviceThatItsChannelShow
     doubleClickRow(table(page(), "tableViewNetConfigList"),
                    table(page(), "tableViewNetConfigList")->model()->index(0, 1));
     EXPECT_EQ(moved, "Modify Device IP Success!");
+}
+
+TEST_F(DigitalChannelTest, TheDialogOffersWhatTheRecorderTakes)
+{
+    const auto itemsOf = [](const QComboBox* list) {
+        QStringList texts;
+        for (int index = 0; index < list->count(); ++index)
+            texts << list->itemText(index);
+        return texts.join(',');
+    };
+    const struct {
+        const char* version;
+        bool onvif, mac, nat, setIp, nvr;
+        const char *protocols, *searchTypes;
+        bool protocolEnabled;
+    } cases[] = {
+        {"V4.02.R09", true, true, true, true, false, "TCP", "Private,ONVIF,MAC,All", false},
+        {"V4.02.R11", false, true, false, false, true, "Private,ONVIF,MAC", "Private,ONVIF,MAC,All", true},
+        {"V4.02.R11", false, false, true, true, false, "Private,ONVIF,NAT", "Private,ONVIF,All", true},
+        {"V4.02.R11", false, false, false, true, false, "Private,ONVIF", "Private,ONVIF,All", false},
+    };
+    CRemoteChannelDlg dialog;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.protocols);
+        DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO can{};
+        records::setText(can.SoftwareVersion, c.version);
+        can.SupportOnvifClient = c.onvif;
+        can.SupportProtocolMac = c.mac;
+        can.SupportProtocolNat = c.nat;
+        can.SupportSetIP = c.setIp;
+        can.SupportNVR = c.nvr;
+        dialog.setDigitalInfo(nullptr, 2, nullptr, 0, 0);
+        dialog.show();
+        EXPECT_FALSE(findButton(dialog, "OK")->isEnabled());
+        dialog.onUpdateDeviceCofnig(can);
+        EXPECT_EQ(itemsOf(own<QComboBox>(dialog, "comboBoxProtocol")), c.protocols);
+        EXPECT_EQ(own<QComboBox>(dialog, "comboBoxProtocol")->isEnabled(), c.protocolEnabled);
+        EXPECT_EQ(itemsOf(own<QComboBox>(dialog, "comboBoxProtocol1")), c.searchTypes);
+        EXPECT_EQ(findButton(dialog, "NetConfig") != nullptr, c.setIp);
+        EXPECT_EQ(own<QComboBox>(dialog, "comboBoxStream")->isVisible(), !c.nvr);
+        EXPECT_EQ(own<QLineEdit>(dialog, "lineEditCfgName")->text(), "chConfig3");
+        EXPECT_EQ(own<QLineEdit>(dialog, "lineEditRemoteChannel")->text(), "1");
+        EXPECT_EQ(own<QLineEdit>(dialog, "lineEditUserName")->text(), "admin");
+        dialog.hide();
+    }
+
+    // A NAT source: its serial number in the plain field, no port and no search.
+    DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO can{};
+    can.SupportProtocolNat = true;
+    tagHalden_NetDecorderConfigV3 entry{};
+    records::setText(entry.Address, "SN0123456789");
+    records::setText(entry.ConfigName, "far");
+    entry.Protocol = SOURCE_NAT;
+    entry.Port = 1234;
+    entry.DevType = 3;
+    entry.reserved1[0] = 7;
+    entry.reserved2[255] = 9;
+    dialog.setDigitalInfo(&entry, 0, nullptr, 0, 0);
+    EXPECT_EQ(QString::number(entry.Port), CMainIni::DeviceDefaultPort());
+    dialog.show();
+    dialog.onUpdateDeviceCofnig(can);
+    EXPECT_EQ(own<QLabel>(dialog, "labelIPAddress")->text(), "SeriesID");
+    EXPECT_EQ(own<QLineEdit>(dialog, "lineEditOtherAddress")->text(), "SN0123456789");
+    EXPECT_FALSE(own<QLineEdit>(dialog, "lineEditPortNum")->isVisible());
+    EXPECT_FALSE(findButton(dialog, "Search"));
+    EXPECT_EQ(own<QComboBox>(dialog, "comboBoxDevType")->currentIndex(), -1);
+    EXPECT_FALSE(own<QComboBox>(dialog, "comboBoxProtocol")->isEnabled());
+    own<QLineEdit>(dialog, "lineEditCfgName")->setText("near");
+    clickButton(dialog, "OK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const tagHalden_NetDecorderConfigV3 edited = dialog.getNetDecorderConfig();
+    EXPECT_EQ(std::tuple(edited.DevType, edited.Protocol, records::textOf(edited.Address)),
+              std::tuple(3, int(SOURCE_NAT), std::string_view("SN0123456789")));
+    EXPECT_EQ(std::tuple(edited.reserved1[0], edited.reserved2[255]), std::tuple(7, 9));
+    EXPECT_EQ(records::textOf(edited.ConfigName), "near");
 }
 
 } // namespace

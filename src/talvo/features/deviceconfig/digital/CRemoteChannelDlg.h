@@ -44,9 +44,10 @@ public slots:
     void onbtnSetNetConfig();
     void onProtocolChanged(int index);
     void onClickedRow(const QModelIndex& index);
+    // Fills the controls as the recorder's answer says what it takes.
+    void onUpdateDeviceCofnig(const DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO& capabilities);
 
 private:
-    void onUpdateDeviceCofnig(const DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO& capabilities);
     void onUpdateSearchDevice(const ConfigLink::Answer<DCC_REMOTE_DEVICE_SEARCH>& answer);
     void onUpdateModifyDeviceIP(int result, int row, NetworkIPv4 address);
     void appendFound(const tagHalden_NetworkCommon& device);
