@@ -346,8 +346,10 @@ void CDigitalChannelConfig::onChangedMode(int index)
         m_timeMode->setEnabled(true);
     }
     m_timeLocked = false;
-    if (touring)
+    if (touring) {
         m_tourTime->setText(QString::number(channel(listed).TourTime));
+        m_shown.tourTime = m_tourTime->text();
+    }
 }
 
 void CDigitalChannelConfig::onClickedRow(const QModelIndex& index)
