@@ -455,6 +455,7 @@ TEST_F(DigitalChannelTest, NetSetMovesOnlyTheDeviceShownAndOnlyWithItsPassword)
     clickButton(box, "NetConfig");
     EXPECT_EQ(setAddress("127.0.0.40", "wrong"), "Modify Device IP failed!");
     EXPECT_EQ(search(box, "127.0.0.21"), dome);
+    EXPECT_FALSE(findButton(box, "NetConfig")->isEnabled()); // until a found device is picked again
 
     pick(box, dome);
     EXPECT_EQ(setAddress("127.0.0.40", ""), "Modify Device IP Success!");
