@@ -164,15 +164,15 @@ inline constexpr auto kConfigCommandRows = std::make_tuple(
     row<_USER_INFO>(DCC_USER_DELETE).saveOnly().savedToRequester(),
     row<_USER_GROUP_INFO>(DCC_GROUP_DELETE).saveOnly().savedToRequester(),
     row<_USER_MANAGE_INFO>(DCC_USER_INFO).readToRequester(),
-    row<DIGIT_CHANNEL_CONFIG_INFO>(DCC_DIGITAL_CHANNEL).refreshesChannels(),
+    row<DIGIT_CHANNEL_CONFIG_INFO>(DCC_DIGITAL_CHANNEL).named("Digital Channel").refreshesChannels(),
     row<DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO>(DCC_REMOTE_CHANNEL).anyChannel().readToRequester(),
     row<SDK_NetDevList>(DCC_REMOTE_DEVICE_SEARCH).ofAnyLength().anyChannelFromDevice().readToRequester(),
     row<SDK_IPSetCfg>(DCC_REMOTE_DEVICE_NET).saveOnly().savedToRequester(),
     row<UART_PORT_CONFIG_INFO>(DCC_UART).named("UART"),
     row<MAINTENANCE_CONFIG_INFO>(DCC_AUTO_MAINTAIN).named("Config", "Auto Maintain"),
     row<DEVICEIMPORTANDEXPORT_CONFIG>(DCC_CONFIG_EXPORT_IMPORT).named("Export Config", "Import Config").offeringNoRestart(),
-    row<SDK_NetDecorderChnStatusAll>(DCC_CHANNEL_STATUS),
-    row<CHANNEL_MODE_CONFIG>(DCC_CHANNEL_MODE).ofAnyLength());
+    row<SDK_NetDecorderChnStatusAll>(DCC_CHANNEL_STATUS).named("Channel Status"),
+    row<CHANNEL_MODE_CONFIG>(DCC_CHANNEL_MODE).named("Channel Mode").ofAnyLength());
 // clang-format on
 
 template <DeviceConfigCommand command, std::size_t index = 0>
