@@ -140,8 +140,8 @@ inline constexpr auto kConfigCommandRows = std::make_tuple(
     row<tagHalden_NetVPNConfig>(DCC_NET_VPN),
     row<tagHalden_NetIPv6Config>(DCC_NET_IPV6).named("IPV6"),
     row<STORAGEDEVICEINFO_CONFIG>(DCC_STORAGE).savedToRequester(),
-    row<RECORDSETTING_CONFIG>(DCC_RECORD),
-    row<SDK_SnapshotConfig>(DCC_SNAPSHOT),
+    row<RECORDSETTING_CONFIG>(DCC_RECORD).named("Record Config").refusing("this time  must be greater than 0 seconds"),
+    row<SDK_SnapshotConfig>(DCC_SNAPSHOT).named("Snap Config"),
     row<GENERAL_CONFIG_INFO>(DCC_GENERAL).named("System"),
     row<RESUME_DEFAULT_INFO>(DCC_RESTORE_DEFAULT),
     row<ENCODE_CONFIG_INFO>(DCC_ENCODE).named("Encode"),
@@ -153,8 +153,8 @@ inline constexpr auto kConfigCommandRows = std::make_tuple(
     row<MOTION_ALARM_CONFIG_INFO>(DCC_MOTION_DETECT).named("Motion Detect"),
     row<SHELTER_ALARM_CONFIG_INFO>(DCC_BLIND_DETECT).named("Camera Masking"),
     row<VIDEO_LOSS_ALARM_CONFIG_INFO>(DCC_VIDEO_LOSS).named("Video Loss Detect"),
-    row<ALARM_IN_CONFIG_INFO>(DCC_ALARM_IN).anyChannel().minusOneAnswers(),
-    row<ALARM_OUT_CONFIG_INFO>(DCC_ALARM_OUT),
+    row<ALARM_IN_CONFIG_INFO>(DCC_ALARM_IN).anyChannel().minusOneAnswers().named("Alarm Input"),
+    row<ALARM_OUT_CONFIG_INFO>(DCC_ALARM_OUT).named("Alarm Output"),
     row<_USER_MANAGE_INFO>(DCC_USER_MANAGER).named("User Manager", ""),
     row<_USER_INFO>(DCC_USER_ADD).saveOnly().savedToRequester(),
     row<_USER_GROUP_INFO>(DCC_GROUP_ADD).saveOnly().savedToRequester(),
@@ -164,15 +164,15 @@ inline constexpr auto kConfigCommandRows = std::make_tuple(
     row<_USER_INFO>(DCC_USER_DELETE).saveOnly().savedToRequester(),
     row<_USER_GROUP_INFO>(DCC_GROUP_DELETE).saveOnly().savedToRequester(),
     row<_USER_MANAGE_INFO>(DCC_USER_INFO).readToRequester(),
-    row<DIGIT_CHANNEL_CONFIG_INFO>(DCC_DIGITAL_CHANNEL).refreshesChannels(),
+    row<DIGIT_CHANNEL_CONFIG_INFO>(DCC_DIGITAL_CHANNEL).named("Digital Channel").refreshesChannels(),
     row<DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO>(DCC_REMOTE_CHANNEL).anyChannel().readToRequester(),
     row<SDK_NetDevList>(DCC_REMOTE_DEVICE_SEARCH).ofAnyLength().anyChannelFromDevice().readToRequester(),
     row<SDK_IPSetCfg>(DCC_REMOTE_DEVICE_NET).saveOnly().savedToRequester(),
     row<UART_PORT_CONFIG_INFO>(DCC_UART).named("UART"),
     row<MAINTENANCE_CONFIG_INFO>(DCC_AUTO_MAINTAIN).named("Config", "Auto Maintain"),
     row<DEVICEIMPORTANDEXPORT_CONFIG>(DCC_CONFIG_EXPORT_IMPORT).named("Export Config", "Import Config").offeringNoRestart(),
-    row<SDK_NetDecorderChnStatusAll>(DCC_CHANNEL_STATUS),
-    row<CHANNEL_MODE_CONFIG>(DCC_CHANNEL_MODE).ofAnyLength());
+    row<SDK_NetDecorderChnStatusAll>(DCC_CHANNEL_STATUS).named("Channel Status"),
+    row<CHANNEL_MODE_CONFIG>(DCC_CHANNEL_MODE).named("Channel Mode").ofAnyLength());
 // clang-format on
 
 template <DeviceConfigCommand command, std::size_t index = 0>
