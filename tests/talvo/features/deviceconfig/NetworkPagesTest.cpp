@@ -499,6 +499,24 @@ TEST_F(NetworkTest, AFailedReadIsToldAndDisablesTheForm)
     }
 }
 
+TEST_F(NetworkTest, ALateAnswerForAnotherDeviceNeverLands)
+{
+    select(recorder, -1);
+    open("Network");
+    changeRecorder("delay_ms = 300\n");
+    bool recorderAnswered = false;
+    QObject::connect(&logic(), &CGlobalLogic::deviceConfigUpdated, frame.get(), [&](long device, int, int command) {
+        recorderAnswered |= device == recorder && command == DCC_NET_COMMON;
+    });
+    frame->onUpdateCurrentConfigPage();
+    select(camera, 0);
+    if (showsMenu())
+        open("Network");
+    ASSERT_TRUE(waitUntil([&] { return recorderAnswered; }));
+    EXPECT_EQ(address("lineEditIP")->text(), "127.0.0.21");
+    EXPECT_EQ(apply(), "TCP/IP Success");
+}
+
 TEST_F(NetworkTest, AUserWithoutTheNetworkRightIsRefused)
 {
     _USER_INFO guard{};
