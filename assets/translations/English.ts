@@ -34,6 +34,10 @@
     <message><source>CAlarmPeriod</source><translation>Period Setting</translation></message>
 </context>
 <context>
+    <name>CSysBaseConfig</name>
+    <message><source>SimpChinese</source><translation>简体中文</translation></message>
+</context>
+<context>
     <name>CMainTabBar</name>
     <message><source>default</source><translation>Default</translation></message>
     <message><source>light</source><translation>Light</translation></message>

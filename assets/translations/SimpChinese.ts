@@ -201,7 +201,7 @@
         <translation>最多可输入的字符数为</translation>
     </message>
     <message>
-        <source>Group name can&apos;t contains American single quotes!</source>
+        <source>Group name can't contains American single quotes!</source>
         <translation>分组名称不能包含英文单引号！</translation>
     </message>
     <message>
@@ -248,7 +248,7 @@
         <translation>最多可输入的字符数为</translation>
     </message>
     <message>
-        <source>View name can&apos;t contains American single quotes!</source>
+        <source>View name can't contains American single quotes!</source>
         <translation>视图名称不能包含英文单引号！</translation>
     </message>
 </context>
@@ -850,7 +850,7 @@
 <context>
     <name>CBackupWidget</name>
     <message>
-        <source>path name can&apos;t contains American single quotes!</source>
+        <source>path name can't contains American single quotes!</source>
         <translation>路径名称不能包含英文单引号！</translation>
     </message>
     <message>
@@ -1447,7 +1447,7 @@
         <translation>录像计划通道数已达上限。</translation>
     </message>
     <message>
-        <source>This device&apos;s id has added.</source>
+        <source>This device's id has added.</source>
         <translation>该设备 ID 已添加。</translation>
     </message>
     <message>
@@ -2019,7 +2019,7 @@
         <translation>已配置轮巡</translation>
     </message>
     <message>
-        <source>The device&apos;s id is not existing!Please delete this PreProgram and add the device again!</source>
+        <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
         <translation>设备 ID 不存在！请删除该预案后重新添加设备！</translation>
     </message>
     <message>
@@ -2231,8 +2231,8 @@
         <translation>读取设备信息出错！</translation>
     </message>
     <message>
-        <source>Device name can&apos;t contains ?\/*&quot;&lt;&gt;|&apos;</source>
-        <translation>设备名称不能包含 ?\/*&quot;&lt;&gt;|&apos;</translation>
+        <source>Device name can't contains ?\/*"&lt;&gt;|'</source>
+        <translation>设备名称不能包含 ?\/*"&lt;&gt;|'</translation>
     </message>
     <message>
         <source>Device name is Empty!</source>
@@ -2346,15 +2346,15 @@
         <translation>删除设备失败，请重试</translation>
     </message>
     <message>
-        <source>Device name can&apos;t contains ?\/*&quot;&lt;&gt;|&apos;</source>
-        <translation>设备名称不能包含 ?\/*&quot;&lt;&gt;|&apos;</translation>
+        <source>Device name can't contains ?\/*"&lt;&gt;|'</source>
+        <translation>设备名称不能包含 ?\/*"&lt;&gt;|'</translation>
     </message>
     <message>
-        <source>This device isn&apos;t support Modify IP!</source>
+        <source>This device isn't support Modify IP!</source>
         <translation>该设备不支持修改 IP！</translation>
     </message>
     <message>
-        <source>Manually add device isn&apos;t support Modify IP!</source>
+        <source>Manually add device isn't support Modify IP!</source>
         <translation>手动添加的设备不支持修改 IP！</translation>
     </message>
 </context>
@@ -2888,7 +2888,7 @@
 <context>
     <name>CDisplayWidget</name>
     <message>
-        <source>Press the key &apos;ESC&apos; to exit the full screen</source>
+        <source>Press the key 'ESC' to exit the full screen</source>
         <translation>按 ESC 键退出全屏</translation>
     </message>
     <message>
@@ -3537,7 +3537,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>Scheme name can&apos;t be empty</source>
+        <source>Scheme name can't be empty</source>
         <translation>预案名称不能为空</translation>
     </message>
     <message>
@@ -4232,7 +4232,7 @@
         <translation>账户类型：</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account?</source>
+        <source>Don't have an account?</source>
         <translation>还没有账户？</translation>
     </message>
     <message>
@@ -4530,15 +4530,15 @@
         <translation>设置网关失败</translation>
     </message>
     <message>
-        <source>Modify device&apos;s IP failed!User name or Password error!</source>
+        <source>Modify device's IP failed!User name or Password error!</source>
         <translation>修改设备 IP 失败！用户名或密码错误！</translation>
     </message>
     <message>
-        <source>Modify device&apos;s IP failed!The device isn&apos;t existing!</source>
+        <source>Modify device's IP failed!The device isn't existing!</source>
         <translation>修改设备 IP 失败！设备不存在！</translation>
     </message>
     <message>
-        <source>Modify device&apos;s IP success!</source>
+        <source>Modify device's IP success!</source>
         <translation>修改设备 IP 成功！</translation>
     </message>
     <message>
@@ -4923,7 +4923,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>Are you sure to put your computer&apos;s IP into blacklist?</source>
+        <source>Are you sure to put your computer's IP into blacklist?</source>
         <translation>确定要将本机 IP 加入黑名单吗？</translation>
     </message>
     <message>
@@ -5074,6 +5074,34 @@
         <source>Enable</source>
         <translation>启用</translation>
     </message>
+    <message>
+        <source>Port Conflict</source>
+        <translation>端口冲突</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>与 </translation>
+    </message>
+    <message>
+        <source> Conflict</source>
+        <translation>冲突</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>TCP 端口</translation>
+    </message>
+    <message>
+        <source>Http Port</source>
+        <translation>HTTP 端口</translation>
+    </message>
+    <message>
+        <source>RTSP Port</source>
+        <translation>RTSP 端口</translation>
+    </message>
+    <message>
+        <source>Onvif Port</source>
+        <translation>ONVIF 端口</translation>
+    </message>
 </context>
 <context>
     <name>CNetTCPIPConfig</name>
@@ -5168,6 +5196,18 @@
     <message>
         <source>RTSP Port</source>
         <translation>RTSP 端口</translation>
+    </message>
+    <message>
+        <source>Port Conflict</source>
+        <translation>端口冲突</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>与 </translation>
+    </message>
+    <message>
+        <source> Conflict</source>
+        <translation>冲突</translation>
     </message>
 </context>
 <context>
@@ -5382,7 +5422,7 @@
         <translation>有录像正在下载，请稍候</translation>
     </message>
     <message>
-        <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
+        <source>the selected channel is too much, the selected channel cann't more the</source>
         <translation>所选通道过多，所选通道数不能超过</translation>
     </message>
 </context>
@@ -5624,11 +5664,11 @@
         <translation>录像时长</translation>
     </message>
     <message>
-        <source>record length can&apos;t empty</source>
+        <source>record length can't empty</source>
         <translation>录像时长不能为空</translation>
     </message>
     <message>
-        <source>record length can&apos;t equal zero</source>
+        <source>record length can't equal zero</source>
         <translation>录像时长不能为零</translation>
     </message>
     <message>
@@ -6387,7 +6427,7 @@
         <translation>轮巡名称已存在！</translation>
     </message>
     <message>
-        <source>name can&apos;t contains American single quotes!</source>
+        <source>name can't contains American single quotes!</source>
         <translation>名称不能包含英文单引号！</translation>
     </message>
 </context>
@@ -6472,8 +6512,8 @@
         <translation>用户名不能以 &amp; 开头</translation>
     </message>
     <message>
-        <source>User name can not contain &lt;&gt;.[ ] %&quot;\ /|:*&apos;?</source>
-        <translation>用户名不能包含 &lt;&gt;.[ ] %&quot;\ /|:*&apos;?</translation>
+        <source>User name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+        <translation>用户名不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
     </message>
     <message>
         <source>Input username please!</source>
@@ -6716,7 +6756,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>This operation may modify the device&apos;s IP address,whether to continue?</source>
+        <source>This operation may modify the device's IP address,whether to continue?</source>
         <translation>此操作可能修改设备的 IP 地址，是否继续？</translation>
     </message>
     <message>

@@ -3,6 +3,58 @@
 #include "CSqlLogManager.h"
 #include "FixedText.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+constexpr char kContext[] = "CGlobalLogic";
+constexpr const char* kStreamLabel = QT_TRANSLATE_NOOP("CGlobalLogic", "Stream Type:");
+constexpr const char* kStreams[] = {QT_TRANSLATE_NOOP("CGlobalLogic", "Main Stream"),
+                                    QT_TRANSLATE_NOOP("CGlobalLogic", "Sub Stream")};
+constexpr const char* kViewLabel = QT_TRANSLATE_NOOP("CGlobalLogic", "View Name");
+constexpr char kViewSeparator[] = " : ";
+constexpr const char* kPlaybackSources[] = {QT_TRANSLATE_NOOP("CGlobalLogic", "Local Playback"),
+                                            QT_TRANSLATE_NOOP("CGlobalLogic", "Device Playback"),
+                                            QT_TRANSLATE_NOOP("CGlobalLogic", "Unknow")};
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+} // namespace
+
+QString ClientLog::previewText(bool mainStream)
+{
+    return QString(kStreamLabel) + kStreams[mainStream ? 0 : 1];
+}
+
+QString ClientLog::viewText(const QString& viewName)
+{
+    return kViewLabel + QString(kViewSeparator) + viewName;
+}
+
+QString ClientLog::playbackSourceText(int source)
+{
+    return kPlaybackSources[source == 0 || source == 1 ? source : 2];
+}
+
+QString ClientLog::shown(const QString& info)
+{
+    for (const char* stream : kStreams) {
+        if (info == QString(kStreamLabel) + stream)
+            return translated(kStreamLabel) + translated(stream);
+    }
+    for (const char* source : kPlaybackSources) {
+        if (info == source)
+            return translated(source);
+    }
+    const QString viewPrefix = kViewLabel + QString(kViewSeparator);
+    if (info.startsWith(viewPrefix))
+        return translated(kViewLabel) + kViewSeparator + info.mid(viewPrefix.size());
+    return info;
+}
+
 tagHalden_LogInfo ClientLog::operation(int subType, long deviceId, int channel, const QString& info)
 {
     tagHalden_LogInfo record;

@@ -1,6 +1,5 @@
 #include "PlaybackLog.h"
 
-#include "CGlobalLogic.h"
 #include "ClientLog.h"
 
 #include <utility>
@@ -9,18 +8,6 @@ namespace {
 
 constexpr int kStarted = 0;
 constexpr int kStopped = 1;
-
-QString sourceText(int source)
-{
-    switch (source) {
-    case PlaybackLog::LocalSource:
-        return CGlobalLogic::tr("Local Playback");
-    case PlaybackLog::DeviceSource:
-        return CGlobalLogic::tr("Device Playback");
-    default:
-        return CGlobalLogic::tr("Unknow");
-    }
-}
 
 int operationOf(int state)
 {
@@ -46,7 +33,8 @@ void PlaybackLog::updatePlaybackState(long deviceId, int channel, int state, int
         m_deviceId = deviceId;
         m_channel = channel;
     }
-    ClientLog::writeWindowOperation(operationOf(state), deviceId, channel, ClientLog::brief(sourceText(source)));
+    ClientLog::writeWindowOperation(operationOf(state), deviceId, channel,
+                                    ClientLog::brief(ClientLog::playbackSourceText(source)));
 }
 
 void PlaybackLog::reachedEnd()

@@ -184,8 +184,12 @@ QFont configuredFont()
     const QString family = CMainIni::currentGUIFont();
     QFont font = QApplication::font();
     font.setFamily(family);
-    // The default family is rarely installed, and the system's own substitute is too wide for the forms.
-    font.setFamilies({family, "Noto Sans"});
+    // The default family is rarely installed, and the system's own substitute is too wide for the forms. Chinese
+    // takes its characters from the CJK family and keeps the narrower Latin letters and digits of the others.
+    QStringList families{family, "Noto Sans"};
+    if (CMainIni::currentLanguage() == "SimpChinese")
+        families << "Noto Sans CJK SC";
+    font.setFamilies(families);
     font.setPointSize(CMainIni::currentGUIFontSize());
     return font;
 }

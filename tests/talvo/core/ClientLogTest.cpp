@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 
 using testing::ElementsAre;
 
@@ -171,6 +172,39 @@ TEST_F(ClientLogTest, TheRetentionCutCountsBackFromTheNewestRecord)
     const QList<Halden_LogInfo> kept = logged(0, LogType::Alarm);
     ASSERT_EQ(kept.size(), 2);
     EXPECT_EQ(kept[0].channel, 10);
+}
+
+// Stands for a translation: the log's own texts in capitals.
+struct Capitals : QTranslator {
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        return QByteArray(context) == "CGlobalLogic" ? QString(text).toUpper() : QString();
+    }
+};
+
+TEST(ClientLogTexts, AreStoredInEnglishAndShownInTheOperatorsLanguage)
+{
+    Capitals translation;
+    QCoreApplication::installTranslator(&translation);
+    const struct {
+        QString stored;
+        const char* english;
+        const char* shown;
+    } cases[] = {
+        {ClientLog::previewText(true), "Stream Type:Main Stream", "STREAM TYPE:MAIN STREAM"},
+        {ClientLog::previewText(false), "Stream Type:Sub Stream", "STREAM TYPE:SUB STREAM"},
+        {ClientLog::playbackSourceText(0), "Local Playback", "LOCAL PLAYBACK"},
+        {ClientLog::playbackSourceText(1), "Device Playback", "DEVICE PLAYBACK"},
+        {ClientLog::playbackSourceText(-1), "Unknow", "UNKNOW"},
+        {ClientLog::viewText("Main Stream"), "View Name : Main Stream", "VIEW NAME : Main Stream"},
+        {"2024-03-01 09:00:00-10:00:00", "2024-03-01 09:00:00-10:00:00", "2024-03-01 09:00:00-10:00:00"},
+        {"Main Stream", "Main Stream", "Main Stream"},
+    };
+    for (const auto& [stored, english, shown] : cases) {
+        EXPECT_EQ(stored, english);
+        EXPECT_EQ(ClientLog::shown(stored), shown);
+    }
+    QCoreApplication::removeTranslator(&translation);
 }
 
 } // namespace

@@ -106,4 +106,50 @@ TEST(Assets, IncludeTheAlarmSoundsAndEnglish)
     EXPECT_EQ(english.translate("CMainTabBar", "default"), "Default");
 }
 
+TEST(Assets, IncludeChineseWithQtsOwnTexts)
+{
+    QTranslator own;
+    ASSERT_TRUE(own.load(Paths::inProgramFolder("translations/SimpChinese.qm")));
+    EXPECT_EQ(own.translate("CTalvoMainWidget", "Playback"), "录像回放");
+    QTranslator qt;
+    ASSERT_TRUE(qt.load(Paths::inProgramFolder("translations/SimpChinese_Qt.qm")));
+    EXPECT_EQ(qt.translate("QPlatformTheme", "Cancel"), "取消");
+}
+
+// lupdate, run over the sources into a copy of each translation, must find nothing to add and nothing to drop.
+TEST(Translations, HoldEveryTextOfTheSourcesAndNoOther)
+{
+    const QStringList files = QDir(TALVO_TRANSLATIONS).entryList({"*.ts"}, QDir::Files);
+    ASSERT_TRUE(files.contains("SimpChinese.ts"));
+    for (const QString& name : files) {
+        if (name == "English.ts") // only the texts that differ from their source
+            continue;
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(name);
+        ASSERT_TRUE(QFile::copy(QString(TALVO_TRANSLATIONS) + '/' + name, copy));
+        QProcess lupdate;
+        lupdate.start(TALVO_LUPDATE, {"-locations", "none", TALVO_SOURCES, "-ts", copy});
+        ASSERT_TRUE(lupdate.waitForFinished(-1));
+        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+
+        QStringList unfinished;
+        QXmlStreamReader xml(readText(copy));
+        QString context;
+        QString source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation") && !xml.attributes().value("type").isEmpty())
+                unfinished << xml.attributes().value("type") + ": " + context + " / " + source;
+        }
+        EXPECT_FALSE(xml.hasError()) << name.toStdString();
+        EXPECT_EQ(unfinished.join('\n'), "") << name.toStdString();
+    }
+}
+
 } // namespace

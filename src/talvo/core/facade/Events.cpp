@@ -67,7 +67,7 @@ void CGlobalLogic::onUpdateRealPlayStatus(long deviceId, int channel, int status
 {
     if (status == StreamType::Main || status == StreamType::Sub) {
         emit realPlayStarted(deviceId, channel, status);
-        const QString text = tr("Stream Type:") + (status == StreamType::Main ? tr("Main Stream") : tr("Sub Stream"));
+        const QString text = ClientLog::previewText(status == StreamType::Main);
         ClientLog::write(ClientLog::operation(LogOperation::StartPreview, deviceId, channel, ClientLog::brief(text)));
     } else if (status == RealPlayStatus::Stopped) {
         emit realPlayStoped(deviceId, channel);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CGlobalLogic.h"
+#include "ClientLog.h"
 #include "FixedText.h"
 #include "HaldenClient.h"
 
@@ -45,5 +46,5 @@ inline QString fetchFolder(int (*get)(char*, int))
 // The text of a log record about a saved view.
 inline QString viewLogText(const QString& viewName)
 {
-    return QStringLiteral("%1 : %2").arg(CGlobalLogic::tr("View Name"), viewName);
+    return ClientLog::viewText(viewName);
 }

@@ -89,7 +89,8 @@ void CLogInfoClient::onQueryLogInfoResult(const Halden_LogInfo& record)
 {
     appendRow(record,
               {CGlobalLogic::Instance()->currentUserName(), operationText(record.subType), deviceText(record.deviceId),
-               record.channel >= 0 ? QString::number(record.channel + 1) : QString(), FixedText::read(record.info)});
+               record.channel >= 0 ? QString::number(record.channel + 1) : QString(),
+               ClientLog::shown(FixedText::read(record.info))});
 }
 
 void CLogInfoClient::ongetQueryLogInfoNumResult(int page, int count)

@@ -3,10 +3,12 @@
 #include "FullDisk.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
+#include "Paths.h"
 #include "SavedPassword.h"
 #include "UserSettings.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 
 using testing::ElementsAre;
 
@@ -113,6 +115,24 @@ TEST_F(ClientSettings, ANewLanguageIsKeptWhetherOrNotTheProgramRestarts)
     }
     EXPECT_EQ(restart.size(), 1);
     EXPECT_THAT(toasts.take(), testing::IsEmpty());
+}
+
+TEST_F(ClientSettings, TheLanguageListNamesEachLanguageInItsOwnScript)
+{
+    for (const QString language : {"English", "SimpChinese"}) {
+        QTranslator texts;
+        ASSERT_TRUE(texts.load(Paths::inProgramFolder("translations/" + language + ".qm")));
+        QCoreApplication::installTranslator(&texts);
+        CSystemConfigWidget translated;
+        QCoreApplication::removeTranslator(&texts);
+
+        const QComboBox* box = child<QComboBox>(translated, "comboBoxLanguage");
+        QStringList shown;
+        for (int index = 0; index < box->count(); ++index)
+            shown << box->itemText(index) + '=' + box->itemData(index).toString();
+        EXPECT_THAT(shown, testing::UnorderedElementsAre("English=English", "简体中文=SimpChinese"))
+            << language.toStdString();
+    }
 }
 
 TEST_F(ClientSettings, ARefusedFolderIsNoSuccess)

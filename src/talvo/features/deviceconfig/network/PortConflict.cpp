@@ -10,6 +10,15 @@ namespace {
 
 constexpr int kReservedPorts[] = {34568, 34569, 34570};
 
+// The notice is translated in the caller's context, so that each page's translation holds its words.
+[[maybe_unused]] constexpr const char* kNoticeTexts[] = {
+    QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Port Conflict"), QT_TRANSLATE_NOOP("CNetTCPIPConfig", " and "),
+    QT_TRANSLATE_NOOP("CNetTCPIPConfig", " Conflict"),     QT_TRANSLATE_NOOP("CNetRTSPConfig", "Port Conflict"),
+    QT_TRANSLATE_NOOP("CNetRTSPConfig", " and "),          QT_TRANSLATE_NOOP("CNetRTSPConfig", " Conflict"),
+    QT_TRANSLATE_NOOP("CNetRTSPConfig", "TCP Port"),       QT_TRANSLATE_NOOP("CNetRTSPConfig", "Http Port"),
+    QT_TRANSLATE_NOOP("CNetRTSPConfig", "RTSP Port"),      QT_TRANSLATE_NOOP("CNetRTSPConfig", "Onvif Port"),
+};
+
 struct NamedPort {
     int port;
     const char* name;
