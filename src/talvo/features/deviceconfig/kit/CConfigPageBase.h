@@ -29,6 +29,8 @@ public:
     bool apply();
     // False for a page that has no use for Apply and OK.
     virtual bool hasSettings() const { return true; }
+    // The command whose record the page holds; -1 for none.
+    int commandId() const { return m_commandId; }
 
     // Writes the user data of the list's first 128 items to as many bytes; true when any is set.
     static bool getPower(char* out, const QComboBox* box);
