@@ -146,8 +146,8 @@ protected:
     std::vector<Selection> selections() const
     {
         const long nvr = idOf("Store");
-        return {{"the camera", camera, 0},  {"the recorder", recorder, -1}, {"an analog channel", recorder, 1},
-                {"a digital channel", recorder, 4}, {"the NVR", nvr, -1},     {"a channel of the NVR", nvr, 0}};
+        return {{"the camera", camera, 0},          {"the recorder", recorder, -1}, {"an analog channel", recorder, 1},
+                {"a digital channel", recorder, 4}, {"the NVR", nvr, -1},           {"a channel of the NVR", nvr, 0}};
     }
 
     // Opens the row's page for the present selection; false when the selection is not offered it.
@@ -193,8 +193,8 @@ protected:
         QByteArray record = sent.at(shown.commandId());
         clearMadeForTheSave(shown.commandId(), record);
         const QByteArray& original = came.at(shown.commandId());
-        EXPECT_TRUE(record == original) << "Apply changed what came, first at byte " << firstDifference(record, original)
-                                        << " of " << original.size();
+        EXPECT_TRUE(record == original) << "Apply changed what came, first at byte "
+                                        << firstDifference(record, original) << " of " << original.size();
 
         const ConfigCommandInfo* info = findConfigCommand(shown.commandId());
         ASSERT_TRUE(info && info->saveName && *info->saveName)
