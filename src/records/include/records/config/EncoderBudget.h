@@ -100,7 +100,7 @@ public:
     Power pixels(int resolution) const
     {
         return resolution >= 0 && resolution < m_rules.countedResolutions ? kResolutionSizes[resolution].pixels(m_ntsc)
-                                                                           : 0;
+                                                                          : 0;
     }
     Power usedBy(const SDK_MEDIA_FORMAT& format) const
     {
