@@ -5,12 +5,13 @@
 #include "records/config/Encode.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace records {
 
 // The extra stream's resolutions beside each main resolution.
-using ExtraSizeTable = std::uint32_t[kResolutionCount];
+using ExtraSizeTable = std::array<std::uint32_t, kResolutionCount>;
 
 namespace detail {
 
@@ -19,10 +20,20 @@ inline constexpr std::uint32_t kUpToD1 = kUpToCif | resolutionMask(RESOLUTION_D1
 inline constexpr std::uint32_t kUpTo720P = kUpToD1 | resolutionMask(RESOLUTION_720P);
 inline constexpr std::uint32_t kWithWsvga = kUpTo720P | resolutionMask(RESOLUTION_WSVGA);
 
+constexpr int k3M = 17, k5M = 18, k1080N = 19, k4M = 20;
+
+// What the encode page offers differs in a few rows; a device may narrow it further.
+constexpr ExtraSizeTable encodePageExtraSizes(ExtraSizeTable sizes)
+{
+    sizes[RESOLUTION_1080P] = sizes[k3M] = sizes[k4M] = kUpTo720P; // no WSVGA
+    sizes[k5M] = ~0U;                                              // whatever the device offers
+    sizes[k1080N] |= resolutionMask(RESOLUTION_720P);
+    return sizes;
+}
+
 } // namespace detail
 
 // clang-format off
-// The two tables agree but for 1080P, 3M and 4M (WSVGA only here), 5M and 1080N.
 inline constexpr ExtraSizeTable kDeviceExtraSizes = {
     detail::kUpToD1,                                                                // D1
     detail::kUpToCif | resolutionMask(RESOLUTION_HD1),                              // HD1
@@ -44,29 +55,8 @@ inline constexpr ExtraSizeTable kDeviceExtraSizes = {
     0, 0, 0, 0,                                                                     // 6M to 4K
     detail::kUpToCif,                                                               // 720N; the rest have none
 };
-// What the encode page offers, which a device may narrow further.
-inline constexpr ExtraSizeTable kEncodePageExtraSizes = {
-    detail::kUpToD1,                                                                // D1
-    detail::kUpToCif | resolutionMask(RESOLUTION_HD1),                              // HD1
-    detail::kUpToCif | resolutionMask(RESOLUTION_BCIF),                             // BCIF
-    detail::kUpToCif,                                                               // CIF
-    resolutionMask(RESOLUTION_QCIF),                                                // QCIF
-    resolutionMask(RESOLUTION_VGA, RESOLUTION_QVGA),                                // VGA
-    resolutionMask(RESOLUTION_QVGA),                                                // QVGA
-    resolutionMask(RESOLUTION_SVCD),                                                // SVCD
-    resolutionMask(RESOLUTION_QQVGA),                                               // QQVGA
-    resolutionMask(RESOLUTION_ND1),                                                 // ND1
-    detail::kUpToD1, detail::kUpToD1, detail::kUpToD1, detail::kUpToD1,             // 960H to UXGA
-    detail::kUpTo720P,                                                              // 1080P
-    detail::kUpTo720P, detail::kUpTo720P,                                           // WUXGA, 2.5M
-    detail::kUpTo720P,                                                              // 3M
-    ~0U,                                                                            // 5M: whatever the device offers
-    detail::kUpToCif | resolutionMask(RESOLUTION_D1, RESOLUTION_960H, RESOLUTION_720P), // 1080N
-    detail::kUpTo720P,                                                              // 4M
-    0, 0, 0, 0,                                                                     // 6M to 4K
-    detail::kUpToCif,                                                               // 720N; the rest have none
-};
 // clang-format on
+inline constexpr ExtraSizeTable kEncodePageExtraSizes = detail::encodePageExtraSizes(kDeviceExtraSizes);
 
 // Where the configuration module and the encode page count differently.
 struct EncoderRules {
@@ -172,7 +162,7 @@ public:
     std::uint32_t extraSizes(int abilityRow) const
     {
         const int main = m_slot.settings().MainFormat[0].Video.Resolution;
-        return isIndexOf(main, m_rules.extraSizes) ? extraSizesOfDevice(abilityRow) & m_rules.extraSizes[main] : 0;
+        return main >= 0 && main < kResolutionCount ? extraSizesOfDevice(abilityRow) & m_rules.extraSizes[main] : 0;
     }
 
 private:
