@@ -131,6 +131,13 @@ protected:
         return "[Store]\nkind = nvr\naddress = 127.0.0.22\nstored = true\ndigital = 2\n";
     }
 
+    void SetUp() override
+    {
+        ConfigPageTest::SetUp();
+        const long nvr = idOf("Store");
+        ASSERT_TRUE(waitUntil([nvr] { return models().getDecoderStatusByIDAndChannelNo(nvr, 0) != 0; }));
+    }
+
     void TearDown() override
     {
         CStyleManager::loadStyles();
@@ -152,6 +159,15 @@ protected:
 
     // Opens the row's page for the present selection; false when the selection is not offered it.
     bool openRow()
+    {
+        const int dialogs = m_dialogs.dialogCount();
+        const int questions = m_dialogs.questions().size();
+        const bool opened = openRowQuietly();
+        EXPECT_EQ(m_dialogs.dialogCount(), dialogs) << "a dialog opened with the page: " << questionsSince(questions);
+        return opened;
+    }
+
+    bool openRowQuietly()
     {
         const Entry& entry = GetParam();
         const QString button = buttonOf(entry).text;
@@ -188,8 +204,15 @@ protected:
         const QObject receiver;
         QObject::connect(&shown, &CConfigPageBase::saveConfig, &receiver,
                          [&](int command, char* data, int length) { sent[command] = QByteArray(data, length); });
-        const QString notice = apply();
-        ASSERT_TRUE(sent.count(shown.commandId())) << "Apply sent nothing; notices: " << notice.toStdString();
+        takeNotices();
+        const int asked = m_dialogs.questions().size();
+        clickButton(*frame, "Apply");
+        QStringList notices;
+        ASSERT_TRUE(waitUntil([&] { return !(notices += takeNotices()).isEmpty() || questionsSince(asked) != ""; }))
+            << "Apply told nothing; it sent " << (sent.empty() ? "nothing" : "a record");
+        const QString notice = notices.join(" | ");
+        ASSERT_TRUE(sent.count(shown.commandId()))
+            << "Apply sent nothing; it told: " << notice.toStdString() << questionsSince(asked);
         QByteArray record = sent.at(shown.commandId());
         clearMadeForTheSave(shown.commandId(), record);
         const QByteArray& original = came.at(shown.commandId());
@@ -199,8 +222,20 @@ protected:
         const ConfigCommandInfo* info = findConfigCommand(shown.commandId());
         ASSERT_TRUE(info && info->saveName && *info->saveName)
             << "the command's row gives no name for its notices (named(...) in records/config/Commands.h)";
-        EXPECT_EQ(notice, QCoreApplication::translate("ConfigCommands", info->saveName) + QString(" Success"));
+        if (questionsSince(asked).empty()) // else the device has offered to restart, which names no page
+            EXPECT_EQ(notice, QCoreApplication::translate("ConfigCommands", info->saveName) + QString(" Success"));
+        else
+            EXPECT_THAT(questionsSince(asked), testing::HasSubstr("Whether to restart immediately?"));
     }
+
+    std::string questionsSince(int count) const { return m_dialogs.questions().mid(count).join(" | ").toStdString(); }
+
+    // Each dialog is noted and closed, so that a page that asks something fails instead of waiting for ever; an offer
+    // to restart the device is declined.
+    Answering m_dialogs{[](QWidget& dialog) {
+        if (findButton(dialog, "No"))
+            clickButton(dialog, "No");
+    }};
 
     void expectNothingClipped()
     {
