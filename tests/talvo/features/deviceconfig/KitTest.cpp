@@ -173,6 +173,7 @@ TEST_F(KitTest, EditsAreNeverDroppedUnasked)
         EXPECT_EQ(edit("server")->text(), "ftp.example.org") << answer;
     }
     EXPECT_THAT(takeNotices(), testing::Contains("Too long"));
+    EXPECT_EQ(frame->focusWidget(), edit("length"));
 
     type("length", "150");
     {
