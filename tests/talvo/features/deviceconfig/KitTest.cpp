@@ -149,7 +149,8 @@ TEST_F(KitTest, TabsFollowTheDeviceAndSaveOnlyOnceLoaded)
     EXPECT_EQ(tabs->tabText(1), "FTP");
 }
 
-// Another tab keeps the edits; another selection asks whether to save them first, and stays while a value is refused.
+// Another tab keeps the edits, a refused OK stays, and another selection asks whether to save them first and stays
+// while a value is refused.
 TEST_F(KitTest, EditsAreNeverDroppedUnasked)
 {
     select(camera, 0);
@@ -165,6 +166,9 @@ TEST_F(KitTest, EditsAreNeverDroppedUnasked)
     EXPECT_EQ(edit("server")->text(), "ftp.example.org");
 
     type("length", "250");
+    clickButton(*frame, "OK");
+    EXPECT_FALSE(showsMenu());
+    EXPECT_EQ(edit("server")->text(), "ftp.example.org");
     for (const char* answer : {"Cancel", "Yes"}) {
         Answering answering(answer);
         click(recorder, -1);
