@@ -3,9 +3,31 @@
 <!-- The sources are in English, so only texts that are keys rather than wording stand here. -->
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAlarmLinkWidget</name>
+    <message><source>Alam Sound</source><translation>Alarm Sound</translation></message>
+    <message><source>CAlarmLinkWidget</source><translation>Alarm Linkage</translation></message>
+</context>
+<context>
+    <name>CAlarmLinkPanel</name>
+    <message><source>CAlarmLinkPanel</source><translation>Alarm Links</translation></message>
+</context>
+<context>
+    <name>CAlarmConfigPanel</name>
+    <message><source>cAlarmConfigPanel</source><translation>Arm or Disarm</translation></message>
+</context>
+<context>
+    <name>CAlarmPeriod</name>
+    <message><source>CAlarmPeriod</source><translation>Period Setting</translation></message>
+</context>
+<context>
     <name>CMainTabBar</name>
     <message><source>default</source><translation>Default</translation></message>
     <message><source>light</source><translation>Light</translation></message>
+</context>
+<context>
+    <name>CNewPlanSource</name>
+    <message><source>Cameca Masking</source><translation>Camera Masking</translation></message>
+    <message><source>Vdieo Loss</source><translation>Video Loss</translation></message>
 </context>
 <context>
     <name>CPointTourDialog</name>

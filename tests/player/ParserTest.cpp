@@ -150,6 +150,27 @@ TEST(Parser, RecognisesTheStrongestMark)
     EXPECT_EQ(parser.type(), 4);
 }
 
+TEST(Parser, AFrameBegunBeforeTheFirstKeyFrameSurvivesTheSettling)
+{
+    const Bytes predicted = fxPredicted(0, 100);
+    Parser parser;
+    EXPECT_THAT(each(parser.parse(fxAudio() + Bytes(predicted.begin(), predicted.begin() + 50)), &Frame::nType),
+                ElementsAre(VIDRO_FRAME_AUDIO));
+    EXPECT_EQ(parser.type(), 6);
+    const Frames frames = parser.parse(Bytes(predicted.begin() + 50, predicted.end()) + fxKey());
+    EXPECT_EQ(parser.type(), 4);
+    EXPECT_THAT(each(frames, &Frame::nSubType), ElementsAre(VIDRO_VIDEO_PREDICTED, VIDRO_VIDEO_KEY));
+    EXPECT_THAT(each(frames, &Frame::nFrameLength), ElementsAre(100, 20));
+}
+
+TEST(Parser, AKeyFrameTooDeepInItsChunkForTheSnifferStillSettlesTheType)
+{
+    Parser parser;
+    const Frames frames = parser.parse(fxAudio() + fxPredicted(0, 52000) + fxAudio() + fxKey() + fxPredicted());
+    EXPECT_THAT(each(frames, &Frame::nType), ElementsAre(2, 1, 2, 1, 1));
+    EXPECT_EQ(parser.type(), 4);
+}
+
 TEST(Parser, HandlesAreCreatedAndResetAsAsked)
 {
     Parser parser(10);

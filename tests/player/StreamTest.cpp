@@ -38,6 +38,44 @@ TEST(Stream, DecodesEveryPictureWhateverTheChunks)
     }
 }
 
+// Joined in the middle of a group, a stream with sound is taken for sound alone until a key frame is recognised.
+// The first key frame here lies too deep in its block to be recognised, and the second begins one.
+TEST(Stream, AJoinInMidGroupLosesNoPictureWhenItsVideoIsRecognised)
+{
+    constexpr std::size_t kBlock = 65536;
+    constexpr std::size_t kJoin = 3;
+    constexpr std::size_t kFirstKey = 10;
+    Clip clip = clips::encode({false, 352, 288, 25, 30, 10, 0, 2000});
+    clip.withSound = true;
+    std::vector<std::size_t> keyOffsets;
+    Bytes joined;
+    for (std::size_t frame = kJoin; frame < clip.frames.size(); ++frame) {
+        if (clip.frames[frame].key)
+            keyOffsets.push_back(joined.size());
+        joined = joined + framed(clip, frame);
+    }
+    std::size_t lead = 0;
+    while (lead < kBlock
+           && !((keyOffsets[0] + lead) % kBlock > 52000 && (keyOffsets[0] + lead) % kBlock < 65000
+                && (keyOffsets[1] + lead) % kBlock < 40000))
+        lead += 64;
+    ASSERT_LT(lead, kBlock) << "no alignment gives the case";
+
+    // The tail of a frame that began before the join.
+    const Bytes stream = Bytes(lead, 0x55) + joined;
+    const Sums expected = slice(clip.pictureSums(), kFirstKey);
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "paced" : "unpaced");
+        TestPort port;
+        if (!paced)
+            port.unpaced();
+        port.playStream();
+        // Blocks as large as the play thread reads are read whole, however quick it is.
+        port.input(stream, kBlock);
+        EXPECT_EQ(port.waitForPictures(expected.size()), expected);
+    }
+}
+
 TEST(Stream, AFrameFedWholeComesOutWithoutTheNext)
 {
     const Clip clip = clipOf(false, 6, 3);
@@ -162,6 +200,56 @@ TEST(Stream, SoundIsHeardOnlyWhenSwitchedOnAndAtNormalSpeed)
     EXPECT_TRUE(eventually([&] { return heard.seen().sound == expected; }));
     EXPECT_THAT(mute.seen().sound, testing::IsEmpty());
     EXPECT_THAT(fast.seen().sound, testing::IsEmpty());
+}
+
+// How far the sound leads its pictures, by what has been handed out when each picture is: every frame brings 40 ms
+// of sound. The modes are those in which recordings and live video are played, at the fluencies that live video may
+// have. Without pacing, pictures and sound come as fast as the frames; those are given one by one, as a camera would.
+TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
+{
+    constexpr long kBytesPerMillisecond = 16;
+    constexpr long kFrameMilliseconds = 40;
+    constexpr int kLeastDelay = 7;
+    struct Case {
+        const char* name;
+        unsigned long mode; // a file, or a stream
+        int fluency;
+    };
+    constexpr unsigned long kFile = 99;
+    const std::array cases{Case{"file", kFile, 4}, Case{"recorded stream", VIDRO_STREAM_FILE, 4},
+                           Case{"live", VIDRO_STREAM_REALTIME, 4}, Case{"most fluent", VIDRO_STREAM_REALTIME, 1},
+                           Case{"least delay", VIDRO_STREAM_REALTIME, kLeastDelay}};
+    Clip clip = clipOf(false, 40, 20);
+    clip.withSound = true;
+    const Sums expected = clip.pictureSums();
+
+    std::array<TestPort, cases.size()> ports;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& one = cases[i];
+        ASSERT_TRUE(VIDRO_AdjustFluency(ports[i], one.fluency));
+        if (one.mode == kFile)
+            ports[i].openFile(framed(clip));
+        else
+            ports[i].playStream(one.mode);
+        ASSERT_TRUE(VIDRO_PlaySoundShare(ports[i]) && VIDRO_Play(ports[i], nullptr));
+        if (one.mode != kFile && one.fluency != kLeastDelay)
+            ports[i].input(framed(clip));
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        for (std::size_t frame = 0; cases[i].fluency == kLeastDelay && frame < clip.frames.size(); ++frame) {
+            ports[i].input(framed(clip, frame));
+            ports[i].waitForPictures(frame + 1);
+        }
+        ASSERT_EQ(ports[i].waitForPictures(expected.size()), expected);
+        const std::vector<TestPort::Shown> pictures = ports[i].seen().pictures;
+        for (std::size_t frame = 0; frame < pictures.size(); ++frame) {
+            const long lead = static_cast<long>(pictures[frame].soundBefore) / kBytesPerMillisecond
+                              - static_cast<long>(frame) * kFrameMilliseconds;
+            ASSERT_LE(std::abs(lead), 100) << "picture " << frame;
+        }
+        EXPECT_TRUE(eventually([&] { return ports[i].seen().sound.size() == 40U * 640; }));
+    }
 }
 
 TEST(Stream, TheTalkPortPlaysMuLawWithoutAnyVideo)

@@ -36,10 +36,12 @@ TestPort::TestPort(long number)
         const Shown shown{clips::md5(yuv, size), width, height, static_cast<long>(VIDRO_GetCurrentFrameNum(port)),
                           std::chrono::steady_clock::now()};
         record(user, [&, played = VIDRO_GetPlayedFrames(port)](TestPort& owner, Seen& seen) {
-            if (std::exchange(owner.m_playedFrames, played) == played)
+            if (std::exchange(owner.m_playedFrames, played) == played) {
                 ++seen.repeats;
-            else
+            } else {
                 seen.pictures.push_back(shown);
+                seen.pictures.back().soundBefore = seen.sound.size();
+            }
         });
     };
     const AudioCallBack onSound = [](long, unsigned char* pcm, long size, long, long, long user) {

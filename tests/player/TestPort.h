@@ -25,6 +25,7 @@ public:
         long height;
         long frameNumber;
         std::chrono::steady_clock::time_point time;
+        std::size_t soundBefore = 0; // bytes of sound handed out before it
     };
 
     struct Seen {

@@ -18,11 +18,12 @@ constexpr int kTalkSampleRate = 8000;
 constexpr qint64 kMaxBacklogMicroseconds = 1'000'000; // a recording's sound comes in bursts
 constexpr int kMaxWaitingTasks = 100;
 
-// The sound system starts only when its buffer is full, so this is also the delay. The player hands out a recording's
-// sound as it queues the pictures, well before it shows them.
+// The sound system starts only when its buffer is full, so this is also the delay. The player hands out each block of
+// sound with the picture that it came with, so sound is heard up to this much after its pictures: little enough to keep
+// to them, and room for two blocks of a camera's sound, so that one block a little late is not heard as a gap.
 constexpr qint64 bufferMicroseconds(Sound::Voice voice)
 {
-    return voice == Sound::Voice::Recorded ? 640'000 : 250'000;
+    return voice == Sound::Voice::Talk ? 250'000 : 80'000;
 }
 
 QAudioFormat monoFormat(int bitsPerSample, int sampleRate)

@@ -95,6 +95,20 @@ constexpr Framing kFramings[]{
     {VIDRO_FRAMING_FX_AUDIO, isCode<0x1FA>, make<NewStream>},
 };
 
+const Framing* framingOf(int streamType)
+{
+    const Framing* const framing = std::find_if(
+        kFramings, std::end(kFramings), [streamType](const Framing& one) { return one.streamType == streamType; });
+    return framing == std::end(kFramings) ? nullptr : framing;
+}
+
+bool isParsedAlike(int streamType, int otherType)
+{
+    const Framing* const framing = framingOf(streamType);
+    const Framing* const other = framingOf(otherType);
+    return framing && other && framing->makeParser == other->makeParser;
+}
+
 bool mayBeginHeader(Code code)
 {
     return code >> 8 == 1 || code == codeOf("RIFF") || code == kDhavMagic || code == kJfavMagic;
@@ -139,10 +153,25 @@ ByteView H264StreamParser::sniff(ByteView chunk)
     const int found = AutoScanStream(m_sniffed);
     if (found == VIDRO_FRAMING_UNKNOWN || found == m_streamType)
         return chunk;
+    // Audio-only frames are parsed by the parser of their framing, which may hold the start of a picture by now.
+    if (m_parser && isParsedAlike(found, m_streamType)) {
+        m_streamType = found;
+        m_sniffed.clear();
+        return chunk;
+    }
     Bytes sniffed = std::move(m_sniffed);
     setStreamType(found);
     m_sniffed = std::move(sniffed);
     return kept > 0 ? m_sniffed : chunk;
+}
+
+H264_FRAME_INFO* H264StreamParser::settledBy(H264_FRAME_INFO* frame)
+{
+    if (frame && m_streamType == VIDRO_FRAMING_FX_AUDIO && isKeyFrame(*frame) && frame->nFrameLength > 0) {
+        m_streamType = VIDRO_FRAMING_FX;
+        m_sniffed.clear();
+    }
+    return frame;
 }
 
 void H264StreamParser::setStreamType(int streamType)
@@ -150,10 +179,8 @@ void H264StreamParser::setStreamType(int streamType)
     m_streamType = streamType;
     m_parser.reset();
     m_sniffed.clear();
-    for (const Framing& framing : kFramings) {
-        if (framing.streamType == streamType)
-            m_parser = framing.makeParser(m_bufferSize);
-    }
+    if (const Framing* framing = framingOf(streamType))
+        m_parser = framing->makeParser(m_bufferSize);
 }
 
 void H264StreamParser::Reset()

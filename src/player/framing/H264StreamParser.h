@@ -24,8 +24,8 @@ public:
 
     // False while the framing is unknown, and on a fault in the data. The parser may write to the chunk.
     bool ParseData(std::uint8_t* chunk, std::size_t length);
-    H264_FRAME_INFO* GetNextFrame() { return m_parser ? m_parser->GetNextFrame() : nullptr; }
-    H264_FRAME_INFO* GetNextKeyFrame() { return m_parser ? m_parser->GetNextKeyFrame() : nullptr; }
+    H264_FRAME_INFO* GetNextFrame() { return settledBy(m_parser ? m_parser->GetNextFrame() : nullptr); }
+    H264_FRAME_INFO* GetNextKeyFrame() { return settledBy(m_parser ? m_parser->GetNextKeyFrame() : nullptr); }
     H264_FRAME_INFO* takeLastFrame() { return m_parser ? m_parser->takeLastFrame() : nullptr; }
 
     int GetStreamType() const { return m_streamType; }
@@ -36,6 +36,8 @@ public:
 
 private:
     ByteView sniff(ByteView chunk);
+    // A key frame that the sniffer did not see, deep in a long chunk, still shows that there is video.
+    H264_FRAME_INFO* settledBy(H264_FRAME_INFO* frame);
 
     const std::size_t m_bufferSize;
     int m_streamType = VIDRO_FRAMING_UNKNOWN;

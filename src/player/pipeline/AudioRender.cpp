@@ -2,6 +2,18 @@
 
 namespace vidro {
 
+namespace {
+
+Clock::duration lengthOf(const PCMFrame& block)
+{
+    const std::int64_t bitsPerSecond = std::int64_t{block.bitsPerSample} * block.sampleRate;
+    if (bitsPerSecond <= 0)
+        return {};
+    return std::chrono::microseconds(static_cast<std::int64_t>(block.length) * 8 * 1'000'000 / bitsPerSecond);
+}
+
+} // namespace
+
 void AudioRender::init()
 {
     const std::lock_guard lock(m_mutex);
@@ -33,7 +45,7 @@ void AudioRender::reset()
     m_changed.notify_all();
 }
 
-void AudioRender::write(const PCMFrame& block, Milliseconds limit)
+void AudioRender::write(const PCMFrame& block, Milliseconds limit, std::uint64_t afterFrames)
 {
     std::unique_lock lock(m_mutex);
     if (!m_changed.wait_for(lock, limit, [this] { return m_stopped || m_count < m_chunks.size(); }) || m_stopped)
@@ -42,8 +54,23 @@ void AudioRender::write(const PCMFrame& block, Milliseconds limit)
     Chunk& chunk = m_chunks[(m_first + m_count++) % m_chunks.size()];
     chunk.pcm.assign(block.data, block.data + block.length);
     chunk.format = block;
+    chunk.afterFrames = afterFrames;
+    chunk.ready = afterFrames <= m_framesDone ? std::optional(Clock::now()) : std::nullopt;
     if (!m_thread.isStarted())
         m_thread.start("vidro-audio", [this] { run(); });
+    m_changed.notify_all();
+}
+
+void AudioRender::framesDone(std::uint64_t count)
+{
+    const std::lock_guard lock(m_mutex);
+    m_framesDone = count;
+    const Clock::time_point now = Clock::now();
+    for (std::size_t i = 0; i < m_count; ++i) {
+        Chunk& chunk = m_chunks[(m_first + i) % m_chunks.size()];
+        if (!chunk.ready && chunk.afterFrames <= count)
+            chunk.ready = now;
+    }
     m_changed.notify_all();
 }
 
@@ -58,9 +85,17 @@ void AudioRender::run()
     Chunk playing;
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_changed.wait(lock, [this] { return m_stopped || (m_count > 0 && !m_paused); });
+        m_changed.wait(lock, [this] { return m_stopped || (m_count > 0 && !m_paused && isReady(m_chunks[m_first])); });
         if (m_stopped)
             return;
+        const Clock::time_point due = dueOf(m_chunks[m_first]);
+        if (due > Clock::now()) {
+            m_changed.wait_until(lock, due);
+            continue;
+        }
+        m_lastAfterFrames = m_chunks[m_first].afterFrames;
+        m_lastDue = due;
+        m_lastLength = lengthOf(m_chunks[m_first].format);
         std::swap(playing, m_chunks[m_first]);
         m_first = (m_first + 1) % m_chunks.size();
         --m_count;
@@ -71,6 +106,14 @@ void AudioRender::run()
         m_output.onSound(playing.format);
         lock.lock();
     }
+}
+
+// A block that follows the same frame as the one before it waits for that one to have been played.
+Clock::time_point AudioRender::dueOf(const Chunk& chunk) const
+{
+    if (chunk.afterFrames == 0 || chunk.afterFrames != m_lastAfterFrames)
+        return *chunk.ready;
+    return std::max(*chunk.ready, m_lastDue + m_lastLength);
 }
 
 } // namespace vidro

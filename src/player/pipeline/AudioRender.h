@@ -1,5 +1,8 @@
 // Hands out the sound of a stream on a thread of its own, so that a slow listener does not hold up the pictures.
-// The thread starts with the first block.
+// A block waits for the video frame that came before it in the stream to have had its turn, so that the sound is
+// heard with its pictures however many of them are queued; the blocks that follow one frame go out one after another
+// at the pace of their own length, so that a listener gets sound as steadily as it plays it. The thread starts with
+// the first block.
 #pragma once
 
 #include "base/ByteView.h"
@@ -7,6 +10,7 @@
 #include "pipeline/PipelineOutput.h"
 
 #include <array>
+#include <optional>
 
 namespace vidro {
 
@@ -23,17 +27,25 @@ public:
     void SetPause(bool paused);
     void reset();
 
-    // The block is dropped if there is no room within the limit.
-    void write(const PCMFrame& block, Milliseconds limit);
+    // The block is dropped if there is no room within the limit. It waits until so many video frames are done; with
+    // none, it goes out as soon as it can.
+    void write(const PCMFrame& block, Milliseconds limit, std::uint64_t afterFrames = 0);
+    // The count of video frames that have had their turn, since the pipeline was made.
+    void framesDone(std::uint64_t count);
     std::size_t chunkCount() const;
 
 private:
     struct Chunk {
         Bytes pcm;
         PCMFrame format;
+        std::uint64_t afterFrames = 0;
+        std::optional<Clock::time_point> ready; // since when its frame is done
     };
 
     void run();
+    // These need m_mutex held.
+    bool isReady(const Chunk& chunk) const { return chunk.ready.has_value(); }
+    Clock::time_point dueOf(const Chunk& chunk) const;
 
     PipelineOutput& m_output;
     std::condition_variable m_changed;
@@ -41,6 +53,11 @@ private:
     std::array<Chunk, 50> m_chunks; // a ring, whose buffers are reused
     std::size_t m_first = 0;
     std::size_t m_count = 0;
+    std::uint64_t m_framesDone = 0;
+    // The block handed out last: the frame it followed, when it was due, and how long it lasts.
+    std::uint64_t m_lastAfterFrames = 0;
+    Clock::time_point m_lastDue;
+    Clock::duration m_lastLength{};
     bool m_paused = false;
     bool m_stopped = true;
     COSThread m_thread;

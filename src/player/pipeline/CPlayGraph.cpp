@@ -25,8 +25,8 @@ bool isStill(const H264_FRAME_INFO& record)
 
 CPlayGraph::CPlayGraph(PipelineOutput& output, const std::atomic<int>& fluency)
     : m_output(output)
-    , m_video(output, fluency)
     , m_audio(output)
+    , m_video(output, fluency, [this](std::uint64_t framesDone) { m_audio.framesDone(framesDone); })
 {
 }
 
@@ -206,10 +206,11 @@ void CPlayGraph::decodeAudio(H264_FRAME_INFO& record)
         std::fill(pcm.begin(), pcm.end(), 0);
 
     const PCMFrame block{pcm.data(), pcm.size(), record.nBitsPerSample, record.nSamplesPerSecond};
-    if (m_option.decodeOnly || m_option.mode == PipelineMode::File)
+    if (m_option.decodeOnly)
         m_output.onSound(block);
     else
-        m_audio.write(block, realTime ? Milliseconds::zero() : kWaitForSoundRoom);
+        m_audio.write(block, realTime ? Milliseconds::zero() : kWaitForSoundRoom,
+                      m_option.talk ? 0 : m_video.framesSubmitted());
 }
 
 // A backlog that lasts would be heard as a delay for the rest of the conversation.

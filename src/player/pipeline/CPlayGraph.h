@@ -66,8 +66,8 @@ private:
     bool m_synced = false;  // since the last loss of data
     int m_lateSoundFrames = 0;
 
+    AudioRender m_audio; // told by the video renderer of its progress, so made before it
     H264VideoRender m_video;
-    AudioRender m_audio;
 };
 
 } // namespace vidro

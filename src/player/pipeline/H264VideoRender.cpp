@@ -6,8 +6,9 @@ namespace {
 constexpr Milliseconds kRepeatInterval{40};
 }
 
-H264VideoRender::H264VideoRender(PipelineOutput& output, const std::atomic<int>& fluency)
+H264VideoRender::H264VideoRender(PipelineOutput& output, const std::atomic<int>& fluency, Progress progress)
     : m_fluency(fluency)
+    , m_progress(std::move(progress))
     , m_stage(output)
 {
 }
@@ -119,13 +120,20 @@ std::size_t H264VideoRender::dropQueued()
 
 void H264VideoRender::submit(const VideoFrame& frame, ByteView data)
 {
+    {
+        const Lock lock(m_mutex);
+        ++m_framesSubmitted;
+    }
     // Asked again under the stage's lock, so that no picture follows a pause() that has returned.
     while (isDecodedAtOnce()) {
         const std::lock_guard stageLock(m_stageMutex);
         if (const Lock lock(m_mutex); m_halted || (m_paused && !m_stage.isLocating()))
             continue;
-        if (withStage([&] { return m_stage.process(frame, data); }).consumed)
+        if (withStage([&] { return m_stage.process(frame, data); }).consumed) {
+            const Lock lock(m_mutex);
+            finish(1);
             return;
+        }
     }
     enqueue(frame, data);
 }
@@ -145,7 +153,7 @@ void H264VideoRender::enqueue(const VideoFrame& frame, ByteView data)
     Lock lock(m_mutex);
     m_feederWake.wait(lock, [this] { return m_halted || !m_queue.isFull(); });
     if (m_halted)
-        return;
+        return finish(1);
     if (frame.timeJumped)
         retime();
     if (m_queue.isEmpty())
@@ -208,6 +216,12 @@ std::size_t H264VideoRender::queuedCount() const
 {
     const Lock lock(m_mutex);
     return m_queue.getCount();
+}
+
+std::uint64_t H264VideoRender::framesSubmitted() const
+{
+    const Lock lock(m_mutex);
+    return m_framesSubmitted;
 }
 
 bool H264VideoRender::GetLastFrame(const std::function<void(const Picture&)>& use)
@@ -286,6 +300,7 @@ void H264VideoRender::renderHead(Lock& lock)
         m_queue.putBack(std::move(head));
     } else {
         m_queue.recycle(std::move(head));
+        finish(1);
     }
     m_feederWake.notify_all();
 }
@@ -300,10 +315,18 @@ void H264VideoRender::retime()
 
 void H264VideoRender::cleanQueue()
 {
+    finish(m_queue.getCount());
     m_queue.clean();
     ++m_cleanings;
     retime();
     m_feederWake.notify_all();
+}
+
+void H264VideoRender::finish(std::uint64_t frames)
+{
+    m_framesDone += frames;
+    if (frames > 0)
+        m_progress(m_framesDone);
 }
 
 void H264VideoRender::wakeThread()

@@ -12,7 +12,10 @@ namespace vidro {
 
 class H264VideoRender {
 public:
-    H264VideoRender(PipelineOutput& output, const std::atomic<int>& fluency);
+    // Told, under the renderer's lock, how many frames have had their turn: shown, passed or dropped.
+    using Progress = std::function<void(std::uint64_t framesDone)>;
+
+    H264VideoRender(PipelineOutput& output, const std::atomic<int>& fluency, Progress progress);
     ~H264VideoRender() { stopRender(); }
 
     // Control
@@ -38,6 +41,8 @@ public:
     void waitUntilPlayedOut(Milliseconds limit);
 
     std::size_t queuedCount() const;
+    // How many frames have been submitted in all.
+    std::uint64_t framesSubmitted() const;
     StreamTime time() const { return m_stage.time(); }
     // The picture is left alone during the call. False when there is none, or nothing but decoding is done.
     bool GetLastFrame(const std::function<void(const Picture&)>& use);
@@ -59,8 +64,10 @@ private:
     void retime();
     void cleanQueue();
     void wakeThread();
+    void finish(std::uint64_t frames);
 
     const std::atomic<int>& m_fluency;
+    const Progress m_progress;
 
     // Held through decoding and the callbacks, which may call back in. Taken before m_mutex.
     // Fair, so that a snapshot waits for one picture even while the decoder is never idle.
@@ -74,6 +81,8 @@ private:
     CDecVideoFrameList m_queue;
     PacingClock m_clock;
     std::uint64_t m_cleanings = 0;
+    std::uint64_t m_framesSubmitted = 0;
+    std::uint64_t m_framesDone = 0;
     bool m_decoding = false; // a frame taken from the queue
     bool m_decodeOnly = false;
     bool m_stopped = true;

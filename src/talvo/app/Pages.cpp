@@ -5,6 +5,7 @@
 #include "CAutoCapture.h"
 #include "CBackupWidget.h"
 #include "CBatchUpgradeWidget.h"
+#include "CCronvidWidget.h"
 #include "CDecCofingPanel.h"
 #include "CDesktopInfoTipWidget.h"
 #include "CDeviceConfigWidget.h"
@@ -73,6 +74,7 @@ void registerPages(CFuncWidgetManager& pages)
     registerLivePages(pages);
     pages.registerPage(FW_PLAYBACK, [] { return new CPlaybackWidget(nullptr, kPlaybackBaseWindow); });
     pages.registerPage(FW_BACKUP, create<CBackupWidget>);
+    pages.registerPage(FW_CRONVID, create<CCronvidWidget>);
     pages.registerPage(FW_TV_WALL, create<CDecCofingPanel>);
     pages.registerPage(FW_TOUR_CONFIG, create<CTourConfigWidget>);
     pages.registerPage(FW_DEVICE_MANAGER, [&pages] { return new CDeviceManagerWidget(*pages.getSearchThread()); });

@@ -17,6 +17,7 @@ public:
     // Deletes the title bar. Its drawer stays a child of the box, hidden.
     void removeItem(CDrawerBoxItem* item);
     int currentIndex() const { return m_items.indexOf(m_current); }
+    CDrawerBoxItem* currentItem() const { return m_current; }
 
     void setMultiSelectionEnable(bool enable) { m_multiSelection = enable; }
     void setItemAlignment(Qt::Alignment alignment) { m_layout->setAlignment(alignment); }
@@ -35,6 +36,10 @@ public slots:
     virtual void setCurrentItem(CDrawerBoxItem* item);
     // A negative index closes the open drawer, whose item stays the current one.
     virtual void setCurrentItem(int index);
+
+protected:
+    // Items and their drawers, one under the other.
+    QVBoxLayout* boxLayout() const { return m_layout; }
 
 private:
     QVBoxLayout* m_layout;

@@ -11,6 +11,7 @@ public:
     explicit CDrawerBoxItem(QWidget* parent = nullptr);
 
     void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return m_alignment; }
 
 signals:
     void pressed(CDrawerBoxItem* item);

@@ -1,5 +1,6 @@
 #include "PlaybackPage.h"
 
+#include "CDownloadByTimeDialog.h"
 #include "CPlaybackRecordList.h"
 #include "FancyMessageBox.h"
 #include "FullDisk.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTimeEdit>
 #include <QDesktopServices>
+#include <QLineEdit>
 
 using namespace testing;
 
@@ -171,6 +173,34 @@ TEST_F(DownloadTest, AFullDiskEndsItWithAMessageEvenWhenItsRowIsGone)
     EXPECT_THAT(downloaded(), IsEmpty());
     search(1);
     expectListUsable();
+}
+
+TEST(DownloadByTimeDialog, TimesAreTypedFreelyAndKeptWithinTheRecordingWhenEditingEnds)
+{
+    const QDateTime start(QDate(2026, 12, 28), QTime(9, 50));
+    tagHalden_RecordInfo record{};
+    record.startTime = start.toSecsSinceEpoch();
+    record.endTime = start.addSecs(40 * 60).toSecsSinceEpoch();
+    struct Case {
+        const char* edit;
+        const char* typed; // over the hour, which moves on to the next field when it is full
+        QTime kept;
+    };
+    for (const Case& one :
+         {Case{"dateTimeEditEnd", "095530", QTime(9, 55, 30)}, Case{"dateTimeEditEnd", "100500", QTime(10, 5)},
+          Case{"dateTimeEditEnd", "110000", QTime(10, 30)}, Case{"dateTimeEditEnd", "093000", QTime(9, 50)},
+          Case{"dateTimeEditBegin", "101000", QTime(10, 10)}}) {
+        SCOPED_TRACE(std::string(one.edit) + " " + one.typed);
+        CDownloadByTimeDialog dialog(record, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* edit = child<QDateTimeEdit>(dialog, one.edit);
+        edit->setFocus();
+        edit->findChild<QLineEdit*>()->setSelection(QStringLiteral("yyyy-MM-dd ").size(), 2);
+        QTest::keyClicks(edit, one.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->dateTime().toString(Qt::ISODate), QDateTime(start.date(), one.kept).toString(Qt::ISODate));
+    }
 }
 
 #include "DownloadTest.moc"

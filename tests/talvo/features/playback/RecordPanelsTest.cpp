@@ -150,3 +150,27 @@ TEST_F(RecordPanelsTest, ARowOffersWhatItsOwnSourceAllowsWithoutWidgets)
     EXPECT_THAT(takeNotices(), ElementsAre("Function does not support"));
     EXPECT_EQ(model->rowCount(), 4);
 }
+
+TEST_F(RecordPanelsTest, ARowsTimeLeavesTheBarsUnderItInSight)
+{
+    CTimePanel panel(nullptr);
+    panel.resize(1000, 124);
+    panel.setDate(kDay);
+    panel.addTime(0, QDateTime(kDay, QTime(6, 0)), QDateTime(kDay, QTime(16, 0)),
+                  RecordLook::typeColor(RecordType::Regular));
+    const QDateTime played(kDay, QTime(10, 30));
+    panel.setCurrentTime(0, played);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, 30000));
+    CTimePanelItem* row = panel.findChildren<CTimePanelItem*>().at(0);
+
+    QImage drawn(row->size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    row->render(&drawn, {}, {}, {});
+    // The top line of the bar, above the digits, all along the time.
+    constexpr int kBarTop = 2;
+    const int x = panel.timeToPixel(played);
+    const QColor bar = drawn.pixelColor(x - 50, kBarTop);
+    for (int at = x + 1; at < x + 1 + row->fontMetrics().horizontalAdvance("00:00:00"); ++at)
+        ASSERT_EQ(drawn.pixelColor(at, kBarTop), bar) << at - x << " pixels right of the marker";
+}

@@ -6,18 +6,20 @@
 
 #include <QDateTimeEdit>
 
+#include <algorithm>
+
 CDownloadByTimeDialog::CDownloadByTimeDialog(const tagHalden_RecordInfo& record, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , m_begin(RecordLook::timeEdit("dateTimeEditBegin", QDateTime::fromSecsSinceEpoch(record.startTime)))
     , m_end(RecordLook::timeEdit("dateTimeEditEnd", QDateTime::fromSecsSinceEpoch(record.endTime)))
+    , m_first(GetBeginTime())
+    , m_last(GetEndTime())
 {
     setObjectName("CDownloadByTimeDialog");
-    const QDateTime first = GetBeginTime();
-    const QDateTime last = GetEndTime();
-    for (QDateTimeEdit* edit : {m_begin, m_end}) {
-        edit->setDateTimeRange(first, last);
-        edit->setKeyboardTracking(false); // or a time half typed would be refused as out of range
-    }
+    // The span is kept once editing ends, not as the edits' range, which is checked at each key: a time is typed
+    // field by field, and may pass outside the recording on its way.
+    for (QDateTimeEdit* edit : {m_begin, m_end})
+        connect(edit, &QDateTimeEdit::editingFinished, this, [this, edit] { keepWithinRecording(edit); });
 
     QToolButton* download = form::primaryButton(tr("Download"), "CommonToolButton");
     QToolButton* cancel = form::button(tr("Cancel"), "CommonToolButton");
@@ -40,10 +42,16 @@ QDateTime CDownloadByTimeDialog::GetEndTime() const
     return m_end->dateTime();
 }
 
+void CDownloadByTimeDialog::keepWithinRecording(QDateTimeEdit* edit) const
+{
+    edit->interpretText();
+    edit->setDateTime(std::clamp(edit->dateTime(), m_first, m_last));
+}
+
 void CDownloadByTimeDialog::onOK()
 {
-    m_begin->interpretText();
-    m_end->interpretText();
+    keepWithinRecording(m_begin);
+    keepWithinRecording(m_end);
     if (GetBeginTime() < GetEndTime())
         accept();
     else

@@ -19,7 +19,10 @@ public:
 
 private:
     void onOK();
+    void keepWithinRecording(QDateTimeEdit* edit) const;
 
     QDateTimeEdit* m_begin;
     QDateTimeEdit* m_end;
+    const QDateTime m_first;
+    const QDateTime m_last;
 };

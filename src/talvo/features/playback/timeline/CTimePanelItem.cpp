@@ -4,11 +4,13 @@
 #include "TimeScale.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
 constexpr int kBarInset = 2;
 constexpr int kTextPadding = 3;
+constexpr qreal kTextEdge = 2.5;
 constexpr qreal kBarOpacity = 0.6; // the marker and its time must be legible on any bar
 
 } // namespace
@@ -91,15 +93,20 @@ void CTimePanelItem::paintMarker(QPainter& painter) const
         return;
 
     const QString text = time.toString("hh:mm:ss");
-    QRect label(x + 1, kBarInset, fontMetrics().horizontalAdvance(text) + 2 * kTextPadding, height() - 2 * kBarInset);
-    if (label.right() >= width())
-        label.moveRight(x - 1);
-    if (m_currentTime.isValid()) {
-        QColor veil = CStyleManager::color(SkinRole::Panel); // to be legible over the recordings' colours
-        veil.setAlphaF(0.7);
-        painter.fillRect(label, veil);
-    }
-    painter.setPen(CStyleManager::color(m_currentTime.isValid() ? SkinRole::Text : SkinRole::TextMuted));
-    painter.drawText(label, Qt::AlignCenter, text);
+    const QFontMetrics metrics = fontMetrics();
+    const int textWidth = metrics.horizontalAdvance(text);
+    int left = x + 1 + kTextPadding;
+    if (left + textWidth + kTextPadding > width())
+        left = x - 1 - kTextPadding - textWidth;
+    QPainterPath glyphs;
+    glyphs.addText(left, (height() + metrics.ascent() - metrics.descent()) / 2, font(), text);
+
+    // Only the glyphs lie over the recordings, edged in the panel's colour so as to be legible on any of them.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_currentTime.isValid())
+        painter.strokePath(glyphs, QPen(CStyleManager::color(SkinRole::Panel), kTextEdge));
+    painter.fillPath(glyphs, CStyleManager::color(m_currentTime.isValid() ? SkinRole::Text : SkinRole::TextMuted));
+    painter.restore();
     painter.fillRect(x - 1, 0, 2, height(), CStyleManager::color(SkinRole::Danger));
 }
