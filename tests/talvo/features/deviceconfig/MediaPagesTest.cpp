@@ -10,7 +10,19 @@ using testing::ElementsAre;
 namespace {
 
 using CameraTest = ConfigPageTest;
-using AbnormalEventTest = ConfigPageTest;
+class AbnormalEventTest : public ConfigPageTest {
+protected:
+    // The record as the recorder holds it, and the page open on the recorder.
+    std::unique_ptr<ABNORMAL_ALARM_CONFIG_INFO> openOnRecorder()
+    {
+        auto stored = read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL);
+        select(recorder, -1);
+        open("Abnormality");
+        return stored;
+    }
+
+    const QString events = "comboBoxExceptionHandlingEvent";
+};
 
 TEST_F(CameraTest, SavesItsSettings)
 {
@@ -50,10 +62,7 @@ TEST_F(CameraTest, SavesItsSettings)
 
 TEST_F(AbnormalEventTest, SavesOnlyTheEventThatIsShown)
 {
-    const QString events = "comboBoxExceptionHandlingEvent";
-    auto expected = read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL);
-    select(recorder, -1);
-    open("Abnormality");
+    auto expected = openOnRecorder();
     choose(events, "IP Conflict");
     EXPECT_FALSE(box("checkBoxSendEmail")->isVisible());
     EXPECT_FALSE(edit("lineEditLowerLimit")->isVisible());
@@ -77,10 +86,7 @@ TEST_F(AbnormalEventTest, SavesOnlyTheEventThatIsShown)
 
 TEST_F(AbnormalEventTest, KeepsTheEditsOfAnEventThatIsLeft)
 {
-    const QString events = "comboBoxExceptionHandlingEvent";
-    auto expected = read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL);
-    select(recorder, -1);
-    open("Abnormality");
+    auto expected = openOnRecorder();
     choose(events, "Storage Space Lack Alarm");
     box("checkBoxEnable")->setChecked(true);
     type("lineEditLowerLimit", "21");
