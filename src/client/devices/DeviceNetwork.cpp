@@ -55,7 +55,7 @@ std::unique_ptr<Device> DeviceNetwork::connect(const DeviceAddress& address, Dev
     case Vendor::Norvane:
         return std::make_unique<sim::SimulatedDevice>(*m_site, address, listener);
     case Vendor::Onvif:
-        return std::make_unique<onvif::OnvifDevice>(address, listener, *m_interruptions);
+        return std::make_unique<onvif::OnvifDevice>(address, listener, *m_interruptions, m_options.onvifTimeouts);
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Device.h"
+#include "devices/onvif/Timeouts.h"
 
 #include <QStringList>
 
@@ -30,6 +31,7 @@ public:
         QString siteFile;                // of the simulated devices; empty for none
         QString stateFolder;             // where they keep their settings and logs; made on demand
         QStringList discoveryInterfaces; // empty for all
+        onvif::Timeouts onvifTimeouts{};
 
         // Reads TALVO_SITE and TALVO_DISCOVERY.
         static Options fromEnvironment(const QString& stateFolder);

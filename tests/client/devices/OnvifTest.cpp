@@ -39,7 +39,19 @@ protected:
         return waitUntil([&] { return m_events.seen().alarms.size() >= count; });
     }
 
-    DeviceNetwork m_network{{}};
+    // The camera runs on this machine, where a reply is a matter of milliseconds: what a test waits out is short.
+    static DeviceNetwork::Options options()
+    {
+        DeviceNetwork::Options options;
+        options.onvifTimeouts.answer = 3s;
+        options.onvifTimeouts.streamOpen = 4s;
+        options.onvifTimeouts.silence = 2s;
+        options.onvifTimeouts.ping = 2s;
+        options.onvifTimeouts.pingPause = 1s;
+        return options;
+    }
+
+    DeviceNetwork m_network{options()};
     Witness m_events;
     std::unique_ptr<TestCamera> m_camera;
     std::unique_ptr<Device> m_device;

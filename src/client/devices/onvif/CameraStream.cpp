@@ -49,7 +49,7 @@ void CameraStream::run()
 Error CameraStream::play()
 {
     const Description& camera = m_connection->description();
-    RtspSession session([this] { return m_stop.raised() || m_connection->over().raised(); });
+    RtspSession session([this] { return m_stop.raised() || m_connection->over().raised(); }, m_connection->timeouts());
     const Status opened = session.open(m_connection->soap(), camera.media, camera.channels[m_channel].profile(m_kind));
     if (!opened)
         return opened.error();

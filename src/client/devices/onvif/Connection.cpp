@@ -3,17 +3,18 @@
 namespace halden::onvif {
 
 Connection::Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener,
-                       Interruptions& interruptions)
+                       Interruptions& interruptions, const Timeouts& timeouts)
     : m_soap(std::move(soap))
     , m_description(std::move(description))
     , m_interruptions(interruptions)
+    , m_timeouts(timeouts)
     , m_listener(&listener)
 {
 }
 
 Patience Connection::patience() const
 {
-    return {[this] { return m_over.raised(); }};
+    return {[this] { return m_over.raised(); }, m_timeouts.answer};
 }
 
 Result<Node> Connection::call(const Request& request) const

@@ -3,6 +3,7 @@
 
 #include "Description.h"
 #include "Interruptions.h"
+#include "Timeouts.h"
 #include "devices/Device.h"
 #include "devices/common/StopSignal.h"
 
@@ -13,7 +14,7 @@ namespace halden::onvif {
 class Connection {
 public:
     Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener,
-               Interruptions& interruptions);
+               Interruptions& interruptions, const Timeouts& timeouts = {});
 
     SoapClient& soap() const { return *m_soap; }
     const Description& description() const { return m_description; }
@@ -21,6 +22,7 @@ public:
     // Raised once the connection is lost or closed.
     const StopSignal& over() const { return m_over; }
     Patience patience() const;
+    const Timeouts& timeouts() const { return m_timeouts; }
 
     // With the camera's refusal of a logged-in user told as NoRight.
     Result<Node> call(const Request& request) const;
@@ -44,6 +46,7 @@ private:
     const std::unique_ptr<SoapClient> m_soap;
     const Description m_description;
     Interruptions& m_interruptions;
+    const Timeouts m_timeouts;
     StopSignal m_over;
     std::atomic<StopSignal::Clock::time_point> m_lastFrame{StopSignal::Clock::time_point::min()};
 

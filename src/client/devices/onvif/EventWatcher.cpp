@@ -10,8 +10,6 @@ using Clock = StopSignal::Clock;
 constexpr auto kPullTime = 3s;
 constexpr auto kLifeTime = 60s;
 constexpr auto kShortestPull = 200ms; // for cameras that answer at once instead of waiting
-constexpr auto kPingPause = 3s;
-constexpr auto kPingLimit = 4s;
 
 constexpr std::pair<const char*, AlarmKind> kTopics[] = {
     {"MotionAlarm", AlarmKind::Motion},          {"CellMotionDetector", AlarmKind::Motion},
@@ -89,13 +87,13 @@ void EventWatcher::run()
 
         // A refusal is final. Any other failure may be that of the subscription alone, or of the whole camera.
         hasEvents = subscribed || (status.error() != Error::NotSupported && status.error() != Error::NoRight);
-        if (!m_connection->soap().readClock({m_connection->patience().cancelled, kPingLimit})
+        if (!m_connection->soap().readClock({m_connection->patience().cancelled, m_connection->timeouts().ping})
             && !m_connection->isStreaming())
             return m_connection->lose();
         if (status.error() == Error::WrongPassword)
             m_subscription.reset(); // every further refusal brings the account nearer to being locked
         unsubscribe();
-        next = start + (subscribed ? 1s : kPingPause);
+        next = start + (subscribed ? 1s : m_connection->timeouts().pingPause);
     }
     unsubscribe();
 }

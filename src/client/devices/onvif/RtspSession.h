@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Description.h"
+#include "Timeouts.h"
 #include "devices/common/Ffmpeg.h"
 #include "devices/common/FramePacker.h"
 
@@ -32,8 +33,9 @@ private:
 // For one thread. A call gives Timeout when the camera is silent for too long.
 class RtspSession {
 public:
-    explicit RtspSession(std::function<bool()> cancelled)
+    explicit RtspSession(std::function<bool()> cancelled, const Timeouts& timeouts = {})
         : m_cancelled(std::move(cancelled))
+        , m_timeouts(timeouts)
     {
     }
     ~RtspSession();
@@ -55,6 +57,7 @@ private:
     std::optional<Frame> takeVideo();
 
     const std::function<bool()> m_cancelled;
+    const Timeouts m_timeouts;
     Clock::time_point m_deadline;
     Clock::time_point m_keyFrameDeadline;
     bool m_closing = false;
