@@ -1,5 +1,6 @@
 // The video detection, alarm input and alarm output pages.
 #include "AlarmLinkageRows.h"
+#include "CAlarmIOConfig.h"
 #include "CAlarmPeriod.h"
 #include "CAreaSelect.h"
 #include "CMainIni.h"
@@ -425,4 +426,79 @@ TEST_F(AlarmOutputTest, MoreOutputsThanTheFormHasShowNoneAndSendNothing)
     EXPECT_FALSE(page().apply());
     clickButton(*frame, "Cancel");
     EXPECT_TRUE(showsMenu());
+}
+
+// The alarm input and output panel, laid over the function page so that its pages reach the selected device.
+class AlarmIOPanelTest : public ConfigPageTest {
+protected:
+    void SetUp() override
+    {
+        ConfigPageTest::SetUp();
+        select(camera, 0);
+        panel = new CAlarmIOConfig(frame.get());
+        panel->setGeometry(frame->rect());
+        panel->show();
+        panel->raise();
+        for (CConfigPageBase* page : panel->findChildren<CConfigPageBase*>()) {
+            QObject::connect(page, &CConfigPageBase::saveConfig,
+                             [this, page](int, char*, int) { saved << page->objectName(); });
+        }
+        QObject::connect(panel, &CAlarmIOConfig::returnToMainPanel, [this] { ++returns; });
+    }
+
+    QTabWidget& tabs() const { return *child<QTabWidget>(*panel); }
+    CConfigPageBase& shown() const
+    {
+        auto* page = qobject_cast<CConfigPageBase*>(tabs().currentWidget());
+        EXPECT_TRUE(page);
+        EXPECT_TRUE(waitUntil([page] { return page->isLoaded(); }));
+        return *page;
+    }
+    // Clicks the panel's button and returns the notice that follows.
+    QString press(const QString& button)
+    {
+        takeNotices();
+        clickButton(*panel, button);
+        return nextNotice();
+    }
+
+    CAlarmIOConfig* panel = nullptr; // the frame's
+    QStringList saved;
+    int returns = 0;
+};
+
+TEST_F(AlarmIOPanelTest, EachShowLaysTheTwoPagesAnewWithTheInputInFront)
+{
+    const QList<CConfigPageBase*> pages = panel->findChildren<CConfigPageBase*>();
+    ASSERT_EQ(pages.size(), 2);
+    tabs().setCurrentIndex(1);
+    panel->hide();
+    panel->show();
+    EXPECT_EQ(panel->findChildren<CConfigPageBase*>(), pages);
+    ASSERT_EQ(tabs().count(), 2);
+    EXPECT_EQ(tabs().tabText(0), "Alarm Input");
+    EXPECT_EQ(tabs().tabText(1), "Alarm Output");
+    EXPECT_EQ(tabs().currentIndex(), 0);
+    EXPECT_EQ(shown().objectName(), "DeviceConfigWidget_CAlarmInputConfig");
+    EXPECT_EQ(tabs().widget(1)->objectName(), "DeviceConfigWidget_CAlarmOutputConfig");
+}
+
+TEST_F(AlarmIOPanelTest, ApplyAndOkStoreOnlyThePageInFrontAndCancelStoresNothing)
+{
+    EXPECT_EQ(shown().objectName(), "DeviceConfigWidget_CAlarmInputConfig");
+    EXPECT_EQ(press("Apply"), "Alarm Input Success");
+    EXPECT_THAT(saved, ElementsAre("DeviceConfigWidget_CAlarmInputConfig"));
+    EXPECT_EQ(returns, 0);
+
+    saved.clear();
+    tabs().setCurrentIndex(1);
+    EXPECT_EQ(shown().objectName(), "DeviceConfigWidget_CAlarmOutputConfig");
+    EXPECT_EQ(press("OK"), "Alarm Output Success");
+    EXPECT_THAT(saved, ElementsAre("DeviceConfigWidget_CAlarmOutputConfig"));
+    EXPECT_EQ(returns, 1);
+
+    saved.clear();
+    clickButton(*panel, "Cancel");
+    EXPECT_EQ(returns, 2);
+    EXPECT_TRUE(saved.isEmpty());
 }
