@@ -426,3 +426,27 @@ TEST_F(AlarmOutputTest, MoreOutputsThanTheFormHasShowNoneAndSendNothing)
     clickButton(*frame, "Cancel");
     EXPECT_TRUE(showsMenu());
 }
+
+TEST(AreaSelectTest, KeepsItsSizeAndMovesOnlyByItsTopStrip)
+{
+    CAreaSelect dialog(new RegionGrid("MotionDetectArea"));
+    dialog.move(100, 100);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.size(), QSize(710, 520));
+    const auto drag = [&dialog](int y) {
+        const QPoint from(300, y);
+        const QPoint to = from + QPoint(20, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, from, dialog.mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&dialog, &press);
+        QMouseEvent move(QEvent::MouseMove, to, dialog.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&dialog, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, dialog.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(&dialog, &release);
+    };
+    const QPoint start = dialog.pos();
+    drag(200);
+    EXPECT_EQ(dialog.pos(), start);
+    drag(10);
+    EXPECT_EQ(dialog.pos(), start + QPoint(20, 20));
+}
