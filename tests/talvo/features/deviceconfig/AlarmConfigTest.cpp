@@ -139,6 +139,31 @@ TEST_F(VideoDetectTest, TheRegionIsDrawnOverAFreshPictureAndSavedWithThePage)
     EXPECT_TRUE(bytesOf(*read<MOTION_ALARM_CONFIG_INFO>(recorder, 1, DCC_MOTION_DETECT)) == bytesOf(*expected));
 }
 
+// A digital channel whose camera tells no region: the region cannot be opened and goes back as it came.
+TEST_F(VideoDetectTest, ARegionMarkedNotValidCannotBeDrawn)
+{
+    constexpr int digital = 5;
+    change<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT,
+                                     [](MOTION_ALARM_CONFIG_INFO& info) { info.motionBlock.region[0] = 0x5; });
+    changeRecorder("motion_region = false\n");
+    ASSERT_TRUE(waitUntil([&] {
+        restartClient();
+        return !(read<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT)->regionValid & 1);
+    }));
+    auto expected = read<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT);
+    select(recorder, digital);
+    open("Video Detect");
+    box("checkBoxEnable")->setChecked(true);
+    EXPECT_FALSE(findButton(page(), "Region")->isEnabled());
+    EXPECT_EQ(apply(), "Motion Detect Success");
+
+    expected->motionBlock.enable = 1;
+    expected->motionBlock.linkage.saveMark = 1;
+    const auto saved = read<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT);
+    EXPECT_EQ(saved->motionBlock.region[0], 0x5U);
+    EXPECT_TRUE(bytesOf(*saved) == bytesOf(*expected));
+}
+
 TEST_F(VideoDetectTest, BadDelaysAreRefusedAndAFailedReadDisablesTheTab)
 {
     select(recorder, 2);
