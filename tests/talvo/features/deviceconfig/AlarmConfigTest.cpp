@@ -140,6 +140,31 @@ TEST_F(VideoDetectTest, TheRegionIsDrawnOverAFreshPictureAndSavedWithThePage)
     EXPECT_TRUE(bytesOf(*read<MOTION_ALARM_CONFIG_INFO>(recorder, 1, DCC_MOTION_DETECT)) == bytesOf(*expected));
 }
 
+// A digital channel whose camera tells no region: the region cannot be opened and goes back as it came.
+TEST_F(VideoDetectTest, ARegionMarkedNotValidCannotBeDrawn)
+{
+    constexpr int digital = 5;
+    change<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT,
+                                     [](MOTION_ALARM_CONFIG_INFO& info) { info.motionBlock.region[0] = 0x5; });
+    changeRecorder("motion_region = false\n");
+    ASSERT_TRUE(waitUntil([&] {
+        restartClient();
+        return !(read<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT)->regionValid & 1);
+    }));
+    auto expected = read<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT);
+    select(recorder, digital);
+    open("Video Detect");
+    box("checkBoxEnable")->setChecked(true);
+    EXPECT_FALSE(findButton(page(), "Region")->isEnabled());
+    EXPECT_EQ(apply(), "Motion Detect Success");
+
+    expected->motionBlock.enable = 1;
+    expected->motionBlock.linkage.saveMark = 1;
+    const auto saved = read<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT);
+    EXPECT_EQ(saved->motionBlock.region[0], 0x5U);
+    EXPECT_TRUE(bytesOf(*saved) == bytesOf(*expected));
+}
+
 TEST_F(VideoDetectTest, BadDelaysAreRefusedAndAFailedReadDisablesTheTab)
 {
     select(recorder, 2);
@@ -501,4 +526,28 @@ TEST_F(AlarmIOPanelTest, ApplyAndOkStoreOnlyThePageInFrontAndCancelStoresNothing
     clickButton(*panel, "Cancel");
     EXPECT_EQ(returns, 2);
     EXPECT_TRUE(saved.isEmpty());
+}
+
+TEST(AreaSelectTest, KeepsItsSizeAndMovesOnlyByItsTopStrip)
+{
+    CAreaSelect dialog(new RegionGrid("MotionDetectArea"));
+    dialog.move(100, 100);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.size(), QSize(710, 520));
+    const auto drag = [&dialog](int y) {
+        const QPoint from(300, y);
+        const QPoint to = from + QPoint(20, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, from, dialog.mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&dialog, &press);
+        QMouseEvent move(QEvent::MouseMove, to, dialog.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&dialog, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, dialog.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(&dialog, &release);
+    };
+    const QPoint start = dialog.pos();
+    drag(200);
+    EXPECT_EQ(dialog.pos(), start);
+    drag(10);
+    EXPECT_EQ(dialog.pos(), start + QPoint(20, 20));
 }
