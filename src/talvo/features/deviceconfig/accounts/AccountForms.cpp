@@ -26,19 +26,19 @@ enum Column { Number, Name };
 const QByteArrayList& knownRights()
 {
     static const QByteArrayList keys = [] {
-        QByteArrayList list = {"Account",       "AlarmConfig", "AlarmIO",      "AutoMaintain", "Backup",
-                               "ChannelTitle",  "CommConfig",  "CtrlPanel",    "DefaultConfig", "DelLog",
-                               "EncodeConfig",  "GeneralConfig", "ModifyLanguage", "ModifyVideoMode"};
+        QByteArrayList list = {"Account",      "AlarmConfig",   "AlarmIO",        "AutoMaintain",   "Backup",
+                               "ChannelTitle", "CommConfig",    "CtrlPanel",      "DefaultConfig",  "DelLog",
+                               "EncodeConfig", "GeneralConfig", "ModifyLanguage", "ModifyVideoMode"};
         for (int channel = 1; channel <= 32; ++channel)
             list.append(QByteArray("Monitor_") + QByteArray::number(channel).rightJustified(2, '0'));
-        list += {"NetConfig", "OutputConfig", "PTZControl", "PtzConfig", "QueryLog", "TourConfig", "Record",
-                 "RecordConfig"};
-        for (int channel : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 16, 21, 22, 23, 24,
-                            25, 26, 27, 28, 29, 30, 31, 32})
+        list += {"NetConfig", "OutputConfig", "PTZControl", "PtzConfig",
+                 "QueryLog",  "TourConfig",   "Record",     "RecordConfig"};
+        for (int channel : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17,
+                            18, 19, 20, 16, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32})
             list.append(QByteArray("Replay_") + QByteArray::number(channel).rightJustified(2, '0'));
-        list += {"ShutDown",    "StorageManager", "SysInfo",        "SysUpgrade", "Talk_01",
-                 "VideoConfig", "IPCCamera",      "DigitalManager", "ColorConfig", "TVadjustConfig",
-                 "AlarmOutConfig", "Monitor",     "Replay",         "ImExport"};
+        list += {"ShutDown",       "StorageManager", "SysInfo",        "SysUpgrade",  "Talk_01",
+                 "VideoConfig",    "IPCCamera",      "DigitalManager", "ColorConfig", "TVadjustConfig",
+                 "AlarmOutConfig", "Monitor",        "Replay",         "ImExport"};
         return list;
     }();
     return keys;
@@ -110,7 +110,8 @@ QString rightName(const QByteArray& key)
 bool isTrueName(const QString& name)
 {
     const QString trimmed = name.trimmed();
-    return !trimmed.isEmpty() && !trimmed.startsWith('&') && std::none_of(trimmed.begin(), trimmed.end(), isForbiddenInName);
+    return !trimmed.isEmpty() && !trimmed.startsWith('&')
+           && std::none_of(trimmed.begin(), trimmed.end(), isForbiddenInName);
 }
 
 bool meetsPasswordRule(const QString& password)
@@ -155,8 +156,8 @@ RightTable::RightTable(QTableView* view, const char* context)
     : QObject(view)
     , m_model(new QStandardItemModel(view))
 {
-    m_model->setHorizontalHeaderLabels({QCoreApplication::translate(context, "No."),
-                                        QCoreApplication::translate(context, "Authority")});
+    m_model->setHorizontalHeaderLabels(
+        {QCoreApplication::translate(context, "No."), QCoreApplication::translate(context, "Authority")});
     form::setUpTable(view);
     view->setModel(m_model);
     view->horizontalHeader()->setSortIndicatorShown(true);

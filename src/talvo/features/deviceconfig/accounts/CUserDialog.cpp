@@ -25,7 +25,8 @@ CUserDialog::CUserDialog(const QString& className, QWidget* page, const QString&
     };
     bindings().add(m_name, accounts::textControl(m_name, nameLength), editors::textField(field(&_USER_INFO::Name)));
     bindings().bind(m_sharable, field(&_USER_INFO::Sharable));
-    bindings().add(m_memo, accounts::textControl(m_memo, accounts::kMemoLength), editors::textField(field(&_USER_INFO::Memo)));
+    bindings().add(m_memo, accounts::textControl(m_memo, accounts::kMemoLength),
+                   editors::textField(field(&_USER_INFO::Memo)));
     bindings().add(m_group,
                    {[this] { return m_group->currentIndex() < 0 ? QVariant() : m_group->currentData(); },
                     [this](const QVariant& name) { m_group->setCurrentIndex(std::max(m_group->findData(name), 0)); }},

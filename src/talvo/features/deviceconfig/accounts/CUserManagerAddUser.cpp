@@ -42,9 +42,9 @@ void CUserManagerAddUser::fillForm()
         records::setText(m_user.Group, records::textOf(first.Name));
         QByteArrayList rights = accounts::rightsOf(first);
         const QByteArrayList offered = accounts::rightsOf(block);
-        rights.erase(std::remove_if(rights.begin(), rights.end(),
-                                    [&](const QByteArray& key) { return !offered.contains(key); }),
-                     rights.end());
+        rights.erase(
+            std::remove_if(rights.begin(), rights.end(), [&](const QByteArray& key) { return !offered.contains(key); }),
+            rights.end());
         accounts::setRights(m_user, rights);
     }
     listGroups();

@@ -52,7 +52,7 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent)
         {QT_TR_NOOP("Delete Group"), &CUserManagerConfig::onDeleteGroup},
         {QT_TR_NOOP("Refresh"), &CUserManagerConfig::onRefrush},
     };
-    QVBoxLayout* buttons = form::column({}, 6);
+    auto* buttons = form::column({}, 6);
     for (const auto& [text, slot] : operations) {
         QToolButton* button = form::button(tr(text));
         button->setFixedSize(std::max(kButtonWidth, button->sizeHint().width()), kButtonHeight);
@@ -60,7 +60,8 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent)
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    setForm(form::row({form::grow(m_table), buttons}, 20), Fit::Filling);
+    m_operations = form::box(buttons);
+    setForm(form::row({form::grow(m_table), m_operations}, 20), Fit::Filling);
 
     for (CAccountDialog* dialog : std::initializer_list<CAccountDialog*>{
              m_addGroupDialog, m_addUserDialog, m_deleteGroupDialog, m_modifyPasswordDialog, m_modifyUserDialog})
@@ -69,7 +70,13 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent)
 
 void CUserManagerConfig::fill()
 {
+    setRefreshing(false);
     showUserInfo();
+}
+
+void CUserManagerConfig::setRefreshing(bool refreshing)
+{
+    m_operations->setEnabled(!refreshing);
 }
 
 void CUserManagerConfig::showUserInfo()
@@ -184,7 +191,9 @@ void CUserManagerConfig::onRefrush()
 {
     if (!link() || !isLoaded())
         return;
+    setRefreshing(true);
     link()->request<DCC_USER_INFO>(this, [this](const ConfigLink::Answer<DCC_USER_INFO>& answer) {
+        setRefreshing(false);
         if (!answer.succeeded())
             return; // the table keeps its rows
         record() = *answer.record;

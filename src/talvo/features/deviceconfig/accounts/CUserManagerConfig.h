@@ -39,6 +39,9 @@ private:
     void run(CAccountDialog* dialog, const char* title);
     void onDeleteUserAnswer(int result);
 
+    void setRefreshing(bool refreshing);
+
+    QWidget* m_operations; // they wait while the accounts are read again, so that no dialog works on the old ones
     QStandardItemModel* m_userModel;
     QTableView* m_table;
     CUserManagerAddGroup* m_addGroupDialog;
