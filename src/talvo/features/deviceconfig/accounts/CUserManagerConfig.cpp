@@ -40,7 +40,7 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent)
     m_table->setModel(m_userModel);
     m_table->setColumnWidth(Number, 40);
     m_table->setColumnWidth(UserName, 200);
-    m_table->setMinimumSize(450, 300);
+    m_table->setMinimumSize(280, 240);
 
     const std::pair<const char*, void (CUserManagerConfig::*)()> operations[] = {
         {QT_TR_NOOP("Modify User"), &CUserManagerConfig::onModifyUser},
