@@ -106,7 +106,7 @@ protected:
         auto* model = qobject_cast<QStandardItemModel*>(child<QTableView>(dialog, "tableViewRight")->model());
         for (int row = 0; row < model->rowCount(); ++row)
             model->item(row, 0)->setCheckState(names.contains(model->item(row, 1)->text()) ? Qt::Checked
-                                                                                              : Qt::Unchecked);
+                                                                                           : Qt::Unchecked);
     }
     static QStringList ticked(QWidget& dialog)
     {
@@ -163,9 +163,9 @@ TEST_F(AccountsTest, ANewGroupAndUserLogInWithExactlyTheirRights)
         EXPECT_THAT(accounts::rightsOf(own->Users[0]), ElementsAre("NetConfig"));
         EXPECT_EQ(own->Users[0].Sharable, 0);
         tagHalden_NetEmailConfig mail{};
-        EXPECT_EQ(logic().getDeviceConfig_By_Sync(second, -1, DCC_NET_EMAIL, reinterpret_cast<char*>(&mail),
-                                                  sizeof mail, -1),
-                  1);
+        EXPECT_EQ(
+            logic().getDeviceConfig_By_Sync(second, -1, DCC_NET_EMAIL, reinterpret_cast<char*>(&mail), sizeof mail, -1),
+            1);
         const auto general = read<GENERAL_CONFIG_INFO>(device, -1, DCC_GENERAL);
         EXPECT_EQ(logic().saveDeviceConfig_By_Sync(second, -1, DCC_GENERAL, reinterpret_cast<char*>(general.get()),
                                                    sizeof *general),
