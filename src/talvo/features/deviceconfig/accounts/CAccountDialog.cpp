@@ -4,6 +4,8 @@
 #include "FixedText.h"
 #include "Form.h"
 
+#include <QLineEdit>
+
 #include <QTableView>
 
 CAccountDialog::CAccountDialog(const QString& className, QWidget* page)
@@ -46,6 +48,21 @@ void CAccountDialog::tell(const char* source) const
 QString CAccountDialog::text(const char* source) const
 {
     return QCoreApplication::translate(metaObject()->className(), source);
+}
+
+bool CAccountDialog::checkPassword(const QLineEdit* password, const QLineEdit* confirmation,
+                                   const char* mismatchText) const
+{
+    if (password->text() != confirmation->text()) {
+        tell(mismatchText);
+        return false;
+    }
+    if (!accounts::meetsPasswordRule(password->text())) {
+        tell(QT_TR_NOOP("Password must be minimum 8 digit and maximum 16 digit with the combination of character, "
+                        "number and special character"));
+        return false;
+    }
+    return true;
 }
 
 QList<int> CAccountDialog::offeredUsers() const

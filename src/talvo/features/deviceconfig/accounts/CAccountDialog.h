@@ -10,6 +10,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLineEdit;
 class QTableView;
 
 // The frame of the account dialogs of the user manager. Each opening takes a copy of the page's account block, on which
@@ -48,6 +49,9 @@ protected:
     // Tells the operator, in the dialog's own words.
     void tell(const char* text) const;
     QString text(const char* source) const;
+
+    // A new password and its confirmation: the same, and meeting the password rule.
+    bool checkPassword(const QLineEdit* password, const QLineEdit* confirmation, const char* mismatchText) const;
 
     // The indexes of the users to offer: on a channel the device's "default" user is left out.
     QList<int> offeredUsers() const;

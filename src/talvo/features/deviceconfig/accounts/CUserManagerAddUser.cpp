@@ -56,15 +56,9 @@ void CUserManagerAddUser::onbtnOK()
 {
     if (m_group->count() == 0 || !checkName())
         return;
-    if (m_password->text() != m_confirmation->text()) {
-        tell(QT_TR_NOOP("The Password is not the same with the Confirm Password !"));
+    if (!checkPassword(m_password, m_confirmation,
+                       QT_TR_NOOP("The Password is not the same with the Confirm Password !")))
         return;
-    }
-    if (!accounts::meetsPasswordRule(m_password->text())) {
-        tell(QT_TR_NOOP("Password must be minimum 8 digit and maximum 16 digit with the combination of character, "
-                        "number and special character"));
-        return;
-    }
     if (!storeEdits(m_user))
         return;
     FixedText::write(m_user.Password, m_password->text());

@@ -36,15 +36,9 @@ void CUserManagerModifyPassword::fillForm()
 
 void CUserManagerModifyPassword::onbtnOK()
 {
-    if (m_newPassword->text() != m_confirmation->text()) {
-        tell(QT_TR_NOOP("The New Password is not the same with the Confirm Password !"));
+    if (!checkPassword(m_newPassword, m_confirmation,
+                       QT_TR_NOOP("The New Password is not the same with the Confirm Password !")))
         return;
-    }
-    if (!accounts::meetsPasswordRule(m_newPassword->text())) {
-        tell(QT_TR_NOOP("Password must be minimum 8 digit and maximum 16 digit with the combination of character, "
-                        "number and special character"));
-        return;
-    }
     // Without a user to offer, the name goes empty, and the device answers.
     _CONF_MODIFY_PSW change{};
     if (const int user = m_chooser->entry(); user >= 0 && user < accounts::kMostUsers)
