@@ -211,8 +211,10 @@ TEST_F(AccountsTest, ChangesAndDeletesGiveTheirMessages)
         EXPECT_EQ(press(dialog), "Modify Password Success!");
         EXPECT_FALSE(dialog.isVisible());
     });
-    const _CONF_MODIFY_PSW again{"gustav", "Night#2025", "Night#2025"};
-    save(recorder, DCC_PASSWORD_MODIFY, &again, sizeof again); // the new password is the one now
+    const long asGustav = logic().addDevice(kDefaultGroupId, LoginType::Uuid, {}, 0, stored(recorder).serialNo,
+                                            "gustav", "Night#2025", "As gustav", 0);
+    ASSERT_TRUE(waitUntil([&] { return stored(asGustav).loginHandle > 0; })) << "the new password logs in at once";
+    logic().removeDevice(asGustav);
 
     inDialog<CUserManagerDeleteGroup>("Delete Group", [&](CUserManagerDeleteGroup& dialog) {
         auto* groups = child<QComboBox>(dialog, "comboBoxGroup");
