@@ -379,4 +379,24 @@ TEST_F(AccountsTest, AFailedReadLeavesNothingToActOn)
     EXPECT_TRUE(showsMenu());
 }
 
+TEST_F(AccountsTest, AUserGoneWhileTheQuestionStoodIsNotDeleted)
+{
+    addUser(recorder, "gus", "user", {"QueryLog"});
+    openUsers(recorder);
+    child<QTableView>(page(), "tableViewUser")->selectRow(1);
+    Answering yes([&](QWidget& question) {
+        // Another client deletes the user, and the page reads the accounts again.
+        save(recorder, DCC_USER_DELETE, userOf(*accountsOf(recorder), "gus"), sizeof(_USER_INFO));
+        static_cast<CUserManagerConfig&>(page()).onRefrush();
+        EXPECT_TRUE(waitUntil([&] { return listedUsers().size() == 1; }));
+        clickButton(question, "Yes");
+    });
+    takeNotices();
+    clickOnPage("Delete User");
+    // A request sent would be answered before the accounts are read again.
+    clickOnPage("Refresh");
+    ASSERT_TRUE(waitUntil([&] { return findButton(page(), "Refresh")->isEnabled(); }));
+    EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
 } // namespace
