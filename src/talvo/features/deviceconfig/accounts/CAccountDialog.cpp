@@ -10,6 +10,7 @@
 
 CAccountDialog::CAccountDialog(const QString& className, QWidget* page)
     : CBoxDialog(className, page, Draggable)
+    , m_context(className.toLatin1())
 {
     hide();
 }
@@ -35,7 +36,7 @@ void CAccountDialog::answered(DeviceConfigCommand operation, int result)
 
 void CAccountDialog::onAnswer(DeviceConfigCommand operation, int result)
 {
-    FancyMessageBox::showMessage(accounts::resultText(metaObject()->className(), operation, result));
+    FancyMessageBox::showMessage(accounts::resultText(context(), operation, result));
     if (result > 0)
         accept();
 }
@@ -47,7 +48,7 @@ void CAccountDialog::tell(const char* source) const
 
 QString CAccountDialog::text(const char* source) const
 {
-    return QCoreApplication::translate(metaObject()->className(), source);
+    return QCoreApplication::translate(context(), source);
 }
 
 bool CAccountDialog::checkPassword(const QLineEdit* password, const QLineEdit* confirmation,

@@ -49,6 +49,8 @@ protected:
     // Tells the operator, in the dialog's own words.
     void tell(const char* text) const;
     QString text(const char* source) const;
+    // The dialog's own context of translation, its class's name, known already while its bases are built.
+    const char* context() const { return m_context.constData(); }
 
     // A new password and its confirmation: the same, and meeting the password rule.
     bool checkPassword(const QLineEdit* password, const QLineEdit* confirmation, const char* mismatchText) const;
@@ -66,6 +68,7 @@ protected:
 private:
     void answered(DeviceConfigCommand operation, int result);
 
+    QByteArray m_context;
     QPointer<ConfigLink> m_link;
     std::unique_ptr<_USER_MANAGE_INFO> m_original;
     std::unique_ptr<_USER_MANAGE_INFO> m_accounts;

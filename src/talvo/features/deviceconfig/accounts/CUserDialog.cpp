@@ -12,7 +12,7 @@ CUserDialog::CUserDialog(const QString& className, QWidget* page, const QString&
     , m_memo(accounts::textEdit("lineEditDescribe", accounts::kMemoLength))
     , m_group(form::comboBox("comboBoxGroup"))
     , m_view(rightView())
-    , m_rights(new accounts::RightTable(m_view, metaObject()->className()))
+    , m_rights(new accounts::RightTable(m_view, context()))
     , m_nameLength(nameLength)
 {
     m_selectAll = selectAllBox(*m_rights);

@@ -12,7 +12,7 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* page)
     , m_name(accounts::textEdit("lineEditGroup", accounts::kNewNameLength))
 {
     QTableView* view = rightView();
-    m_rights = new accounts::RightTable(view, "CUserManagerAddGroup");
+    m_rights = new accounts::RightTable(view, context());
     m_selectAll = selectAllBox(*m_rights);
     m_ok = form::primaryButton(tr("OK"));
     QToolButton* cancel = form::button(tr("Cancel"));
