@@ -181,7 +181,7 @@ TEST_F(AccountsTest, ChangesAndDeletesGiveTheirMessages)
     addGroup(recorder, "idle", {"QueryLog"});
     addUser(recorder, "gus", "guards", {"Monitor_01"});
     _CONF_MODIFYUSER memo{"gus", *userOf(*accountsOf(recorder), "gus")};
-    records::setText(memo.User.Memo, "night shift");
+    records::setText(memo.User.Memo, "night shift at the east gate"); // longer than the edit takes
     memo.User.Sharable = 0;
     save(recorder, DCC_USER_MODIFY, &memo, sizeof memo);
     const _USER_INFO before = *userOf(*accountsOf(recorder), "gus");
@@ -190,7 +190,7 @@ TEST_F(AccountsTest, ChangesAndDeletesGiveTheirMessages)
     inDialog<CUserManagerModifyUser>("Modify User", [&](CUserManagerModifyUser& dialog) {
         child<QComboBox>(dialog, "comboBoxUserName")->setCurrentText("gus");
         EXPECT_FALSE(child<QCheckBox>(dialog, "checkBoxSharable")->isChecked()) << "as stored";
-        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditDescribe")->text(), "night shift");
+        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditDescribe")->text(), "night shift at the east gate");
         EXPECT_THAT(ticked(dialog), ElementsAre("Monitor_01"));
         typeInto(dialog, "lineEditUser", "gustav");
         EXPECT_EQ(press(dialog, "Modify"), "Modify User Success!");
