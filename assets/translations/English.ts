@@ -16,6 +16,10 @@
     <message><source>cAlarmConfigPanel</source><translation>Arm or Disarm</translation></message>
 </context>
 <context>
+    <name>CAlarmPeriod</name>
+    <message><source>CAlarmPeriod</source><translation>Period Setting</translation></message>
+</context>
+<context>
     <name>CMainTabBar</name>
     <message><source>default</source><translation>Default</translation></message>
     <message><source>light</source><translation>Light</translation></message>

@@ -516,7 +516,7 @@ TEST_F(WeekScheduleGridTest, ShowingDaysWritesNothing)
         WeekScheduleGrid* grid = make(withKinds ? kinds : QList<WeekScheduleGrid::Kind>{}, withKinds);
         EXPECT_EQ(grid->shownDay(), QDate::currentDate().dayOfWeek() % 7);
         EXPECT_EQ(grid->endEdit(0)->time(), QTime(23, 59)) << "24:00 shows as the last minute";
-        for (int day : {3, 0, 6, 2})
+        for (int day : {3, 0, WeekScheduleGrid::kAllDays, 6, 2})
             grid->weekSelector()->setCurrentIndex(day);
         EXPECT_EQ(grid->beginEdit(1)->time(), QTime(2, 1));
         EXPECT_EQ(grid->box(0)->isChecked(), withKinds);

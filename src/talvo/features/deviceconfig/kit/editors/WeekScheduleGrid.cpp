@@ -122,7 +122,16 @@ bool WeekScheduleGrid::isValid(const Row& row) const
 
 bool WeekScheduleGrid::rowsValid() const
 {
+    if (m_checkedWhen && !m_checkedWhen())
+        return true;
     return std::all_of(m_rows.begin(), m_rows.end(), [this](const Row& row) { return isValid(row); });
+}
+
+bool WeekScheduleGrid::rowsEdited() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [this](const Row& row) {
+        return row.begin->time() != row.shownBegin || row.end->time() != row.shownEnd || bitsOf(row) != row.shownBits;
+    });
 }
 
 void WeekScheduleGrid::updateFocusProxy()
@@ -257,7 +266,8 @@ void WeekScheduleGrid::onPicked(int index)
         setFocus();
         return;
     }
-    writeRows(m_sheet, m_masks);
+    if (m_day != kAllDays || rowsEdited())
+        writeRows(m_sheet, m_masks);
     show(index);
 }
 

@@ -23,9 +23,10 @@ class QTimeEdit;
 //
 // Showing a day writes nothing, an end of 24:00 shows as 23:59 and goes back as 24:00 unless edited, and the seconds
 // and hidden sections 4 and 5 are never written. Under "All days" the rows show Sunday and are copied into sections 0-3
-// of every day, when another day is picked or the week is saved. A row is in force while its box, or one of its kind
-// boxes, is ticked; a day with a row in force that ends before it begins (or where it begins, unless empty sections are
-// allowed) cannot be left, and refuses the save with the binding's message.
+// of every day when the week is saved, or when another day is picked after an edit: only looking changes nothing. A
+// row is in force while its box, or one of its kind boxes, is ticked; a day with a row in force that ends before it
+// begins (or where it begins, unless empty sections are allowed) cannot be left, and refuses the save with the
+// binding's message.
 class WeekScheduleGrid : public QWidget {
     Q_OBJECT
 
@@ -63,6 +64,8 @@ public:
     void setKindOffered(int kind, bool offered);
     // Whether a section may end where it begins (the alarm schedules) or must end after it (record plans).
     void setEmptySectionAllowed(bool allowed) { m_emptyAllowed = allowed; }
+    // While the condition fails (a plan that is not in force) the rows are not checked.
+    void setCheckedWhen(Condition condition) { m_checkedWhen = std::move(condition); }
     // Whether a week whose days are all alike loads with "All days" shown.
     void setAllDaysWhenAlike(bool alike) { m_allDaysWhenAlike = alike; }
 
@@ -103,6 +106,7 @@ private:
     void onPicked(int index);
     int bitsOf(const Row& row) const;
     bool isValid(const Row& row) const;
+    bool rowsEdited() const;
     // Focus given to the grid, as a complaint gives it, goes to the first row that does not end after it begins.
     void updateFocusProxy();
     int kindBits() const;
@@ -118,6 +122,7 @@ private:
     int m_day = 0;
     bool m_emptyAllowed = true;
     bool m_allDaysWhenAlike = false;
+    Condition m_checkedWhen;
     bool m_showing = false;
     QString m_message;
 };

@@ -1,0 +1,211 @@
+// The record and snapshot pages, and the plan grid that they share.
+#include "CGlobalLogic.h"
+#include "ConfigPageTest.h"
+#include "Interaction.h"
+#include "RecordPlanGrid.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimeEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordPagesTest : public ConfigPageTest {
+protected:
+    RecordPlanGrid& plan() const { return *child<RecordPlanGrid>(page(), "RecordPlanGrid"); }
+    WeekScheduleGrid& week() const { return *plan().week(); }
+    void pick(int day) const { week().weekSelector()->setCurrentIndex(day); }
+};
+
+TEST_F(RecordPagesTest, TheRecordPageSavesOnlyItsEdits)
+{
+    auto expected = read<RECORDSETTING_CONFIG>(recorder, 1, DCC_RECORD);
+    select(recorder, 1);
+    open("Record Config");
+    EXPECT_EQ(edit("lineEditRecordLen")->text(), QString::number(expected->RecordConfig.recordMinutes));
+    EXPECT_EQ(edit("lineEditPreRecord")->text(), QString::number(expected->RecordConfig.preRecordSeconds));
+    EXPECT_TRUE(plan().modeButton(SCHEDULE_AUTO)->isChecked());
+    EXPECT_EQ(week().shownDay(), WeekScheduleGrid::kAllDays) << "the simulated week is the same every day";
+    EXPECT_EQ(apply(), "Record Config Success");
+    EXPECT_EQ(bytesOf(*read<RECORDSETTING_CONFIG>(recorder, 1, DCC_RECORD)), bytesOf(*expected));
+
+    type("lineEditRecordLen", "45");
+    box("checkBoxEnableReduce")->click();
+    pick(1);
+    week().beginEdit(0)->setTime(QTime(6, 30));
+    week().box(0, RecordPlanGrid::Detect)->click();
+    pick(4);
+    EXPECT_EQ(apply(), "Record Config Success");
+    restartClient();
+
+    CHANNEL_RECORD_CONFIG& channel = expected->RecordConfig;
+    channel.recordMinutes = 45;
+    channel.redundancy ^= 1;
+    channel.sheet.sections[1][0].startHour = 6;
+    channel.sheet.sections[1][0].startMinute = 30;
+    channel.kindMasks[1][0] ^= KIND_DETECT;
+    EXPECT_EQ(bytesOf(*read<RECORDSETTING_CONFIG>(recorder, 1, DCC_RECORD)), bytesOf(*expected))
+        << "every other day, 24:00 and the seconds as they came";
+    EXPECT_EQ(bytesOf(*read<RECORDSETTING_CONFIG>(recorder, 2, DCC_RECORD)).mid(8, 1176),
+              bytesOf(*read<RECORDSETTING_CONFIG>(recorder, 0, DCC_RECORD)).mid(8, 1176))
+        << "other channels untouched";
+}
+
+TEST_F(RecordPagesTest, TheRecordPageRefusesWhatCannotBeSaved)
+{
+    select(recorder, 0);
+    open("Record Config");
+    const QSignalSpy sent(&page(), &CConfigPageBase::saveConfig);
+    const auto badSection = [this] {
+        pick(2);
+        week().box(1, RecordPlanGrid::General)->setChecked(true);
+        week().beginEdit(1)->setTime(QTime(10, 0));
+        week().endEdit(1)->setTime(QTime(10, 0));
+    };
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[this] { type("lineEditRecordLen", ""); }, "record length can't empty"},
+        {[this] { type("lineEditRecordLen", "00"); }, "record length can't equal zero"},
+        {badSection, "begin time bigger than or equal to the end time"},
+    };
+    for (const auto& [edit, message] : cases) {
+        type("lineEditRecordLen", "30");
+        edit();
+        clickButton(*frame, "OK");
+        EXPECT_EQ(nextNotice(), message);
+        EXPECT_FALSE(showsMenu());
+    }
+    EXPECT_EQ(sent.count(), 0);
+
+    // Outside Auto the sections are kept as they are, and not checked.
+    plan().modeButton(SCHEDULE_MANUAL)->click();
+    EXPECT_FALSE(week().isEnabled());
+    EXPECT_EQ(apply(), "Record Config Success");
+    const auto stored = read<RECORDSETTING_CONFIG>(recorder, 0, DCC_RECORD);
+    EXPECT_EQ(stored->RecordConfig.recordMode, SCHEDULE_MANUAL);
+    EXPECT_EQ(stored->RecordConfig.sheet.sections[2][1].startHour, 10);
+}
+
+TEST_F(RecordPagesTest, TheSnapshotPageHoldsItsCountAndSavesItsEdits)
+{
+    auto expected = read<SDK_SnapshotConfig>(recorder, 0, DCC_SNAPSHOT);
+    select(recorder, 0);
+    open("Snap Config");
+    EXPECT_EQ(edit("lineEditPreRecord")->text(), "2");
+    EXPECT_EQ(apply(), "Snap Config Success");
+    EXPECT_EQ(bytesOf(*read<SDK_SnapshotConfig>(recorder, 0, DCC_SNAPSHOT)), bytesOf(*expected));
+
+    const std::pair<const char*, const char*> typed[] = {{"7", "3"}, {"", "1"}, {"0", "1"}, {"3", "3"}};
+    for (const auto& [text, shown] : typed) {
+        edit("lineEditPreRecord")->setText(text);
+        EXPECT_EQ(edit("lineEditPreRecord")->text(), shown) << text;
+    }
+    pick(WeekScheduleGrid::kAllDays);
+    week().endEdit(3)->setTime(QTime(18, 0));
+    week().box(3, RecordPlanGrid::General)->setChecked(true);
+    plan().modeButton(SCHEDULE_CLOSED)->click();
+    EXPECT_EQ(apply(), "Snap Config Success");
+
+    expected->preSnapCount = 3;
+    expected->snapMode = SCHEDULE_CLOSED;
+    for (int day = 0; day < kScheduleDays; ++day) {
+        expected->sheet.sections[day][3].endHour = 18;
+        expected->sheet.sections[day][3].endMinute = 0;
+        expected->kindMasks[day][3] |= KIND_GENERAL;
+    }
+    EXPECT_EQ(bytesOf(*read<SDK_SnapshotConfig>(recorder, 0, DCC_SNAPSHOT)), bytesOf(*expected));
+}
+
+TEST_F(RecordPagesTest, AnUntouchedApplySendsWhatCame)
+{
+    QByteArray came;
+    QObject::connect(&frame->link(), &ConfigLink::answered, [&](int command, long, int, char* data, int result) {
+        if (result > 0 && (command == DCC_RECORD || command == DCC_SNAPSHOT))
+            came = QByteArray(data, configRecordSize(command));
+    });
+    const std::tuple<long, int, const char*> cases[] = {{camera, 0, "Record Config"},
+                                                        {camera, 0, "Snap Config"},
+                                                        {recorder, 5, "Record Config"},
+                                                        {recorder, 2, "Snap Config"}};
+    for (const auto& [device, channel, button] : cases) {
+        SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
+        select(device, channel);
+        open(button);
+        QByteArray sent;
+        const QObject receiver;
+        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver,
+                         [&](int, char* data, int length) { sent = QByteArray(data, length); });
+        EXPECT_EQ(apply(), QString(button) + " Success");
+        EXPECT_TRUE(!sent.isEmpty() && sent == came);
+        clickButton(*frame, "Cancel");
+    }
+}
+
+TEST_F(RecordPagesTest, ARefusedSaveIsTold)
+{
+    select(recorder, 0);
+    open("Record Config");
+    changeRecorder("fail = set23:-40\n");
+    EXPECT_TRUE(waitUntil([this] { return apply() == "this time  must be greater than 0 seconds"; }));
+}
+
+TEST_F(RecordPagesTest, AFailedReadIsToldAndLeavesOnlyCancel)
+{
+    // Blocks 23 and 58 hold the channels' plans.
+    const std::pair<const char*, const char*> pages[] = {{"Record Config", "fail = get23:-11\n"},
+                                                         {"Snap Config", "fail = get58:-11\n"}};
+    for (const auto& [button, failure] : pages) {
+        select(recorder, 0);
+        open(button);
+        changeRecorder(failure);
+        const QString notice = QString(button) + " Get Config " + CGlobalLogic::parseError(-11);
+        // The site's change takes a moment.
+        ASSERT_TRUE(waitUntil([&] {
+            frame->onUpdateCurrentConfigPage();
+            return waitUntil([this] { return page().isEnabled(); }) && takeNotices().contains(notice);
+        }));
+        EXPECT_FALSE(edit("lineEditPreRecord")->isEnabled());
+        EXPECT_FALSE(findButton(*frame, "OK")->isEnabled());
+        EXPECT_FALSE(page().apply());
+        clickButton(*frame, "Cancel");
+        EXPECT_TRUE(showsMenu());
+        changeRecorder("");
+    }
+}
+
+struct Plan {
+    std::int32_t mode;
+    tagHalden_WorkSheet sheet;
+    WeekScheduleGrid::KindMasks masks;
+};
+
+TEST(RecordPlanGridTest, WhatItCannotShowGoesBackAsItCame)
+{
+    Plan plan{};
+    plan.mode = 7;
+    plan.sheet.sections[2][0] = {1, 8, 0, 0, 9, 0, 0};
+    plan.masks[2][0] = KIND_ALARM | 0x10;
+    const Plan loaded = plan;
+
+    RecordPlanGrid grid;
+    Bindings bindings;
+    grid.bind(bindings, plan.mode, plan.sheet, plan.masks);
+    grid.setAlarmOffered(false);
+    grid.show();
+    bindings.show();
+    for (int mode : {SCHEDULE_AUTO, SCHEDULE_MANUAL, SCHEDULE_CLOSED})
+        EXPECT_FALSE(grid.modeButton(mode)->isChecked());
+    EXPECT_FALSE(grid.week()->isEnabled()) << "a plan that is not in Auto";
+    EXPECT_FALSE(grid.week()->box(0, RecordPlanGrid::Alarm)->isVisible());
+
+    grid.modeButton(SCHEDULE_AUTO)->click();
+    grid.week()->weekSelector()->setCurrentIndex(2);
+    grid.week()->box(0, RecordPlanGrid::General)->click();
+    ASSERT_TRUE(bindings.store());
+    Plan expected = loaded;
+    expected.mode = SCHEDULE_AUTO;
+    expected.masks[2][0] |= KIND_GENERAL;
+    EXPECT_EQ(bytesOf(plan), bytesOf(expected)) << "the hidden alarm bit and the unknown one stay";
+}
+
+} // namespace

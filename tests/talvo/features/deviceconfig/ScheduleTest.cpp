@@ -1,0 +1,272 @@
+// The schedule dialogs and plans, each on its own.
+#include "CAlarmPeriod.h"
+#include "CDSTSettingDlg.h"
+#include "ConfigPageTest.h"
+#include "Interaction.h"
+#include "WeekScheduleGrid.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimeEdit>
+#include <gtest/gtest.h>
+
+// Found by argument lookup, so beside the record's own namespace.
+inline bool operator==(const tagHalden_DSTPoint& a, const tagHalden_DSTPoint& b)
+{
+    return bytesOf(a) == bytesOf(b);
+}
+
+inline void PrintTo(const tagHalden_DSTPoint& p, std::ostream* out)
+{
+    *out << '{' << p.Year << ' ' << p.Month << ' ' << p.Week << ' ' << p.Day << ' ' << p.Hour << ' ' << p.Minute << '}';
+}
+
+namespace {
+
+// Every section different, seconds that must survive, and ends at 24:00.
+tagHalden_WorkSheet sampleSheet()
+{
+    tagHalden_WorkSheet sheet{};
+    for (int day = 0; day < kScheduleDays; ++day) {
+        for (int section = 0; section < kScheduleSections; ++section)
+            sheet.sections[day][section] = {section % 2, day + 1, section, 11, section < 2 ? 24 : 20, 0, 13};
+    }
+    return sheet;
+}
+
+class AlarmPeriodTest : public ::testing::Test {
+protected:
+    AlarmPeriodTest()
+    {
+        dialog.setTimePeriod(&sheet, true);
+        dialog.show();
+    }
+
+    void pick(int day) const { dialog.grid()->weekSelector()->setCurrentIndex(day); }
+    void clickOK() const { clickButton(dialog, "OK"); }
+
+    tagHalden_WorkSheet sheet = sampleSheet();
+    CAlarmPeriod dialog;
+    QSignalSpy confirmed{&dialog, &CAlarmPeriod::getAlarmPeriod};
+    Toasts toasts;
+};
+
+TEST_F(AlarmPeriodTest, LoadsTodayAndHandsBackAnUntouchedWeekAsItCame)
+{
+    EXPECT_EQ(dialog.objectName(), "BoxDialog_PeriodSettingDlg");
+    EXPECT_EQ(dialog.grid()->shownDay(), QDate::currentDate().dayOfWeek() % 7);
+    for (int day : {3, 7, 0})
+        pick(day);
+    pick(QDate::currentDate().dayOfWeek() % 7);
+    clickOK();
+    EXPECT_EQ(confirmed.count(), 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(bytesOf(dialog.workSheet()), bytesOf(sheet)) << "24:00 and every second as they came";
+
+    dialog.setTimePeriod(nullptr);
+    EXPECT_EQ(bytesOf(dialog.workSheet()), bytesOf(tagHalden_WorkSheet{}));
+    EXPECT_FALSE(dialog.grid()->box(1)->isChecked());
+    EXPECT_EQ(dialog.grid()->beginEdit(0)->time(), QTime(0, 0));
+}
+
+TEST_F(AlarmPeriodTest, WritesEachEditIntoItsDayOnly)
+{
+    pick(2);
+    dialog.grid()->beginEdit(1)->setTime(QTime(6, 30));
+    dialog.grid()->box(2)->setChecked(true);
+    pick(5);
+    dialog.grid()->endEdit(0)->setTime(QTime(18, 45));
+    clickOK();
+    ASSERT_EQ(confirmed.count(), 1);
+
+    tagHalden_WorkSheet expected = sheet;
+    expected.sections[2][1].startHour = 6;
+    expected.sections[2][1].startMinute = 30;
+    expected.sections[2][2].enable = 1;
+    expected.sections[5][0].endHour = 18;
+    expected.sections[5][0].endMinute = 45;
+    EXPECT_EQ(bytesOf(dialog.workSheet()), bytesOf(expected));
+}
+
+TEST_F(AlarmPeriodTest, AllDaysCopiesSundaysShownSectionsOnOK)
+{
+    pick(WeekScheduleGrid::kAllDays);
+    EXPECT_EQ(dialog.grid()->beginEdit(3)->time(), QTime(1, 3)) << "Sunday's";
+    clickOK();
+    ASSERT_EQ(confirmed.count(), 1);
+    for (int day = 0; day < kScheduleDays; ++day) {
+        for (int section = 0; section < kScheduleSections; ++section) {
+            const tagHalden_TimeSection& got = dialog.workSheet().sections[day][section];
+            tagHalden_TimeSection expected = sheet.sections[day][section];
+            if (section < WeekScheduleGrid::kShownSections) {
+                const tagHalden_TimeSection& sunday = sheet.sections[0][section];
+                expected = {sunday.enable,  sunday.startHour, sunday.startMinute, expected.startSecond,
+                            sunday.endHour, sunday.endMinute, expected.endSecond};
+            }
+            EXPECT_EQ(bytesOf(got), bytesOf(expected)) << "day " << day << " section " << section;
+        }
+    }
+}
+
+TEST_F(AlarmPeriodTest, RefusesABackwardSectionAndCancelForgetsTheEdits)
+{
+    struct Case {
+        QTime begin;
+        QTime end;
+        bool on;
+        bool passes;
+    };
+    const Case cases[] = {
+        {QTime(8, 0), QTime(8, 0), true, true},
+        {QTime(8, 30), QTime(8, 29), false, true},
+        {QTime(8, 30), QTime(8, 29), true, false},
+    };
+    for (const Case& c : cases) {
+        dialog.setTimePeriod(&sheet);
+        dialog.show();
+        confirmed.clear();
+        pick(1);
+        dialog.grid()->box(0)->setChecked(c.on);
+        dialog.grid()->beginEdit(0)->setTime(c.begin);
+        dialog.grid()->endEdit(0)->setTime(c.end);
+        clickOK();
+        EXPECT_EQ(confirmed.count(), c.passes ? 1 : 0) << c.begin.toString().toStdString();
+        EXPECT_EQ(dialog.isVisible(), !c.passes);
+        EXPECT_EQ(toasts.take(), c.passes ? QStringList() : QStringList{"begin time bigger than the end time"});
+        if (c.passes) {
+            EXPECT_EQ(dialog.workSheet().sections[1][0].enable, c.on ? 1 : 0);
+        }
+    }
+
+    // The refused week is still open: Cancel leaves the sheet as it was loaded and says nothing.
+    ASSERT_TRUE(dialog.isVisible());
+    clickButton(dialog, "Cancel");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(confirmed.count(), 0);
+    EXPECT_EQ(bytesOf(dialog.workSheet()), bytesOf(sheet));
+}
+
+TEST(WeekChartTest, DrawsTheSectionsInForceOnTheDayScale)
+{
+    WeekChart chart;
+    EXPECT_EQ(chart.rowEdges(), (std::array<int, 8>{0, 28, 56, 84, 112, 140, 168, 201}));
+    const auto columns = chart.columnEdges();
+    EXPECT_EQ(columns[1], 45);
+    EXPECT_EQ(columns[11], 495);
+    EXPECT_EQ(columns[12], 541);
+
+    tagHalden_WorkSheet sheet{};
+    sheet.sections[0][0] = {1, 0, 0, 0, 24, 0, 0};
+    sheet.sections[1][2] = {1, 12, 0, 0, 13, 0, 0};
+    sheet.sections[2][5] = {1, 8, 0, 0, 17, 30, 0}; // a hidden section is drawn too
+    sheet.sections[3][0] = {1, 9, 0, 0, 8, 59, 0};  // ends before it begins
+    sheet.sections[4][1] = {0, 1, 0, 0, 2, 0, 0};   // off
+    sheet.sections[5][3] = {7, 23, 0, 0, 99, 0, 0}; // any non-zero is on; the end stops at the edge
+    chart.setSheet(sheet);
+    const QList<WeekChart::Bar> bars = chart.bars();
+    ASSERT_EQ(bars.size(), 4);
+    const std::array<int, 3> expected[] = {{0, 0, 541}, {1, 270, 293}, {2, 180, 394}, {5, 518, 541}};
+    for (int i = 0; i < bars.size(); ++i)
+        EXPECT_EQ((std::array<int, 3>{bars[i].day, bars[i].left, bars[i].right}), expected[i]) << i;
+}
+
+class DSTSettingTest : public ::testing::Test {
+protected:
+    QComboBox* list(const QString& name) const { return child<QComboBox>(dialog, name); }
+    QDateEdit* date(const QString& name) const { return child<QDateEdit>(dialog, name); }
+    QRadioButton* mode(const QString& name) const { return child<QRadioButton>(dialog, name); }
+
+    // Opens the dialog on the two points, lets the test edit it, confirms and gives back what it hands over.
+    std::pair<tagHalden_DSTPoint, tagHalden_DSTPoint> edit(tagHalden_DSTPoint begin, tagHalden_DSTPoint end,
+                                                           const std::function<void()>& edits = {})
+    {
+        dialog.initWithDst(&begin, &end);
+        dialog.show();
+        if (edits)
+            edits();
+        clickButton(dialog, "OK");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        dialog.getDst(&begin, &end);
+        return {begin, end};
+    }
+
+    CDSTSettingDlg dialog;
+};
+
+TEST_F(DSTSettingTest, HandsBackWhatItShowsInEitherMode)
+{
+    EXPECT_EQ(dialog.objectName(), "BoxDialog_CDSTSettingDlg");
+    const tagHalden_DSTPoint weekBegin{2021, 3, 2, 0, 2, 0};
+    const tagHalden_DSTPoint weekEnd{2021, 10, 5, 0, 3, 0};
+    auto [begin, end] = edit(weekBegin, weekEnd, [this] {
+        EXPECT_TRUE(mode("radioButtonWeek")->isChecked());
+        EXPECT_FALSE(date("dateEditBegin")->isVisible());
+        EXPECT_EQ(list("comboBoxMonthBegin")->currentText(), "March");
+        EXPECT_EQ(list("comboBoxIndexBegin")->currentText(), "Second");
+        EXPECT_EQ(list("comboBoxWeekBegin")->currentText(), "Sunday");
+        EXPECT_EQ(list("comboBoxIndexEnd")->currentText(), "Last");
+        EXPECT_EQ(child<QTimeEdit>(dialog, "timeEditEnd")->time(), QTime(3, 0));
+    });
+    EXPECT_EQ(begin, weekBegin);
+    EXPECT_EQ(end, weekEnd);
+
+    // The begin point alone chooses the mode, and both go back in it.
+    std::tie(begin, end) = edit({2022, 4, 0, 15, 1, 30}, {2022, 9, 3, 2, 4, 0}, [this] {
+        EXPECT_TRUE(mode("radioButtonDate")->isChecked());
+        EXPECT_FALSE(list("comboBoxMonthBegin")->isVisible());
+        EXPECT_EQ(date("dateEditBegin")->date(), QDate(2022, 4, 15));
+        EXPECT_EQ(date("dateEditEnd")->date(), QDate(2022, 9, 2));
+    });
+    EXPECT_EQ(begin, (tagHalden_DSTPoint{2022, 4, 0, 15, 1, 30}));
+    EXPECT_EQ(end, (tagHalden_DSTPoint{2022, 9, 0, 2, 4, 0}));
+}
+
+TEST_F(DSTSettingTest, SwitchingModesStartsAgainFromThePointsHandedIn)
+{
+    const auto [begin, end] = edit({2021, 3, 2, 1, 2, 0}, {2021, 10, 5, 0, 3, 0}, [this] {
+        list("comboBoxMonthBegin")->setCurrentIndex(5);
+        list("comboBoxWeekBegin")->setCurrentIndex(4);
+        mode("radioButtonDate")->click();
+        date("dateEditBegin")->setDate(QDate(2021, 7, 9));
+        mode("radioButtonWeek")->click();
+        EXPECT_EQ(list("comboBoxMonthBegin")->currentText(), "June") << "the month is kept";
+        EXPECT_EQ(list("comboBoxWeekBegin")->currentText(), "Monday") << "the weekday is the one handed in";
+    });
+    EXPECT_EQ(begin, (tagHalden_DSTPoint{2021, 6, 2, 1, 2, 0}));
+    EXPECT_EQ(end, (tagHalden_DSTPoint{2021, 10, 5, 0, 3, 0}));
+}
+
+TEST_F(DSTSettingTest, WhatTheListsCannotShowGoesBackAsItCame)
+{
+    // Week 9 and month 13 leave their lists empty; a weekday of 8 shows and saves as Saturday. Points that are no
+    // date take this year, as the hidden date edits show it.
+    const int year = QDate::currentDate().year();
+    const auto [begin, end] = edit({2021, 13, 9, 8, 2, 0}, {2021, 10, 7, -1, 3, 0});
+    EXPECT_EQ(begin, (tagHalden_DSTPoint{year, 13, 9, 6, 2, 0}));
+    EXPECT_EQ(end, (tagHalden_DSTPoint{year, 10, 7, -1, 3, 0})) << "still a point by week";
+
+    // By date, a point that is no date shows the first of May or of October, and is saved so.
+    const auto [dateBegin, dateEnd] = edit({2021, 4, 0, 31, 25, 0}, {2021, 0, 0, 0, 3, 0});
+    EXPECT_EQ(dateBegin, (tagHalden_DSTPoint{year, 5, 0, 1, 25, 0})) << "an hour it cannot show goes back";
+    EXPECT_EQ(dateEnd, (tagHalden_DSTPoint{year, 10, 0, 1, 3, 0}));
+}
+
+TEST_F(DSTSettingTest, CancelHandsNothingBack)
+{
+    tagHalden_DSTPoint begin{2021, 3, 2, 0, 2, 0};
+    tagHalden_DSTPoint end{2021, 10, 5, 0, 3, 0};
+    dialog.initWithDst(&begin, &end);
+    dialog.initWithDst(nullptr, &end);
+    dialog.show();
+    list("comboBoxMonthBegin")->setCurrentIndex(0);
+    clickButton(dialog, "Cancel");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    tagHalden_DSTPoint kept = begin;
+    dialog.getDst(&kept, nullptr);
+    EXPECT_EQ(kept, begin);
+}
+
+} // namespace
