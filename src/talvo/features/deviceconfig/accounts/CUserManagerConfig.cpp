@@ -55,7 +55,8 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent)
     auto* buttons = form::column({}, 6);
     for (const auto& [text, slot] : operations) {
         QToolButton* button = form::button(tr(text));
-        button->setFixedSize(std::max(kButtonWidth, button->sizeHint().width()), kButtonHeight);
+        button->setMinimumSize(kButtonWidth, kButtonHeight); // and more, should a skin or a translation need it
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(button, &QToolButton::clicked, this, slot);
         buttons->addWidget(button);
     }
