@@ -281,6 +281,10 @@ TEST_F(AccountsTest, BadEntriesAreRefusedAndNothingIsSent)
         {"admin", kPassword, kPassword, {"QueryLog"}, "The User is Existing!"},
     };
     inDialog<CUserManagerAddUser>("Add User", [&](CUserManagerAddUser& dialog) {
+        auto* memo = child<QLineEdit>(dialog, "lineEditDescribe");
+        for (int letter = 0; letter < 20; ++letter)
+            memo->insert(QString(QChar(0xE9))); // as typed, which the key clicks cannot do
+        EXPECT_EQ(memo->text().toUtf8().size(), 30) << "the field's 31 bytes";
         child<QComboBox>(dialog, "comboBoxGroup")->setCurrentText("user");
         for (const Case& entry : cases) {
             SCOPED_TRACE(entry.name);
@@ -397,6 +401,25 @@ TEST_F(AccountsTest, AUserGoneWhileTheQuestionStoodIsNotDeleted)
     clickOnPage("Refresh");
     ASSERT_TRUE(waitUntil([&] { return findButton(page(), "Refresh")->isEnabled(); }));
     EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+TEST_F(AccountsTest, AnotherGroupOffersItsOwnRights)
+{
+    addGroup(recorder, "guards", {"NetConfig", "Monitor_01"});
+    addGroup(recorder, "spare", {"QueryLog", "Monitor_01"});
+    addUser(recorder, "gus", "guards", {"NetConfig", "Monitor_01"});
+    openUsers(recorder);
+    inDialog<CUserManagerModifyUser>("Modify User", [&](CUserManagerModifyUser& dialog) {
+        child<QComboBox>(dialog, "comboBoxUserName")->setCurrentText("gus");
+        child<QComboBox>(dialog, "comboBoxGroup")->setCurrentText("spare");
+        EXPECT_THAT(ticked(dialog), ElementsAre("Monitor_01")) << "what the user holds of the new group's rights";
+        tickOnly(dialog, {"QueryLog", "Monitor_01"});
+        EXPECT_EQ(press(dialog, "Modify"), "Modify User Success!");
+    });
+    const _USER_INFO* user = userOf(*accountsOf(recorder), "gus");
+    ASSERT_TRUE(user);
+    EXPECT_STREQ(user->Group, "spare");
+    EXPECT_THAT(accounts::rightsOf(*user), ElementsAre("QueryLog", "Monitor_01"));
 }
 
 } // namespace
