@@ -163,6 +163,17 @@
     </message>
 </context>
 <context>
+    <name>CAccountDialog</name>
+    <message>
+        <source>Password must be minimum 8 digit and maximum 16 digit with the combination of character, number and special character</source>
+        <translation>密码须为 8 到 16 位，且由字母、数字和特殊字符组合而成</translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
     <name>CAddGroupDlg</name>
     <message>
         <source>Add Group</source>
@@ -201,7 +212,7 @@
         <translation>最多可输入的字符数为</translation>
     </message>
     <message>
-        <source>Group name can't contains American single quotes!</source>
+        <source>Group name can&apos;t contains American single quotes!</source>
         <translation>分组名称不能包含英文单引号！</translation>
     </message>
     <message>
@@ -248,7 +259,7 @@
         <translation>最多可输入的字符数为</translation>
     </message>
     <message>
-        <source>View name can't contains American single quotes!</source>
+        <source>View name can&apos;t contains American single quotes!</source>
         <translation>视图名称不能包含英文单引号！</translation>
     </message>
 </context>
@@ -450,6 +461,29 @@
     <message>
         <source>The settings could not be saved.</source>
         <translation>设置保存失败。</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmIOConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
     </message>
 </context>
 <context>
@@ -850,7 +884,7 @@
 <context>
     <name>CBackupWidget</name>
     <message>
-        <source>path name can't contains American single quotes!</source>
+        <source>path name can&apos;t contains American single quotes!</source>
         <translation>路径名称不能包含英文单引号！</translation>
     </message>
     <message>
@@ -1447,7 +1481,7 @@
         <translation>录像计划通道数已达上限。</translation>
     </message>
     <message>
-        <source>This device's id has added.</source>
+        <source>This device&apos;s id has added.</source>
         <translation>该设备 ID 已添加。</translation>
     </message>
     <message>
@@ -2019,7 +2053,7 @@
         <translation>已配置轮巡</translation>
     </message>
     <message>
-        <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
+        <source>The device&apos;s id is not existing!Please delete this PreProgram and add the device again!</source>
         <translation>设备 ID 不存在！请删除该预案后重新添加设备！</translation>
     </message>
     <message>
@@ -2183,6 +2217,26 @@
         <source>More</source>
         <translation>更多</translation>
     </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Save the changes of %1 first?</source>
+        <translation>是否先保存对%1的修改？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceEditDlg</name>
@@ -2231,8 +2285,8 @@
         <translation>读取设备信息出错！</translation>
     </message>
     <message>
-        <source>Device name can't contains ?\/*"&lt;&gt;|'</source>
-        <translation>设备名称不能包含 ?\/*"&lt;&gt;|'</translation>
+        <source>Device name can&apos;t contains ?\/*&quot;&lt;&gt;|&apos;</source>
+        <translation>设备名称不能包含 ?\/*&quot;&lt;&gt;|&apos;</translation>
     </message>
     <message>
         <source>Device name is Empty!</source>
@@ -2346,15 +2400,15 @@
         <translation>删除设备失败，请重试</translation>
     </message>
     <message>
-        <source>Device name can't contains ?\/*"&lt;&gt;|'</source>
-        <translation>设备名称不能包含 ?\/*"&lt;&gt;|'</translation>
+        <source>Device name can&apos;t contains ?\/*&quot;&lt;&gt;|&apos;</source>
+        <translation>设备名称不能包含 ?\/*&quot;&lt;&gt;|&apos;</translation>
     </message>
     <message>
-        <source>This device isn't support Modify IP!</source>
+        <source>This device isn&apos;t support Modify IP!</source>
         <translation>该设备不支持修改 IP！</translation>
     </message>
     <message>
-        <source>Manually add device isn't support Modify IP!</source>
+        <source>Manually add device isn&apos;t support Modify IP!</source>
         <translation>手动添加的设备不支持修改 IP！</translation>
     </message>
 </context>
@@ -2888,7 +2942,7 @@
 <context>
     <name>CDisplayWidget</name>
     <message>
-        <source>Press the key 'ESC' to exit the full screen</source>
+        <source>Press the key &apos;ESC&apos; to exit the full screen</source>
         <translation>按 ESC 键退出全屏</translation>
     </message>
     <message>
@@ -3537,7 +3591,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>Scheme name can't be empty</source>
+        <source>Scheme name can&apos;t be empty</source>
         <translation>预案名称不能为空</translation>
     </message>
     <message>
@@ -3879,15 +3933,15 @@
     </message>
     <message>
         <source>Add Group</source>
-        <translation>添加分组</translation>
+        <translation>添加组</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation>删除分组</translation>
+        <translation>删除组</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation>修改分组</translation>
+        <translation>修改组</translation>
     </message>
     <message>
         <source>File Access Error</source>
@@ -4232,7 +4286,7 @@
         <translation>账户类型：</translation>
     </message>
     <message>
-        <source>Don't have an account?</source>
+        <source>Don&apos;t have an account?</source>
         <translation>还没有账户？</translation>
     </message>
     <message>
@@ -4530,15 +4584,15 @@
         <translation>设置网关失败</translation>
     </message>
     <message>
-        <source>Modify device's IP failed!User name or Password error!</source>
+        <source>Modify device&apos;s IP failed!User name or Password error!</source>
         <translation>修改设备 IP 失败！用户名或密码错误！</translation>
     </message>
     <message>
-        <source>Modify device's IP failed!The device isn't existing!</source>
+        <source>Modify device&apos;s IP failed!The device isn&apos;t existing!</source>
         <translation>修改设备 IP 失败！设备不存在！</translation>
     </message>
     <message>
-        <source>Modify device's IP success!</source>
+        <source>Modify device&apos;s IP success!</source>
         <translation>修改设备 IP 成功！</translation>
     </message>
     <message>
@@ -4923,7 +4977,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>Are you sure to put your computer's IP into blacklist?</source>
+        <source>Are you sure to put your computer&apos;s IP into blacklist?</source>
         <translation>确定要将本机 IP 加入黑名单吗？</translation>
     </message>
     <message>
@@ -5422,7 +5476,7 @@
         <translation>有录像正在下载，请稍候</translation>
     </message>
     <message>
-        <source>the selected channel is too much, the selected channel cann't more the</source>
+        <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
         <translation>所选通道过多，所选通道数不能超过</translation>
     </message>
 </context>
@@ -5664,11 +5718,11 @@
         <translation>录像时长</translation>
     </message>
     <message>
-        <source>record length can't empty</source>
+        <source>record length can&apos;t empty</source>
         <translation>录像时长不能为空</translation>
     </message>
     <message>
-        <source>record length can't equal zero</source>
+        <source>record length can&apos;t equal zero</source>
         <translation>录像时长不能为零</translation>
     </message>
     <message>
@@ -6427,7 +6481,7 @@
         <translation>轮巡名称已存在！</translation>
     </message>
     <message>
-        <source>name can't contains American single quotes!</source>
+        <source>name can&apos;t contains American single quotes!</source>
         <translation>名称不能包含英文单引号！</translation>
     </message>
 </context>
@@ -6506,14 +6560,33 @@
     </message>
 </context>
 <context>
+    <name>CUserDialog</name>
+    <message>
+        <source>Sharable</source>
+        <translation>可复用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>User name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
+        <translation>用户名不能包含 .[ ] %\，不能以 &amp; 开头，也不能为空</translation>
+    </message>
+    <message>
+        <source>Empty Authority</source>
+        <translation>未选择权限</translation>
+    </message>
+</context>
+<context>
     <name>CUserInfoWidget</name>
     <message>
         <source>user name an not begin with &amp;</source>
         <translation>用户名不能以 &amp; 开头</translation>
     </message>
     <message>
-        <source>User name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
-        <translation>用户名不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
+        <source>User name can not contain &lt;&gt;.[ ] %&quot;\ /|:*&apos;?</source>
+        <translation>用户名不能包含 &lt;&gt;.[ ] %&quot;\ /|:*&apos;?</translation>
     </message>
     <message>
         <source>Input username please!</source>
@@ -6577,6 +6650,236 @@
     <message>
         <source>The user could not be removed.</source>
         <translation>无法删除该用户。</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerAddGroup</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>GroupName</source>
+        <translation>组名</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Group name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
+        <translation>组名不能包含 .[ ] %\，不能以 &amp; 开头，也不能为空</translation>
+    </message>
+    <message>
+        <source>Empty Authority</source>
+        <translation>未选择权限</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerAddUser</name>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>User Password</source>
+        <translation>用户密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The Password is not the same with the Confirm Password !</source>
+        <translation>密码与确认密码不一致！</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerConfig</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation>修改用户</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>修改组</translation>
+    </message>
+    <message>
+        <source>Modify Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>添加用户</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>添加组</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>删除用户</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>删除组</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>The number of users isn&apos;t more than 60 !</source>
+        <translation>用户数不能超过 60 个！</translation>
+    </message>
+    <message>
+        <source>Add User Dlg</source>
+        <translation>添加用户</translation>
+    </message>
+    <message>
+        <source>The number of groups isn&apos;t more than 50 !</source>
+        <translation>组数不能超过 50 个！</translation>
+    </message>
+    <message>
+        <source>Add Group Dlg</source>
+        <translation>添加组</translation>
+    </message>
+    <message>
+        <source>Modify User Dlg</source>
+        <translation>修改用户</translation>
+    </message>
+    <message>
+        <source>Modify Group Dlg</source>
+        <translation>修改组</translation>
+    </message>
+    <message>
+        <source>Modify Password Dlg</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Delete Group Dlg</source>
+        <translation>删除组</translation>
+    </message>
+    <message>
+        <source>Please Select One User!</source>
+        <translation>请选择一个用户！</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this User?</source>
+        <translation>确定删除该用户？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerDeleteGroup</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>GroupName</source>
+        <translation>组名</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerModifyPassword</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>旧密码</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>The New Password is not the same with the Confirm Password !</source>
+        <translation>新密码与确认密码不一致！</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerModifyUser</name>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
     </message>
 </context>
 <context>
@@ -6756,7 +7059,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>This operation may modify the device's IP address,whether to continue?</source>
+        <source>This operation may modify the device&apos;s IP address,whether to continue?</source>
         <translation>此操作可能修改设备的 IP 地址，是否继续？</translation>
     </message>
     <message>
@@ -7124,6 +7427,97 @@
     <message>
         <source>TimeSection%1</source>
         <translation>时间段%1</translation>
+    </message>
+</context>
+<context>
+    <name>accounts</name>
+    <message>
+        <source>Add User Success!</source>
+        <translation>添加用户成功！</translation>
+    </message>
+    <message>
+        <source>Add User Failed!</source>
+        <translation>添加用户失败！</translation>
+    </message>
+    <message>
+        <source>Add Group Success!</source>
+        <translation>添加组成功！</translation>
+    </message>
+    <message>
+        <source>Add Group Failed!</source>
+        <translation>添加组失败！</translation>
+    </message>
+    <message>
+        <source>Modify User Success!</source>
+        <translation>修改用户成功！</translation>
+    </message>
+    <message>
+        <source>Modify User Failed!</source>
+        <translation>修改用户失败！</translation>
+    </message>
+    <message>
+        <source>Modify Group Success!</source>
+        <translation>修改组成功！</translation>
+    </message>
+    <message>
+        <source>Modify Group Failed!</source>
+        <translation>修改组失败！</translation>
+    </message>
+    <message>
+        <source>Modify Password Success!</source>
+        <translation>修改密码成功！</translation>
+    </message>
+    <message>
+        <source>Modify Password Failed!</source>
+        <translation>修改密码失败！</translation>
+    </message>
+    <message>
+        <source>Delete User Success!</source>
+        <translation>删除用户成功！</translation>
+    </message>
+    <message>
+        <source>Delete User Failed!</source>
+        <translation>删除用户失败！</translation>
+    </message>
+    <message>
+        <source>Delete Group Success!</source>
+        <translation>删除组成功！</translation>
+    </message>
+    <message>
+        <source>Delete Group Failed!</source>
+        <translation>删除组失败！</translation>
+    </message>
+    <message>
+        <source>It exists Users in this Group!</source>
+        <translation>该组中还有用户！</translation>
+    </message>
+    <message>
+        <source>This Group is not existing!</source>
+        <translation>该组不存在！</translation>
+    </message>
+    <message>
+        <source>Unknown Error!</source>
+        <translation>未知错误！</translation>
+    </message>
+    <message>
+        <source>The User is Existing!</source>
+        <translation>该用户已存在！</translation>
+    </message>
+    <message>
+        <source>This Group is Existing!</source>
+        <translation>该组已存在！</translation>
+    </message>
+    <message>
+        <source>The User is not Existing!</source>
+        <translation>该用户不存在！</translation>
+    </message>
+    <message>
+        <source>The Password is Error!</source>
+        <translation>密码错误！</translation>
+    </message>
+    <message>
+        <source>The User is Reserved!</source>
+        <translation>该用户为保留用户！</translation>
     </message>
 </context>
 </TS>
