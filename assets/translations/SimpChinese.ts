@@ -212,7 +212,7 @@
         <translation>最多可输入的字符数为</translation>
     </message>
     <message>
-        <source>Group name can&apos;t contains American single quotes!</source>
+        <source>Group name can't contains American single quotes!</source>
         <translation>分组名称不能包含英文单引号！</translation>
     </message>
     <message>
@@ -259,7 +259,7 @@
         <translation>最多可输入的字符数为</translation>
     </message>
     <message>
-        <source>View name can&apos;t contains American single quotes!</source>
+        <source>View name can't contains American single quotes!</source>
         <translation>视图名称不能包含英文单引号！</translation>
     </message>
 </context>
@@ -884,7 +884,7 @@
 <context>
     <name>CBackupWidget</name>
     <message>
-        <source>path name can&apos;t contains American single quotes!</source>
+        <source>path name can't contains American single quotes!</source>
         <translation>路径名称不能包含英文单引号！</translation>
     </message>
     <message>
@@ -1481,7 +1481,7 @@
         <translation>录像计划通道数已达上限。</translation>
     </message>
     <message>
-        <source>This device&apos;s id has added.</source>
+        <source>This device's id has added.</source>
         <translation>该设备 ID 已添加。</translation>
     </message>
     <message>
@@ -2053,7 +2053,7 @@
         <translation>已配置轮巡</translation>
     </message>
     <message>
-        <source>The device&apos;s id is not existing!Please delete this PreProgram and add the device again!</source>
+        <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
         <translation>设备 ID 不存在！请删除该预案后重新添加设备！</translation>
     </message>
     <message>
@@ -2285,8 +2285,8 @@
         <translation>读取设备信息出错！</translation>
     </message>
     <message>
-        <source>Device name can&apos;t contains ?\/*&quot;&lt;&gt;|&apos;</source>
-        <translation>设备名称不能包含 ?\/*&quot;&lt;&gt;|&apos;</translation>
+        <source>Device name can't contains ?\/*"&lt;&gt;|'</source>
+        <translation>设备名称不能包含 ?\/*"&lt;&gt;|'</translation>
     </message>
     <message>
         <source>Device name is Empty!</source>
@@ -2400,15 +2400,15 @@
         <translation>删除设备失败，请重试</translation>
     </message>
     <message>
-        <source>Device name can&apos;t contains ?\/*&quot;&lt;&gt;|&apos;</source>
-        <translation>设备名称不能包含 ?\/*&quot;&lt;&gt;|&apos;</translation>
+        <source>Device name can't contains ?\/*"&lt;&gt;|'</source>
+        <translation>设备名称不能包含 ?\/*"&lt;&gt;|'</translation>
     </message>
     <message>
-        <source>This device isn&apos;t support Modify IP!</source>
+        <source>This device isn't support Modify IP!</source>
         <translation>该设备不支持修改 IP！</translation>
     </message>
     <message>
-        <source>Manually add device isn&apos;t support Modify IP!</source>
+        <source>Manually add device isn't support Modify IP!</source>
         <translation>手动添加的设备不支持修改 IP！</translation>
     </message>
 </context>
@@ -2942,7 +2942,7 @@
 <context>
     <name>CDisplayWidget</name>
     <message>
-        <source>Press the key &apos;ESC&apos; to exit the full screen</source>
+        <source>Press the key 'ESC' to exit the full screen</source>
         <translation>按 ESC 键退出全屏</translation>
     </message>
     <message>
@@ -3591,7 +3591,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>Scheme name can&apos;t be empty</source>
+        <source>Scheme name can't be empty</source>
         <translation>预案名称不能为空</translation>
     </message>
     <message>
@@ -4286,7 +4286,7 @@
         <translation>账户类型：</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account?</source>
+        <source>Don't have an account?</source>
         <translation>还没有账户？</translation>
     </message>
     <message>
@@ -4584,15 +4584,15 @@
         <translation>设置网关失败</translation>
     </message>
     <message>
-        <source>Modify device&apos;s IP failed!User name or Password error!</source>
+        <source>Modify device's IP failed!User name or Password error!</source>
         <translation>修改设备 IP 失败！用户名或密码错误！</translation>
     </message>
     <message>
-        <source>Modify device&apos;s IP failed!The device isn&apos;t existing!</source>
+        <source>Modify device's IP failed!The device isn't existing!</source>
         <translation>修改设备 IP 失败！设备不存在！</translation>
     </message>
     <message>
-        <source>Modify device&apos;s IP success!</source>
+        <source>Modify device's IP success!</source>
         <translation>修改设备 IP 成功！</translation>
     </message>
     <message>
@@ -4977,7 +4977,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>Are you sure to put your computer&apos;s IP into blacklist?</source>
+        <source>Are you sure to put your computer's IP into blacklist?</source>
         <translation>确定要将本机 IP 加入黑名单吗？</translation>
     </message>
     <message>
@@ -5476,7 +5476,7 @@
         <translation>有录像正在下载，请稍候</translation>
     </message>
     <message>
-        <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
+        <source>the selected channel is too much, the selected channel cann't more the</source>
         <translation>所选通道过多，所选通道数不能超过</translation>
     </message>
 </context>
@@ -5718,11 +5718,11 @@
         <translation>录像时长</translation>
     </message>
     <message>
-        <source>record length can&apos;t empty</source>
+        <source>record length can't empty</source>
         <translation>录像时长不能为空</translation>
     </message>
     <message>
-        <source>record length can&apos;t equal zero</source>
+        <source>record length can't equal zero</source>
         <translation>录像时长不能为零</translation>
     </message>
     <message>
@@ -6481,7 +6481,7 @@
         <translation>轮巡名称已存在！</translation>
     </message>
     <message>
-        <source>name can&apos;t contains American single quotes!</source>
+        <source>name can't contains American single quotes!</source>
         <translation>名称不能包含英文单引号！</translation>
     </message>
 </context>
@@ -6585,8 +6585,8 @@
         <translation>用户名不能以 &amp; 开头</translation>
     </message>
     <message>
-        <source>User name can not contain &lt;&gt;.[ ] %&quot;\ /|:*&apos;?</source>
-        <translation>用户名不能包含 &lt;&gt;.[ ] %&quot;\ /|:*&apos;?</translation>
+        <source>User name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+        <translation>用户名不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
     </message>
     <message>
         <source>Input username please!</source>
@@ -6757,7 +6757,7 @@
         <translation>刷新</translation>
     </message>
     <message>
-        <source>The number of users isn&apos;t more than 60 !</source>
+        <source>The number of users isn't more than 60 !</source>
         <translation>用户数不能超过 60 个！</translation>
     </message>
     <message>
@@ -6765,7 +6765,7 @@
         <translation>添加用户</translation>
     </message>
     <message>
-        <source>The number of groups isn&apos;t more than 50 !</source>
+        <source>The number of groups isn't more than 50 !</source>
         <translation>组数不能超过 50 个！</translation>
     </message>
     <message>
@@ -6807,6 +6807,150 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户管理</translation>
+    </message>
+    <message>
+        <source>AlarmConfig</source>
+        <translation>报警配置</translation>
+    </message>
+    <message>
+        <source>AlarmIO</source>
+        <translation>报警输入输出</translation>
+    </message>
+    <message>
+        <source>AutoMaintain</source>
+        <translation>自动维护</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>ChannelTitle</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>CommConfig</source>
+        <translation>串口配置</translation>
+    </message>
+    <message>
+        <source>CtrlPanel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <source>DefaultConfig</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>DelLog</source>
+        <translation>删除日志</translation>
+    </message>
+    <message>
+        <source>EncodeConfig</source>
+        <translation>编码配置</translation>
+    </message>
+    <message>
+        <source>GeneralConfig</source>
+        <translation>常规配置</translation>
+    </message>
+    <message>
+        <source>ModifyLanguage</source>
+        <translation>修改语言</translation>
+    </message>
+    <message>
+        <source>ModifyVideoMode</source>
+        <translation>修改视频制式</translation>
+    </message>
+    <message>
+        <source>NetConfig</source>
+        <translation>网络配置</translation>
+    </message>
+    <message>
+        <source>OutputConfig</source>
+        <translation>输出配置</translation>
+    </message>
+    <message>
+        <source>PTZControl</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>PtzConfig</source>
+        <translation>云台配置</translation>
+    </message>
+    <message>
+        <source>QueryLog</source>
+        <translation>查询日志</translation>
+    </message>
+    <message>
+        <source>TourConfig</source>
+        <translation>轮巡配置</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>RecordConfig</source>
+        <translation>录像配置</translation>
+    </message>
+    <message>
+        <source>ShutDown</source>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation>存储管理</translation>
+    </message>
+    <message>
+        <source>SysInfo</source>
+        <translation>系统信息</translation>
+    </message>
+    <message>
+        <source>SysUpgrade</source>
+        <translation>系统升级</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>VideoConfig</source>
+        <translation>视频配置</translation>
+    </message>
+    <message>
+        <source>IPCCamera</source>
+        <translation>IPC 摄像机</translation>
+    </message>
+    <message>
+        <source>DigitalManager</source>
+        <translation>数字通道管理</translation>
+    </message>
+    <message>
+        <source>ColorConfig</source>
+        <translation>颜色配置</translation>
+    </message>
+    <message>
+        <source>TVadjustConfig</source>
+        <translation>输出调节</translation>
+    </message>
+    <message>
+        <source>AlarmOutConfig</source>
+        <translation>报警输出配置</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>ImExport</source>
+        <translation>导入导出</translation>
     </message>
 </context>
 <context>
@@ -7059,7 +7203,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>This operation may modify the device&apos;s IP address,whether to continue?</source>
+        <source>This operation may modify the device's IP address,whether to continue?</source>
         <translation>此操作可能修改设备的 IP 地址，是否继续？</translation>
     </message>
     <message>
@@ -7069,6 +7213,145 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigCommands</name>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation>视频遮挡</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机参数</translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation>通道模式</translation>
+    </message>
+    <message>
+        <source>Channel Status</source>
+        <translation>通道状态</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>云</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Auto Maintain</source>
+        <translation>自动维护</translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation>主动注册</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>Digital Channel</source>
+        <translation>数字通道</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>异常处理</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>IPFiliter</source>
+        <translation>IP 过滤</translation>
+    </message>
+    <message>
+        <source>IPV6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>录像配置</translation>
+    </message>
+    <message>
+        <source>Snap Config</source>
+        <translation>抓图配置</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Video Loss Detect</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <source>channel name is too long</source>
+        <translation>通道名称过长</translation>
+    </message>
+    <message>
+        <source>this time  must be greater than 0 seconds</source>
+        <translation>该时间必须大于 0 秒</translation>
     </message>
 </context>
 <context>

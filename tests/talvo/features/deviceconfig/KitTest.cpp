@@ -3,8 +3,10 @@
 #include "ConfigPage.h"
 #include "ConfigPageTest.h"
 #include "Form.h"
+#include "Paths.h"
 
 #include <QTabWidget>
+#include <QTranslator>
 
 namespace {
 
@@ -200,6 +202,20 @@ TEST_F(KitTest, EditsAreNeverDroppedUnasked)
     }
     EXPECT_EQ(frame->link().selection().deviceId, recorder);
     EXPECT_STREQ(storedFtp()->serverName, "ftp.example.org");
+}
+
+// The command table lies outside the sources that a translation is collected from, so its texts are marked apart.
+TEST(CommandTexts, HaveAChineseTranslation)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(Paths::inProgramFolder("translations/SimpChinese.qm")));
+    for (const ConfigCommandInfo& command : kConfigCommands) {
+        for (const char* text : {command.readName, command.saveName, command.refusedText}) {
+            if (text && *text) {
+                EXPECT_NE(chinese.translate("ConfigCommands", text), "") << text;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -44,10 +44,53 @@ const QByteArrayList& knownRights()
     return keys;
 }
 
+// The names of the rights for a translation; a right of one channel is named as the right of all ("Monitor_03").
+[[maybe_unused]] constexpr const char* kRightNames[] = {
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "Account"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmIO"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "AutoMaintain"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "Backup"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "ChannelTitle"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "CommConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "CtrlPanel"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "DefaultConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "DelLog"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "EncodeConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "GeneralConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "ModifyLanguage"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "ModifyVideoMode"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "NetConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "OutputConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZControl"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "PtzConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "QueryLog"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "TourConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "Record"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "RecordConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "ShutDown"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "StorageManager"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "SysInfo"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "SysUpgrade"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "Talk"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "VideoConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "IPCCamera"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "DigitalManager"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "ColorConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "TVadjustConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmOutConfig"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "Monitor"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "Replay"),
+    QT_TRANSLATE_NOOP("CUserManagerConfig", "ImExport"),
+};
+
 bool isForbiddenInName(QChar c)
 {
     return QStringLiteral(".[]%\"\\").contains(c);
 }
+
+// Where the marks below put the texts of the answers.
+constexpr char kResultContext[] = "accounts";
 
 struct Texts {
     DeviceConfigCommand operation;
@@ -104,7 +147,10 @@ QString rightName(const QByteArray& key)
 {
     if (!knownRights().contains(key))
         return QString::fromUtf8(key);
-    return QCoreApplication::translate("CUserManagerConfig", key.constData());
+    const int cut = key.indexOf('_');
+    const QByteArray name = cut > 0 ? key.left(cut) : key;
+    return QCoreApplication::translate("CUserManagerConfig", name.constData())
+           + QString::fromUtf8(key.mid(name.size()));
 }
 
 bool isTrueName(const QString& name)
@@ -124,13 +170,13 @@ bool meetsPasswordRule(const QString& password)
            && CGlobalLogic::isNameMeetRules(password, CGlobalLogic::HasDigit);
 }
 
-QString resultText(const char* context, DeviceConfigCommand operation, int result)
+QString resultText(DeviceConfigCommand operation, int result)
 {
     const Texts* texts = std::find_if(std::begin(kTexts), std::end(kTexts),
                                       [operation](const Texts& entry) { return entry.operation == operation; });
     Q_ASSERT(texts != std::end(kTexts));
     const char* text = result > 0 ? texts->success : refusalText(operation, result);
-    return QCoreApplication::translate(context, text ? text : texts->failure);
+    return QCoreApplication::translate(kResultContext, text ? text : texts->failure);
 }
 
 QLineEdit* textEdit(const QString& name, int maxCharacters, bool password)

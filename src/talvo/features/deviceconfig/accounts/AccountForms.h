@@ -65,8 +65,8 @@ bool isTrueName(const QString& name);
 // 8 to 16 letters, digits and special characters, with at least one of each kind.
 bool meetsPasswordRule(const QString& password);
 
-// What the dialog that sent the operation tells of its answer, translated in the dialog's own context.
-QString resultText(const char* context, DeviceConfigCommand operation, int result);
+// What the dialog that sent the operation tells of its answer, translated.
+QString resultText(DeviceConfigCommand operation, int result);
 
 // A line edit for a name, memo or password: at most so many characters, and as many bytes as its field holds. A longer
 // text that the device sent is shown whole.

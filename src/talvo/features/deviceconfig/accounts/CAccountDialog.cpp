@@ -36,7 +36,7 @@ void CAccountDialog::answered(DeviceConfigCommand operation, int result)
 
 void CAccountDialog::onAnswer(DeviceConfigCommand operation, int result)
 {
-    FancyMessageBox::showMessage(accounts::resultText(context(), operation, result));
+    FancyMessageBox::showMessage(accounts::resultText(operation, result));
     if (result > 0)
         accept();
 }

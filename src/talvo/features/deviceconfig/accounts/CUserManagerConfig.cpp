@@ -183,7 +183,7 @@ void CUserManagerConfig::onDeleteUser()
 
 void CUserManagerConfig::onDeleteUserAnswer(int result)
 {
-    FancyMessageBox::showMessage(accounts::resultText("CUserManagerConfig", DCC_USER_DELETE, result));
+    FancyMessageBox::showMessage(accounts::resultText(DCC_USER_DELETE, result));
     if (result > 0)
         onRefrush();
 }

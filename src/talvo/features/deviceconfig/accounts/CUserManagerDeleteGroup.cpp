@@ -51,7 +51,7 @@ void CUserManagerDeleteGroup::onbtnOK()
 
 void CUserManagerDeleteGroup::onAnswer(DeviceConfigCommand operation, int result)
 {
-    FancyMessageBox::showMessage(accounts::resultText(context(), operation, result));
+    FancyMessageBox::showMessage(accounts::resultText(operation, result));
     const QByteArray sent = m_sent.isEmpty() ? QByteArray() : m_sent.takeFirst(); // answers come in order
     if (result <= 0 || sent.isEmpty())
         return;

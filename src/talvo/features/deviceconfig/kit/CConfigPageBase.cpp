@@ -12,6 +12,44 @@ namespace {
 
 constexpr int kPowerMaskSize = 128;
 
+// The names and refusals of the command table (records/config/Commands.h), for a translation.
+[[maybe_unused]] constexpr const char* kCommandTexts[] = {
+    QT_TRANSLATE_NOOP("ConfigCommands", "Alarm Input"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Alarm Output"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Camera Masking"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Camera"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Channel Mode"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Channel Status"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Cloud"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Config"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Auto Maintain"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "DAS"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "DDNS"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Digital Channel"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Email"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Encode"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Exception"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Export Config"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Import Config"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "FTP"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "IPFiliter"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "IPV6"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Motion Detect"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Overlay"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "PPPoE"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "PTZ"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "RTSP"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Record Config"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Snap Config"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "System"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "TCP/IP"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "UART"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "User Manager"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Video Loss Detect"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "channel name is too long"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "this time  must be greater than 0 seconds"),
+};
+
 // What the notices after a read and after a save call a page.
 QString pageName(int command, const char* ConfigCommandInfo::*column)
 {
