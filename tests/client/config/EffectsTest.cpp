@@ -203,6 +203,17 @@ TEST_F(ConfigEffects, ChannelStatusFollowsTheSources)
     setText(channel.Configs[0].Address, "127.0.0.31");
     ASSERT_EQ(save(m_recorder, DCC_DIGITAL_CHANNEL, *channels), 1);
     EXPECT_EQ(sourceState(1), "Connected");
+
+    // A request that gives the device's present address is for that device only, whatever its channel shows.
+    SDK_IPSetCfg named = again;
+    named.NetCommon.HostIP = inet_addr("127.0.0.32");
+    setText(named.NetCommon.HostName, "127.0.0.33");
+    EXPECT_EQ(save(m_recorder, DCC_REMOTE_DEVICE_NET, named), ClientResult::DeviceNotExist);
+    EXPECT_EQ(sourceState(1), "Connected");
+    setText(named.NetCommon.HostName, "127.0.0.31");
+    named.Channel = 0;
+    EXPECT_EQ(save(m_recorder, DCC_REMOTE_DEVICE_NET, named), 1);
+    EXPECT_EQ(sourceState(1), "NoConnect");
 }
 
 TEST_F(ConfigEffects, DiskOperationsChangeTheDisksAndAFormatErasesTheRecordings)

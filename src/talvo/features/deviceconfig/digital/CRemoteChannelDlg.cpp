@@ -421,7 +421,10 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
         netSet._gateway = recorder.Gateway;
         netSet._bNetCopied = false;
         netSet._nDevType = 3;
-        netSet._netCommon = {}; // names this device, and none found before
+        // The request names this entry's device by its address, and none found before, so that the recorder
+        // moves no other device, such as the one that the channel shows from another entry.
+        netSet._netCommon = {};
+        setLocal(netSet._netCommon.HostName, stored);
         if (device && m_address->text() != stored) {
             netSet._netCommon = *device;
             netSet._nDevType = m_deviceType->currentIndex();
