@@ -473,7 +473,6 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(int result, int row, NetworkIPv4 
     } else {
         FancyMessageBox::showMessage(tr("Modify Device IP failed!"));
     }
-    m_lastNetwork = m_netSet->_netCommon;
 }
 
 bool CRemoteChannelDlg::refusesInput()
