@@ -214,6 +214,16 @@ TEST_F(ConfigEffects, ChannelStatusFollowsTheSources)
     named.Channel = 0;
     EXPECT_EQ(save(m_recorder, DCC_REMOTE_DEVICE_NET, named), 1);
     EXPECT_EQ(sourceState(1), "NoConnect");
+
+    // So is one that gives its serial id, as a source reached through NAT has it.
+    setText(channel.Configs[0].Address, "127.0.0.32");
+    ASSERT_EQ(save(m_recorder, DCC_DIGITAL_CHANNEL, *channels), 1);
+    ASSERT_EQ(sourceState(1), "Connected");
+    SDK_IPSetCfg bySerial = named;
+    bySerial.NetCommon.HostIP = inet_addr("127.0.0.34");
+    setText(bySerial.NetCommon.HostName, "CAM1");
+    EXPECT_EQ(save(m_recorder, DCC_REMOTE_DEVICE_NET, bySerial), 1);
+    EXPECT_EQ(sourceState(1), "NoConnect");
 }
 
 TEST_F(ConfigEffects, DiskOperationsChangeTheDisksAndAFormatErasesTheRecordings)

@@ -164,8 +164,8 @@ Unit* deviceBehind(const Settings& settings, int digitalIndex)
 
 } // namespace
 
-// A request names its device by its MAC address, or else by the address that the device has now (in place of
-// the name); one that names neither is for the device that the channel shows.
+// A request names its device by its MAC address, or else by the address or serial id that the device has now (in
+// place of the name); one that names neither is for the device that the channel shows.
 Status readdress(const Settings& settings, const SDK_IPSetCfg& request)
 {
     const auto neighbour = [&](auto&& matches) -> Unit* {
@@ -183,7 +183,10 @@ Status readdress(const Settings& settings, const SDK_IPSetCfg& request)
     } else if (const QHostAddress address(named); address.protocol() == QAbstractSocket::IPv4Protocol) {
         device = neighbour([&](const Unit& unit) { return unit.network().address == address.toString(); });
     } else {
-        device = deviceBehind(settings, request.Channel);
+        device =
+            neighbour([&](const Unit& unit) { return !named.isEmpty() && unit.profile().identity.serial == named; });
+        if (!device)
+            device = deviceBehind(settings, request.Channel);
     }
     if (!device)
         return Error::NoSuchDevice;
