@@ -203,6 +203,32 @@ TEST_F(ConfigEffects, ChannelStatusFollowsTheSources)
     setText(channel.Configs[0].Address, "127.0.0.31");
     ASSERT_EQ(save(m_recorder, DCC_DIGITAL_CHANNEL, *channels), 1);
     EXPECT_EQ(sourceState(1), "Connected");
+
+    // A request that gives the device's present address, or its serial id as a NAT source has it, is for that
+    // device only, whatever its channel shows.
+    const struct {
+        const char* source;
+        const char* named;
+        const char* moveTo;
+        int channel;
+        int result;
+        const char* state;
+    } named[] = {
+        {"127.0.0.31", "127.0.0.33", "127.0.0.32", 1, ClientResult::DeviceNotExist, "Connected"},
+        {"127.0.0.31", "127.0.0.31", "127.0.0.32", 0, 1, "NoConnect"},
+        {"127.0.0.32", "CAM1", "127.0.0.34", 1, 1, "NoConnect"},
+    };
+    for (const auto& row : named) {
+        setText(channel.Configs[0].Address, row.source);
+        ASSERT_EQ(save(m_recorder, DCC_DIGITAL_CHANNEL, *channels), 1);
+        ASSERT_EQ(sourceState(1), "Connected") << row.source;
+        SDK_IPSetCfg request = again;
+        request.Channel = row.channel;
+        request.NetCommon.HostIP = inet_addr(row.moveTo);
+        setText(request.NetCommon.HostName, row.named);
+        EXPECT_EQ(save(m_recorder, DCC_REMOTE_DEVICE_NET, request), row.result) << row.named;
+        EXPECT_EQ(sourceState(1), row.state) << row.named;
+    }
 }
 
 TEST_F(ConfigEffects, DiskOperationsChangeTheDisksAndAFormatErasesTheRecordings)

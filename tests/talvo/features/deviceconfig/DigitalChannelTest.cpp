@@ -579,6 +579,42 @@ TEST_F(DigitalChannelTest, NetSetOfAStoredSourceMovesTheDeviceThatItsChannelShow
     EXPECT_EQ(moved, "Modify Device IP Success!");
 }
 
+TEST_F(DigitalChannelTest, NetSetOfASourceThatIsNotShownMovesThatSourcesDevice)
+{
+    change<DIGIT_CHANNEL_CONFIG_INFO>(recorder, -1, DCC_DIGITAL_CHANNEL, [](DIGIT_CHANNEL_CONFIG_INFO& record) {
+        tagHalden_NetDecorderChannelV3& channel = record.RemoteChannels.channels[1];
+        records::setText(channel.Configs[0].Address, "127.0.0.77");
+        channel.Configs[1] = channel.Configs[0];
+        records::setText(channel.Configs[1].Address, "127.0.0.21");
+        records::setText(channel.Configs[1].Password, "");
+        channel.CurrentConfig = 1;
+    });
+    select(recorder, 5);
+    open("Digital Channel");
+    QTableView* sources = table(page(), "tableViewNetConfigList");
+    ASSERT_EQ(sources->model()->rowCount(), 2);
+    QString told;
+    inNextDialog<CRemoteChannelDlg>([&](CRemoteChannelDlg& dialog) {
+        ASSERT_TRUE(waitUntil([&] { return findButton(dialog, "OK")->isEnabled(); }));
+        const int dome = search(dialog, "127.0.0.21");
+        ASSERT_GE(dome, 0);
+        pick(dialog, dome);
+        inNextDialog<CRemoteNetSetDlg>([](CRemoteNetSetDlg& netSet) {
+            child<QLineEdit>(netSet, "lineEditIPAddress")->setText("127.0.0.44");
+            child<QLineEdit>(netSet, "lineEditUserName")->setText("admin");
+            child<QLineEdit>(netSet, "lineEditPassword")->clear();
+            clickButton(netSet, "OK");
+        });
+        takeNotices();
+        clickButton(dialog, "NetConfig");
+        told = nextNotice();
+        EXPECT_GE(search(dialog, "127.0.0.44"), 0);
+        clickButton(dialog, "Cancel");
+    });
+    doubleClickRow(sources, sources->model()->index(1, 1));
+    EXPECT_EQ(told, "Modify Device IP Success!");
+}
+
 TEST_F(DigitalChannelTest, TheDialogOffersWhatTheRecorderTakes)
 {
     const auto itemsOf = [](const QComboBox* list) {

@@ -164,20 +164,29 @@ Unit* deviceBehind(const Settings& settings, int digitalIndex)
 
 } // namespace
 
-// A request without a MAC address is for the device that the channel shows.
+// A request names its device by its MAC address, or else by the address or serial id that the device has now (in
+// place of the name); one that names neither is for the device that the channel shows.
 Status readdress(const Settings& settings, const SDK_IPSetCfg& request)
 {
+    const auto neighbour = [&](auto&& matches) -> Unit* {
+        for (Unit* unit : settings.unit().lan().units()) {
+            if (unit != &settings.unit() && unit->isReachable() && matches(*unit))
+                return unit;
+        }
+        return nullptr;
+    };
     Unit* device = nullptr;
     const QString mac = stringOf(request.NetCommon.MAC);
-    if (mac.isEmpty()) {
-        device = deviceBehind(settings, request.Channel);
+    const QString named = stringOf(request.NetCommon.HostName);
+    if (!mac.isEmpty()) {
+        device = neighbour([&](const Unit& unit) { return unit.profile().identity.mac == mac; });
+    } else if (const QHostAddress address(named); address.protocol() == QAbstractSocket::IPv4Protocol) {
+        device = neighbour([&](const Unit& unit) { return unit.network().address == address.toString(); });
     } else {
-        for (Unit* unit : settings.unit().lan().units()) {
-            if (unit != &settings.unit() && unit->isReachable() && unit->profile().identity.mac == mac) {
-                device = unit;
-                break;
-            }
-        }
+        device =
+            neighbour([&](const Unit& unit) { return !named.isEmpty() && unit.profile().identity.serial == named; });
+        if (!device)
+            device = deviceBehind(settings, request.Channel);
     }
     if (!device)
         return Error::NoSuchDevice;

@@ -42,9 +42,13 @@ CDigitalChannelStatusConfig::CDigitalChannelStatusConfig(QWidget* parent)
     header->setSectionsClickable(false);
     header->setSortIndicatorShown(false);
     header->setStretchLastSection(true);
-    const int widths[] = {80, 130, 130, 130};
-    for (int column = Name; column <= Status; ++column)
-        header->resizeSection(column, widths[column]);
+    // Never narrower than the header's text, which a larger font would otherwise clip.
+    const int widths[] = {100, 150, 150, 150};
+    for (int column = Name; column <= Status; ++column) {
+        const QString title = m_model->headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(
+            column, std::max(widths[column], header->fontMetrics().horizontalAdvance(title) + 2 * form::kMargin));
+    }
     m_table->verticalHeader()->hide();
     setForm(form::column({m_table}), Fit::Filling);
 }

@@ -421,7 +421,14 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
         netSet._gateway = recorder.Gateway;
         netSet._bNetCopied = false;
         netSet._nDevType = 3;
-        netSet._netCommon = {}; // names this device, and none found before
+        // The request names this entry's device, and none found before, so that the recorder moves no other
+        // device, such as the one that the channel shows from another entry: by its MAC address when the entry
+        // is addressed so, otherwise by its address (or serial id) in place of the name.
+        netSet._netCommon = {};
+        if (m_entry.Protocol == SOURCE_MAC)
+            setLocal(netSet._netCommon.MAC, stored);
+        else
+            setLocal(netSet._netCommon.HostName, stored);
         if (device && m_address->text() != stored) {
             netSet._netCommon = *device;
             netSet._nDevType = m_deviceType->currentIndex();
@@ -470,7 +477,6 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(int result, int row, NetworkIPv4 
     } else {
         FancyMessageBox::showMessage(tr("Modify Device IP failed!"));
     }
-    m_lastNetwork = m_netSet->_netCommon;
 }
 
 bool CRemoteChannelDlg::refusesInput()

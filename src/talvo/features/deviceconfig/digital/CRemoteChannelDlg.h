@@ -72,7 +72,6 @@ private:
     std::vector<tagHalden_NetworkCommon> m_found;
     int m_currentRow = -1;
     int m_previousRow = -1;
-    tagHalden_NetworkCommon m_lastNetwork{};
     QString m_shownAddress; // as the entry came, to keep it unless it is edited
 
     CRemoteNetSetDlg* m_netSet;

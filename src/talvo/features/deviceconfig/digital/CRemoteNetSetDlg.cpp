@@ -25,6 +25,7 @@ CRemoteNetSetDlg::CRemoteNetSetDlg(QWidget* parent)
     , m_password(form::passwordEdit("lineEditPassword"))
 {
     setWindowTitle(tr("Net Set"));
+    resize(389, 357);
     QToolButton* autoButton = form::button(tr("Auto"));
     QToolButton* ok = form::primaryButton(tr("OK"));
     QToolButton* cancel = form::button(tr("Cancel"));
