@@ -6,6 +6,7 @@
 
 #include "CStyleManager.h"
 #include "ConfigSheet.h"
+#include "Paths.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTranslator>
 
 #include <map>
 
@@ -217,7 +219,8 @@ protected:
             int index = -1;
             for (QTabWidget* shown : frame->findChildren<QTabWidget*>()) {
                 for (int tab = 0; shown->isVisible() && tab < shown->count(); ++tab) {
-                    if (shown->tabText(tab) == QCoreApplication::translate("ConfigPages", entry.tab))
+                    if (const QString text = shown->tabText(tab);
+                        text == entry.tab || text == QCoreApplication::translate("ConfigPages", entry.tab))
                         std::tie(tabs, index) = std::pair(shown, tab);
                 }
             }
@@ -278,19 +281,30 @@ protected:
             clickButton(dialog, "No");
     }};
 
+    // In English and in Chinese, whose words are often wider. The page is built in the language while the menu
+    // that opens it stays in English.
     void expectNothingClipped()
     {
-        for (const char* skin : {"default", "light"}) {
-            SCOPED_TRACE(testing::Message() << "in the skin " << skin);
-            CStyleManager::loadStylesFrom(CStyleManager::skinsFolder() + '/' + skin);
-            CStyleManager::applyToApplication();
-            frame->resize(800, 600);
-            ASSERT_TRUE(openRow());
-            ASSERT_EQ(frame->size(), QSize(800, 600)) << "the window cannot be made as small as 800 x 600";
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            const QStringList clipped = clippedControls(*frame);
-            EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
-            clickButton(*frame, "Cancel");
+        for (const char* language : {"", "SimpChinese"}) {
+            QTranslator texts;
+            if (*language) {
+                ASSERT_TRUE(texts.load(Paths::inProgramFolder(QString("translations/%1.qm").arg(language))));
+                QCoreApplication::installTranslator(&texts);
+            }
+            for (const char* skin : {"default", "light"}) {
+                SCOPED_TRACE(testing::Message() << "in the skin " << skin << " and the language '" << language << "'");
+                CStyleManager::loadStylesFrom(CStyleManager::skinsFolder() + '/' + skin);
+                CStyleManager::applyToApplication();
+                frame->resize(800, 600);
+                ASSERT_TRUE(openRow());
+                ASSERT_EQ(frame->size(), QSize(800, 600)) << "the window cannot be made as small as 800 x 600";
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QStringList clipped = clippedControls(*frame);
+                EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
+                const QString cancel = QCoreApplication::translate("ConfigSheet", "Cancel");
+                clickButton(*frame, findButton(*frame, cancel) ? cancel : QString("Cancel"));
+            }
+            QCoreApplication::removeTranslator(&texts);
         }
     }
 };
