@@ -37,22 +37,14 @@ struct ServicePage {
 };
 
 const ServicePage kPages[] = {
-    {"Wi-Fi", DCC_NET_WIFI, true},
-    {"NTP", DCC_NET_NTP, true},
-    {"UPnP", DCC_NET_UPNP, true},
-    {"Mobile", DCC_NET_MOBILE, true},
-    {"3G", DCC_NET_3G, true},
-    {"Alarm Center", DCC_NET_ALARM_CENTER, true},
-    {"ARSP", DCC_NET_ARSP, true},
-    {"DAS", DCC_NET_DAS, true},
-    {"Push", DCC_NET_PMS, true},
-    {"Phone", DCC_NET_PHONE, false},
-    {"MMS", DCC_NET_PHONE_MMS, false},
-    {"Keyboard", DCC_NET_KEYBOARD, false},
-    {"GodEye", DCC_NET_GOD_EYE, false},
-    {"Platform", DCC_NET_LOCAL_SDK_PLATFORM, false},
-    {"VPN", DCC_NET_VPN, false},
-    {"Domain", DCC_NET_DOMAIN_SERVER, false},
+    {"Wi-Fi", DCC_NET_WIFI, true},      {"NTP", DCC_NET_NTP, true},
+    {"UPnP", DCC_NET_UPNP, true},       {"Mobile", DCC_NET_MOBILE, true},
+    {"3G", DCC_NET_3G, true},           {"Alarm Center", DCC_NET_ALARM_CENTER, true},
+    {"ARSP", DCC_NET_ARSP, true},       {"DAS", DCC_NET_DAS, true},
+    {"Push", DCC_NET_PMS, true},        {"Phone", DCC_NET_PHONE, false},
+    {"MMS", DCC_NET_PHONE_MMS, false},  {"Keyboard", DCC_NET_KEYBOARD, false},
+    {"GodEye", DCC_NET_GOD_EYE, false}, {"Platform", DCC_NET_LOCAL_SDK_PLATFORM, false},
+    {"VPN", DCC_NET_VPN, false},        {"Domain", DCC_NET_DOMAIN_SERVER, false},
     {"SPVMN", DCC_NET_SPVMN, false},
 };
 
@@ -235,9 +227,8 @@ TEST_F(ServicesTest, UpnpShowsThePortsOnlyWhileTheyAreValidAndSavesTheSwitchAlon
         const char* shown;
     } cases[] = {{1, 0, "0"}, {1, 1, "34567"}, {0, 1, "0"}};
     for (const auto& upnp : cases) {
-        change<tagHalden_NetUPNPConfig>(camera, 0, DCC_NET_UPNP, [&](auto& block) {
-            block = {upnp.enable, upnp.valid, {}, 80, 34567, 34599};
-        });
+        change<tagHalden_NetUPNPConfig>(camera, 0, DCC_NET_UPNP,
+                                        [&](auto& block) { block = {upnp.enable, upnp.valid, {}, 80, 34567, 34599}; });
         openTab(camera, 0, "UPnP");
         EXPECT_EQ(edit("lineEditTcpPort")->text(), upnp.shown);
         EXPECT_FALSE(edit("lineEditTcpPort")->isEnabled());

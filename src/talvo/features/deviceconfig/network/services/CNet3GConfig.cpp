@@ -12,7 +12,8 @@ CNet3GConfig::CNet3GConfig(QWidget* parent)
     auto& type = form.choice(tr("Type"), &Record::networkType, "comboBoxWirelessType",
                              {tr("AUTO"), tr("TD-SCDMA"), tr("WCDMA"), tr("CDMA1X"), tr("GPRS"), tr("EVDO")})
                      .labelNamed("labelWirelessType");
-    auto& accessPoint = form.text(tr("AP"), &Record::accessPointName, "lineEditWirelessAP").labelNamed("labelWirelessAP");
+    auto& accessPoint =
+        form.text(tr("AP"), &Record::accessPointName, "lineEditWirelessAP").labelNamed("labelWirelessAP");
     auto& dialNumber =
         form.text(tr("Dial Num"), &Record::dialNumber, "lineEditWirelessDialNum").labelNamed("labelWirelessDialNum");
     auto& user = form.text(tr("User Name"), &Record::userName, "lineEditUserName").labelNamed("labelUserName");
@@ -24,8 +25,6 @@ CNet3GConfig::CNet3GConfig(QWidget* parent)
     services::withoutContextMenu({accessPoint, dialNumber, user, password});
     auto& enable = form.check(tr("Enable"), &Record::enable, "checkBoxEnableWireless")
                        .enables({type, accessPoint, dialNumber, user, password, address});
-    for (QWidget* field : std::initializer_list<QWidget*>{type, accessPoint, dialNumber, user, password, address})
-        field->setMaximumWidth(180);
 
     setForm(form::rows({
         {enable},

@@ -10,7 +10,10 @@ CNetARSPConfig::CNetARSPConfig(QWidget* parent)
     : ConfigPage("CNetARSPConfig", parent)
     , m_type(new EntryChooser("comboBoxDDNSType", bindings(), EntryChooser::KeepEdits))
 {
-    const auto entries = [this]() -> auto& { return record().entries; };
+    const auto entries = [this]() -> auto&
+    {
+        return record().entries;
+    };
     m_type->setEntryArray(entries);
     m_type->setMaximumWidth(150);
     auto& form = fields();
@@ -56,7 +59,6 @@ CNetARSPConfig::CNetARSPConfig(QWidget* parent)
 void CNetARSPConfig::fill()
 {
     // "None" marks a service that the device does not offer; one of them goes by another name here.
-    services::offerEntries(m_type, record().entries, &Entry::serviceName, "None", [](const QString& name) {
-        return name == QLatin1String("NanRui") ? tr("IPServer") : name;
-    });
+    services::offerEntries(m_type, record().entries, &Entry::serviceName, "None",
+                           [](const QString& name) { return name == QLatin1String("NanRui") ? tr("IPServer") : name; });
 }

@@ -10,7 +10,10 @@ CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget* parent)
     : ConfigPage("CNetAlarmCenterConfig", parent)
     , m_type(new EntryChooser("comboBoxProtoType", bindings(), EntryChooser::KeepEdits))
 {
-    const auto centers = [this]() -> auto& { return record().entries; };
+    const auto centers = [this]() -> auto&
+    {
+        return record().entries;
+    };
     m_type->setEntryArray(centers);
     m_type->setMaximumWidth(150);
     auto& form = fields();

@@ -19,7 +19,8 @@ CNetDASConfig::CNetDASConfig(QWidget* parent)
     services::withoutContextMenu({serial, server, port, user, password});
     for (QLineEdit* edit : {serial.control(), server, port.control(), user.control(), password.control()})
         edit->setMinimumWidth(150);
-    auto& enable = form.check(tr("Enable"), &Record::enable, "checkBoxEnable").enables({serial, server, port, user, password});
+    auto& enable =
+        form.check(tr("Enable"), &Record::enable, "checkBoxEnable").enables({serial, server, port, user, password});
 
     setForm(form::rows({
         {enable},

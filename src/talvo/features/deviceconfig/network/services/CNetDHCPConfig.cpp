@@ -1,37 +1,26 @@
 #include "CNetDHCPConfig.h"
 
-namespace {
-
-void enablePlaceholderChildren(QWidget* page, bool enable)
+NetPlaceholderPage::NetPlaceholderPage(const QString& className, QWidget* parent)
+    : QWidget(parent)
 {
-    for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    setObjectName("DeviceConfigWidget_" + className);
+    resize(400, 300);
+}
+
+void NetPlaceholderPage::onEnableAllControl(bool enable)
+{
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setEnabled(enable);
 }
 
-} // namespace
-
 CNetDHCPConfig::CNetDHCPConfig(QWidget* parent)
-    : QWidget(parent)
+    : NetPlaceholderPage("CNetDHCPConfig", parent)
 {
-    setObjectName("DeviceConfigWidget_CNetDHCPConfig");
     setWindowTitle(tr("CNetDHCPConfig"));
-    resize(400, 300);
-}
-
-void CNetDHCPConfig::onEnableAllControl(bool enable)
-{
-    enablePlaceholderChildren(this, enable);
 }
 
 CNetMultiCast::CNetMultiCast(QWidget* parent)
-    : QWidget(parent)
+    : NetPlaceholderPage("CNetMultiCast", parent)
 {
-    setObjectName("DeviceConfigWidget_CNetMultiCast");
     setWindowTitle(tr("CNetMultiCast"));
-    resize(400, 300);
-}
-
-void CNetMultiCast::onEnableAllControl(bool enable)
-{
-    enablePlaceholderChildren(this, enable);
 }

@@ -2,22 +2,28 @@
 
 #include <QWidget>
 
-// A place kept for the DHCP settings, which have no record yet: an empty form.
-class CNetDHCPConfig : public QWidget {
+// A place kept for settings that have no record yet: an empty form.
+class NetPlaceholderPage : public QWidget {
+    Q_OBJECT
+
+public:
+    void onEnableAllControl(bool enable);
+
+protected:
+    // The object name becomes "DeviceConfigWidget_" + className.
+    NetPlaceholderPage(const QString& className, QWidget* parent);
+};
+
+class CNetDHCPConfig : public NetPlaceholderPage {
     Q_OBJECT
 
 public:
     explicit CNetDHCPConfig(QWidget* parent = nullptr);
-
-    void onEnableAllControl(bool enable);
 };
 
-// A place kept for the multicast settings, which have no record yet: an empty form.
-class CNetMultiCast : public QWidget {
+class CNetMultiCast : public NetPlaceholderPage {
     Q_OBJECT
 
 public:
     explicit CNetMultiCast(QWidget* parent = nullptr);
-
-    void onEnableAllControl(bool enable);
 };

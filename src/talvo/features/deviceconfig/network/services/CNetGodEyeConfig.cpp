@@ -6,11 +6,13 @@ CNetGodEyeConfig::CNetGodEyeConfig(QWidget* parent)
     : ConfigPage("CNetGodEyeConfig", parent)
 {
     auto& form = fields();
-    auto& main = form.text(tr("MainAddress"), &Record::mainAddress, "lineEditMainAddress").labelNamed("labelMainAddress");
+    auto& main =
+        form.text(tr("MainAddress"), &Record::mainAddress, "lineEditMainAddress").labelNamed("labelMainAddress");
     auto& mainPort = form.number(tr("MainPort"), &Record::mainPort, "lineEditMainPort").labelNamed("labelMainPort");
     auto& extra =
         form.text(tr("ExtraAddress"), &Record::extraAddress, "lineEditExtraAddress").labelNamed("labelExtraAddress");
-    auto& extraPort = form.number(tr("ExtraPort"), &Record::extraPort, "lineEditExtraPort").labelNamed("labelExtraPort");
+    auto& extraPort =
+        form.number(tr("ExtraPort"), &Record::extraPort, "lineEditExtraPort").labelNamed("labelExtraPort");
     for (QLineEdit* edit : {main.control(), mainPort.control(), extra.control(), extraPort.control()})
         edit->setMaximumWidth(150);
     auto& enable =

@@ -23,10 +23,8 @@ CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget* parent)
     auto* address = form::make<CMyIpAddrEdit>("lineEditIPAddress");
     editors::bindIPv4(bindings(), address, record().serverIp, tr("IP address error"),
                       editors::EmptyAddress::StoredAsZero);
-    auto& service = form.text(tr("NetService"), &Record::serviceName, "lineEditNetService").labelNamed("labelNetService");
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{isp, port, id, user, password, address, service})
-        field->setMaximumWidth(150);
+    auto& service =
+        form.text(tr("NetService"), &Record::serviceName, "lineEditNetService").labelNamed("labelNetService");
 
     // Controls that the record has no field for.
     auto* deviceName = form::lineEdit("lineEditDeviceName");
@@ -35,35 +33,31 @@ CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget* parent)
     auto* mediaTcp = form::radioButton("radioButtonMediaTCP", tr("TCP"));
     auto* playbackUdp = form::radioButton("radioButtonPlaybackUDP", tr("UDP"));
     auto* playbackTcp = form::radioButton("radioButtonPlaybackTCP", tr("TCP"));
-    for (QWidget* unused : std::initializer_list<QWidget*>{deviceName, domainId, mediaUdp, mediaTcp, playbackUdp,
-                                                           playbackTcp})
-        unused->hide();
     auto* media = form::group(tr("Media Mode"), form::row({mediaUdp, mediaTcp}), "groupBoxMediaMode");
     auto* playback = form::group(tr("Playback Mode"), form::row({playbackUdp, playbackTcp}), "groupBoxPlaybackMode");
 
     auto& enable = form.check(tr("Enable"), &Record::enable, "checkBoxEnable")
-                       .enables({isp, port, id, user, password, address, service, deviceName, domainId, mediaUdp, mediaTcp,
-                  playbackUdp, playbackTcp});
+                       .enables({isp, port, id, user, password, address, service, deviceName, domainId, mediaUdp,
+                                 mediaTcp, playbackUdp, playbackTcp});
 
-    setForm(form::column({
-        form::row({
-            form::rows({
-                {enable},
-                {isp.label(), isp},
-                {port.label(), port},
-                {id.label(), id},
-                {user.label(), user},
-                {password.label(), password},
-                {form::label(tr("IP"), "labelIPAddress"), address},
-                {service.label(), service},
-            }),
-            form::column({
-                form::row({form::label(tr("DeviceName"), "labelDeviceName"), deviceName}),
-                form::row({form::label(tr("DomionID"), "labelDomionID"), domainId}),
-                media,
-                playback,
-                form::stretch,
-            }),
-        }),
+    // They stay out of sight, on a box of their own.
+    auto* unused = form::box(form::column({
+        form::row({form::label(tr("DeviceName"), "labelDeviceName"), deviceName}),
+        form::row({form::label(tr("DomionID"), "labelDomionID"), domainId}),
+        media,
+        playback,
+    }));
+    unused->hide();
+
+    setForm(form::rows({
+        {enable},
+        {isp.label(), isp},
+        {port.label(), port},
+        {id.label(), id},
+        {user.label(), user},
+        {password.label(), password},
+        {form::label(tr("IP"), "labelIPAddress"), address},
+        {service.label(), service},
+        {unused},
     }));
 }

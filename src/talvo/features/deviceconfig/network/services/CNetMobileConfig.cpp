@@ -7,7 +7,6 @@ CNetMobileConfig::CNetMobileConfig(QWidget* parent)
 {
     auto& form = fields();
     auto& port = form.number(tr("Port"), &Record::port, "lineEditHostPort").port().labelNamed("label_2");
-    port.control()->setMaximumWidth(150);
     services::withoutContextMenu({port});
     auto& enable = form.check(tr("Enable"), &Record::enable, "checkBoxEnableMobile").enables({port});
     setForm(form::rows({{enable}, {port.label(), port}}));

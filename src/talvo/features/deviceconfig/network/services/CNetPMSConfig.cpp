@@ -13,7 +13,8 @@ CNetPMSConfig::CNetPMSConfig(QWidget* parent)
     auto& enable = form.check(tr("Enable"), record().pms.enable, "checkBoxEnable");
     auto& server =
         form.text(tr("Server Address"), record().pms.serverName, "lineEditServerName").labelNamed("labelServerName");
-    auto& port = form.number(tr("Server Port"), record().pms.port, "lineEditHostPort").port().labelNamed("labelHostPort");
+    auto& port =
+        form.number(tr("Server Port"), record().pms.port, "lineEditHostPort").port().labelNamed("labelHostPort");
     server.control()->setMaximumWidth(150);
     port.control()->setMaximumWidth(150);
     auto* boxId = form::label(tr("BoxID"), "labelBoxID");
@@ -21,8 +22,8 @@ CNetPMSConfig::CNetPMSConfig(QWidget* parent)
     clear->setObjectName("toolButtonClear");
     clear->setMinimumSize(80, 30);
     connect(clear, &QToolButton::clicked, this, &CNetPMSConfig::onbtnClear);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{server.label(), server, port.label(), port, boxId,
-                                                           m_subscribers, clear})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{server.label(), server, port.label(), port, boxId, m_subscribers, clear})
         hidden->hide();
 
     setForm(form::rows({

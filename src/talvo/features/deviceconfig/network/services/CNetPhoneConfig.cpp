@@ -10,8 +10,6 @@ CNetPhoneConfig::CNetPhoneConfig(QWidget* parent)
     auto& phone2 = form.text(tr("PhoneNum2"), &Record::phoneNumber2, "lineEditPhoneNum2").labelNamed("labelPhoneNum2");
     auto& phone3 = form.text(tr("PhoneNum3"), &Record::phoneNumber3, "lineEditPhoneNum3").labelNamed("labelPhoneNum3");
     auto& times = form.number(tr("SendTimes"), &Record::sendTimes, "lineEditSendTimes").labelNamed("labelSendTimes");
-    for (QLineEdit* edit : {phone1.control(), phone2.control(), phone3.control(), times.control()})
-        edit->setMaximumWidth(150);
     auto& enable = form.check(tr("Enable"), &Record::enable, "checkBoxEnable").enables({phone1, phone2, phone3, times});
 
     setForm(form::rows({

@@ -15,9 +15,6 @@ CNetPhoneMultiMediaMsgConfig::CNetPhoneMultiMediaMsgConfig(QWidget* parent)
         form.number(tr("GateWayPort"), &Record::gatewayPort, "lineEditGateWayPort").labelNamed("labelGateWayPort");
     auto& mmsc = form.text(tr("MmscDomain"), &Record::mmscDomain, "lineEditMmscDomain").labelNamed("labelMmscDomain");
     auto& mmscPort = form.number(tr("MmscPort"), &Record::mmscPort, "lineEditMmscPort").labelNamed("labelMmscPort");
-    for (QLineEdit* edit : {phone1.control(), phone2.control(), phone3.control(), gateway.control(),
-                            gatewayPort.control(), mmsc.control(), mmscPort.control()})
-        edit->setMaximumWidth(150);
     auto& enable = form.check(tr("Enable"), &Record::enable, "checkBoxEnable")
                        .enables({phone1, phone2, phone3, gateway, gatewayPort, mmsc, mmscPort});
 

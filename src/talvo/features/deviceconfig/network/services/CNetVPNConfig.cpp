@@ -12,12 +12,14 @@ CNetVPNConfig::CNetVPNConfig(QWidget* parent)
     const Condition byAddress = [this] { return (record().serverNameMode & 1) == 0; };
 
     auto& user = form.text(tr("UserName"), record().vpn.userName, "lineEditUserName").labelNamed("labelUserName");
-    auto& password = form.password(tr("Password"), record().vpn.password, "lineEditPassword").labelNamed("labelPassword");
+    auto& password =
+        form.password(tr("Password"), record().vpn.password, "lineEditPassword").labelNamed("labelPassword");
     auto& server = form.text(tr("ServerName"), record().vpn.serverName, "lineEditServerName")
                        .labelNamed("labelServerName")
                        .offeredIf(byName);
     auto* host = form::make<CMyIpAddrEdit>("lineEditHostIP");
-    editors::bindIPv4(bindings(), host, record().vpn.hostIp, tr("IP address error"), editors::EmptyAddress::StoredAsZero)
+    editors::bindIPv4(bindings(), host, record().vpn.hostIp, tr("IP address error"),
+                      editors::EmptyAddress::StoredAsZero)
         .offeredIf(byAddress);
     // Shown for what it is worth: the device sets it.
     auto* address = form::make<CMyIpAddrEdit>("lineEditIPAddress");
@@ -25,8 +27,6 @@ CNetVPNConfig::CNetVPNConfig(QWidget* parent)
                       editors::EmptyAddress::StoredAsZero);
     auto& port = form.number(tr("Port"), record().vpn.port, "lineEditPort").labelNamed("labelPort").offeredIf(byName);
     enableWhen({address, port}, [] { return false; });
-    for (QWidget* field : std::initializer_list<QWidget*>{user, password, server, host, address, port})
-        field->setMaximumWidth(150);
     auto& enable = form.check(tr("Enable"), record().vpn.enable, "checkBoxEnable").enables({user, password, host});
 
     setForm(form::rows({

@@ -105,8 +105,8 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
     editors::bindIPv4(bindings(), address, wifi.ipAddress, tr("IP address error"), kZero).savedIf(fixedAddress);
     editors::bindIPv4(bindings(), netmask, wifi.subMask, tr("Submask error"), kZero).savedIf(fixedAddress);
     editors::inSubnet(
-        editors::bindIPv4(bindings(), gateway, wifi.gateway, tr("Gateway error"), kZero).savedIf(fixedAddress),
-        address, netmask, gateway, tr("SetGatewayFailed!"));
+        editors::bindIPv4(bindings(), gateway, wifi.gateway, tr("Gateway error"), kZero).savedIf(fixedAddress), address,
+        netmask, gateway, tr("SetGatewayFailed!"));
     for (CMyIpAddrEdit* edit : {address, netmask, gateway})
         edit->setMinimumHeight(20);
     enable.enables({m_key, m_encryption, m_keyType});
