@@ -173,9 +173,15 @@ TEST_F(ServicesTest, RefusedPagesShowTheDevicesValuesAndKeepThemOnApply)
         box(refused.box)->click();
         type(refused.edit, "4321");
         const QString notice = apply();
-        EXPECT_FALSE(notice.endsWith("Success")) << qPrintable(notice);
+        EXPECT_TRUE(notice.startsWith(" Save Config ") && !notice.endsWith("Success")) << qPrintable(notice);
         EXPECT_TRUE(recordOf(camera, refused.command) == before);
     }
+    // The device names its VPN server by address.
+    showTab("VPN");
+    EXPECT_TRUE(address("lineEditHostIP")->isVisible());
+    EXPECT_FALSE(edit("lineEditServerName")->isVisible());
+    EXPECT_FALSE(edit("lineEditPort")->isVisible());
+
     // Passwords are never shown.
     for (const char* tab : {"Platform", "VPN", "Domain"}) {
         showTab(tab);
@@ -383,6 +389,26 @@ TEST_F(ServicesTest, WifiScansAndSavesTheChosenNetwork)
     const std::uint8_t octets[] = {192, 168, 1, 10};
     EXPECT_EQ(std::memcmp(&saved->wifi.ipAddress, octets, 4), 0);
     EXPECT_TRUE(std::memcmp(&saved->dhcpBlock, &expected->dhcpBlock, sizeof saved->dhcpBlock) == 0);
+}
+
+TEST_F(ServicesTest, SwitchingWifiOffKeepsTheRestAsItCame)
+{
+    change<tagHalden_NetWifiConfig>(camera, 0, DCC_NET_WIFI, [](auto& wifi) {
+        wifi.wifi.enable = 1;
+        setText(wifi.wifi.encrypType, "WEP");
+        wifi.wifi.keyType = 0; // hexadecimal
+        setText(wifi.wifi.key, "0a1b2c");
+    });
+    openTab(camera, 0, "Wi-Fi");
+    auto expected = read<tagHalden_NetWifiConfig>(camera, 0, DCC_NET_WIFI);
+    box("checkBoxEnableWifi")->click();
+    EXPECT_FALSE(edit("lineEditPPPoEPassWord")->isEnabled());
+    EXPECT_FALSE(address("lineEditIPAddress")->findChild<QLineEdit*>()->isEnabled());
+    // Unused, the fixed address is not checked.
+    typeOctets("lineEditDefaultGateWay", {"10", "", "", ""});
+    EXPECT_EQ(apply(), " Success");
+    expected->wifi.enable = 0;
+    expectStored(DCC_NET_WIFI, *expected);
 }
 
 TEST_F(ServicesTest, PushMessagesClearTheSubscribers)
