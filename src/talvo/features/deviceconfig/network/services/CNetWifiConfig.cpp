@@ -92,7 +92,6 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
     services::withoutContextMenu({m_ssid, m_key});
     for (QWidget* field : std::initializer_list<QWidget*>{m_ssid, m_encryption, m_keyType, m_key})
         field->setMaximumWidth(150);
-    m_encryption->hide();
 
     // The fixed address counts only while Wi-Fi is on and DHCP off.
     const Condition fixedAddress = [enable = enable.control(), dhcp = dhcp.control()] {
@@ -136,6 +135,8 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
         {form::label(tr("SubMask"), "labelNetWask"), netmask},
         {form::label(tr("Default GateWay"), "labelDefaultGateWay"), gateway},
     }));
+    // The encryption is the chosen network's, and not the operator's to change.
+    form::setRowVisible(m_encryption, false);
     form::setRowVisible(m_keyType, false);
 }
 
