@@ -4,7 +4,7 @@
 #include "EntryChooser.h"
 #include "ServiceFields.h"
 
-using Entry = tagHalden_NetARSPEntry;
+using ArspEntry = tagHalden_NetARSPEntry;
 
 CNetARSPConfig::CNetARSPConfig(QWidget* parent)
     : ConfigPage("CNetARSPConfig", parent)
@@ -19,22 +19,22 @@ CNetARSPConfig::CNetARSPConfig(QWidget* parent)
     auto& form = fields();
     auto* server = form::make<CMyIpAddrEdit>("lineEditHostIP");
     server->setMinimumHeight(20);
-    services::bindAddressText(bindings(), server, m_type->field(entries, &Entry::serverAddress),
+    services::bindAddressText(bindings(), server, m_type->field(entries, &ArspEntry::serverAddress),
                               tr("Server address error"));
-    auto& port = form.number(tr("Server Port"), m_type->field(entries, &Entry::serverPort), "lineEditHostPort")
+    auto& port = form.number(tr("Server Port"), m_type->field(entries, &ArspEntry::serverPort), "lineEditHostPort")
                      .port()
                      .labelNamed("labelHostPort");
     auto& interval =
-        form.number(tr("Update Interval"), m_type->field(entries, &Entry::updateInterval), "lineEditUpdateInterval")
+        form.number(tr("Update Interval"), m_type->field(entries, &ArspEntry::updateInterval), "lineEditUpdateInterval")
             .labelNamed("labelUpdateInterval");
-    auto& user = form.text(tr("UserName"), m_type->field(entries, &Entry::userName), "lineEditFtpUser")
+    auto& user = form.text(tr("UserName"), m_type->field(entries, &ArspEntry::userName), "lineEditFtpUser")
                      .labelNamed("labelFtpUser");
-    auto& password = form.password(tr("Password"), m_type->field(entries, &Entry::password), "lineEditPassWord")
+    auto& password = form.password(tr("Password"), m_type->field(entries, &ArspEntry::password), "lineEditPassWord")
                          .labelNamed("labelPassWord");
     for (QLineEdit* edit : {port.control(), interval.control(), user.control(), password.control()})
         edit->setMaximumWidth(150);
     services::withoutContextMenu({password});
-    auto& enable = form.check(tr("Enable"), m_type->field(entries, &Entry::enable), "checkBoxEnableDDNS")
+    auto& enable = form.check(tr("Enable"), m_type->field(entries, &ArspEntry::enable), "checkBoxEnableDDNS")
                        .enables({server, port, interval, user, password});
 
     // The device's record has no field for these.
@@ -59,6 +59,6 @@ CNetARSPConfig::CNetARSPConfig(QWidget* parent)
 void CNetARSPConfig::fill()
 {
     // "None" marks a service that the device does not offer; one of them goes by another name here.
-    services::offerEntries(m_type, record().entries, &Entry::serviceName, "None",
+    services::offerEntries(m_type, record().entries, &ArspEntry::serviceName, "None",
                            [](const QString& name) { return name == QLatin1String("NanRui") ? tr("IPServer") : name; });
 }

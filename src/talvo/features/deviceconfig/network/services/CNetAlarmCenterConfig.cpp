@@ -4,7 +4,7 @@
 #include "EntryChooser.h"
 #include "ServiceFields.h"
 
-using Entry = tagHalden_NetAlarmCenterEntry;
+using CenterEntry = tagHalden_NetAlarmCenterEntry;
 
 CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget* parent)
     : ConfigPage("CNetAlarmCenterConfig", parent)
@@ -19,17 +19,18 @@ CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget* parent)
     auto& form = fields();
     auto* server = form::make<CMyIpAddrEdit>("lineEditServerName");
     server->setMaximumWidth(150);
-    services::bindAddressText(bindings(), server, m_type->field(centers, &Entry::serverAddress),
+    services::bindAddressText(bindings(), server, m_type->field(centers, &CenterEntry::serverAddress),
                               tr("Server address error"));
-    auto& port = form.number(tr("Server Port"), m_type->field(centers, &Entry::serverPort), "lineEditFtpHostPort")
+    auto& port = form.number(tr("Server Port"), m_type->field(centers, &CenterEntry::serverPort), "lineEditFtpHostPort")
                      .port()
                      .labelNamed("labelFtpHostPort");
     port.control()->setMaximumWidth(150);
     services::withoutContextMenu({port});
     auto& alarms =
-        form.check(tr("Alarm Report"), m_type->field(centers, &Entry::alarmReport), "checkBoxEnableAlarmReport");
-    auto& logs = form.check(tr("Log Report"), m_type->field(centers, &Entry::logReport), "checkBoxEnableLogReport");
-    auto& enable = form.check(tr("Enable"), m_type->field(centers, &Entry::enable), "checkBoxEnableAlarmCenter")
+        form.check(tr("Alarm Report"), m_type->field(centers, &CenterEntry::alarmReport), "checkBoxEnableAlarmReport");
+    auto& logs =
+        form.check(tr("Log Report"), m_type->field(centers, &CenterEntry::logReport), "checkBoxEnableLogReport");
+    auto& enable = form.check(tr("Enable"), m_type->field(centers, &CenterEntry::enable), "checkBoxEnableAlarmCenter")
                        .enables({server, port, alarms, logs});
 
     setForm(form::rows({
@@ -44,6 +45,6 @@ CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget* parent)
 void CNetAlarmCenterConfig::fill()
 {
     // "NONE" marks a protocol that the device does not offer.
-    services::offerEntries(m_type, record().entries, &Entry::protocolName, "NONE",
+    services::offerEntries(m_type, record().entries, &CenterEntry::protocolName, "NONE",
                            [](const QString& name) { return name; });
 }
