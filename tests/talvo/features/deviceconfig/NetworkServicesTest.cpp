@@ -19,7 +19,7 @@
 #include "CNetVPNConfig.h"
 #include "CNetWifiConfig.h"
 #include "ConfigPageRegistry.h"
-#include "ConfigPageTest.h"
+#include "NetworkTabsTest.h"
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -48,7 +48,7 @@ const ServicePage kPages[] = {
     {"SPVMN", DCC_NET_SPVMN, false},
 };
 
-class ServicesTest : public ConfigPageTest {
+class ServicesTest : public NetworkTabsTest {
 protected:
     ConfigPageRegistry pages() const override
     {
@@ -74,39 +74,6 @@ protected:
         return pages;
     }
 
-    QTabWidget* tabs() const { return child<QTabWidget>(*frame); }
-    void openTab(long device, int channel, const QString& text)
-    {
-        select(device, channel);
-        open("Network");
-        showTab(text);
-    }
-    void showTab(const QString& text)
-    {
-        for (int tab = 0; tab < tabs()->count(); ++tab) {
-            if (tabs()->tabText(tab) == text)
-                tabs()->setCurrentIndex(tab);
-        }
-        ASSERT_EQ(tabs()->tabText(tabs()->currentIndex()), text);
-        ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
-    }
-    CMyIpAddrEdit* address(const QString& name) const { return child<CMyIpAddrEdit>(page(), name); }
-    void typeOctets(const QString& name, const QStringList& octets) const
-    {
-        const QList<QLineEdit*> fields = address(name)->findChildren<QLineEdit*>();
-        ASSERT_EQ(fields.size(), 4);
-        for (int field = 0; field < 4; ++field)
-            fields[field]->setText(octets[field]);
-    }
-    // An Apply that is refused sends nothing.
-    void expectRefused(const QString& notice)
-    {
-        bool sent = false;
-        const QObject receiver;
-        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver, [&] { sent = true; });
-        EXPECT_EQ(apply(), notice);
-        EXPECT_FALSE(sent) << qPrintable(notice);
-    }
     template <class Record>
     void expectStored(DeviceConfigCommand command, const Record& expected)
     {
@@ -279,8 +246,7 @@ TEST_F(ServicesTest, SimpleFormsSaveExactlyWhatWasEdited)
     EXPECT_EQ(apply(), " Success");
     net3g->enable = 1;
     setText(net3g->accessPointName, "internet");
-    const std::uint8_t octets[] = {0xC0, 0xA8, 0x01, 0x0A};
-    std::memcpy(&net3g->ipAddress, octets, 4);
+    net3g->ipAddress = storedAddress("192.168.1.10");
     expectStored(DCC_NET_3G, *net3g); // the unknown type goes back as it came
 
     change<tagHalden_NetDASConfig>(camera, 0, DCC_NET_DAS, [](auto& das) {
@@ -386,8 +352,7 @@ TEST_F(ServicesTest, WifiScansAndSavesTheChosenNetwork)
     EXPECT_EQ(saved->wifi.clearedOnChoice, 0);
     EXPECT_EQ(QString(saved->wifi.ssid), ssid);
     EXPECT_STREQ(saved->wifi.key, "secret");
-    const std::uint8_t octets[] = {192, 168, 1, 10};
-    EXPECT_EQ(std::memcmp(&saved->wifi.ipAddress, octets, 4), 0);
+    EXPECT_EQ(saved->wifi.ipAddress, storedAddress("192.168.1.10"));
     EXPECT_TRUE(std::memcmp(&saved->dhcpBlock, &expected->dhcpBlock, sizeof saved->dhcpBlock) == 0);
 }
 
