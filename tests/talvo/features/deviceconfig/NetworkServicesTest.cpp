@@ -307,6 +307,16 @@ TEST_F(ServicesTest, EntryPagesOfferTheDevicesEntriesAndStoreEachEditInItsOwn)
     centers->entries[0].logReport = 1;
     setText(centers->entries[0].serverAddress, "10.0.0.7");
     EXPECT_TRUE(bytesOf(*read<tagHalden_NetAlarmCenterConfig>(camera, 0, DCC_NET_ALARM_CENTER)) == bytesOf(*centers));
+
+    change<tagHalden_NetAlarmCenterConfig>(camera, 0, DCC_NET_ALARM_CENTER, [](auto& none) {
+        for (tagHalden_NetAlarmCenterEntry& entry : none.entries)
+            setText(entry.protocolName, "NONE");
+    });
+    showTab("ARSP");
+    showTab("Alarm Center");
+    EXPECT_TRUE(items("comboBoxProtoType").isEmpty());
+    EXPECT_FALSE(box("checkBoxEnableAlarmCenter")->isEnabled());
+    EXPECT_FALSE(edit("lineEditFtpHostPort")->isEnabled());
 }
 
 TEST_F(ServicesTest, WifiScansAndSavesTheChosenNetwork)

@@ -36,6 +36,8 @@ CNetARSPConfig::CNetARSPConfig(QWidget* parent)
     services::withoutContextMenu({password});
     auto& enable = form.check(tr("Enable"), m_type->field(entries, &ArspEntry::enable), "checkBoxEnableDDNS")
                        .enables({server, port, interval, user, password});
+    // A device that offers none leaves nothing to edit.
+    enableWhen({enable, server, port, interval, user, password}, [this] { return m_type->entry() >= 0; });
 
     // The device's record has no field for these.
     auto* domainLabel = form::label(tr("Domain"), "labelDomainName");

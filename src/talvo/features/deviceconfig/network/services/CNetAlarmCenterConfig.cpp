@@ -32,6 +32,8 @@ CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget* parent)
         form.check(tr("Log Report"), m_type->field(centers, &CenterEntry::logReport), "checkBoxEnableLogReport");
     auto& enable = form.check(tr("Enable"), m_type->field(centers, &CenterEntry::enable), "checkBoxEnableAlarmCenter")
                        .enables({server, port, alarms, logs});
+    // A device that offers none leaves nothing to edit.
+    enableWhen({enable, server, port, alarms, logs}, [this] { return m_type->entry() >= 0; });
 
     setForm(form::rows({
         {form::label(tr("Type"), "labelProtoType"), form::row({m_type, enable, form::stretch})},
