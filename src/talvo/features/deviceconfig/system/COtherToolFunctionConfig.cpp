@@ -141,8 +141,9 @@ void COtherToolFunctionConfig::showUpgradeRows()
 {
     const UPGRADE_CONFIG& upgrade = record().upgrade;
     const DEVICE_TIME& release = upgrade.buildTime;
-    const bool fixedFirmware = FixedText::read(upgrade.upgradeIdentity).contains(kFixedBoard) && release.year == kFixedYear
-                               && release.month == kFixedMonth && release.day == kFixedDay;
+    const bool fixedFirmware = FixedText::read(upgrade.upgradeIdentity).contains(kFixedBoard)
+                               && release.year == kFixedYear && release.month == kFixedMonth
+                               && release.day == kFixedDay;
     showAll(m_localRow, !fixedFirmware);
 
     const bool online = (upgrade.supportCloudUpgrade & 1) != 0;

@@ -21,22 +21,22 @@ struct Language {
 
 // The device names its languages by key and stores the chosen one by id.
 constexpr Language kLanguages[] = {
-    {0, QT_TRANSLATE_NOOP("CSystemConfig", "English")},      {1, QT_TRANSLATE_NOOP("CSystemConfig", "SimpChinese")},
-    {2, QT_TRANSLATE_NOOP("CSystemConfig", "TradChinese")},  {3, QT_TRANSLATE_NOOP("CSystemConfig", "Italian")},
-    {4, QT_TRANSLATE_NOOP("CSystemConfig", "Spanish")},      {5, QT_TRANSLATE_NOOP("CSystemConfig", "Japanese")},
-    {6, QT_TRANSLATE_NOOP("CSystemConfig", "Russian")},      {7, QT_TRANSLATE_NOOP("CSystemConfig", "French")},
-    {8, QT_TRANSLATE_NOOP("CSystemConfig", "German")},       {9, QT_TRANSLATE_NOOP("CSystemConfig", "Portugal")},
-    {10, QT_TRANSLATE_NOOP("CSystemConfig", "Turkey")},      {11, QT_TRANSLATE_NOOP("CSystemConfig", "Poland")},
-    {12, QT_TRANSLATE_NOOP("CSystemConfig", "Romanian")},    {13, QT_TRANSLATE_NOOP("CSystemConfig", "Hungarian")},
-    {14, QT_TRANSLATE_NOOP("CSystemConfig", "Finnish")},     {15, QT_TRANSLATE_NOOP("CSystemConfig", "Estonian")},
-    {16, QT_TRANSLATE_NOOP("CSystemConfig", "Korean")},      {17, QT_TRANSLATE_NOOP("CSystemConfig", "Farsi")},
-    {18, QT_TRANSLATE_NOOP("CSystemConfig", "Dansk")},       {19, QT_TRANSLATE_NOOP("CSystemConfig", "Thai")},
-    {20, QT_TRANSLATE_NOOP("CSystemConfig", "Greek")},       {21, QT_TRANSLATE_NOOP("CSystemConfig", "Vietnamese")},
-    {22, QT_TRANSLATE_NOOP("CSystemConfig", "Ukrainian")},   {23, QT_TRANSLATE_NOOP("CSystemConfig", "Brazilian")},
-    {24, QT_TRANSLATE_NOOP("CSystemConfig", "Hebrew")},      {25, QT_TRANSLATE_NOOP("CSystemConfig", "Indonesian")},
-    {26, QT_TRANSLATE_NOOP("CSystemConfig", "Arabic")},      {27, QT_TRANSLATE_NOOP("CSystemConfig", "Swedish")},
-    {28, QT_TRANSLATE_NOOP("CSystemConfig", "Czech")},       {29, QT_TRANSLATE_NOOP("CSystemConfig", "Bulgarian")},
-    {30, QT_TRANSLATE_NOOP("CSystemConfig", "Slovakia")},    {31, QT_TRANSLATE_NOOP("CSystemConfig", "Dutch")},
+    {0, QT_TRANSLATE_NOOP("CSystemConfig", "English")},     {1, QT_TRANSLATE_NOOP("CSystemConfig", "SimpChinese")},
+    {2, QT_TRANSLATE_NOOP("CSystemConfig", "TradChinese")}, {3, QT_TRANSLATE_NOOP("CSystemConfig", "Italian")},
+    {4, QT_TRANSLATE_NOOP("CSystemConfig", "Spanish")},     {5, QT_TRANSLATE_NOOP("CSystemConfig", "Japanese")},
+    {6, QT_TRANSLATE_NOOP("CSystemConfig", "Russian")},     {7, QT_TRANSLATE_NOOP("CSystemConfig", "French")},
+    {8, QT_TRANSLATE_NOOP("CSystemConfig", "German")},      {9, QT_TRANSLATE_NOOP("CSystemConfig", "Portugal")},
+    {10, QT_TRANSLATE_NOOP("CSystemConfig", "Turkey")},     {11, QT_TRANSLATE_NOOP("CSystemConfig", "Poland")},
+    {12, QT_TRANSLATE_NOOP("CSystemConfig", "Romanian")},   {13, QT_TRANSLATE_NOOP("CSystemConfig", "Hungarian")},
+    {14, QT_TRANSLATE_NOOP("CSystemConfig", "Finnish")},    {15, QT_TRANSLATE_NOOP("CSystemConfig", "Estonian")},
+    {16, QT_TRANSLATE_NOOP("CSystemConfig", "Korean")},     {17, QT_TRANSLATE_NOOP("CSystemConfig", "Farsi")},
+    {18, QT_TRANSLATE_NOOP("CSystemConfig", "Dansk")},      {19, QT_TRANSLATE_NOOP("CSystemConfig", "Thai")},
+    {20, QT_TRANSLATE_NOOP("CSystemConfig", "Greek")},      {21, QT_TRANSLATE_NOOP("CSystemConfig", "Vietnamese")},
+    {22, QT_TRANSLATE_NOOP("CSystemConfig", "Ukrainian")},  {23, QT_TRANSLATE_NOOP("CSystemConfig", "Brazilian")},
+    {24, QT_TRANSLATE_NOOP("CSystemConfig", "Hebrew")},     {25, QT_TRANSLATE_NOOP("CSystemConfig", "Indonesian")},
+    {26, QT_TRANSLATE_NOOP("CSystemConfig", "Arabic")},     {27, QT_TRANSLATE_NOOP("CSystemConfig", "Swedish")},
+    {28, QT_TRANSLATE_NOOP("CSystemConfig", "Czech")},      {29, QT_TRANSLATE_NOOP("CSystemConfig", "Bulgarian")},
+    {30, QT_TRANSLATE_NOOP("CSystemConfig", "Slovakia")},   {31, QT_TRANSLATE_NOOP("CSystemConfig", "Dutch")},
 };
 
 // Signed hhmm, east of UTC positive.
@@ -107,7 +107,8 @@ CSystemConfig::CSystemConfig(QWidget* parent)
 
     auto& dateFormat = form.choice(tr("Date Format"), general.dateFormat, "comboBoxDateFormat",
                                    {tr("YYMMDD"), tr("MMDDYY"), tr("DDMMYY")});
-    auto& separator = form.choice(tr("Date Separator"), general.dateSeparator, "comboBoxDateSeparator", {".", "-", "/"});
+    auto& separator =
+        form.choice(tr("Date Separator"), general.dateSeparator, "comboBoxDateSeparator", {".", "-", "/"});
     auto& timeFormat = form.choice(tr("Time Format"), general.timeFormat, "comboBoxTimeFormat", {tr("24H"), tr("12H")});
     auto& language = form.choice(tr("Language"), general.language, "comboBoxLanguage");
     m_languages = language;

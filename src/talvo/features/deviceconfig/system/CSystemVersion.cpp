@@ -28,7 +28,8 @@ CSystemVersion::CSystemVersion(QWidget* parent)
     m_uuidModel = m_uuidRows[1].value;
     m_uuid = m_uuidRows[2].value;
     m_uuidVersion = m_uuidRows[3].value;
-    m_standardRows = {row(tr("Cloud ID"), "label_4", "labelCloudID"), row(tr("Build Time"), "label_2", "labelBuilTimeInfo"),
+    m_standardRows = {row(tr("Cloud ID"), "label_4", "labelCloudID"),
+                      row(tr("Build Time"), "label_2", "labelBuilTimeInfo"),
                       row(tr("Run Status"), "label_3", "labelRunStatusInfo"),
                       row(tr("Record Channels"), "label_6", "labelRecordChansInfo"),
                       row(tr("Alarm In Channels"), "label_8", "labelAlarmInChannels"),
