@@ -92,9 +92,10 @@ void CChannelNameSet::onChannelNameChanged(const QString& text)
 
 void CChannelNameSet::onBtnOk()
 {
-    // A slot holds no more, and a name is never cut.
-    for (QLineEdit* edit : m_edits) {
-        if (isTooLong(edit->text())) {
+    // A slot holds no more, and a name is never cut; one that came full goes back as it came.
+    for (int i = 0; i < m_edits.size(); ++i) {
+        QLineEdit* edit = m_edits[i];
+        if (isTooLong(edit->text()) && edit->text() != FixedText::read(m_names.names[i])) {
             FancyMessageBox::showMessage(tr("The channel name is too long!"));
             edit->setFocus();
             return;

@@ -23,17 +23,17 @@ CPTZConfig::CPTZConfig(QWidget* parent)
     connect(m_address, &QLineEdit::textChanged, this, &CPTZConfig::onAddressChanged);
 
     // The protocol goes by its name; one that the list lacks shows none and goes back as it came.
-    Binding::End protocolControl{[this] { return m_protocols->currentIndex() < 0 ? QVariant() : QVariant(m_protocols->currentText()); },
-                                 [this](const QVariant& value) {
-                                     int last = -1; // of equal names the last
-                                     for (int i = 0; i < m_protocols->count(); ++i) {
-                                         if (m_protocols->itemText(i) == value.toString())
-                                             last = i;
-                                     }
-                                     m_protocols->setCurrentIndex(last);
-                                 }};
-    bindings().add(m_protocols, std::move(protocolControl),
-                   editors::textField([this]() -> char(*)[32] {
+    Binding::End protocolControl{
+        [this] { return m_protocols->currentIndex() < 0 ? QVariant() : QVariant(m_protocols->currentText()); },
+        [this](const QVariant& value) {
+            int last = -1; // of equal names the last
+            for (int i = 0; i < m_protocols->count(); ++i) {
+                if (m_protocols->itemText(i) == value.toString())
+                    last = i;
+            }
+            m_protocols->setCurrentIndex(last);
+        }};
+    bindings().add(m_protocols, std::move(protocolControl), editors::textField([this]() -> char(*)[32] {
                        PTZ_CHANNEL_CONFIG* settings = channel();
                        return settings ? &settings->protocolName : nullptr;
                    }));
@@ -41,13 +41,12 @@ CPTZConfig::CPTZConfig(QWidget* parent)
         PTZ_CHANNEL_CONFIG* settings = channel();
         return settings ? &settings->address : nullptr;
     });
-    const SerialLineLists line(
-        bindings(),
-        [this]() -> SERIAL_LINE* {
-            PTZ_CHANNEL_CONFIG* settings = channel();
-            return settings ? &settings->line : nullptr;
-        },
-        {tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
+    const SerialLineLists line(bindings(),
+                               [this]() -> SERIAL_LINE* {
+                                   PTZ_CHANNEL_CONFIG* settings = channel();
+                                   return settings ? &settings->line : nullptr;
+                               },
+                               {tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
     const Widgets inputs{m_protocols, m_address, line.baudRate, line.dataBits, line.stopBits, line.parity};
     // The device sets only the heads of its analog channels.
     enableWhen(inputs, [this] { return isAnalog(); });

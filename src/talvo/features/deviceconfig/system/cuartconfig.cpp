@@ -12,17 +12,16 @@ cuartconfig::cuartconfig(QWidget* parent)
     for (const QString& key : functionKeys())
         function->addItem(tr(qPrintable(key)));
     // The device knows the function by its key, whatever the language shown.
-    Binding::End functionControl{[function] {
-                                     const int index = function->currentIndex();
-                                     return index < 0 ? QVariant() : QVariant(functionKeys().value(index));
-                                 },
-                                 [function](const QVariant& value) {
-                                     function->setCurrentIndex(functionKeys().indexOf(value.toString()));
-                                 }};
-    bindings().add(function, std::move(functionControl), editors::textField([this] { return &record().port.functionName; }));
-    const SerialLineLists line(
-        bindings(), [this] { return &record().port.line; },
-        {tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
+    Binding::End functionControl{
+        [function] {
+            const int index = function->currentIndex();
+            return index < 0 ? QVariant() : QVariant(functionKeys().value(index));
+        },
+        [function](const QVariant& value) { function->setCurrentIndex(functionKeys().indexOf(value.toString())); }};
+    bindings().add(function, std::move(functionControl),
+                   editors::textField([this] { return &record().port.functionName; }));
+    const SerialLineLists line(bindings(), [this] { return &record().port.line; },
+                               {tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
 
     setForm(form::rows({
         {tr("Function"), form::row({function, form::stretch})},
