@@ -14,8 +14,11 @@ install(FILES "${PROJECT_BINARY_DIR}/talvo" DESTINATION bin)
 
 install(FILES "${bin}/skin/default/icons/launcher.png" DESTINATION share/icons/hicolor/128x128/apps RENAME talvo.png)
 
-# The entry names the prefix, which is known only when installing.
+# The entry names the prefix, which is known only when installing. It is written straight into the prefix, so
+# that installs into several prefixes at once share no file of the build.
 install(CODE "
     get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
-    configure_file(\"${PROJECT_SOURCE_DIR}/assets/talvo.desktop.in\" \"${PROJECT_BINARY_DIR}/talvo.desktop\" @ONLY)")
-install(FILES "${PROJECT_BINARY_DIR}/talvo.desktop" DESTINATION share/applications)
+    set(entry \"\$ENV{DESTDIR}\${prefix}/share/applications/talvo.desktop\")
+    message(STATUS \"Installing: \${entry}\")
+    configure_file(\"${PROJECT_SOURCE_DIR}/assets/talvo.desktop.in\" \"\${entry}\" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")")

@@ -16,6 +16,20 @@
     <message><source>cAlarmConfigPanel</source><translation>Arm or Disarm</translation></message>
 </context>
 <context>
+    <name>AlarmLinkageRows</name>
+    <message><source>AlarmOut</source><translation>Alarm Out</translation></message>
+</context>
+<context>
+    <name>CAlarmInputConfig</name>
+    <message><source>AlarmType</source><translation>Alarm Type</translation></message>
+    <message><source>MobileMsg</source><translation>Mobile Message</translation></message>
+    <message><source>MultiMedia</source><translation>Multimedia</translation></message>
+</context>
+<context>
+    <name>CAlarmOutputConfig</name>
+    <message><source>AlarmMode</source><translation>Alarm Mode</translation></message>
+</context>
+<context>
     <name>CAlarmPeriod</name>
     <message><source>CAlarmPeriod</source><translation>Period Setting</translation></message>
 </context>

@@ -6,6 +6,7 @@
 #include "CTalvoMainWidget.h"
 #include "CVideoFrame.h"
 #include "Paths.h"
+#include "RenderBackend.h"
 #include "ReplaceFile.h"
 #include "Waiting.h"
 
@@ -22,6 +23,7 @@ WholeProgram::WholeProgram(int& argc, char** argv, const QString& site, int pane
     : m_display(kScreen.width(), kScreen.height())
     , m_application(argc, argv)
 {
+    leaveOutEmulatedOpenGl(); // as the program does
     writeSite(site);
     m_program.emplace();
     CGlobalLogic::Instance()->userLogin("admin", {}, 0, "");

@@ -4,6 +4,7 @@
 #include "LoggedInRun.h"
 #include "PrivateDisplay.h"
 #include "Program.h"
+#include "RenderBackend.h"
 #include "TestHome.h"
 
 #include <QApplication>

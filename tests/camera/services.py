@@ -1,7 +1,11 @@
-"""The test camera's ONVIF operations. Requests are read by their exact namespaces, as a strict camera does."""
+"""The test camera's ONVIF operations. Requests are read by their exact namespaces, as a strict camera does.
+
+The event service is as strict as a real one: every request to it must carry a WS-Addressing MessageID, and a
+subscription ends at its termination time unless it is renewed; pulling does not extend it."""
 
 import calendar
 import itertools
+import re
 import time
 import types
 
@@ -73,6 +77,9 @@ class Services:
         method = getattr(self, f"{prefix}_{name}", None)
         if not method or self.path.split("?")[0] != f"/onvif/{PATHS.get(prefix, 'events')}":
             raise Fault("ter:ActionNotSupported")
+        if prefix in ("tev", "wsnt") and not self.request.findtext("s:Header/wsa:MessageID", "", NAMESPACES).strip():
+            self.camera.say("unaddressed", name)
+            raise Fault("wsa:MessageAddressingHeaderRequired")
         return tag(f"{prefix}:{name}Response", method() or "")
 
     def find(self, path):
@@ -97,6 +104,8 @@ class Services:
         return tag("tds:SystemDateAndTime", settings, tag("tt:UTCDateTime", utc))
 
     def tds_SetSystemDateAndTime(self):
+        if "fixed-clock" in self.camera.quirks:
+            raise Fault("ter:InvalidArgVal")
         names = ["Date/tt:Year", "Date/tt:Month", "Date/tt:Day", "Time/tt:Hour", "Time/tt:Minute", "Time/tt:Second"]
         seconds = calendar.timegm([int(self.text(f"tds:UTCDateTime/tt:{name}")) for name in names])
         self.camera.clock_offset = seconds - time.time()
@@ -236,9 +245,22 @@ class Services:
             raise Fault("ter:InvalidArgVal")
         return subscription
 
+    def life(self, asked):
+        """What a subscription is granted: the duration or the time that was asked for, within the longest."""
+        longest = 2 if "short-subscription" in self.camera.quirks else 60
+        duration = re.fullmatch(r"PT(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d*)?)S)?", asked or "")
+        if not asked:
+            seconds = longest
+        elif duration:
+            hours, minutes, seconds = (float(part or 0) for part in duration.groups())
+            seconds += 60 * minutes + 3600 * hours
+        else:
+            seconds = calendar.timegm(time.strptime(asked.rstrip("Z")[:19], "%Y-%m-%dT%H:%M:%S")) - self.now()
+        return min(max(seconds, 1), longest)
+
     def tev_CreatePullPointSubscription(self):
         name = str(next(serial_numbers))
-        life = 2 if "short-subscription" in self.camera.quirks else 60
+        life = self.life(self.operation.findtext("tev:InitialTerminationTime", "", NAMESPACES))
         with self.camera.changed:
             queue = [(*source, active, "Initialized") for source, active in self.camera.events.items()]
             subscription = types.SimpleNamespace(queue=queue, end=time.monotonic() + life)
@@ -258,7 +280,8 @@ class Services:
         subscription = self.subscription()
         if "short-subscription" in self.camera.quirks:
             raise Fault("ter:ActionNotSupported")
-        subscription.end = time.monotonic() + 60
+        subscription.end = time.monotonic() + self.life(self.operation.findtext("wsnt:TerminationTime", "", NAMESPACES))
+        self.camera.say("renewed")
         return self.times(subscription)
 
     def wsnt_Unsubscribe(self):

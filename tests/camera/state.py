@@ -13,6 +13,7 @@ QUIRKS = {
     "media2": "the large profiles are only listed by the second media service",
     "starting-up": "there are no profiles yet",
     "no-events": "there is no event service",
+    "fixed-clock": "the clock cannot be set: a new time is refused as an invalid argument",
     "short-subscription": "subscriptions last two seconds and cannot be renewed",
     "sdp-only": "parameter sets are in the session description alone",
     "other-size": "the main stream changes to 480x272 at its next key frame",

@@ -91,6 +91,35 @@ TEST(StartAndQuit, TheInstalledDesktopEntryStartsTheInstalledProgramWithItsIcon)
     EXPECT_EQ(QImage(keys.value("Icon")).size(), QSize(128, 128));
 }
 
+// Installs share no file of the build folder, so that they may run side by side; one is staged under DESTDIR.
+TEST(StartAndQuit, InstallsIntoSeveralPrefixesAtOnce)
+{
+    const QTemporaryDir prefixes[3];
+    const QTemporaryDir stage;
+    std::vector<std::unique_ptr<QProcess>> installs;
+    for (const QTemporaryDir& prefix : prefixes) {
+        auto& install = *installs.emplace_back(std::make_unique<QProcess>());
+        if (&prefix == &prefixes[0]) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("DESTDIR", stage.path());
+            install.setProcessEnvironment(environment);
+        }
+        install.start("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()});
+    }
+    for (std::size_t i = 0; i < installs.size(); ++i) {
+        QProcess& install = *installs[i];
+        ASSERT_TRUE(install.waitForFinished(300'000));
+        EXPECT_EQ(std::pair(install.exitStatus(), install.exitCode()), std::pair(QProcess::NormalExit, 0))
+            << install.readAllStandardError().constData();
+        const QString root = i == 0 ? stage.path() + prefixes[i].path() : prefixes[i].path();
+        const QString entry = root + "/share/applications/talvo.desktop";
+        EXPECT_EQ(QProcess::execute("desktop-file-validate", {entry}), 0) << qPrintable(entry);
+        QFile file(entry);
+        ASSERT_TRUE(file.open(QFile::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("Exec=\"" + prefixes[i].path().toUtf8() + "/bin/talvo\"\n"));
+    }
+}
+
 TEST(StartAndQuit, DamagedFilesDoNotKeepTheOperatorOut)
 {
     const QString user = Paths::userFolder("admin");

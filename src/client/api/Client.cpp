@@ -28,7 +28,8 @@ void storeStarterDevices(const DeviceNetwork& network, Store& store)
 Client::Client(std::unique_ptr<Store> openStore, Halden_MsgCallback callback, void* user)
     : store(std::move(openStore))
     , messages(callback, user)
-    , network(DeviceNetwork::Options::fromEnvironment(store->dataFolder + "/simulated"))
+    , network(DeviceNetwork::Options::fromEnvironment(store->dataFolder + "/simulated"),
+              DeviceNetwork::onvifTimeoutsFromEnvironment())
     , connections(*store, network, messages, events,
                   {[this](long deviceId) { tour.onLoggedIn(deviceId); },
                    [this](const Session& session) { previews.closeLost(session); }})

@@ -1,6 +1,5 @@
 // What is asked of a logged-in device, besides video and configuration.
 #include "api/Entry.h"
-#include "base/Notices.h"
 #include "base/Text.h"
 #include "records/config/Channels.h"
 
@@ -94,9 +93,8 @@ int Halden_Client_RebootDevice(long deviceId)
 int Halden_Client_SycDeviceTime(long deviceId)
 {
     return withClient([&](Client& client) {
-        const auto setTime = [&messages = client.messages](Session& session) {
-            if (const Status status = session.device().setTime(std::time(nullptr)); !status)
-                messages.postNotice(Notices::timeSyncFailed(status.error()));
+        const auto setTime = [deviceId, &messages = client.messages](Session& session) {
+            messages.post(DEV_TIME_RESULT, {deviceId, 0, session.device().setTime(std::time(nullptr)).code()});
         };
         return client.connections.post(deviceId, setTime).code();
     });

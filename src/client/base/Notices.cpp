@@ -12,11 +12,6 @@ QString Notices::noMicrophone()
     return tr("No microphone was found: you can only listen");
 }
 
-QString Notices::timeSyncFailed(Error reason)
-{
-    return tr("Setting the time failed: %1").arg(describe(reason));
-}
-
 QString Notices::logQueryFailed(Error reason)
 {
     return tr("Log search failed: %1").arg(describe(reason));

@@ -13,7 +13,6 @@ class Notices {
 public:
     static QString talkFailed(Error reason);
     static QString noMicrophone();
-    static QString timeSyncFailed(Error reason);
     static QString logQueryFailed(Error reason);
     static QString playbackFailed(Error reason);
     static QString downloadFailed(Error reason);

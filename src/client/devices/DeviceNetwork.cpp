@@ -37,8 +37,15 @@ DeviceNetwork::Options DeviceNetwork::Options::fromEnvironment(const QString& st
             qEnvironmentVariable("TALVO_DISCOVERY").remove(' ').split(',', Qt::SkipEmptyParts)};
 }
 
-DeviceNetwork::DeviceNetwork(Options options)
+onvif::Timeouts DeviceNetwork::onvifTimeoutsFromEnvironment()
+{
+    const double factor = qEnvironmentVariable("TALVO_ONVIF_TIMEOUT_SCALE").toDouble();
+    return factor > 0 && factor <= 1 ? onvif::Timeouts().scaled(factor) : onvif::Timeouts();
+}
+
+DeviceNetwork::DeviceNetwork(Options options, const onvif::Timeouts& onvifTimeouts)
     : m_options(std::move(options))
+    , m_onvifTimeouts(onvifTimeouts)
     , m_site(std::make_unique<sim::Site>(m_options.siteFile, m_options.stateFolder))
     , m_interruptions(std::make_unique<onvif::Interruptions>())
 {
@@ -55,7 +62,7 @@ std::unique_ptr<Device> DeviceNetwork::connect(const DeviceAddress& address, Dev
     case Vendor::Norvane:
         return std::make_unique<sim::SimulatedDevice>(*m_site, address, listener);
     case Vendor::Onvif:
-        return std::make_unique<onvif::OnvifDevice>(address, listener, *m_interruptions);
+        return std::make_unique<onvif::OnvifDevice>(address, listener, *m_interruptions, m_onvifTimeouts);
     }
     return nullptr;
 }

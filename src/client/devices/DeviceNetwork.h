@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Device.h"
+#include "onvif/Timeouts.h"
 
 #include <QStringList>
 
@@ -35,7 +36,10 @@ public:
         static Options fromEnvironment(const QString& stateFolder);
     };
 
-    explicit DeviceNetwork(Options options);
+    // Reads TALVO_ONVIF_TIMEOUT_SCALE, a factor that shortens the waits for standard cameras.
+    static onvif::Timeouts onvifTimeoutsFromEnvironment();
+
+    explicit DeviceNetwork(Options options, const onvif::Timeouts& onvifTimeouts = {});
     ~DeviceNetwork();
 
     // Costs no traffic and no thread before login(). Null for a vendor kind that is not built in.
@@ -59,6 +63,7 @@ public:
 
 private:
     const Options m_options;
+    const onvif::Timeouts m_onvifTimeouts;
     std::unique_ptr<sim::Site> m_site;
     std::unique_ptr<onvif::Interruptions> m_interruptions;
     std::atomic<bool> m_closed{false};

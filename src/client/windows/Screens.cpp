@@ -80,7 +80,10 @@ void Screen::show(Ticket ticket, const PictureView& picture)
         m_messages.post(PLAY_RESOLUTION_CHANGED, {m_window, picture.width, picture.height});
     if (!m_rendering)
         return;
-    Picture copy{std::move(m_spare), picture.width, picture.height};
+    // A picture that the pane has not had yet is overwritten: it would only be overtaken. So the decoder fills one
+    // buffer while the pane is given the other, and no picture needs a third.
+    Picture copy{std::move(m_newest.bytes.empty() ? m_spare : m_newest.bytes), picture.width, picture.height};
+    m_newest = {};
 
     lock.unlock();
     copy.bytes.assign(picture.data, picture.data + picture.size);
@@ -89,9 +92,14 @@ void Screen::show(Ticket ticket, const PictureView& picture)
     if (ticket != m_ticket)
         return;
     std::swap(m_newest, copy);
-    if (!copy.bytes.empty())
-        m_spare = std::move(copy.bytes);
+    keepSpare(std::move(copy.bytes));
     wake();
+}
+
+void Screen::keepSpare(std::vector<char>&& bytes)
+{
+    if (m_spare.capacity() == 0)
+        m_spare = std::move(bytes);
 }
 
 void Screen::wake()
@@ -123,7 +131,7 @@ void Screen::deliver()
 
     lock.lock();
     if (!m_mustBlank)
-        m_spare = std::move(picture.bytes);
+        keepSpare(std::move(picture.bytes));
 }
 
 void Screen::invoke(quintptr address, const Picture& picture)

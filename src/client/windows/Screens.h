@@ -64,6 +64,7 @@ private:
     };
 
     void clear();
+    void keepSpare(std::vector<char>&& bytes);
     void wake();
     void deliver();
     void invoke(quintptr address, const Picture& picture);
@@ -82,7 +83,7 @@ private:
     mutable std::mutex m_mutex;
     Ticket m_ticket = 0;
     Picture m_newest;
-    std::vector<char> m_spare; // goes round, so that pictures cost no allocation
+    std::vector<char> m_spare; // goes round with the newest, so that pictures cost no allocation
     QSize m_size;
     bool m_mustBlank = false;
     bool m_isWaking = false;

@@ -1,6 +1,7 @@
 #include "FunctionWidget.h"
 #include "LoggedInRun.h"
 #include "Program.h"
+#include "RenderBackend.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     const QApplication application(argc, argv);
+    leaveOutEmulatedOpenGl();
     const QString executable = QApplication::applicationFilePath();
 
     if (runProgram() == kRestartExitCode)

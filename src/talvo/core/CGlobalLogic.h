@@ -274,6 +274,7 @@ signals:
     void deviceDisconected(long deviceId);
     void updateDeviceDisconnectStatus(long deviceId, int status); // after either of the two
     void notifyRebootResult(long deviceId, int result);
+    void timeSyncResult(long deviceId, int result); // on a library thread
     void updateChannelNames(long deviceId, char* block, int result);
     void updateDecoderStatus(long deviceId, char* block, int result);
     void updateFishEyeEnable(long deviceId, bool enabled, int channel, int result);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QHash>
 #include <QMap>
 #include <QPalette>
 #include <QRegularExpression>
@@ -282,7 +283,13 @@ QString CStyleManager::path(const QString& picture)
 
 QIcon CStyleManager::icon(const QString& picture)
 {
-    return QIcon(path(picture));
+    // Every pane asks for the same few icons, and each icon of its own would hold its own decoded pixmaps.
+    static QHash<QString, QIcon> loaded;
+    const QString file = path(picture);
+    auto found = loaded.find(file);
+    if (found == loaded.end())
+        found = loaded.insert(file, QIcon(file));
+    return *found;
 }
 
 QPixmap CStyleManager::pixmap(const QString& picture)

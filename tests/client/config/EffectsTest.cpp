@@ -183,6 +183,26 @@ TEST_F(ConfigEffects, ChannelStatusFollowsTheSources)
     setText(move.Password, "lens");
     EXPECT_EQ(save(m_recorder, DCC_REMOTE_DEVICE_NET, move), 1);
     EXPECT_EQ(sourceState(1), "NoConnect");
+
+    // Without a MAC address the request is for the camera that the channel shows, and for no other.
+    setText(channel.Configs[0].Address, "127.0.0.30");
+    ASSERT_EQ(save(m_recorder, DCC_DIGITAL_CHANNEL, *channels), 1);
+    ASSERT_EQ(sourceState(1), "Connected");
+    SDK_IPSetCfg again = move;
+    records::clear(again.NetCommon.MAC);
+    again.NetCommon.HostIP = inet_addr("127.0.0.31");
+    again.Channel = 0;
+    EXPECT_EQ(save(m_recorder, DCC_REMOTE_DEVICE_NET, again), ClientResult::DeviceNotExist);
+    again.Channel = 1;
+    setText(again.Password, "wrong");
+    EXPECT_EQ(save(m_recorder, DCC_REMOTE_DEVICE_NET, again), ClientResult::InvalidPassword);
+    EXPECT_EQ(sourceState(1), "Connected");
+    setText(again.Password, "lens");
+    EXPECT_EQ(save(m_recorder, DCC_REMOTE_DEVICE_NET, again), 1);
+    EXPECT_EQ(sourceState(1), "NoConnect");
+    setText(channel.Configs[0].Address, "127.0.0.31");
+    ASSERT_EQ(save(m_recorder, DCC_DIGITAL_CHANNEL, *channels), 1);
+    EXPECT_EQ(sourceState(1), "Connected");
 }
 
 TEST_F(ConfigEffects, DiskOperationsChangeTheDisksAndAFormatErasesTheRecordings)

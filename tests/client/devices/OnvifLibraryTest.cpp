@@ -11,6 +11,12 @@ using namespace ClientResult;
 
 class OnvifInTheLibrary : public RunningClient {
 protected:
+    void SetUp() override
+    {
+        qputenv("TALVO_ONVIF_TIMEOUT_SCALE", "0.3");
+        RunningClient::SetUp();
+    }
+
     void add(const TestCamera& camera)
     {
         id = Halden_Client_AddDeviceByIP("127.0.0.1", camera.port(), "admin", "secret", VendorKind::Onvif, "Door", 0);

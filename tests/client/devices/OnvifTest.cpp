@@ -19,6 +19,21 @@ using namespace std::chrono_literals;
 using testing::Each;
 using testing::ElementsAre;
 
+// Short enough that no test waits out what a camera on a real network is given.
+onvif::Timeouts shortTimeouts()
+{
+    onvif::Timeouts timeouts;
+    timeouts.request = 3s;
+    timeouts.streamStart = 3s;
+    timeouts.silence = 2s;
+    timeouts.streamRetry = 300ms;
+    timeouts.subscription = 3s;
+    timeouts.pull = 1s;
+    timeouts.pingPause = 500ms;
+    timeouts.pingLimit = 1s;
+    return timeouts;
+}
+
 class Onvif : public testing::Test {
 protected:
     void start(const QString& options = {}, const QString& password = "secret", const QString& host = "127.0.0.1")
@@ -39,7 +54,7 @@ protected:
         return waitUntil([&] { return m_events.seen().alarms.size() >= count; });
     }
 
-    DeviceNetwork m_network{{}};
+    DeviceNetwork m_network{{}, shortTimeouts()};
     Witness m_events;
     std::unique_ptr<TestCamera> m_camera;
     std::unique_ptr<Device> m_device;
@@ -198,6 +213,19 @@ TEST_F(Onvif, EventsBecomeAlarmsOnceEachThoughSubscriptionsExpire)
     EXPECT_THAT(m_events.seen().alarms,
                 ElementsAre(std::tuple(AlarmKind::Motion, 1, true), std::tuple(AlarmKind::Input, 1, true),
                             std::tuple(AlarmKind::Blind, 0, true), std::tuple(AlarmKind::Motion, 1, false)));
+    EXPECT_EQ(m_events.seen().losses, 0);
+}
+
+// The camera lets a subscription lapse at its end unless it is renewed, and refuses a request without a MessageID.
+TEST_F(Onvif, RenewsASubscriptionThatTheCameraWouldLetLapse)
+{
+    start();
+    ASSERT_TRUE(m_device->login());
+    ASSERT_TRUE(m_camera->waitUntilSaid("renewed", 3)); // well past the end of what was first granted
+    m_camera->command("event motion 0 on");
+    ASSERT_TRUE(waitForAlarms(1));
+    EXPECT_EQ(m_camera->said("subscribed").size(), 1);
+    EXPECT_EQ(m_camera->said("unaddressed"), QStringList());
     EXPECT_EQ(m_events.seen().losses, 0);
 }
 

@@ -24,9 +24,10 @@ struct Yuv {
     QColor rgb;
 };
 
-inline const Yuv kRed{'\x51', '\x5A', '\xF0', {209, 31, 4}};
-inline const Yuv kGreen{'\x91', '\x36', '\x22', {38, 229, 0}};
-inline const Yuv kBlue{'\x29', '\xF0', '\x6E', {20, 7, 255}};
+// Video-range samples of the primaries, and the full-range colours they stand for.
+inline const Yuv kRed{'\x51', '\x5A', '\xF0', {254, 0, 0}};
+inline const Yuv kGreen{'\x91', '\x36', '\x22', {0, 255, 1}};
+inline const Yuv kBlue{'\x29', '\xF0', '\x6E', {0, 0, 255}};
 
 // A picture whose upper and lower half each have one colour.
 inline QByteArray picture(QSize size, const Yuv& top, const Yuv& bottom)
@@ -57,14 +58,14 @@ inline void play(QObject* frame, const Yuv& colour)
 }
 
 // Waits until the display itself, not a repaint into an image, has that colour at the widget's point.
-inline testing::AssertionResult shows(QWidget* widget, QPoint point, const QColor& wanted)
+inline testing::AssertionResult shows(QWidget* widget, QPoint point, const QColor& wanted, int tolerance = 6)
 {
     QColor seen;
     const bool matched = waitUntil([&] {
         const QPoint onScreen = widget->mapToGlobal(point);
         seen = widget->screen()->grabWindow(0, onScreen.x(), onScreen.y(), 1, 1).toImage().pixelColor(0, 0);
-        return qAbs(seen.red() - wanted.red()) <= 6 && qAbs(seen.green() - wanted.green()) <= 6
-               && qAbs(seen.blue() - wanted.blue()) <= 6;
+        return qAbs(seen.red() - wanted.red()) <= tolerance && qAbs(seen.green() - wanted.green()) <= tolerance
+               && qAbs(seen.blue() - wanted.blue()) <= tolerance;
     });
     if (matched)
         return testing::AssertionSuccess();

@@ -4,10 +4,6 @@
 
 namespace halden::onvif {
 
-namespace {
-constexpr std::chrono::seconds kRetryPause{2};
-}
-
 CameraStream::CameraStream(std::shared_ptr<Connection> connection, int channel, StreamKind kind, FrameSink& sink)
     : m_connection(std::move(connection))
     , m_channel(channel)
@@ -34,7 +30,7 @@ void CameraStream::run()
         }
         m_reportedLoss = true;
         m_connection->report(AlarmKind::VideoLoss, m_channel, true);
-        reason = m_stop.sleepFor(kRetryPause) ? play() : Error::Cancelled;
+        reason = m_stop.sleepFor(m_connection->timeouts().streamRetry) ? play() : Error::Cancelled;
     }
 
     if (m_reportedLoss)
@@ -49,7 +45,7 @@ void CameraStream::run()
 Error CameraStream::play()
 {
     const Description& camera = m_connection->description();
-    RtspSession session([this] { return m_stop.raised() || m_connection->over().raised(); });
+    RtspSession session([this] { return m_stop.raised() || m_connection->over().raised(); }, m_connection->timeouts());
     const Status opened = session.open(m_connection->soap(), camera.media, camera.channels[m_channel].profile(m_kind));
     if (!opened)
         return opened.error();

@@ -3,9 +3,10 @@
 namespace halden::onvif {
 
 Connection::Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener,
-                       Interruptions& interruptions)
+                       Interruptions& interruptions, const Timeouts& timeouts)
     : m_soap(std::move(soap))
     , m_description(std::move(description))
+    , m_timeouts(timeouts)
     , m_interruptions(interruptions)
     , m_listener(&listener)
 {
@@ -13,7 +14,7 @@ Connection::Connection(std::unique_ptr<SoapClient> soap, Description description
 
 Patience Connection::patience() const
 {
-    return {[this] { return m_over.raised(); }};
+    return {[this] { return m_over.raised(); }, m_timeouts.request};
 }
 
 Result<Node> Connection::call(const Request& request) const

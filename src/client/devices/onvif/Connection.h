@@ -13,10 +13,11 @@ namespace halden::onvif {
 class Connection {
 public:
     Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener,
-               Interruptions& interruptions);
+               Interruptions& interruptions, const Timeouts& timeouts);
 
     SoapClient& soap() const { return *m_soap; }
     const Description& description() const { return m_description; }
+    const Timeouts& timeouts() const { return m_timeouts; }
 
     // Raised once the connection is lost or closed.
     const StopSignal& over() const { return m_over; }
@@ -43,6 +44,7 @@ public:
 private:
     const std::unique_ptr<SoapClient> m_soap;
     const Description m_description;
+    const Timeouts m_timeouts;
     Interruptions& m_interruptions;
     StopSignal m_over;
     std::atomic<StopSignal::Clock::time_point> m_lastFrame{StopSignal::Clock::time_point::min()};

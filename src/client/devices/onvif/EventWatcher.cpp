@@ -1,5 +1,7 @@
 #include "EventWatcher.h"
 
+#include <QUuid>
+
 namespace halden::onvif {
 
 namespace {
@@ -7,11 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = StopSignal::Clock;
 
-constexpr auto kPullTime = 3s;
-constexpr auto kLifeTime = 60s;
 constexpr auto kShortestPull = 200ms; // for cameras that answer at once instead of waiting
-constexpr auto kPingPause = 3s;
-constexpr auto kPingLimit = 4s;
 
 constexpr std::pair<const char*, AlarmKind> kTopics[] = {
     {"MotionAlarm", AlarmKind::Motion},          {"CellMotionDetector", AlarmKind::Motion},
@@ -25,12 +23,26 @@ QString duration(std::chrono::seconds time)
     return QStringLiteral("PT%1S").arg(time.count());
 }
 
-// Half way through what the camera granted, by its own clock.
-Clock::time_point renewalTime(const Node& reply)
+// Half way through what the camera granted, by its own clock, and soon when it did not say.
+Clock::time_point renewalTime(const Node& reply, std::chrono::milliseconds asked)
 {
     const auto time = [&](const char* name) { return QDateTime::fromString(reply[name].text(), Qt::ISODate); };
     const std::chrono::milliseconds granted(time("CurrentTime").msecsTo(time("TerminationTime")));
-    return Clock::now() + (granted > 0ms ? std::min<std::chrono::milliseconds>(granted, kLifeTime) : 10s) / 2;
+    return Clock::now()
+           + (granted > 0ms ? std::min(granted, asked) : std::min<std::chrono::milliseconds>(asked, 10s)) / 2;
+}
+
+// WS-Addressing: what the request is, where it goes, and an identity of its own, without which a strict camera
+// refuses it.
+Request addressed(Request request, const QString& to)
+{
+    const auto add = [&](const char* name, const QString& text) {
+        request.headers.append(Element(name, text).toValue(ns::kAddressing));
+    };
+    add("Action", request.action);
+    add("MessageID", "urn:uuid:" + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    add("To", to);
+    return request;
 }
 
 std::optional<bool> stateOf(const Node& data)
@@ -51,14 +63,12 @@ Request EventWatcher::Subscription::request(const QString& nameSpace, const char
 {
     const QString port = nameSpace == ns::kEvents ? ns::kEvents + "/PullPointSubscription/"
                                                   : "http://docs.oasis-open.org/wsn/bw-2/SubscriptionManager/";
-    Request request{{nameSpace, service.port, service.path},
-                    operation,
-                    std::move(parameters),
-                    port + operation + "Request",
-                    referenceParameters};
-    request.headers.append(Element("Action", request.action).toValue(ns::kAddressing));
-    request.headers.append(Element("To", address).toValue(ns::kAddressing));
-    return request;
+    return addressed({{nameSpace, service.port, service.path},
+                      operation,
+                      std::move(parameters),
+                      port + operation + "Request",
+                      referenceParameters},
+                     address);
 }
 
 EventWatcher::EventWatcher(std::shared_ptr<Connection> connection)
@@ -74,6 +84,7 @@ EventWatcher::~EventWatcher()
 
 void EventWatcher::run()
 {
+    const Timeouts& timeouts = m_connection->timeouts();
     bool hasEvents = true;
     for (Clock::time_point next; m_connection->over().sleepUntil(next);) {
         const Clock::time_point start = Clock::now();
@@ -89,29 +100,33 @@ void EventWatcher::run()
 
         // A refusal is final. Any other failure may be that of the subscription alone, or of the whole camera.
         hasEvents = subscribed || (status.error() != Error::NotSupported && status.error() != Error::NoRight);
-        if (!m_connection->soap().readClock({m_connection->patience().cancelled, kPingLimit})
+        if (!m_connection->soap().readClock({m_connection->patience().cancelled, timeouts.pingLimit})
             && !m_connection->isStreaming())
             return m_connection->lose();
         if (status.error() == Error::WrongPassword)
             m_subscription.reset(); // every further refusal brings the account nearer to being locked
         unsubscribe();
-        next = start + (subscribed ? 1s : kPingPause);
+        next = start + (subscribed ? 1s : timeouts.pingPause);
     }
     unsubscribe();
 }
 
 Status EventWatcher::subscribe()
 {
-    const Result<Node> reply = m_connection->call({m_connection->description().events,
-                                                   "CreatePullPointSubscription",
-                                                   {{"InitialTerminationTime", duration(kLifeTime)}},
-                                                   ns::kEvents + "/EventPortType/CreatePullPointSubscriptionRequest"});
+    const Service& events = m_connection->description().events;
+    const std::chrono::seconds life = m_connection->timeouts().subscription;
+    const Result<Node> reply =
+        m_connection->call(addressed({events,
+                                      "CreatePullPointSubscription",
+                                      {{"InitialTerminationTime", duration(life)}},
+                                      ns::kEvents + "/EventPortType/CreatePullPointSubscriptionRequest"},
+                                     m_connection->soap().address(events)));
     if (!reply)
         return reply.error();
     const Node reference = (*reply)["SubscriptionReference"];
     Subscription subscription{m_connection->soap().locate(ns::kEvents, reference["Address"].text()),
                               reference["Address"].text(), reference["ReferenceParameters"].value().childValues(),
-                              renewalTime(*reply)};
+                              renewalTime(*reply, life)};
     if (!subscription.service)
         return Error::NotSupported;
     for (KDSoapValue& parameter : subscription.referenceParameters)
@@ -123,14 +138,15 @@ Status EventWatcher::subscribe()
 
 Status EventWatcher::pull(Subscription& subscription)
 {
+    const Timeouts& timeouts = m_connection->timeouts();
     if (Clock::now() >= subscription.renewal) {
         // Some cameras have no Renew and extend a subscription with every pull: only a failed pull counts.
         const Result<Node> renewed = m_connection->call(
-            subscription.request(ns::kNotification, "Renew", {{"TerminationTime", duration(kLifeTime)}}));
-        subscription.renewal = renewalTime(renewed ? *renewed : Node());
+            subscription.request(ns::kNotification, "Renew", {{"TerminationTime", duration(timeouts.subscription)}}));
+        subscription.renewal = renewalTime(renewed ? *renewed : Node(), timeouts.subscription);
     }
     const auto untilRenewal = std::chrono::duration_cast<std::chrono::seconds>(subscription.renewal - Clock::now());
-    const auto wait = std::clamp<std::chrono::seconds>(untilRenewal, 1s, kPullTime);
+    const auto wait = std::clamp<std::chrono::seconds>(untilRenewal, 1s, timeouts.pull);
     const Result<Node> reply = m_connection->soap().call(
         subscription.request(ns::kEvents, "PullMessages", {{"Timeout", duration(wait)}, {"MessageLimit", 64}}),
         {m_connection->patience().cancelled, wait + 2s});

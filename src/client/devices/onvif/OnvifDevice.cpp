@@ -10,9 +10,10 @@ namespace {
 
 // A camera's services answer before its pictures are back, and sometimes without them. A window that was
 // restarted too early would fail and stay dark.
-Status awaitPictures(SoapClient& soap, const Description& camera, StreamKind kind, const Patience& patience)
+Status awaitPictures(SoapClient& soap, const Description& camera, StreamKind kind, const Patience& patience,
+                     const Timeouts& timeouts)
 {
-    RtspSession session(patience.cancelled);
+    RtspSession session(patience.cancelled, timeouts);
     Status status = session.open(soap, camera.media, camera.channels.front().profile(kind));
     if (status)
         status = session.read().status();
@@ -21,10 +22,12 @@ Status awaitPictures(SoapClient& soap, const Description& camera, StreamKind kin
 
 } // namespace
 
-OnvifDevice::OnvifDevice(DeviceAddress address, DeviceListener& listener, Interruptions& interruptions)
+OnvifDevice::OnvifDevice(DeviceAddress address, DeviceListener& listener, Interruptions& interruptions,
+                         const Timeouts& timeouts)
     : m_address(std::move(address))
     , m_listener(listener)
     , m_interruptions(interruptions)
+    , m_timeouts(timeouts)
 {
 }
 
@@ -73,14 +76,14 @@ Result<DeviceIdentity> OnvifDevice::login()
         return previous->description().identity;
     m_watcher.reset();
 
-    const Patience patience{[this] { return m_closed.raised(); }};
+    const Patience patience{[this] { return m_closed.raised(); }, m_timeouts.request};
     Result<std::unique_ptr<SoapClient>> soap = reach(patience);
     Result<Description> camera = soap ? Description::fetch(**soap, patience) : soap.error();
     if (!camera)
         return camera.error();
     const std::optional<StreamKind> interrupted = m_interruptions.find((*soap)->endpoint());
     if (interrupted && camera->channels.size() == 1) {
-        if (const Status back = awaitPictures(**soap, *camera, *interrupted, patience); !back)
+        if (const Status back = awaitPictures(**soap, *camera, *interrupted, patience, m_timeouts); !back)
             return back.error();
     }
     m_interruptions.note((*soap)->endpoint(), std::nullopt);
@@ -88,7 +91,8 @@ Result<DeviceIdentity> OnvifDevice::login()
     const std::lock_guard lock(m_mutex);
     if (m_closed.raised())
         return Error::Cancelled;
-    m_connection = std::make_shared<Connection>(std::move(*soap), std::move(*camera), m_listener, m_interruptions);
+    m_connection =
+        std::make_shared<Connection>(std::move(*soap), std::move(*camera), m_listener, m_interruptions, m_timeouts);
     m_watcher = std::make_unique<EventWatcher>(m_connection);
     return m_connection->description().identity;
 }

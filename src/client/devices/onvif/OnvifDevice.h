@@ -7,7 +7,8 @@ namespace halden::onvif {
 
 class OnvifDevice final : public Device {
 public:
-    OnvifDevice(DeviceAddress address, DeviceListener& listener, Interruptions& interruptions);
+    OnvifDevice(DeviceAddress address, DeviceListener& listener, Interruptions& interruptions,
+                const Timeouts& timeouts);
     ~OnvifDevice() override;
 
     Result<DeviceIdentity> login() override;
@@ -31,6 +32,7 @@ private:
     const DeviceAddress m_address;
     DeviceListener& m_listener;
     Interruptions& m_interruptions;
+    const Timeouts m_timeouts;
     StopSignal m_closed;
 
     std::mutex m_loginMutex;

@@ -17,9 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kOpenLimit = 8s;
-constexpr auto kSilenceLimit = 6s;
-constexpr auto kKeyFrameLimit = 30s;
 constexpr auto kGoodbyeLimit = 200ms;
 
 Request uriRequest(const Service& media, const MediaProfile& profile)
@@ -120,7 +117,7 @@ Error RtspSession::errorOf(int code) const
 
 Status RtspSession::open(SoapClient& soap, const Service& media, const MediaProfile& profile)
 {
-    const Result<Node> reply = soap.call(uriRequest(media, profile), {m_cancelled});
+    const Result<Node> reply = soap.call(uriRequest(media, profile), {m_cancelled, m_timeouts.request});
     if (!reply)
         return reply.error();
     const Node holder = (*reply)["MediaUri"].exists() ? (*reply)["MediaUri"] : *reply;
@@ -144,7 +141,7 @@ Status RtspSession::connect(const QByteArray& url)
     av_dict_set(&options, "allowed_media_types", "video+audio", 0);
     av_dict_set(&options, "max_streams", "8", 0); // each may gather a picture as large as FFmpeg allows
 
-    m_deadline = Clock::now() + kOpenLimit;
+    m_deadline = Clock::now() + m_timeouts.streamStart;
     m_opening = input;
     const int code = avformat_open_input(&input, url.constData(), av_find_input_format("rtsp"), &options);
     m_opening = nullptr;
@@ -152,7 +149,7 @@ Status RtspSession::connect(const QByteArray& url)
     if (code < 0)
         return errorOf(code);
     m_input.reset(input);
-    m_keyFrameDeadline = Clock::now() + kKeyFrameLimit;
+    m_keyFrameDeadline = Clock::now() + m_timeouts.keyFrame;
     return {};
 }
 
@@ -206,7 +203,7 @@ std::optional<Frame> RtspSession::takeVideo()
                                                       std::time(nullptr), m_meter.rate(), isKey);
     m_started = m_started || frame;
     if (frame || Clock::now() < m_keyFrameDeadline)
-        m_deadline = Clock::now() + kSilenceLimit;
+        m_deadline = Clock::now() + m_timeouts.silence;
     return frame;
 }
 

@@ -32,8 +32,9 @@ private:
 // For one thread. A call gives Timeout when the camera is silent for too long.
 class RtspSession {
 public:
-    explicit RtspSession(std::function<bool()> cancelled)
+    RtspSession(std::function<bool()> cancelled, const Timeouts& timeouts)
         : m_cancelled(std::move(cancelled))
+        , m_timeouts(timeouts)
     {
     }
     ~RtspSession();
@@ -55,6 +56,7 @@ private:
     std::optional<Frame> takeVideo();
 
     const std::function<bool()> m_cancelled;
+    const Timeouts m_timeouts;
     Clock::time_point m_deadline;
     Clock::time_point m_keyFrameDeadline;
     bool m_closing = false;

@@ -155,6 +155,11 @@ SoapClient::SoapClient(const QHostAddress& host, int port, Credentials credentia
 {
 }
 
+QString SoapClient::address(const Service& service) const
+{
+    return "http://" + urlHost(m_host).replace('%', "%25") + ':' + QString::number(service.port) + service.path;
+}
+
 Service SoapClient::locate(const QString& nameSpace, const QString& address) const
 {
     const QUrl url(address.section(' ', 0, 0));
@@ -173,14 +178,13 @@ SoapClient::Answer SoapClient::exchange(const Request& request, Proof proof, con
         return answer;
     onOwnThread([&] {
         const Service& service = request.service;
-        const QString origin = "http://" + urlHost(m_host).replace('%', "%25") + ':' + QString::number(service.port);
         // Declared first, so that it outlives the network manager: the manager's thread may still be talking.
         const Relay relay(m_host, quint16(service.port), kLargestRelayed);
         if (!relay.isListening()) {
             answer.status = Error::Failed;
             return;
         }
-        KDSoapClientInterface soap(origin + service.path, service.nameSpace);
+        KDSoapClientInterface soap(address(service), service.nameSpace);
         soap.setSoapVersion(KDSoapClientInterface::SOAP1_2);
         soap.setStyle(KDSoapClientInterface::DocumentStyle);
         soap.setProxy(relay.proxy());

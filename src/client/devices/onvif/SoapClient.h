@@ -50,6 +50,9 @@ public:
     const Credentials& credentials() const { return m_credentials; }
     const Service& deviceService() const { return m_deviceService; }
 
+    // Where a call to the service goes.
+    QString address(const Service& service) const;
+
     // The service at an address that the camera names; none unless that is an HTTP address.
     Service locate(const QString& nameSpace, const QString& address) const;
 

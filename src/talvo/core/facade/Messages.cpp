@@ -130,6 +130,9 @@ void CGlobalLogic::dispatchDevice(const LibraryMessage& m)
     case DEV_REBOOT_RESULT:
         emit notifyRebootResult(m.device, m.result);
         break;
+    case DEV_TIME_RESULT:
+        emit timeSyncResult(m.device, m.result);
+        break;
     case DEV_LOG_RECORD:
         if (m.data1)
             emit deviceLogInfoSearch(m.record<Halden_LogInfo>(), m.result);

@@ -44,11 +44,17 @@ TreeOperation preferredPlayOperation(long deviceId)
     return remote ? TREE_OP_REAL_PLAY_EXTRA : TREE_OP_REAL_PLAY_MAIN;
 }
 
-bool cameraOffersMaintenance(long deviceId)
+enum class Maintenance { None, RebootAndTime, All };
+
+// A standard camera restarts and takes the time, but has no configuration pages.
+Maintenance cameraMaintenance(long deviceId)
 {
     const DEVICE_INFO* device = CGlobalData::Instance()->GetDevice(deviceId);
-    return device
-           && (DeviceCatalog::isNativeVendor(device->deviceType) || device->deviceType == DeviceCatalog::kVendorDh);
+    if (!device)
+        return Maintenance::None;
+    if (DeviceCatalog::isNativeVendor(device->deviceType) || device->deviceType == DeviceCatalog::kVendorDh)
+        return Maintenance::All;
+    return device->deviceType == VendorKind::Onvif ? Maintenance::RebootAndTime : Maintenance::None;
 }
 
 } // namespace
@@ -178,9 +184,10 @@ void CDeviceTree::fillMenu(QMenu& menu, const TreeNode& node) const
         addEntry(menu, tr("OpenAll By Main Stream"), TREE_OP_PLAY_DEVICE_MAIN);
         addEntry(menu, tr("OpenAll By Sub Stream"), TREE_OP_PLAY_DEVICE_SUB);
         addEntry(menu, tr("CloseAll Channels"), TREE_OP_STOP_DEVICE);
-        addMaintenanceEntries(menu);
-    } else if (node.isConnectedDevice() && cameraOffersMaintenance(node.id())) {
-        addMaintenanceEntries(menu);
+        addMaintenanceEntries(menu, true);
+    } else if (const Maintenance offered = node.isConnectedDevice() ? cameraMaintenance(node.id()) : Maintenance::None;
+               offered != Maintenance::None) {
+        addMaintenanceEntries(menu, offered == Maintenance::All);
     }
 }
 
@@ -198,11 +205,12 @@ void CDeviceTree::addStreamEntries(QMenu& menu, const TreeNode& node) const
         addEntry(menu, tr("Close"), TREE_OP_STOP_REAL_PLAY);
 }
 
-void CDeviceTree::addMaintenanceEntries(QMenu& menu)
+void CDeviceTree::addMaintenanceEntries(QMenu& menu, bool withConfig)
 {
     addEntry(menu, tr("Reboot Device"), TREE_OP_REBOOT);
     addEntry(menu, tr("Sync The System Time"), TREE_OP_SYNC_TIME);
-    addEntry(menu, tr("Config"), TREE_OP_CONFIG);
+    if (withConfig)
+        addEntry(menu, tr("Config"), TREE_OP_CONFIG);
 }
 
 void CDeviceTree::onCommand(QAction* action)

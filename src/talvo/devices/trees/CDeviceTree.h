@@ -53,7 +53,7 @@ private:
     bool showsCheckBoxes() const;
     void fillMenu(QMenu& menu, const TreeNode& node) const;
     void addStreamEntries(QMenu& menu, const TreeNode& node) const;
-    static void addMaintenanceEntries(QMenu& menu);
+    static void addMaintenanceEntries(QMenu& menu, bool withConfig);
     void requestCronvidChannel(long id, int channel);
 
     const DeviceTreeType m_type;

@@ -33,6 +33,7 @@ DeviceCommands::DeviceCommands(QWidget* page)
     : QObject(page)
     , m_page(page)
 {
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::timeSyncResult, this, &DeviceCommands::onTimeSyncResult);
 }
 
 void DeviceCommands::onRebootDevice(long lDeviceID)
@@ -47,8 +48,23 @@ void DeviceCommands::onRebootDevice(long lDeviceID)
 
 void DeviceCommands::onSynDeviceTime(long lDeviceID)
 {
-    if (mayManageDevices())
-        showIfFailed(CGlobalLogic::Instance()->synDeviceTime(lDeviceID));
+    if (!mayManageDevices())
+        return;
+    const int queued = CGlobalLogic::Instance()->synDeviceTime(lDeviceID);
+    if (queued > 0)
+        ++m_awaitedClocks[lDeviceID];
+    showIfFailed(queued);
+}
+
+// Only what the operator asked for device by device is told; a group's and the automatic ones are not.
+void DeviceCommands::onTimeSyncResult(long deviceId, int result)
+{
+    const auto awaited = m_awaitedClocks.find(deviceId);
+    if (awaited == m_awaitedClocks.end())
+        return;
+    if (--*awaited == 0)
+        m_awaitedClocks.erase(awaited);
+    showIfFailed(result);
 }
 
 void DeviceCommands::onSyncDeviceTimeByGroup(long lGroupID)

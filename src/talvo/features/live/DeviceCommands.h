@@ -1,6 +1,7 @@
 // Carries out the commands of the live page's device tree that concern no pane.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
 class DeviceCommands : public QObject {
@@ -19,5 +20,8 @@ public slots:
     void onRemoveGroup(long lGroupID);
 
 private:
+    void onTimeSyncResult(long deviceId, int result);
+
     QWidget* m_page;
+    QHash<long, int> m_awaitedClocks; // how many answers of each device the operator waits for
 };

@@ -45,6 +45,7 @@ void CVideoFrame::setSeeThroughWhenEmpty(bool seeThrough)
 void CVideoFrame::dropPicture()
 {
     m_picture.clear();
+    m_scaler.reset();
     refresh();
 }
 
@@ -100,14 +101,13 @@ void CVideoFrame::paintEvent(QPaintEvent*)
         return;
 
     QPainter painter(this);
-    if (m_scaler) {
-        const QImage& image = m_scaler->scale(m_picture, size() * devicePixelRatioF());
-        if (!image.isNull()) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(rect(), image);
-            countPicture();
-            return;
-        }
+    if (m_scaler && m_scaler->hasImage()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        // Of the frame's size but after a resize, when the picture is stretched until the next one comes.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), m_scaler->image());
+        countPicture();
+        return;
     }
     painter.fillRect(rect(), Qt::black);
 }
@@ -118,27 +118,43 @@ void CVideoFrame::resizeEvent(QResizeEvent*)
         m_glView->setGeometry(rect());
 }
 
-bool CVideoFrame::takePicture(ulong address, QSize size, int byteCount)
+bool CVideoFrame::takePicture(ulong address, QSize pictureSize, int byteCount)
 {
-    if (!YuvPicture::fits(size, byteCount))
+    if (!YuvView::fits(pictureSize, byteCount))
         return false;
-    // A hidden frame copies nothing, and must not come back showing an older picture than the one it missed.
-    if (isVisible()) {
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): the slot's signature carries the picture's address
-        m_picture.assign(reinterpret_cast<const std::uint8_t*>(address), size);
-    } else {
-        m_picture.clear();
-    }
     m_pictureIsNew = true;
+    // A hidden frame keeps nothing, and must not come back showing an older picture than the one it missed.
+    if (!isVisible()) {
+        m_picture.clear();
+        m_scaler.reset();
+        return true;
+    }
+
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the slot's signature carries the picture's address
+    const YuvView picture(reinterpret_cast<const std::uint8_t*>(address), pictureSize);
+    if (m_glView || (!m_scaler && chooseRenderBackend() == RenderBackend::OpenGl)) {
+        m_picture.assign(picture);
+        return true;
+    }
+    // Converted and scaled to the frame's size at once, straight from the caller's block: once for each picture
+    // however often it is painted, and with no copy of its own.
+    if (!m_scaler)
+        m_scaler = std::make_unique<PictureScaler>();
+    m_scaler->scale(picture, size() * devicePixelRatioF());
     return true;
+}
+
+bool CVideoFrame::hasPicture() const
+{
+    return !m_picture.isEmpty() || (m_scaler && m_scaler->hasImage());
 }
 
 void CVideoFrame::refresh()
 {
-    if (!showsPicture()) {
+    if (!hasPicture()) {
         m_glView.reset();
         m_scaler.reset();
-    } else if (!m_glView && !m_scaler) {
+    } else if (showsPicture() && !m_glView && !(m_scaler && m_scaler->hasImage())) {
         createRenderer();
     }
 
@@ -157,6 +173,8 @@ void CVideoFrame::createRenderer()
 {
     if (chooseRenderBackend() == RenderBackend::Software) {
         m_scaler = std::make_unique<PictureScaler>();
+        m_scaler->scale(m_picture.view(), size() * devicePixelRatioF());
+        m_picture.clear();
         return;
     }
     m_glView = std::make_unique<GlPictureView>(m_picture, this);

@@ -50,19 +50,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool takePicture(ulong address, QSize size, int byteCount);
-    bool showsPicture() const { return m_drawing && !m_picture.isEmpty(); }
+    bool takePicture(ulong address, QSize pictureSize, int byteCount);
+    bool hasPicture() const;
+    bool showsPicture() const { return m_drawing && hasPicture(); }
     void refresh();
     void createRenderer();
     void countPicture();
 
-    YuvPicture m_picture;
+    YuvPicture m_picture; // for OpenGL, which draws from it at each paint
     bool m_drawing = false;
     bool m_pictureIsNew = false;
     bool m_seeThrough = false;
     qulonglong m_picturesDrawn = 0;
 
-    // One of the two exists, and only while there is a picture to show.
+    // One of the two exists, and only while there is a picture. The scaler holds the software renderer's picture.
     std::unique_ptr<GlPictureView> m_glView;
     std::unique_ptr<PictureScaler> m_scaler;
 

@@ -9,7 +9,7 @@ enum Attribute { VertexIn, TextureIn };
 // A triangle strip over the whole view, with the picture's first row at the top.
 constexpr GLfloat kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
 constexpr GLfloat kTextureCorners[] = {0, 1, 1, 1, 0, 0, 1, 0};
-constexpr const char* kSamplers[YuvPicture::kPlaneCount] = {"tex_y", "tex_u", "tex_v"};
+constexpr const char* kSamplers[YuvView::kPlaneCount] = {"tex_y", "tex_u", "tex_v"};
 
 constexpr char kVertexShader[] = R"(
 attribute vec4 vertexIn;
@@ -26,14 +26,15 @@ varying mediump vec2 textureOut;
 uniform sampler2D tex_y;
 uniform sampler2D tex_u;
 uniform sampler2D tex_v;
+uniform mediump vec3 offsets;
+uniform mediump float lumaScale;
 uniform mediump vec3 fromU;
 uniform mediump vec3 fromV;
 void main()
 {
-    mediump float y = texture2D(tex_y, textureOut).r;
-    mediump float u = texture2D(tex_u, textureOut).r - 0.5;
-    mediump float v = texture2D(tex_v, textureOut).r - 0.5;
-    gl_FragColor = vec4(vec3(y) + u * fromU + v * fromV, 1.0);
+    mediump vec3 yuv = vec3(texture2D(tex_y, textureOut).r, texture2D(tex_u, textureOut).r,
+                            texture2D(tex_v, textureOut).r) - offsets;
+    gl_FragColor = vec4(clamp(vec3(yuv.x * lumaScale) + yuv.y * fromU + yuv.z * fromV, 0.0, 1.0), 1.0);
 })";
 
 } // namespace
@@ -68,11 +69,14 @@ void GlPictureView::initializeGL()
     m_program->bind();
 
     using namespace YuvWeights;
+    const auto sample = [](double level) { return static_cast<GLfloat>(level / 255); };
+    m_program->setUniformValue("offsets", sample(kBlackLevel), sample(kNeutralChroma), sample(kNeutralChroma));
+    m_program->setUniformValue("lumaScale", static_cast<GLfloat>(kLumaScale));
     m_program->setUniformValue("fromU", 0, static_cast<GLfloat>(-kGreenFromU), static_cast<GLfloat>(kBlueFromU));
     m_program->setUniformValue("fromV", static_cast<GLfloat>(kRedFromV), static_cast<GLfloat>(-kGreenFromV), 0);
 
-    glGenTextures(YuvPicture::kPlaneCount, m_textures);
-    for (int plane = 0; plane < YuvPicture::kPlaneCount; ++plane) {
+    glGenTextures(YuvView::kPlaneCount, m_textures);
+    for (int plane = 0; plane < YuvView::kPlaneCount; ++plane) {
         m_program->setUniformValue(kSamplers[plane], plane);
         glBindTexture(GL_TEXTURE_2D, m_textures[plane]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -90,12 +94,13 @@ void GlPictureView::paintGL()
         return;
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int plane = 0; plane < YuvPicture::kPlaneCount; ++plane) {
-        const QSize size = m_picture.planeSize(plane);
+    const YuvView& picture = m_picture.view();
+    for (int plane = 0; plane < YuvView::kPlaneCount; ++plane) {
+        const QSize size = picture.planeSize(plane);
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(plane));
         glBindTexture(GL_TEXTURE_2D, m_textures[plane]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, size.width(), size.height(), 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
-                     m_picture.plane(plane));
+                     picture.plane(plane));
     }
     m_program->setAttributeArray(VertexIn, kCorners, 2);
     m_program->setAttributeArray(TextureIn, kTextureCorners, 2);
@@ -111,7 +116,7 @@ void GlPictureView::releaseResources()
         return;
     disconnect(m_contextLoss);
     makeCurrent();
-    glDeleteTextures(YuvPicture::kPlaneCount, m_textures);
+    glDeleteTextures(YuvView::kPlaneCount, m_textures);
     m_program.reset();
     doneCurrent();
 }

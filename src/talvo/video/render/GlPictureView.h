@@ -30,6 +30,6 @@ private:
 
     const YuvPicture& m_picture;
     std::unique_ptr<QOpenGLShaderProgram> m_program;
-    GLuint m_textures[YuvPicture::kPlaneCount] = {};
+    GLuint m_textures[YuvView::kPlaneCount] = {};
     QMetaObject::Connection m_contextLoss;
 };

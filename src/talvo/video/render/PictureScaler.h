@@ -7,24 +7,26 @@
 #include <memory>
 #include <vector>
 
-class YuvPicture;
+class YuvView;
 struct SwsContext;
 
 class PictureScaler {
 public:
-    // The image lives in the scaler until the next call. It is null when the sizes cannot be scaled.
-    const QImage& scale(const YuvPicture& picture, QSize target);
+    // Scales and converts in one pass, straight from the picture's block into the image. False, and no image, when
+    // the sizes cannot be scaled.
+    bool scale(const YuvView& picture, QSize target);
+
+    bool hasImage() const { return m_hasImage; }
+    // The last picture scaled, while there is one.
+    const QImage& image() const { return m_image; }
 
 private:
-    struct ContextDeleter {
-        void operator()(SwsContext* context) const;
-    };
-
     void prepare(QSize source, QSize target);
 
     QSize m_source;
     QSize m_target;
-    std::unique_ptr<SwsContext, ContextDeleter> m_context;
+    std::shared_ptr<SwsContext> m_context;
     std::vector<std::uint8_t> m_pixels;
     QImage m_image; // a view of m_pixels
+    bool m_hasImage = false;
 };

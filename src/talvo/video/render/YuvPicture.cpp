@@ -4,9 +4,6 @@
 
 namespace {
 
-// The scaler's vector code reads a little past the last sample.
-constexpr std::size_t kReadSlack = 64;
-
 std::size_t area(QSize size)
 {
     return static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
@@ -20,7 +17,7 @@ QSize chromaSize(QSize size)
 std::size_t planeOffset(QSize size, int plane)
 {
     const std::size_t luma = area(size);
-    const std::size_t offsets[YuvPicture::kPlaneCount] = {0, luma, luma * 5 / 4};
+    const std::size_t offsets[YuvView::kPlaneCount] = {0, luma, luma * 5 / 4};
     return offsets[plane];
 }
 
@@ -31,31 +28,31 @@ std::size_t blockSize(QSize size)
 
 } // namespace
 
-bool YuvPicture::fits(QSize size, int byteCount)
+bool YuvView::fits(QSize size, int byteCount)
 {
     return !chromaSize(size).isEmpty() && byteCount > 0 && static_cast<std::size_t>(byteCount) >= blockSize(size);
 }
 
-void YuvPicture::assign(const std::uint8_t* block, QSize size)
+QSize YuvView::planeSize(int plane) const
 {
-    if (size != m_size) {
-        m_bytes = std::vector<std::uint8_t>(blockSize(size) + kReadSlack);
-        m_size = size;
+    return plane == 0 ? m_size : chromaSize(m_size);
+}
+
+const std::uint8_t* YuvView::plane(int plane) const
+{
+    return m_block + planeOffset(m_size, plane);
+}
+
+void YuvPicture::assign(const YuvView& picture)
+{
+    if (picture.size() != m_view.size()) {
+        m_bytes = std::vector<std::uint8_t>(blockSize(picture.size()));
+        m_view = YuvView(m_bytes.data(), picture.size());
     }
-    std::memcpy(m_bytes.data(), block, blockSize(size));
+    std::memcpy(m_bytes.data(), picture.plane(0), blockSize(picture.size()));
 }
 
 void YuvPicture::clear()
 {
     *this = YuvPicture();
-}
-
-QSize YuvPicture::planeSize(int plane) const
-{
-    return plane == 0 ? m_size : chromaSize(m_size);
-}
-
-const std::uint8_t* YuvPicture::plane(int plane) const
-{
-    return m_bytes.data() + planeOffset(m_size, plane);
 }

@@ -647,6 +647,37 @@ TEST(RegionGridTest, PaintsCellsByDragAndKeepsWhatLiesOutside)
     EXPECT_EQ(region[5], 0xff000000U | ((1U << 22) - 1));
 }
 
+TEST(RegionGridTest, ADragByDirectionSetsOnlyDownAndToTheRight)
+{
+    const auto drag = [](RegionGrid* grid, QPoint from, QPoint to) {
+        QTest::mousePress(grid, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(grid, &move);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, to);
+    };
+    std::uint32_t region[32]{};
+    Host host;
+    Bindings bindings;
+    auto* grid = host.add(new RegionGrid("MotionRegion"));
+    grid->bind(bindings, region);
+    grid->setGrid(18, 22);
+    grid->setFixedSize(220, 180);
+    grid->setDrag(RegionGrid::Drag::ByDirection);
+    host.show();
+    bindings.show();
+
+    drag(grid, {25, 25}, {65, 55}); // (2, 2) to (5, 6)
+    ASSERT_TRUE(bindings.store());
+    for (int row = 2; row <= 5; ++row)
+        EXPECT_EQ(region[row], 0b1111100U) << row;
+    drag(grid, {45, 25}, {65, 25}); // along row 2 from column 4: clears
+    ASSERT_TRUE(bindings.store());
+    EXPECT_EQ(region[2], 0b0001100U);
+    drag(grid, {65, 55}, {25, 25}); // up and to the left, from a set cell: clears
+    ASSERT_TRUE(bindings.store());
+    EXPECT_EQ(region[3] | region[4] | region[5], 0U);
+}
+
 TEST(RegionGridTest, AGridOutsideItsBoundsTakesNoEdit)
 {
     for (const auto& [rows, columns] : {std::pair(0, 10), {33, 10}, {10, 33}, {10, -1}}) {

@@ -64,11 +64,11 @@ TEST_F(FrameTest, ApplyOnAnUntouchedPageSendsWhatCame)
         if (result > 0 && command != DCC_SYSTEM_FUNCTION)
             came = QByteArray(data, configRecordSize(command));
     });
-    const std::tuple<long, int, const char*> cases[] = {{camera, 0, "Encode Config"},   {camera, 0, "Camera Param"},
-                                                        {camera, 0, "Overlay"},         {camera, 0, "Abnormality"},
-                                                        {recorder, -1, "Overlay"},      {recorder, -1, "Abnormality"},
-                                                        {recorder, 2, "Encode Config"}, {recorder, 5, "Encode Config"},
-                                                        {recorder, 2, "Overlay"},       {recorder, 5, "Overlay"}};
+    const std::tuple<long, int, const char*> cases[] = {
+        {camera, 0, "Encode Config"},   {camera, 0, "Camera Param"},    {camera, 0, "Overlay"},
+        {camera, 0, "Abnormality"},     {recorder, -1, "Overlay"},      {recorder, -1, "Abnormality"},
+        {recorder, 2, "Encode Config"}, {recorder, 5, "Encode Config"}, {recorder, 2, "Overlay"},
+        {recorder, 5, "Overlay"},       {recorder, -1, "Channel Mode"}, {recorder, 5, "Digital Channel"}};
     for (const auto& [device, channel, button] : cases) {
         SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
         select(device, channel);

@@ -1,14 +1,18 @@
+#include "CDeviceTreeView.h"
 #include "CDeviceTreeWidget.h"
 #include "CGlobalData.h"
 #include "CPtzCtrlPanel.h"
 #include "CRealPlayWidget.h"
 #include "CVideoWidget.h"
 #include "CVideoWnd.h"
+#include "FancyMessageBox.h"
 #include "FixedText.h"
 #include "FunctionWidget.h"
 #include "LiveSite.h"
+#include "ModelTypes.h"
 #include "QSubWidget.h"
 #include "ResumePreview.h"
+#include "TestCamera.h"
 #include "UserSettings.h"
 
 #include <QComboBox>
@@ -444,6 +448,53 @@ TEST_F(LivePage, OneDeviceTalksAtATime)
     emit tree->talk(camera);
     EXPECT_FALSE(data->GetDevice(camera)->talking);
     EXPECT_EQ(data->GetTalkingDeviceID(), -1);
+}
+
+// The project's own standard camera, beside the simulated devices: its row offers what it can do, and the page tells
+// how it went.
+TEST_F(LivePage, AStandardCameraRestartsAndTakesTheTimeFromTheTree)
+{
+    TestCamera standard;
+    ASSERT_GT(logic()->addDevice(kDefaultGroupId, LoginType::Address, "127.0.0.1", standard.port(), {}, "admin",
+                                 "secret", "Porch", VendorKind::Onvif),
+              0);
+    auto* view = tree->findChild<CDeviceTreeView*>();
+    const auto row = [view] {
+        QAbstractItemModel& model = *view->model();
+        return model.match(model.index(0, 0), Qt::DisplayRole, "Porch", 1, Qt::MatchRecursive).value(0);
+    };
+    ASSERT_TRUE(waitUntil([&] { return row().data(ROLE_CONNECTED).toInt() > 0; }));
+    const auto choose = [&](const QString& entry) {
+        emit view->rightClicked(row());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList entries;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            entries << action->text();
+            chosen = action->text() == entry ? action : chosen;
+        }
+        if (menu)
+            menu->close();
+        if (chosen)
+            chosen->trigger(); // the menu may be gone when this returns
+        return entries.join('|');
+    };
+
+    EXPECT_EQ(choose("Sync The System Time"), "Main Stream|Extra Stream|Reboot Device|Sync The System Time");
+    EXPECT_TRUE(standard.waitUntilSaid("time Manual false"));
+    standard.command("quirk fixed-clock on");
+    choose("Sync The System Time");
+    ASSERT_TRUE(waitUntil([&] { return !toasts->shown().isEmpty(); }));
+    EXPECT_EQ(toasts->take(), QStringList{CGlobalLogic::parseError(ClientResult::InvalidParam)})
+        << "a success is quiet";
+
+    QObject::connect(logic(), &CGlobalLogic::notice, page.get(), &FancyMessageBox::showMessage); // as app/ does
+    const Answering yes("Yes");
+    choose("Reboot Device");
+    EXPECT_TRUE(standard.waitUntilSaid("reboot"));
+    ASSERT_TRUE(waitUntil([&] { return !toasts->shown().isEmpty(); }));
+    EXPECT_EQ(toasts->take(), QStringList{"Reboot device success"});
+    EXPECT_EQ(yes.questions().size(), 1);
 }
 
 } // namespace

@@ -147,25 +147,50 @@ Result<std::size_t> search(const Settings& settings, int protocol, char* buffer,
     return size;
 }
 
+namespace {
+
+// The device that a digital channel is connected to, when it is one of the site's.
+Unit* deviceBehind(const Settings& settings, int digitalIndex)
+{
+    if (digitalIndex < 0 || digitalIndex >= settings.digitalChannels())
+        return nullptr;
+    const auto* channel = settings.changed<tagHalden_NetDecorderChannelV3>(DeviceBlock::DigitalChannels, digitalIndex);
+    const tagHalden_NetDecorderConfigV3* source = channel ? wantedSource(*channel, settings.unit().now()) : nullptr;
+    if (!source || source->Protocol != SOURCE_PRIVATE)
+        return nullptr;
+    Unit* unit = settings.unit().lan().reach({Vendor::Default, stringOf(source->Address), source->Port, {}, {}});
+    return unit == &settings.unit() ? nullptr : unit;
+}
+
+} // namespace
+
+// A request without a MAC address is for the device that the channel shows.
 Status readdress(const Settings& settings, const SDK_IPSetCfg& request)
 {
-    const std::vector<Unit*>& units = settings.unit().lan().units();
-    const auto found = std::find_if(units.begin(), units.end(), [&](const Unit* unit) {
-        return unit != &settings.unit() && unit->isReachable()
-               && unit->profile().identity.mac == stringOf(request.NetCommon.MAC);
-    });
-    if (found == units.end())
+    Unit* device = nullptr;
+    const QString mac = stringOf(request.NetCommon.MAC);
+    if (mac.isEmpty()) {
+        device = deviceBehind(settings, request.Channel);
+    } else {
+        for (Unit* unit : settings.unit().lan().units()) {
+            if (unit != &settings.unit() && unit->isReachable() && unit->profile().identity.mac == mac) {
+                device = unit;
+                break;
+            }
+        }
+    }
+    if (!device)
         return Error::NoSuchDevice;
 
     Credentials credentials{stringOf(request.UserName), stringOf(request.Password)};
     if (request.PasswordType == IPSET_PASSWORD_BASE64)
         credentials.password = QByteArray::fromBase64(credentials.password.toLatin1());
-    Configuration& theirs = (*found)->configuration();
+    Configuration& theirs = device->configuration();
     if (const Status login = theirs.checkLogin(credentials); !login)
         return login;
     if (!theirs.permits(credentials.user, Right::Network, -1))
         return Error::NoRight;
-    return (*found)->setNetwork(addressesOf(request.NetCommon), credentials.user);
+    return device->setNetwork(addressesOf(request.NetCommon), credentials.user);
 }
 
 } // namespace halden::sim::sources

@@ -18,6 +18,7 @@ enum tagHalden_DeviceMsg : int {
     DEV_DISCONNECTED = 4,
     DEV_TALK_STARTED = 5,
     DEV_REBOOT_RESULT = 7,
+    DEV_TIME_RESULT = 8, // result: the device's answer to setting its clock
     DEV_LOG_RECORD = 10, // data1: a tagHalden_LogInfo
     DEV_LOG_PAGE_STATE = 11,
     DEV_RECORD_FOUND = 12, // data1: a tagHalden_RecordInfo or null; result: the search number or an error code

@@ -119,7 +119,7 @@ inline constexpr auto kConfigCommandRows = std::make_tuple(
     row<tagHalden_NetDDNSConfig>(DCC_NET_DDNS_APPLY).saveOnly().savedToRequester(),
     row<tagHalden_NetPPPoEConfig>(DCC_NET_PPPOE).named("PPPoE"),
     row<NET_CONFIG_INFO>(DCC_NET_RTSP).named("RTSP"),
-    row<tagHalden_NetIPFilterConfig>(DCC_NET_IP_FILTER),
+    row<tagHalden_NetIPFilterConfig>(DCC_NET_IP_FILTER).named("IPFiliter"),
     row<tagHalden_NetNTPConfig>(DCC_NET_NTP),
     row<tagHalden_NetARSPConfig>(DCC_NET_ARSP),
     row<tagHalden_Net3GConfig>(DCC_NET_3G),
@@ -138,7 +138,7 @@ inline constexpr auto kConfigCommandRows = std::make_tuple(
     row<tagHalden_NetLocalSDKPlatformConfig>(DCC_NET_LOCAL_SDK_PLATFORM),
     row<tagHalden_NetSPVMNConfig>(DCC_NET_SPVMN),
     row<tagHalden_NetVPNConfig>(DCC_NET_VPN),
-    row<tagHalden_NetIPv6Config>(DCC_NET_IPV6),
+    row<tagHalden_NetIPv6Config>(DCC_NET_IPV6).named("IPV6"),
     row<STORAGEDEVICEINFO_CONFIG>(DCC_STORAGE).savedToRequester(),
     row<RECORDSETTING_CONFIG>(DCC_RECORD).named("Record Config").refusing("this time  must be greater than 0 seconds"),
     row<SDK_SnapshotConfig>(DCC_SNAPSHOT).named("Snap Config"),
@@ -153,8 +153,8 @@ inline constexpr auto kConfigCommandRows = std::make_tuple(
     row<MOTION_ALARM_CONFIG_INFO>(DCC_MOTION_DETECT).named("Motion Detect"),
     row<SHELTER_ALARM_CONFIG_INFO>(DCC_BLIND_DETECT).named("Camera Masking"),
     row<VIDEO_LOSS_ALARM_CONFIG_INFO>(DCC_VIDEO_LOSS).named("Video Loss Detect"),
-    row<ALARM_IN_CONFIG_INFO>(DCC_ALARM_IN).anyChannel().minusOneAnswers(),
-    row<ALARM_OUT_CONFIG_INFO>(DCC_ALARM_OUT),
+    row<ALARM_IN_CONFIG_INFO>(DCC_ALARM_IN).anyChannel().minusOneAnswers().named("Alarm Input"),
+    row<ALARM_OUT_CONFIG_INFO>(DCC_ALARM_OUT).named("Alarm Output"),
     row<_USER_MANAGE_INFO>(DCC_USER_MANAGER).named("User Manager", ""),
     row<_USER_INFO>(DCC_USER_ADD).saveOnly().savedToRequester(),
     row<_USER_GROUP_INFO>(DCC_GROUP_ADD).saveOnly().savedToRequester(),
@@ -164,15 +164,15 @@ inline constexpr auto kConfigCommandRows = std::make_tuple(
     row<_USER_INFO>(DCC_USER_DELETE).saveOnly().savedToRequester(),
     row<_USER_GROUP_INFO>(DCC_GROUP_DELETE).saveOnly().savedToRequester(),
     row<_USER_MANAGE_INFO>(DCC_USER_INFO).readToRequester(),
-    row<DIGIT_CHANNEL_CONFIG_INFO>(DCC_DIGITAL_CHANNEL).refreshesChannels(),
+    row<DIGIT_CHANNEL_CONFIG_INFO>(DCC_DIGITAL_CHANNEL).named("Digital Channel").refreshesChannels(),
     row<DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO>(DCC_REMOTE_CHANNEL).anyChannel().readToRequester(),
     row<SDK_NetDevList>(DCC_REMOTE_DEVICE_SEARCH).ofAnyLength().anyChannelFromDevice().readToRequester(),
     row<SDK_IPSetCfg>(DCC_REMOTE_DEVICE_NET).saveOnly().savedToRequester(),
     row<UART_PORT_CONFIG_INFO>(DCC_UART).named("UART"),
     row<MAINTENANCE_CONFIG_INFO>(DCC_AUTO_MAINTAIN).named("Config", "Auto Maintain"),
     row<DEVICEIMPORTANDEXPORT_CONFIG>(DCC_CONFIG_EXPORT_IMPORT).named("Export Config", "Import Config").offeringNoRestart(),
-    row<SDK_NetDecorderChnStatusAll>(DCC_CHANNEL_STATUS),
-    row<CHANNEL_MODE_CONFIG>(DCC_CHANNEL_MODE).ofAnyLength());
+    row<SDK_NetDecorderChnStatusAll>(DCC_CHANNEL_STATUS).named("Channel Status"),
+    row<CHANNEL_MODE_CONFIG>(DCC_CHANNEL_MODE).named("Channel Mode").ofAnyLength());
 // clang-format on
 
 template <DeviceConfigCommand command, std::size_t index = 0>

@@ -65,7 +65,7 @@ private:
     friend class FrameLink;
 
     void read(int channel, int command, char* record, int length);
-    void request(int command, const QObject* context, ConfigLink::Handler handler);
+    void request(int command, const ConfigLink::Asking& asking, const QObject* context, ConfigLink::Handler handler);
     void readAnotherChannel(int channel, int command, char* record, int length);
     bool isWanted(long device, int channel, int command) const;
     void offerRestart(long device);

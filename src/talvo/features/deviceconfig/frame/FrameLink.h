@@ -40,7 +40,7 @@ public:
     std::vector<std::function<void(const QString&)>> captureAnswerers();
 
 protected:
-    void ask(DeviceConfigCommand command, const QObject* context, Handler handler) override;
+    void ask(DeviceConfigCommand command, const Asking& asking, const QObject* context, Handler handler) override;
     void tell(DeviceConfigCommand command, const char* record, int length, const QObject* context,
               Handler handler) override;
     void listen(DeviceConfigCommand command, const QObject* context, Handler handler) override;

@@ -79,9 +79,9 @@ void FrameLink::leave()
     m_frame.onReturnMainPanel();
 }
 
-void FrameLink::ask(DeviceConfigCommand command, const QObject* context, Handler handler)
+void FrameLink::ask(DeviceConfigCommand command, const Asking& asking, const QObject* context, Handler handler)
 {
-    m_frame.request(command, context, std::move(handler));
+    m_frame.request(command, asking, context, std::move(handler));
 }
 
 void FrameLink::scan(const QObject* context, Handler handler)
@@ -202,14 +202,15 @@ void CDeviceConfigWidget::read(int channel, int command, char* record, int lengt
     CGlobalLogic::Instance()->getDeviceConfig(m_selection.device, channel, command, buffer, length, flag);
 }
 
-void CDeviceConfigWidget::request(int command, const QObject* context, ConfigLink::Handler handler)
+void CDeviceConfigWidget::request(int command, const ConfigLink::Asking& asking, const QObject* context,
+                                  ConfigLink::Handler handler)
 {
     if (m_selection.device <= 0)
         return;
-    const int length = configRecordSize(command);
+    const int length = asking.length > 0 ? asking.length : configRecordSize(command);
+    const int channel = asking.wholeDevice ? -1 : m_selection.channel;
     char* buffer = m_reads.begin(length, m_selection.device, m_selection.channel, context, std::move(handler));
-    CGlobalLogic::Instance()->getDeviceConfig(m_selection.device, m_selection.channel, command, buffer, length,
-                                              kNoFlag);
+    CGlobalLogic::Instance()->getDeviceConfig(m_selection.device, channel, command, buffer, length, asking.flag);
 }
 
 // Answers

@@ -25,8 +25,16 @@ public:
     struct Answer {
         int result;
         const ConfigRecord<command>* record; // null after a failure, and for a save
+        int length;                          // as the device gave it; -1 for the older device search's list
 
         bool succeeded() const { return result > 0; }
+    };
+
+    // How a request leaves, for a command that wants more than the selected channel and its record's size.
+    struct Asking {
+        bool wholeDevice = false; // for the device itself, channel -1
+        int flag = -1;            // handed to the device with the request
+        int length = 0;           // the buffer's size, when it is not the record's
     };
 
     // The bit rates that an encoder can offer a stream, worked out from the record.
@@ -58,11 +66,12 @@ public:
     // Side roads. The answer goes to the handler while its context lives. A read's record is held by the link until it
     // comes.
     template <DeviceConfigCommand command>
-    void request(const QObject* context, std::function<void(const Answer<command>&)> answer)
+    void request(const QObject* context, std::function<void(const Answer<command>&)> answer, Asking asking = {})
     {
         static_assert(kConfigCommand<command>.readsToRequester, "its answer goes to the page that holds its record");
-        ask(command, context, [answer = std::move(answer)](int result, const char* data, int) {
-            answer({result, result > 0 && data ? reinterpret_cast<const ConfigRecord<command>*>(data) : nullptr});
+        ask(command, asking, context, [answer = std::move(answer)](int result, const char* data, int length) {
+            answer(
+                {result, result > 0 && data ? reinterpret_cast<const ConfigRecord<command>*>(data) : nullptr, length});
         });
     }
     template <DeviceConfigCommand command>
@@ -90,8 +99,9 @@ public:
     // Scans for Wi-Fi networks around the device.
     void scanWifi(const QObject* context, std::function<void(const Answer<DCC_NET_WIFI_SEARCH>&)> answer)
     {
-        scan(context, Handler([answer = std::move(answer)](int result, const char* data, int) {
-                 answer({result, result > 0 && data ? reinterpret_cast<const SDK_NetWifiDeviceAll*>(data) : nullptr});
+        scan(context, Handler([answer = std::move(answer)](int result, const char* data, int length) {
+                 answer({result, result > 0 && data ? reinterpret_cast<const SDK_NetWifiDeviceAll*>(data) : nullptr,
+                         length});
              }));
     }
     // Takes a picture of the selected channel; the path of the picture, or empty when there is none.
@@ -118,7 +128,7 @@ signals:
     void bitRatesAnswered(int stream);
 
 protected:
-    virtual void ask(DeviceConfigCommand command, const QObject* context, Handler handler) = 0;
+    virtual void ask(DeviceConfigCommand command, const Asking& asking, const QObject* context, Handler handler) = 0;
     virtual void tell(DeviceConfigCommand command, const char* record, int length, const QObject* context,
                       Handler handler) = 0;
     virtual void listen(DeviceConfigCommand command, const QObject* context, Handler handler) = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kMinutesPerDay = 24 * 60;
+constexpr int kChartMinutes = 24 * 60;
 constexpr int kChartWidth = 541;
 constexpr int kChartHeight = 201;
 constexpr int kTickLength = 7;
@@ -61,8 +61,8 @@ QList<WeekChart::Bar> WeekChart::bars() const
             // In 64 bits: a device may send any number.
             const qint64 begin = qint64(section.startHour) * 60 + section.startMinute;
             const qint64 finish = qint64(section.endHour) * 60 + section.endMinute;
-            const qint64 left = right * begin / kMinutesPerDay;
-            const qint64 end = right * finish / kMinutesPerDay;
+            const qint64 left = right * begin / kChartMinutes;
+            const qint64 end = right * finish / kChartMinutes;
             if (finish < begin || left > right)
                 continue;
             bars.append(

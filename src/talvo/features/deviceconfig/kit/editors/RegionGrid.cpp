@@ -113,9 +113,10 @@ void RegionGrid::mouseMoveEvent(QMouseEvent* event)
     const QPoint at = cellAt(event->pos());
     if (!(event->buttons() & Qt::LeftButton) || m_pressed.x() < 0 || at.x() < 0)
         return;
+    const bool on = m_drag == Drag::ByDirection ? at.y() > m_pressed.y() && at.x() > m_pressed.x() : m_painting;
     for (int row = std::min(at.y(), m_pressed.y()); row <= std::max(at.y(), m_pressed.y()); ++row) {
         for (int column = std::min(at.x(), m_pressed.x()); column <= std::max(at.x(), m_pressed.x()); ++column)
-            setCell(row, column, m_painting);
+            setCell(row, column, on);
     }
 }
 

@@ -24,6 +24,12 @@ public:
     static constexpr int kMaxCells = 32;
     using Rows = std::uint32_t[kMaxCells];
 
+    // What a drag does to the cells of its rectangle.
+    enum class Drag {
+        LikeThePress, // what the press did to its cell
+        ByDirection,  // set when it goes down and to the right of the pressed cell, else clear
+    };
+
     explicit RegionGrid(const QString& objectName, QWidget* parent = nullptr);
 
     template <class Region>
@@ -39,6 +45,7 @@ public:
     int rowCount() const { return m_rows; }
     int columnCount() const { return m_columns; }
     void setPicture(const QImage& picture);
+    void setDrag(Drag drag) { m_drag = drag; }
 
     bool cell(int row, int column) const;
     void setCell(int row, int column, bool on);
@@ -67,5 +74,6 @@ private:
     std::array<std::uint32_t, kMaxCells> m_bits{};
     QImage m_picture;
     QPoint m_pressed{-1, -1};
-    bool m_painting = true; // what a drag sets the cells to
+    bool m_painting = true; // what the press set its cell to
+    Drag m_drag = Drag::LikeThePress;
 };

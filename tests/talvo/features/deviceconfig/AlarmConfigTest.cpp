@@ -1,0 +1,428 @@
+// The video detection, alarm input and alarm output pages.
+#include "AlarmLinkageRows.h"
+#include "CAlarmPeriod.h"
+#include "CAreaSelect.h"
+#include "CMainIni.h"
+#include "ConfigPageTest.h"
+#include "RegionGrid.h"
+#include "WeekScheduleGrid.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+using testing::ElementsAre;
+
+namespace {
+
+class AlarmPageTest : public ConfigPageTest {
+protected:
+    // Reads the page again until the device's change has come and a read gives a notice.
+    QStringList noticesOfReading()
+    {
+        QStringList notices;
+        EXPECT_TRUE(waitUntil([&] {
+            frame->onUpdateCurrentConfigPage();
+            if (!waitUntil([&] { return page().isEnabled(); }))
+                return false;
+            notices += takeNotices();
+            return !notices.isEmpty();
+        }));
+        return notices;
+    }
+};
+
+using VideoDetectTest = AlarmPageTest;
+
+// Only what every save writes changes: saveMark and the any-set bytes, and the outputs' status.
+TEST_F(AlarmPageTest, AnUntouchedApplySendsWhatCame)
+{
+    QByteArray came;
+    QObject::connect(&frame->link(), &ConfigLink::answered, [&](int command, long, int, char* data, int result) {
+        if (result > 0 && command != DCC_SYSTEM_FUNCTION)
+            came = QByteArray(data, configRecordSize(command));
+    });
+    const auto marked = [](AlarmLinkage& linkage) {
+        linkage.saveMark = 1;
+        AlarmLinkageRows::markSaved(linkage);
+    };
+    const std::tuple<long, int, const char*> cases[] = {{recorder, 2, "Video Detect"}, {recorder, 6, "Video Detect"},
+                                                        {camera, 0, "Video Detect"},   {recorder, -1, "Alarm Input"},
+                                                        {camera, 0, "Alarm Input"},    {camera, 0, "Alarm Output"}};
+    for (const auto& [device, channel, button] : cases) {
+        SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
+        select(device, channel);
+        open(button);
+        QByteArray sent;
+        const QObject receiver;
+        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver,
+                         [&](int, char* data, int length) { sent = QByteArray(data, length); });
+        const QString notice = apply();
+        EXPECT_TRUE(notice.endsWith(" Success") && !notice.startsWith(' ')) << notice.toStdString();
+        ASSERT_EQ(sent.size(), came.size());
+        if (page().objectName() == "DeviceConfigWidget_CVDMotionDetect")
+            marked(reinterpret_cast<MOTION_ALARM_CONFIG_INFO*>(came.data())->motionBlock.linkage);
+        if (page().objectName() == "DeviceConfigWidget_CAlarmInputConfig")
+            marked(reinterpret_cast<ALARM_IN_CONFIG_INFO*>(came.data())->localAlarm.linkage);
+        if (page().objectName() == "DeviceConfigWidget_CAlarmOutputConfig") {
+            auto* info = reinterpret_cast<ALARM_OUT_CONFIG_INFO*>(came.data());
+            for (int output = 0; output < info->alarmOutCount; ++output)
+                info->alarmOutBlock[output].status = 0;
+        }
+        EXPECT_TRUE(sent == came);
+        clickButton(*frame, "Cancel");
+    }
+}
+
+TEST_F(VideoDetectTest, SavesWhatWasEditedOnTheShownTabOnly)
+{
+    auto expected = read<MOTION_ALARM_CONFIG_INFO>(recorder, 2, DCC_MOTION_DETECT);
+    const auto masking = read<SHELTER_ALARM_CONFIG_INFO>(recorder, 2, DCC_BLIND_DETECT);
+    select(recorder, 2);
+    open("Video Detect");
+    auto* tabs = child<QTabWidget>(*frame);
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), "Motion Detect");
+    EXPECT_EQ(tabs->tabText(2), "Video Loss");
+    EXPECT_EQ(list("comboBoxSensitivity")->currentIndex(), expected->motionBlock.sensitivity - 1);
+
+    choose("comboBoxSensitivity", "Highest");
+    type("lineEditInterval", "25");
+    choose("comboBoxRecordChannel", "Channel4");
+    box("checkBoxEnableRecord")->setChecked(true);
+    EXPECT_EQ(list("comboBoxRecordChannel")->currentText(), "Channel4 Enable");
+    choose("comboBoxShowMessage", "OFF");
+    EXPECT_EQ(apply(), "Motion Detect Success");
+
+    restartClient();
+    AlarmLinkage& linkage = expected->motionBlock.linkage;
+    expected->motionBlock.sensitivity = 6;
+    linkage.interval = 25;
+    linkage.recordMask[3] = linkage.recordAny = linkage.saveMark = 1;
+    linkage.showMessage = 0;
+    EXPECT_TRUE(bytesOf(*read<MOTION_ALARM_CONFIG_INFO>(recorder, 2, DCC_MOTION_DETECT)) == bytesOf(*expected));
+    EXPECT_TRUE(bytesOf(*read<SHELTER_ALARM_CONFIG_INFO>(recorder, 2, DCC_BLIND_DETECT)) == bytesOf(*masking));
+}
+
+} // namespace
+
+TEST_F(VideoDetectTest, TheRegionIsDrawnOverAFreshPictureAndSavedWithThePage)
+{
+    auto expected = read<MOTION_ALARM_CONFIG_INFO>(recorder, 1, DCC_MOTION_DETECT);
+    ASSERT_TRUE(expected->regionValid & 1);
+    const int rows = expected->gridRows;
+    const int columns = expected->gridCols;
+    ASSERT_TRUE(rows >= 1 && rows <= 32 && columns >= 1 && columns < 32);
+    select(recorder, 1);
+    open("Video Detect");
+    box("checkBoxEnable")->setChecked(false);
+    EXPECT_FALSE(findButton(page(), "Region")->isEnabled());
+    box("checkBoxEnable")->setChecked(true);
+
+    auto* dialog = child<CAreaSelect>(page());
+    const auto openRegion = [&] {
+        clickButton(page(), "Region");
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
+    };
+    openRegion();
+    clickButton(*dialog, "Select All");
+    clickButton(*dialog, "Cancel");
+    EXPECT_EQ(dialog->grid()->bits()[0], expected->motionBlock.region[0]) << "Cancel puts the cells back";
+    openRegion();
+    clickButton(*dialog, "Select All");
+    clickButton(*dialog, "OK");
+    EXPECT_EQ(apply(), "Motion Detect Success");
+
+    for (int row = 0; row < rows; ++row)
+        expected->motionBlock.region[row] |= (1U << columns) - 1;
+    expected->motionBlock.linkage.saveMark = 1;
+    EXPECT_TRUE(bytesOf(*read<MOTION_ALARM_CONFIG_INFO>(recorder, 1, DCC_MOTION_DETECT)) == bytesOf(*expected));
+}
+
+TEST_F(VideoDetectTest, BadDelaysAreRefusedAndAFailedReadDisablesTheTab)
+{
+    select(recorder, 2);
+    open("Video Detect");
+    child<QTabWidget>(*frame)->setCurrentIndex(2);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    ASSERT_EQ(page().objectName(), "DeviceConfigWidget_CVDVideoLoss");
+    QSignalSpy sent(&page(), &CConfigPageBase::saveConfig);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"0", "10", "The time of alarmout delay must be more than the 10!"},
+        {"0", "0", "The time of alarmout delay must be more than the 10!"}, // the outputs' is looked at first
+        {"10", "301", "The time of record delay must be less than the 300!"},
+        {"10", "9", "The time of record delay must be more than the 10!"}};
+    for (const auto& [output, record, message] : cases) {
+        type("lineEditAlarmOutDelay", output);
+        type("lineEditRecordDelay", record);
+        clickButton(*frame, "Apply");
+        EXPECT_EQ(nextNotice(), message);
+    }
+    EXPECT_EQ(sent.count(), 0);
+    type("lineEditAlarmOutDelay", "3000");
+    type("lineEditRecordDelay", "300");
+    EXPECT_EQ(apply(), "Video Loss Detect Success");
+
+    changeRecorder("fail = get24:-11\n"); // the motion block, of the tab shown first
+    const QStringList notices = noticesOfReading();
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices.last().startsWith("Motion Detect Get Config ")) << notices.last().toStdString();
+    EXPECT_FALSE(box("checkBoxEnable")->isEnabled());
+    EXPECT_FALSE(findButton(*frame, "Apply")->isEnabled());
+    clickButton(*frame, "Cancel");
+    EXPECT_TRUE(showsMenu());
+}
+
+// Each switch is confirmed in its dialog, or ticked, and applied.
+TEST_F(VideoDetectTest, AnAlarmReachesTheListOnlyWhileItsBlockIsOnAndScheduled)
+{
+    CMainIni::EnableMotionDetect(true);
+    QList<bool> reports; // what the alarm list is told: whether it began or ended
+    QObject::connect(&logic(), &CGlobalLogic::alarmInfo, [&](const Halden_LogInfo& alarm) {
+        if (alarm.deviceId == recorder && alarm.channel == 2 && alarm.subType == ALARM_MOTION)
+            reports << (alarm.status == 0);
+    });
+    changeRecorder("alarms = motion:3\n");
+    ASSERT_TRUE(waitUntil([&] { return reports == QList{true}; }));
+
+    select(recorder, 2);
+    open("Video Detect");
+    auto* dialog = child<CAlarmPeriod>(page());
+    const auto schedule = [&](bool on) {
+        clickButton(page(), "Period");
+        ASSERT_TRUE(dialog->isVisible());
+        dialog->grid()->weekSelector()->setCurrentIndex(WeekScheduleGrid::kAllDays);
+        dialog->grid()->box(0)->setChecked(on);
+        clickButton(*dialog, "OK");
+        EXPECT_EQ(apply(), "Motion Detect Success");
+    };
+    const auto enable = [&](bool on) {
+        box("checkBoxEnable")->setChecked(on);
+        EXPECT_EQ(apply(), "Motion Detect Success");
+    };
+
+    schedule(false);
+    ASSERT_TRUE(waitUntil([&] { return reports == QList{true, false}; }));
+    schedule(true);
+    ASSERT_TRUE(waitUntil([&] { return reports == QList{true, false, true}; }));
+    enable(false);
+    ASSERT_TRUE(waitUntil([&] { return reports == QList{true, false, true, false}; }));
+    enable(true);
+    ASSERT_TRUE(waitUntil([&] { return reports == QList{true, false, true, false, true}; }));
+    EXPECT_EQ(
+        read<MOTION_ALARM_CONFIG_INFO>(recorder, 2, DCC_MOTION_DETECT)->motionBlock.linkage.sheet.sections[3][0].enable,
+        1);
+}
+
+class AlarmInputTest : public AlarmPageTest {
+protected:
+    // The record as a read of the local input fills it.
+    static std::unique_ptr<ALARM_IN_CONFIG_INFO> input(int number)
+    {
+        auto record = std::make_unique<ALARM_IN_CONFIG_INFO>();
+        EXPECT_EQ(logic().getDeviceConfig_By_Sync(recorder_, number, DCC_ALARM_IN,
+                                                  reinterpret_cast<char*>(record.get()), sizeof *record, 0),
+                  1);
+        return record;
+    }
+
+    void SetUp() override
+    {
+        AlarmPageTest::SetUp();
+        recorder_ = recorder;
+    }
+
+    static inline long recorder_ = 0;
+};
+
+TEST_F(AlarmInputTest, AnEditLandsOnTheInputThatWasShown)
+{
+    auto third = input(2);
+    const auto first = input(0);
+    select(recorder, -1);
+    open("Alarm Input");
+    EXPECT_THAT(items("comboBoxChannel"), ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(items("comboBoxAlarmType"), ElementsAre("Local Alarm"));
+    EXPECT_EQ(list("comboBoxChannel")->currentIndex(), 0);
+
+    choose("comboBoxChannel", "3");
+    EXPECT_FALSE(findButton(*frame, "Apply")->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_EQ(list("comboBoxChannel")->currentText(), "3");
+    choose("comboBoxType", "Normal Open");
+    type("lineEditInterval", "42");
+    choose("comboBoxAlarmOutChannel", "Channel2");
+    box("checkBoxEnableAlarmOut")->setChecked(true);
+    EXPECT_EQ(apply(), "Alarm Input Success");
+
+    AlarmInBlock& block = third->localAlarm;
+    block.sensorType = 1;
+    block.linkage.interval = 42;
+    block.linkage.alarmOutMask[1] = block.linkage.alarmOutAny = block.linkage.saveMark = 1;
+    EXPECT_TRUE(bytesOf(*input(2)) == bytesOf(*third));
+    EXPECT_TRUE(bytesOf(*input(0)) == bytesOf(*first));
+}
+
+TEST_F(AlarmInputTest, ARefusedSaveSendsNothingAndOkStillLeaves)
+{
+    select(recorder, -1);
+    open("Alarm Input");
+    QSignalSpy sent(&page(), &CConfigPageBase::saveConfig);
+    const std::pair<const char*, const char*> cases[] = {
+        {"9", "The time of alarmout delay must be more than the 10!"},
+        {"3001", "The time of alarmout delay must be less than the 3000!"}};
+    for (const auto& [delay, message] : cases) {
+        type("lineEditAlarmOutDelay", delay);
+        clickButton(*frame, "Apply");
+        EXPECT_EQ(nextNotice(), message);
+    }
+    type("lineEditAlarmOutDelay", "3000");
+    type("lineEditRecordDelay", "301");
+    clickButton(*frame, "OK");
+    EXPECT_EQ(nextNotice(), "The time of record delay must be less than the 300!");
+    EXPECT_TRUE(showsMenu());
+    EXPECT_EQ(sent.count(), 0);
+}
+
+TEST_F(AlarmInputTest, AFailedReadIsToldAndLeavesTheFormDisabled)
+{
+    select(recorder, -1);
+    open("Alarm Input");
+    changeRecorder("fail = get27:-11\n"); // the alarm input block
+    const QStringList notices = noticesOfReading();
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices.last().startsWith("Alarm Input Get Config ")) << notices.last().toStdString();
+    EXPECT_FALSE(box("checkBoxEnable")->isEnabled());
+    EXPECT_FALSE(findButton(*frame, "OK")->isEnabled());
+    EXPECT_FALSE(page().apply());
+    clickButton(*frame, "Cancel");
+    EXPECT_TRUE(showsMenu());
+}
+
+// A recorder of digital channels only, whose inputs are both its own and its cameras'; the fourth has no camera.
+class CameraAlarmTest : public AlarmInputTest {
+protected:
+    void SetUp() override
+    {
+        AlarmInputTest::SetUp();
+        writeSite("[Dome]\naddress = 127.0.0.21\nstored = true\n"
+                  "[Office]\nkind = nvr\naddress = 127.0.0.20\nstored = true\noffline_channels = 4\n");
+        restartClient();
+        ASSERT_TRUE(waitUntil([this] { return stored(recorder).analogChannels == 0; }));
+    }
+};
+
+TEST_F(CameraAlarmTest, EachBlockKeepsItsEditsAndTheOpenScheduleFollowsTheTypeShown)
+{
+    auto expected = input(2);
+    ASSERT_TRUE(expected->supportIPCAlarm & 1);
+    select(recorder, -1);
+    open("Alarm Input");
+    choose("comboBoxChannel", "3");
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_THAT(items("comboBoxAlarmType"), ElementsAre("Local Alarm", "IPC Alarm"));
+    const QString sensors[] = {"Normal Close", "Normal Open"};
+    const int localSensor = expected->localAlarm.sensorType == 1 ? 0 : 1;
+    const int cameraSensor = expected->ipcAlarms[2].sensorType == 1 ? 0 : 1;
+    choose("comboBoxType", sensors[localSensor]);
+
+    clickButton(page(), "Period");
+    auto* dialog = child<CAlarmPeriod>(page());
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_TRUE(box("checkBoxEnable")->isEnabled());
+    choose("comboBoxAlarmType", "IPC Alarm");
+    EXPECT_TRUE(box("checkBoxEnable")->isEnabled());
+    choose("comboBoxType", sensors[cameraSensor]);
+    choose("comboBoxSendEmail", expected->ipcAlarms[2].linkage.sendEmail ? "OFF" : "ON");
+    dialog->grid()->weekSelector()->setCurrentIndex(1);
+    dialog->grid()->box(1)->setChecked(true);
+    clickButton(*dialog, "OK");
+    EXPECT_EQ(apply(), "Alarm Input Success");
+
+    AlarmInBlock& local = expected->localAlarm;
+    local.sensorType = localSensor;
+    local.linkage.saveMark = 1;
+    AlarmInBlock& camera = expected->ipcAlarms[2];
+    camera.sensorType = cameraSensor;
+    camera.linkage.sendEmail ^= 1;
+    camera.linkage.sheet.sections[1][1].enable = 1;
+    camera.linkage.saveMark = 1;
+    const auto saved = input(2);
+    EXPECT_TRUE(bytesOf(saved->localAlarm) == bytesOf(local));
+
+    EXPECT_TRUE(bytesOf(saved->ipcAlarms[2]) == bytesOf(camera));
+    EXPECT_TRUE(bytesOf(saved->ipcAlarms[1]) == bytesOf(expected->ipcAlarms[1]));
+
+    choose("comboBoxChannel", "4");
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    choose("comboBoxAlarmType", "IPC Alarm");
+    EXPECT_FALSE(box("checkBoxEnable")->isEnabled()) << "the camera is not connected";
+    choose("comboBoxAlarmType", "Local Alarm");
+    EXPECT_TRUE(box("checkBoxEnable")->isEnabled());
+}
+
+class AlarmOutputTest : public ConfigPageTest {
+protected:
+    void giveTheCameraOutputs(int count)
+    {
+        writeSite(QString("[Dome]\naddress = 127.0.0.21\nstored = true\nalarm_outputs = %1\n"
+                          "[Office]\nkind = hybrid\naddress = 127.0.0.20\nstored = true\n")
+                      .arg(count)
+                      .toUtf8());
+        restartClient();
+        ASSERT_TRUE(waitUntil([&] { return stored(camera).alarmOutCount == count; }));
+    }
+};
+
+TEST_F(AlarmOutputTest, TheAllColumnMovesEveryOutputAndASaveClearsTheStatus)
+{
+    giveTheCameraOutputs(3);
+    auto expected = read<ALARM_OUT_CONFIG_INFO>(camera, 0, DCC_ALARM_OUT);
+    ASSERT_EQ(expected->alarmOutCount, 3);
+    change<ALARM_OUT_CONFIG_INFO>(camera, 0, DCC_ALARM_OUT,
+                                  [](ALARM_OUT_CONFIG_INFO& info) { info.alarmOutBlock[1].mode = 5; });
+    select(camera, 0);
+    open("Alarm Output");
+    const auto button = [this](int output, int mode) {
+        return child<QRadioButton>(page(), QString("radioButton%1_%2").arg(output).arg(mode));
+    };
+    EXPECT_TRUE(button(1, expected->alarmOutBlock[0].mode + 1)->isChecked());
+    EXPECT_FALSE(button(2, 1)->isChecked() || button(2, 2)->isChecked() || button(2, 3)->isChecked());
+    EXPECT_FALSE(button(expected->alarmOutCount + 1, 1)->isVisible());
+    QByteArray sent;
+    QObject::connect(&page(), &CConfigPageBase::saveConfig,
+                     [&sent](int, char* data, int length) { sent = QByteArray(data, length); });
+    EXPECT_EQ(apply(), "Alarm Output Success");
+    EXPECT_EQ(reinterpret_cast<const ALARM_OUT_CONFIG_INFO*>(sent.constData())->alarmOutBlock[1].mode, 5);
+
+    button(0, 2)->click();
+    EXPECT_TRUE(button(2, 2)->isChecked());
+    button(1, 3)->click();
+    EXPECT_FALSE(button(0, 2)->isChecked());
+    button(1, 2)->click();
+    EXPECT_TRUE(button(0, 2)->isChecked());
+    button(0, 2)->click(); // unchecks it alone
+    EXPECT_FALSE(button(0, 2)->isChecked());
+    EXPECT_TRUE(button(1, 2)->isChecked());
+    EXPECT_EQ(apply(), "Alarm Output Success");
+
+    // The device tells the state of its outputs as they are now.
+    for (int output = 0; output < expected->alarmOutCount; ++output)
+        expected->alarmOutBlock[output] = {1, 0};
+    EXPECT_TRUE(sent == bytesOf(*expected));
+    EXPECT_EQ(read<ALARM_OUT_CONFIG_INFO>(camera, 0, DCC_ALARM_OUT)->alarmOutBlock[2].mode, 1);
+}
+
+TEST_F(AlarmOutputTest, MoreOutputsThanTheFormHasShowNoneAndSendNothing)
+{
+    giveTheCameraOutputs(9);
+    select(camera, 0);
+    open("Alarm Output");
+    EXPECT_FALSE(child<QRadioButton>(page(), "radioButton1_1")->isVisible());
+    EXPECT_FALSE(findButton(*frame, "Apply"));
+    EXPECT_FALSE(findButton(*frame, "OK"));
+    EXPECT_FALSE(page().apply());
+    clickButton(*frame, "Cancel");
+    EXPECT_TRUE(showsMenu());
+}
