@@ -4,8 +4,9 @@
 #include "COtherToolFunctionConfig.h"
 #include "CSystemConfig.h"
 #include "CSystemVersion.h"
-#include "ConfigPageTest.h"
+#include "CToolManagerConfig.h"
 #include "ConfigPageRegistry.h"
+#include "ConfigPageTest.h"
 #include "FixedText.h"
 #include "Interaction.h"
 #include "QrPicture.h"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -72,8 +74,8 @@ QDateTime clockOf(const DEVICE_TIME& clock)
 
 TEST(SystemConfigTest, ConvertsZonesBothWays)
 {
-    const std::pair<int, int> zones[] = {{-1200, 720}, {-330, 210}, {0, 0}, {530, -330}, {545, -345}, {930, -570},
-                                         {1300, -780}};
+    const std::pair<int, int> zones[] = {{-1200, 720}, {-330, 210}, {0, 0},      {530, -330},
+                                         {545, -345},  {930, -570}, {1300, -780}};
     for (const auto& [hhmm, minutes] : zones) {
         EXPECT_EQ(CSystemConfig::zoneMinutes(hhmm), minutes) << hhmm;
         EXPECT_EQ(CSystemConfig::zoneHhmm(minutes), hhmm) << minutes;
@@ -86,8 +88,7 @@ TEST_F(SystemPagesTest, TheSystemPageShowsTheDeviceAndSavesOnlyItsEdits)
     select(recorder, -1);
     open("System Config");
     EXPECT_EQ(list("comboBoxTimeZone")->currentText(), "[UTC+00:00]");
-    EXPECT_EQ(items("comboBoxLanguage"),
-              QStringList({"English", "French", "German", "Italian", "Spanish", "Swedish"}));
+    EXPECT_EQ(items("comboBoxLanguage"), QStringList({"English", "French", "German", "Italian", "Spanish", "Swedish"}));
     EXPECT_EQ(list("comboBoxDateSeparator")->currentText(), "-");
     EXPECT_EQ(items("comboBoxVideoStandard"), QStringList({"PAL", "NTSC"}));
     EXPECT_EQ(edit("lineEditStandbyTime")->text(), "10");
@@ -228,9 +229,9 @@ TEST_F(SystemPagesTest, AnUntouchedApplySendsWhatCame)
             came = QByteArray(data, configRecordSize(command));
     });
     const std::tuple<long, int, const char*, const char*> cases[] = {
-        {recorder, -1, "Default", " Success"}, {camera, 0, "Default", " Success"},
+        {recorder, -1, "Default", " Success"},           {camera, 0, "Default", " Success"},
         {recorder, -1, "More", "Auto Maintain Success"}, {camera, 0, "More", "Auto Maintain Success"},
-        {recorder, 1, "PTZ Config", "PTZ Success"}, {camera, 0, "PTZ Config", "PTZ Success"},
+        {recorder, 1, "PTZ Config", "PTZ Success"},      {camera, 0, "PTZ Config", "PTZ Success"},
     };
     for (const auto& [device, channel, button, notice] : cases) {
         SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
@@ -277,8 +278,8 @@ TEST_F(SystemPagesTest, DefaultRestoresExactlyTheTickedGroups)
                                 [](GENERAL_CONFIG_INFO& record) { record.General.standbyMinutes = 42; });
     box("checkBoxUserManager")->click();
     apply();
-    EXPECT_TRUE(waitUntil(
-        [&] { return read<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL)->General.standbyMinutes != 42; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return read<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL)->General.standbyMinutes != 42; }));
     EXPECT_EQ(bytesOf(*read<RECORDSETTING_CONFIG>(recorder, 0, DCC_RECORD)), bytesOf(*recording));
 
     clickButton(*frame, "Cancel");
@@ -356,13 +357,15 @@ TEST_F(SystemPagesTest, MaintenanceSavesTheAutomaticSettings)
     open("More");
     EXPECT_EQ(edit("lineEditDaysAgo")->text(), "255");
     EXPECT_EQ(apply(), "Auto Maintain Success");
-    EXPECT_EQ(read<MAINTENANCE_CONFIG_INFO>(recorder, -1, DCC_AUTO_MAINTAIN)->autoMaintain.autoMaintainBlock.autoDeleteDays,
-              300)
+    EXPECT_EQ(
+        read<MAINTENANCE_CONFIG_INFO>(recorder, -1, DCC_AUTO_MAINTAIN)->autoMaintain.autoMaintainBlock.autoDeleteDays,
+        300)
         << "untouched, as it came";
     choose("comboBoxAutoDelete", "DeleteNever");
     EXPECT_EQ(apply(), "Auto Maintain Success");
-    EXPECT_EQ(read<MAINTENANCE_CONFIG_INFO>(recorder, -1, DCC_AUTO_MAINTAIN)->autoMaintain.autoMaintainBlock.autoDeleteDays,
-              0);
+    EXPECT_EQ(
+        read<MAINTENANCE_CONFIG_INFO>(recorder, -1, DCC_AUTO_MAINTAIN)->autoMaintain.autoMaintainBlock.autoDeleteDays,
+        0);
 }
 
 TEST_F(SystemPagesTest, AFirmwareFileUpgradesWithProgressOnTheMenu)
@@ -428,10 +431,8 @@ TEST(MaintenanceTest, NamesExportsSafelyAndNeverReplacesOne)
 {
     const QDateTime time(QDate(2026, 3, 4), QTime(5, 6));
     const std::pair<const char*, const char*> names[] = {
-        {"V4.02.R11", "Cfg_V4.02.R11_202603040506_.cfg"},
-        {"", "Cfg__202603040506_.cfg"},
-        {"../../etc/V1", "Cfg_....etcV1_202603040506_.cfg"},
-        {"..", "Cfg__202603040506_.cfg"},
+        {"V4.02.R11", "Cfg_V4.02.R11_202603040506_.cfg"},    {"", "Cfg__202603040506_.cfg"},
+        {"../../etc/V1", "Cfg_....etcV1_202603040506_.cfg"}, {"..", "Cfg__202603040506_.cfg"},
         {"A\nB\\C:D", "Cfg_ABCD_202603040506_.cfg"},
     };
     for (const auto& [version, name] : names)
@@ -616,6 +617,49 @@ TEST(ChannelNameSetTest, EditsTheNamesTwoToARowAndHandsBackTheRest)
     FixedText::write(expected.names[1], "Door");
     FixedText::write(expected.names[2], "");
     EXPECT_EQ(bytesOf(back), bytesOf(expected)) << "the full name and those past the seventh as they came";
+}
+
+} // namespace
+
+namespace {
+
+// The tool manager's sheet, on a button of its own for the test; a version page stands for the user manager page.
+class ToolManagerTest : public SystemPagesTest {
+protected:
+    ConfigPageRegistry pages() const override
+    {
+        ConfigPageRegistry all = SystemPagesTest::pages();
+        all.add<ToolManager>(ConfigMenu::Default);
+        return all;
+    }
+
+    struct ToolManager : CToolManagerConfig {
+        ToolManager()
+            : CToolManagerConfig([] { return new CSystemVersion; })
+        {
+        }
+    };
+};
+
+TEST_F(ToolManagerTest, ShowsTheFirstTabAndSavesTheCurrentOne)
+{
+    select(recorder, -1);
+    open("Default");
+    auto* tabs = child<QTabWidget>(*frame);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "Resume Default");
+    EXPECT_EQ(tabs->tabText(1), "User Manager");
+    EXPECT_EQ(page().objectName(), "DeviceConfigWidget_CResumeDefaultConfig");
+    box("checkBoxGeneralConfig")->click();
+    const QByteArray sent = sentBy([this] { apply(); });
+    EXPECT_EQ(sent.mid(3, 10), QByteArray::fromHex("01000000000000000000"));
+
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_FALSE(findButton(*frame, "Apply")) << "nothing to apply";
+    clickButton(*frame, "Cancel");
+    open("Default");
+    EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 } // namespace
