@@ -52,7 +52,7 @@ COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget* parent)
     QLabel* onlineLabel = form::label(tr("Online Upgrade:"), "labelUpgradeOnlineUpgrade");
     m_localRow = {localLabel, fileLabel, m_path, browse, localUpgrade};
     m_onlineRow = {onlineLabel, m_onlineVersion};
-    m_path->setMinimumWidth(260);
+    m_path->setMinimumWidth(60); // it takes the spare width
     connect(browse, &QToolButton::clicked, this, &COtherToolFunctionConfig::onBtnLocalUpgradeBrowse);
     connect(localUpgrade, &QToolButton::clicked, this, &COtherToolFunctionConfig::onBtnLocalUpgradeUpgrade);
     connect(m_onlineUpgrade, &QToolButton::clicked, this, &COtherToolFunctionConfig::onBtnOnlineUpgradeUpgrade);

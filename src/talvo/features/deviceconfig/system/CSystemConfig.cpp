@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kLongestStandby = 60;
 constexpr int kListWidth = 120;
-constexpr int kEditWidth = 100;
+constexpr int kEditWidth = 120; // a date of ten digits and its arrows
 
 struct Language {
     int id;
@@ -125,7 +125,8 @@ CSystemConfig::CSystemConfig(QWidget* parent)
 
     setForm(form::rows({
         {zone.label(), form::span(zone, 3)},
-        {tr("System Time"), form::row({m_date, m_time, dst, m_dstSetting, form::stretch})},
+        {tr("System Time"), form::row({m_date, m_time, form::stretch})},
+        {{}, form::row({dst, m_dstSetting, form::stretch})},
         {dateFormat.label(), form::row({dateFormat, form::stretch})},
         {separator.label(), form::row({separator, form::stretch})},
         {timeFormat.label(), form::row({timeFormat, form::stretch})},
