@@ -313,6 +313,48 @@ TEST_F(SystemPagesTest, VersionInfoShowsTheDevice)
     EXPECT_TRUE(label("labelCloudID")->isVisible());
 }
 
+TEST_F(SystemPagesTest, VersionInfoShowsADeviceReachedByItsUuid)
+{
+    select(recorder, -1);
+    open("Version Info");
+    SYSTEM_VIRSION_INFO version{};
+    records::setText(version.softVersion, "V2.1");
+    version.uuidInfoValid = 1;
+    records::setText(version.uuidModel, "N9");
+    version.uuidVersion = 0x01020304;
+    version.uuidValid = 1;
+    records::setText(version.uuid, "ABCD-1234-EFGH");
+    // No device of the site is reached by its UUID: the page is handed such a record.
+    char* record = nullptr;
+    const QObject receiver;
+    QObject::connect(&page(), &CConfigPageBase::getConfig, &receiver, [&](int, char* buffer, int) { record = buffer; });
+    frame->onUpdateCurrentConfigPage();
+    ASSERT_TRUE(waitUntil([&] { return record && page().isLoaded(); }));
+    std::memcpy(record, &version, sizeof version);
+
+    auto& shown = static_cast<CSystemVersion&>(page());
+    Halden_DeviceInfo device;
+    device.loginType = LoginType::Uuid;
+    device.analogChannels = 4;
+    device.digitalChannels = 4;
+    shown.showFor(device);
+    EXPECT_EQ(label("labelVersionInfo")->text(), "V2.1");
+    EXPECT_EQ(label("labelDeviceName_2")->text(), "N9B-8");
+    EXPECT_EQ(label("labelModel_2")->text(), "N9B-8");
+    EXPECT_EQ(label("labelTUTKVersion_2")->text(), "V1.2.3.4");
+    EXPECT_EQ(label("labelUUID_2")->text(), "ABCD-1234-EFGH");
+    EXPECT_EQ(child<QLabel>(page(), "label")->text(), "Hardware Version");
+    EXPECT_TRUE(label("labelSnQRCode")->isVisible());
+    EXPECT_EQ(label("labelSnQRCode")->pixmap(Qt::ReturnByValue).size(), QSize(115, 115));
+    EXPECT_FALSE(label("labelBuilTimeInfo")->isVisible());
+
+    shown.showFor(Halden_DeviceInfo());
+    EXPECT_FALSE(label("labelUUID")->isVisible());
+    EXPECT_FALSE(label("labelSnQRCode")->isVisible());
+    EXPECT_TRUE(label("labelBuilTimeInfo")->isVisible());
+    EXPECT_EQ(label("labelBuilTimeInfo")->text(), "") << "no date";
+}
+
 TEST(SystemVersionTest, ReadsPackedVersionsAndDrawsQrCodes)
 {
     const std::pair<std::uint32_t, const char*> versions[] = {

@@ -86,8 +86,13 @@ QString CSystemVersion::packedVersion(std::int32_t version)
 
 void CSystemVersion::fill()
 {
-    Halden_DeviceInfo device;
+    Halden_DeviceInfo device; // a device that is not stored is shown as one reached by its address
     CGlobalLogic::Instance()->getDeviceInfo(selection().deviceId, &device);
+    showFor(device);
+}
+
+void CSystemVersion::showFor(const Halden_DeviceInfo& device)
+{
     const int layout = device.loginType == LoginType::Uuid ? Uuid : Standard;
     setAllControl(layout);
     m_version.value->setText(FixedText::read(record().softVersion));

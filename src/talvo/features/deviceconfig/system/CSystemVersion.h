@@ -23,6 +23,9 @@ public:
     // two hexadecimal digits spell, and as 0 when one of them is a letter.
     static QString packedVersion(std::int32_t version);
 
+    // Lays the record out as the device's way of login asks.
+    void showFor(const Halden_DeviceInfo& device);
+
 protected:
     void fill() override;
 
