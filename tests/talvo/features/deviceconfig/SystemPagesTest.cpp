@@ -585,12 +585,13 @@ TEST_F(SystemPagesTest, PtzConfigKeepsWhatItCannotShow)
     expected.PTZ[2].line.dataBits = 7;
     EXPECT_EQ(bytesOf(*read<PTZ_CONFIG_INFO>(recorder, 2, DCC_PTZ)), bytesOf(expected));
 
-    select(recorder, 5);
-    if (findButton(*frame, "PTZ Config")) {
-        open("PTZ Config");
-        EXPECT_FALSE(list("comboBoxProtocol")->isEnabled()) << "set on the camera";
-        EXPECT_TRUE(child<QLabel>(page(), "labelDigitalChannelHint")->isVisible());
-    }
+    // Offered on a digital channel of a recorder that encodes for its cameras.
+    select(recorder, 4);
+    frame->onFunctionSelected(ConfigMenu::Ptz);
+    ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
+    EXPECT_FALSE(list("comboBoxProtocol")->isEnabled()) << "a digital channel's head is set on its camera";
+    EXPECT_FALSE(edit("lineEditAddress")->isEnabled());
+    EXPECT_TRUE(child<QLabel>(page(), "labelDigitalChannelHint")->isVisible());
 }
 
 TEST_F(SystemPagesTest, TheSerialPortPageSavesTheFunctionByItsKey)
