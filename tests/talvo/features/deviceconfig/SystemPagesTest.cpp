@@ -452,6 +452,10 @@ TEST_F(SystemPagesTest, AFirmwareFileUpgradesWithProgressOnTheMenu)
                    == 1
                && FixedText::read(version.softVersion) == "V5.00.R01";
     }));
+    click(camera, 0);
+    select(recorder, -1);
+    open("Version Info");
+    EXPECT_EQ(label("labelVersionInfo")->text(), "V5.00.R01");
 }
 
 TEST_F(SystemPagesTest, AnOnlineVersionUpgradesThroughItsButton)
