@@ -53,9 +53,10 @@ QString zoneText(int hhmm)
         .arg(magnitude % 100, 2, 10, QChar('0'));
 }
 
+// In UTC, so that counting on from it crosses no change of this computer's daylight saving.
 QDateTime clockOf(const DEVICE_TIME& clock)
 {
-    return {QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second)};
+    return {QDate(clock.year, clock.month, clock.day), QTime(clock.hour, clock.minute, clock.second), Qt::UTC};
 }
 
 QComboBox* narrow(QComboBox* list)
@@ -157,7 +158,7 @@ void CSystemConfig::prepare()
 void CSystemConfig::fill()
 {
     m_fetchedClock = clockOf(record().General.clock);
-    m_shownClock = QDateTime(m_date->date(), m_time->time());
+    m_shownClock = QDateTime(m_date->date(), m_time->time(), Qt::UTC);
     m_sinceFetch.start();
 }
 
@@ -165,7 +166,7 @@ bool CSystemConfig::store()
 {
     // Untouched, the clock goes on from where it came, and an invalid one goes back as it came. Once the operator has
     // set it, it goes on from there.
-    const QDateTime shown(m_date->date(), m_time->time());
+    const QDateTime shown(m_date->date(), m_time->time(), Qt::UTC);
     if (shown != m_shownClock) {
         m_shownClock = shown;
         m_fetchedClock = shown;
