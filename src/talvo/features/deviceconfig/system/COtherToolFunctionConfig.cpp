@@ -93,12 +93,13 @@ COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget* parent)
         },
         {autoUpgradeLabel});
 
+    m_days->setMaximumWidth(80);
     QGridLayout* maintainRows = form::grid({
-        {day.label(), m_rebootDay, m_at, m_rebootHour},
-        {form::label(tr("AutoDelete"), "labelAutoDelete"), m_deletion, m_days, m_daysLabel},
+        {day.label(), form::row({m_rebootDay, m_at, m_rebootHour, form::stretch})},
+        {form::label(tr("AutoDelete"), "labelAutoDelete"), form::row({m_deletion, m_days, m_daysLabel, form::stretch})},
         {autoUpgradeLabel, autoUpgrade},
     });
-    maintainRows->setColumnStretch(4, 1);
+    maintainRows->setColumnStretch(1, 1);
 
     QToolButton* importConfig = form::button(tr("ImportConfig"));
     QToolButton* exportConfig = form::button(tr("ExportConfig"));
