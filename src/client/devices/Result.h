@@ -21,6 +21,7 @@ enum class Error : int {
     UserLocked = -27,
     Blacklisted = -28,
     Cancelled = -29,
+    ValueRefused = -40, // a save that the device turned down for one of its values
     OpenFileFailed = -10008,
     RebootNeeded = -11401, // stored, in force after the next reboot
     FirmwareFormat = -11805,

@@ -19,12 +19,6 @@ std::int64_t groupCost(int gop, int fps)
     return std::int64_t(std::clamp(gop, 0, 1000)) * std::clamp(fps, 0, 1000) + 9;
 }
 
-// Devices compare powers as unsigned numbers, so an overdrawn budget ends at the cap too.
-std::int64_t capped(std::int64_t power, std::uint64_t cap)
-{
-    return static_cast<std::int64_t>(std::min(static_cast<std::uint64_t>(power), cap));
-}
-
 template <std::size_t N>
 std::uint32_t entryOrZero(const std::uint32_t (&entries)[N], int index)
 {
@@ -43,8 +37,8 @@ ChannelBudget::ChannelBudget(ENCODE_CONFIG_INFO& info, const EncodeSlot& slot, c
     , m_ability(info.encodeAbility)
     , m_slot(slot)
     , m_traits(traits)
-    , m_ntsc(info.generalInfo.videoStandard != VIDEO_STANDARD_PAL)
-    , m_fullFps(m_ntsc ? 30 : 25)
+    , m_budget(info, slot, kDeviceEncoderRules)
+    , m_fullFps(m_budget.fullFps())
 {
 }
 
@@ -103,7 +97,7 @@ void ChannelBudget::shareWithLocalChannels(EncodeStream stream)
 
 ChannelBudget::Power ChannelBudget::GetUsedEnable(const SDK_MEDIA_FORMAT& media) const
 {
-    return media.VideoEnable ? pixels(media.Video.Resolution) * media.Video.FPS : 0;
+    return m_budget.usedBy(media);
 }
 
 ChannelBudget::Power ChannelBudget::usedByLocalChannels(EncodeStream stream) const
@@ -116,26 +110,20 @@ ChannelBudget::Power ChannelBudget::usedByLocalChannels(EncodeStream stream) con
     return used;
 }
 
+// The other channels of a digital channel's device count only with the main streams that it encodes.
 ChannelBudget::Power ChannelBudget::GetFreeDspPower() const
 {
     const int index = m_slot.digitalIndex;
-    const int count = m_slot.isDigital() ? m_info.remoteAbility[index].channelCount : m_traits.localCount;
-    Power free = m_ability.MaxEncodePower;
-    for (int other = 0; other < usedCount(count, m_slot.all->channels); ++other) {
-        if (other == m_slot.entry)
-            continue;
-        const SDK_CONFIG_ENCODE& settings = m_slot.all->channels[other];
-        if (!m_slot.isDigital() || m_info.remoteSimpleEncode[index].channels[other].main.VideoEnable)
-            free -= GetUsedEnable(settings.MainFormat[0]);
-        free -= GetUsedEnable(settings.ExtraFormat[0]);
-    }
-    return free;
+    if (!m_slot.isDigital())
+        return m_budget.leftBy(m_traits.localCount, [](int) { return true; });
+    return m_budget.leftBy(m_info.remoteAbility[index].channelCount, [this, index](int other) {
+        return m_info.remoteSimpleEncode[index].channels[other].main.VideoEnable != 0;
+    });
 }
 
 ChannelBudget::Power ChannelBudget::GetRealFreeDspPower() const
 {
-    const std::uint32_t cap = entryOrZero(m_ability.ChannelMaxPower, m_slot.entry);
-    return cap != 0 ? capped(GetFreeDspPower(), cap) : GetFreeDspPower();
+    return m_budget.cappedToChannel(GetFreeDspPower());
 }
 
 // What is left for one stream beside the channel's other one.
@@ -147,7 +135,7 @@ ChannelBudget::Power ChannelBudget::powerFor(EncodeStream stream, Power free) co
     if (m_ability.PowerShareMode != 1 || m_traits.localCount <= 0)
         return free;
     const auto shared = static_cast<std::uint64_t>(m_ability.MaxEncodePower - usedByLocalChannels(other));
-    return capped(free, shared / m_traits.localCount);
+    return EncoderBudget::capped(free, shared / m_traits.localCount);
 }
 
 // A digital channel is encoded elsewhere, so the local channels take nothing from its budget.
@@ -162,45 +150,10 @@ ChannelBudget::Rate ChannelBudget::GetFreeBitratePower() const
     return static_cast<Rate>(free);
 }
 
-// The first of the largest, or -1.
-int ChannelBudget::GetMaxResolution(std::uint32_t mask) const
-{
-    int largest = -1;
-    for (int resolution = 0; resolution < kResolutionCount; ++resolution) {
-        if ((mask & resolutionMask(resolution)) && pixels(resolution) > pixels(largest))
-            largest = resolution;
-    }
-    return largest;
-}
-
-// The highest frame rate at the current resolution, and the largest resolution at one frame per second.
-ChannelBudget::Limit ChannelBudget::GetMaxResolAndRate(Limit current, Power power) const
-{
-    const Power cost = pixels(current.resolution);
-    if (power <= 0 || cost == 0)
-        return current;
-    if (cost > power)
-        return {-1, -1};
-
-    Limit limit{current.resolution, static_cast<int>(std::min<Power>(power / cost, m_fullFps))};
-    for (int resolution = 0; resolution < kResolutionCount; ++resolution) {
-        if (pixels(resolution) > pixels(limit.resolution) && pixels(resolution) <= power)
-            limit.resolution = resolution;
-    }
-    return limit;
-}
-
-std::uint32_t ChannelBudget::extraSizes(int abilityRow) const
-{
-    if (!isIndexOf(abilityRow, m_ability.ExtraImageSize))
-        return 0;
-    return entryOrZero(m_ability.ExtraImageSize[abilityRow], format(ENCODE_MAIN).Video.Resolution);
-}
-
 std::uint32_t ChannelBudget::offeredSizes(EncodeStream stream) const
 {
     if (stream == ENCODE_EXTRA)
-        return extraSizes(0) & extraStreamMask(format(ENCODE_MAIN).Video.Resolution);
+        return m_budget.extraSizes(0);
     const std::uint32_t own = stream == ENCODE_MAIN ? m_ability.ImageSizePerChannel[0]
                                                     : m_ability.EncodeInfo[kSnapshotAbility].ResolutionMask;
     return orElse(own, m_ability.EncodeInfo[ENCODE_MAIN].ResolutionMask);
@@ -208,7 +161,7 @@ std::uint32_t ChannelBudget::offeredSizes(EncodeStream stream) const
 
 void ChannelBudget::clampResolution(EncodeStream stream, std::uint32_t mask)
 {
-    const int largest = GetMaxResolution(mask);
+    const int largest = m_budget.largestOf(mask);
     std::int32_t& resolution = format(stream).Video.Resolution;
     if (largest >= 0 && pixels(resolution) > pixels(largest))
         resolution = largest;
@@ -229,14 +182,14 @@ int ChannelBudget::UpdateStreamValue(EncodeStream stream, int* list)
     if (encoded) {
         clampResolution(ENCODE_MAIN, entryOrZero(m_ability.ImageSizePerChannel, m_slot.entry));
         if (!isMain)
-            clampResolution(ENCODE_EXTRA, extraSizes(m_slot.entry));
+            clampResolution(ENCODE_EXTRA, m_budget.extraSizesOfDevice(m_slot.entry));
     }
 
     Limit limit{RESOLUTION_D1, m_fullFps};
     if (stream != ENCODE_SNAPSHOT) {
         const SDK_VIDEO_FORMAT& video = format(stream).Video;
         const Power power = powerFor(stream, encoded ? GetRealFreeDspPower() : kNoPower);
-        limit = GetMaxResolAndRate({video.Resolution, video.FPS}, power);
+        limit = m_budget.limitAt({video.Resolution, video.FPS}, power);
         (isMain ? m_info.mainMaxFps : m_info.extraMaxFps) = limit.fps;
     }
     AddResolution(isMain ? m_info.mainResolutionEnable : m_info.extraResolutionEnable, limit.resolution,

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "encode/EncodeTables.h"
-#include "records/config/Encode.h"
+#include "records/config/EncoderBudget.h"
 
 namespace ostrel {
 
@@ -32,17 +32,13 @@ public:
     int UpdateStreamValue(EncodeStream stream, int* list);
 
 private:
-    using Power = std::int64_t; // pixels per second; negative when the others use more than there is
+    using Power = records::EncoderBudget::Power;
     using Rate = std::uint64_t; // kbit/s; a budget that is overdrawn wraps round and limits nothing
-
-    struct Limit {
-        int resolution;
-        int fps;
-    };
+    using Limit = records::EncoderBudget::Limit;
 
     SDK_MEDIA_FORMAT& format(EncodeStream stream) const;
     RateTable tableFor(bool h265) const;
-    Power pixels(int resolution) const { return pixelsOf(resolution, m_ntsc); }
+    Power pixels(int resolution) const { return m_budget.pixels(resolution); }
     int scaledToFrameRate(std::int64_t fullRate, int gop, int fps) const;
 
     Power GetUsedEnable(const SDK_MEDIA_FORMAT& media) const;
@@ -52,9 +48,6 @@ private:
     Power powerFor(EncodeStream stream, Power free) const;
     Rate GetFreeBitratePower() const;
 
-    int GetMaxResolution(std::uint32_t mask) const;
-    Limit GetMaxResolAndRate(Limit current, Power power) const;
-    std::uint32_t extraSizes(int abilityRow) const;
     std::uint32_t offeredSizes(EncodeStream stream) const;
     void clampResolution(EncodeStream stream, std::uint32_t mask);
     void AddResolution(std::int32_t (&offered)[kResolutionCount], int largest, std::uint32_t mask) const;
@@ -64,7 +57,7 @@ private:
     const CONFIG_EncodeAbility& m_ability;
     records::EncodeSlot m_slot;
     EncoderTraits m_traits;
-    bool m_ntsc;
+    records::EncoderBudget m_budget;
     int m_fullFps;
 };
 

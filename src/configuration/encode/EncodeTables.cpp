@@ -62,35 +62,6 @@ constexpr RateRow LOWBITRATE_STREAM_CODE_VALUE[kResolutionCount] = {
 constexpr RateRow kFisheye720P = {1536, 2048, 2560, 3072, 4096, 6096};
 constexpr int kH265Percent = 65;
 
-constexpr std::uint32_t kFromCif = resolutionMask(RESOLUTION_CIF, RESOLUTION_QCIF);
-constexpr std::uint32_t kFromD1 = kFromCif | resolutionMask(RESOLUTION_D1, RESOLUTION_HD1);
-constexpr std::uint32_t kFrom720P = kFromD1 | resolutionMask(RESOLUTION_720P);
-constexpr std::uint32_t kWithWsvga = kFrom720P | resolutionMask(RESOLUTION_WSVGA);
-
-// clang-format off
-constexpr std::uint32_t kExtraStreamMasks[kResolutionCount] = {
-    kFromD1,                                                   // D1
-    kFromCif | resolutionMask(RESOLUTION_HD1),                 // HD1
-    kFromCif | resolutionMask(RESOLUTION_BCIF),                // BCIF
-    kFromCif,                                                  // CIF
-    resolutionMask(RESOLUTION_QCIF),                           // QCIF
-    resolutionMask(RESOLUTION_VGA, RESOLUTION_QVGA),           // VGA
-    resolutionMask(RESOLUTION_QVGA),                           // QVGA
-    resolutionMask(RESOLUTION_SVCD),                           // SVCD
-    resolutionMask(RESOLUTION_QQVGA),                          // QQVGA
-    resolutionMask(RESOLUTION_ND1),                            // ND1
-    kFromD1, kFromD1, kFromD1, kFromD1,                        // 960H to UXGA
-    kWithWsvga,                                                // 1080P
-    kFrom720P, kFrom720P,                                      // WUXGA, 2.5M
-    kWithWsvga,                                                // 3M
-    kFrom720P,                                                 // 5M
-    kFromCif | resolutionMask(RESOLUTION_D1, RESOLUTION_960H), // 1080N
-    kWithWsvga,                                                // 4M
-    0, 0, 0, 0,                                                // 6M to 4K
-    kFromCif,                                                  // 720N
-};
-// clang-format on
-
 } // namespace
 
 std::optional<int> tableBitRate(RateTable table, int resolution, int quality)
@@ -104,16 +75,6 @@ std::optional<int> tableBitRate(RateTable table, int resolution, int quality)
         return kFisheye720P[column];
     const int rate = STREAM_CODE_VALUE[resolution][column];
     return table == RateTable::H265 ? rate * kH265Percent / 100 : rate;
-}
-
-std::int64_t pixelsOf(int resolution, bool ntsc)
-{
-    return resolution >= 0 && resolution <= RESOLUTION_WSVGA ? kResolutionSizes[resolution].pixels(ntsc) : 0;
-}
-
-std::uint32_t extraStreamMask(int mainResolution)
-{
-    return records::isIndexOf(mainResolution, kExtraStreamMasks) ? kExtraStreamMasks[mainResolution] : 0;
 }
 
 } // namespace ostrel

@@ -11,10 +11,4 @@ enum class RateTable { H264, H265, Fisheye, LowBitrate };
 // In kbit/s at the full frame rate. Nothing for a resolution or a quality that the tables do not have.
 std::optional<int> tableBitRate(RateTable table, int resolution, int quality);
 
-// What a picture costs the encoder; 0 for a resolution that has no figure.
-std::int64_t pixelsOf(int resolution, bool ntsc);
-
-// The resolutions that the extra stream may use beside this one of the main stream.
-std::uint32_t extraStreamMask(int mainResolution);
-
 } // namespace ostrel

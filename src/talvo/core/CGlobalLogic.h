@@ -239,7 +239,6 @@ public:
     int getCodeStreamValue(long deviceId, int channel, char* record, int pageChannel, int streamType, int* rates);
     int getCodeStreamValueByFrameChanged(long deviceId, int channel, char* record, int pageChannel,
                                          char* previousFormat, int streamType, int* rates);
-    int searchWifiDevices(long deviceId, int channel, char* record);
     int getAlarmArmConfig(long deviceId, int channel, int rowKind, Halden_AlarmArmConfig* config);
     int setAlarmArmConfig(long deviceId, int channel, int rowKind, const Halden_AlarmArmConfig* config);
     int settingAlarmConfig(int kind, AlarmSettings* settings);

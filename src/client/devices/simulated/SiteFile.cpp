@@ -140,6 +140,7 @@ void readStreams(Section& section, const QDir& folder, Profile& profile)
     }
     profile.channelNames = section.list("names");
     profile.hasPtz = section.flag("ptz", true);
+    profile.tellsMotionRegion = section.flag("motion_region", true);
 }
 
 // Channels and inputs count from 1 in the file, as they do on the screen.

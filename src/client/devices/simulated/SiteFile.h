@@ -38,6 +38,7 @@ struct Profile {
     Encoding extra;
     Encoding recorded;
     bool hasPtz = true;
+    bool tellsMotionRegion = true; // whether its digital channels' motion grid and region mean anything
 
     std::vector<int> diskGigabytes;
     int recordDays = 0;

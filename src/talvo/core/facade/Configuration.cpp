@@ -56,11 +56,6 @@ int CGlobalLogic::getCodeStreamValueByFrameChanged(long deviceId, int channel, c
                                                                          previousFormat, streamType, rates);
 }
 
-int CGlobalLogic::searchWifiDevices(long deviceId, int channel, char* record)
-{
-    return Halden_Client_SearchWifiDevices(deviceId, channel, record);
-}
-
 int CGlobalLogic::getAlarmArmConfig(long deviceId, int channel, int rowKind, Halden_AlarmArmConfig* config)
 {
     return Halden_Client_GetAlarmArmConfig(deviceId, channel, rowKind, config);

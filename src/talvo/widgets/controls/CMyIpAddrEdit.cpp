@@ -21,7 +21,7 @@ CMyIpAddrEdit::CMyIpAddrEdit(QWidget* parent)
         connect(field, &CMyIpPartLineEdit::keyPressLeftOrRight, this, &CMyIpAddrEdit::onKeyPressLeftOrRight);
     }
     for (QLabel*& dot : m_dots) {
-        dot = new QLabel(" .", this);
+        dot = new QLabel(".", this);
         dot->setAlignment(Qt::AlignCenter);
     }
     setFocusProxy(m_fields.front());

@@ -1,5 +1,6 @@
 // The video detection, alarm input and alarm output pages.
 #include "AlarmLinkageRows.h"
+#include "CAlarmIOConfig.h"
 #include "CAlarmPeriod.h"
 #include "CAreaSelect.h"
 #include "CMainIni.h"
@@ -137,6 +138,31 @@ TEST_F(VideoDetectTest, TheRegionIsDrawnOverAFreshPictureAndSavedWithThePage)
         expected->motionBlock.region[row] |= (1U << columns) - 1;
     expected->motionBlock.linkage.saveMark = 1;
     EXPECT_TRUE(bytesOf(*read<MOTION_ALARM_CONFIG_INFO>(recorder, 1, DCC_MOTION_DETECT)) == bytesOf(*expected));
+}
+
+// A digital channel whose camera tells no region: the region cannot be opened and goes back as it came.
+TEST_F(VideoDetectTest, ARegionMarkedNotValidCannotBeDrawn)
+{
+    constexpr int digital = 5;
+    change<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT,
+                                     [](MOTION_ALARM_CONFIG_INFO& info) { info.motionBlock.region[0] = 0x5; });
+    changeRecorder("motion_region = false\n");
+    ASSERT_TRUE(waitUntil([&] {
+        restartClient();
+        return !(read<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT)->regionValid & 1);
+    }));
+    auto expected = read<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT);
+    select(recorder, digital);
+    open("Video Detect");
+    box("checkBoxEnable")->setChecked(true);
+    EXPECT_FALSE(findButton(page(), "Region")->isEnabled());
+    EXPECT_EQ(apply(), "Motion Detect Success");
+
+    expected->motionBlock.enable = 1;
+    expected->motionBlock.linkage.saveMark = 1;
+    const auto saved = read<MOTION_ALARM_CONFIG_INFO>(recorder, digital, DCC_MOTION_DETECT);
+    EXPECT_EQ(saved->motionBlock.region[0], 0x5U);
+    EXPECT_TRUE(bytesOf(*saved) == bytesOf(*expected));
 }
 
 TEST_F(VideoDetectTest, BadDelaysAreRefusedAndAFailedReadDisablesTheTab)
@@ -425,4 +451,103 @@ TEST_F(AlarmOutputTest, MoreOutputsThanTheFormHasShowNoneAndSendNothing)
     EXPECT_FALSE(page().apply());
     clickButton(*frame, "Cancel");
     EXPECT_TRUE(showsMenu());
+}
+
+// The alarm input and output panel, laid over the function page so that its pages reach the selected device.
+class AlarmIOPanelTest : public ConfigPageTest {
+protected:
+    void SetUp() override
+    {
+        ConfigPageTest::SetUp();
+        select(camera, 0);
+        panel = new CAlarmIOConfig(frame.get());
+        panel->setGeometry(frame->rect());
+        panel->show();
+        panel->raise();
+        for (CConfigPageBase* page : panel->findChildren<CConfigPageBase*>()) {
+            QObject::connect(page, &CConfigPageBase::saveConfig,
+                             [this, page](int, char*, int) { saved << page->objectName(); });
+        }
+        QObject::connect(panel, &CAlarmIOConfig::returnToMainPanel, [this] { ++returns; });
+    }
+
+    QTabWidget& tabs() const { return *child<QTabWidget>(*panel); }
+    CConfigPageBase& shown() const
+    {
+        auto* page = qobject_cast<CConfigPageBase*>(tabs().currentWidget());
+        EXPECT_TRUE(page);
+        EXPECT_TRUE(waitUntil([page] { return page->isLoaded(); }));
+        return *page;
+    }
+    // Clicks the panel's button and returns the notice that follows.
+    QString press(const QString& button)
+    {
+        takeNotices();
+        clickButton(*panel, button);
+        return nextNotice();
+    }
+
+    CAlarmIOConfig* panel = nullptr; // the frame's
+    QStringList saved;
+    int returns = 0;
+};
+
+TEST_F(AlarmIOPanelTest, EachShowLaysTheTwoPagesAnewWithTheInputInFront)
+{
+    const QList<CConfigPageBase*> pages = panel->findChildren<CConfigPageBase*>();
+    ASSERT_EQ(pages.size(), 2);
+    tabs().setCurrentIndex(1);
+    panel->hide();
+    panel->show();
+    EXPECT_EQ(panel->findChildren<CConfigPageBase*>(), pages);
+    ASSERT_EQ(tabs().count(), 2);
+    EXPECT_EQ(tabs().tabText(0), "Alarm Input");
+    EXPECT_EQ(tabs().tabText(1), "Alarm Output");
+    EXPECT_EQ(tabs().currentIndex(), 0);
+    EXPECT_EQ(shown().objectName(), "DeviceConfigWidget_CAlarmInputConfig");
+    EXPECT_EQ(tabs().widget(1)->objectName(), "DeviceConfigWidget_CAlarmOutputConfig");
+}
+
+TEST_F(AlarmIOPanelTest, ApplyAndOkStoreOnlyThePageInFrontAndCancelStoresNothing)
+{
+    EXPECT_EQ(shown().objectName(), "DeviceConfigWidget_CAlarmInputConfig");
+    EXPECT_EQ(press("Apply"), "Alarm Input Success");
+    EXPECT_THAT(saved, ElementsAre("DeviceConfigWidget_CAlarmInputConfig"));
+    EXPECT_EQ(returns, 0);
+
+    saved.clear();
+    tabs().setCurrentIndex(1);
+    EXPECT_EQ(shown().objectName(), "DeviceConfigWidget_CAlarmOutputConfig");
+    EXPECT_EQ(press("OK"), "Alarm Output Success");
+    EXPECT_THAT(saved, ElementsAre("DeviceConfigWidget_CAlarmOutputConfig"));
+    EXPECT_EQ(returns, 1);
+
+    saved.clear();
+    clickButton(*panel, "Cancel");
+    EXPECT_EQ(returns, 2);
+    EXPECT_TRUE(saved.isEmpty());
+}
+
+TEST(AreaSelectTest, KeepsItsSizeAndMovesOnlyByItsTopStrip)
+{
+    CAreaSelect dialog(new RegionGrid("MotionDetectArea"));
+    dialog.move(100, 100);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.size(), QSize(710, 520));
+    const auto drag = [&dialog](int y) {
+        const QPoint from(300, y);
+        const QPoint to = from + QPoint(20, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, from, dialog.mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&dialog, &press);
+        QMouseEvent move(QEvent::MouseMove, to, dialog.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&dialog, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, dialog.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(&dialog, &release);
+    };
+    const QPoint start = dialog.pos();
+    drag(200);
+    EXPECT_EQ(dialog.pos(), start);
+    drag(10);
+    EXPECT_EQ(dialog.pos(), start + QPoint(20, 20));
 }

@@ -4,15 +4,16 @@
 
 namespace {
 
-constexpr char kSite[] = "[Dome]\naddress = 127.0.0.21\nstored = true\nmain = h264 1280x720 10\n"
-                         "[Office]\nkind = hybrid\naddress = 127.0.0.20\nstored = true\nanalog = 4\ndigital = 4\n"
-                         "offline_channels = 8\ndisks = 2000, 1000\nboot_ms = 200\n";
+constexpr char kCamera[] = "[Dome]\naddress = 127.0.0.21\nstored = true\nmain = h264 1280x720 10\n";
+// Last, as changeRecorder() adds to its section.
+constexpr char kRecorder[] = "[Office]\nkind = hybrid\naddress = 127.0.0.20\nstored = true\nanalog = 4\ndigital = 4\n"
+                             "offline_channels = 8\ndisks = 2000, 1000\nboot_ms = 200\n";
 
 } // namespace
 
 void ConfigPageTest::SetUp()
 {
-    start(kSite);
+    start(kCamera + moreDevices() + kRecorder);
     showFrame();
 }
 
@@ -34,7 +35,7 @@ void ConfigPageTest::showFrame()
 
 void ConfigPageTest::changeRecorder(const QByteArray& lines)
 {
-    writeSite(kSite + lines);
+    writeSite(kCamera + moreDevices() + kRecorder + lines);
 }
 
 void ConfigPageTest::restartClient()

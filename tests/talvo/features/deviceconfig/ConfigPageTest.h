@@ -18,6 +18,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     virtual ConfigPageRegistry pages() const { return allConfigPages(); }
+    // Devices beyond the recorder and the camera, as sections of the site file.
+    virtual QByteArray moreDevices() const { return {}; }
 
     // Adds lines to the recorder's section of the site file; the change takes a moment.
     void changeRecorder(const QByteArray& lines);

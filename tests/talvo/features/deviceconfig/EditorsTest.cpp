@@ -676,6 +676,10 @@ TEST(RegionGridTest, ADragByDirectionSetsOnlyDownAndToTheRight)
     drag(grid, {65, 55}, {25, 25}); // up and to the left, from a set cell: clears
     ASSERT_TRUE(bindings.store());
     EXPECT_EQ(region[3] | region[4] | region[5], 0U);
+    drag(grid, {25, 45}, {34, 54}); // into (5, 3), but no more than a cell away: only the press counts
+    ASSERT_TRUE(bindings.store());
+    EXPECT_EQ(region[4], 0b100U);
+    EXPECT_EQ(region[5], 0U);
 }
 
 TEST(RegionGridTest, AGridOutsideItsBoundsTakesNoEdit)

@@ -149,4 +149,57 @@ TEST_F(KitTest, TabsFollowTheDeviceAndSaveOnlyOnceLoaded)
     EXPECT_EQ(tabs->tabText(1), "FTP");
 }
 
+// Another tab keeps the edits, a refused OK stays, and another selection asks whether to save them first and stays
+// while a value is refused.
+TEST_F(KitTest, EditsAreNeverDroppedUnasked)
+{
+    select(camera, 0);
+    open("Network");
+    auto* tabs = child<QTabWidget>(*frame);
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    box("enable")->setChecked(true);
+    type("server", "ftp.example.org");
+    tabs->setCurrentIndex(0);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(edit("server")->text(), "ftp.example.org");
+
+    type("length", "250");
+    clickButton(*frame, "OK");
+    EXPECT_FALSE(showsMenu());
+    EXPECT_EQ(edit("server")->text(), "ftp.example.org");
+    for (const char* answer : {"Cancel", "Yes"}) {
+        Answering answering(answer);
+        click(recorder, -1);
+        EXPECT_THAT(answering.questions(), testing::ElementsAre("Save the changes of FTP first?")) << answer;
+        EXPECT_EQ(frame->link().selection().deviceId, camera) << answer;
+        EXPECT_EQ(edit("server")->text(), "ftp.example.org") << answer;
+    }
+    EXPECT_THAT(takeNotices(), testing::Contains("Too long"));
+    EXPECT_EQ(frame->focusWidget(), edit("length"));
+
+    type("length", "150");
+    {
+        Answering yes("Yes");
+        click(recorder, -1);
+    }
+    EXPECT_EQ(frame->link().selection().deviceId, recorder);
+    EXPECT_TRUE(waitUntil([&] { return QString(storedFtp()->serverName) == "ftp.example.org"; }));
+
+    select(camera, 0);
+    open("Network");
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    ASSERT_TRUE(edit("server")->isEnabled());
+    type("server", "dropped.example.org");
+    {
+        Answering no("No");
+        click(recorder, -1);
+        EXPECT_EQ(no.questions().size(), 1);
+    }
+    EXPECT_EQ(frame->link().selection().deviceId, recorder);
+    EXPECT_STREQ(storedFtp()->serverName, "ftp.example.org");
+}
+
 } // namespace

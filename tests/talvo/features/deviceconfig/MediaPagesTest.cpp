@@ -10,7 +10,19 @@ using testing::ElementsAre;
 namespace {
 
 using CameraTest = ConfigPageTest;
-using AbnormalEventTest = ConfigPageTest;
+class AbnormalEventTest : public ConfigPageTest {
+protected:
+    // The record as the recorder holds it, and the page open on the recorder.
+    std::unique_ptr<ABNORMAL_ALARM_CONFIG_INFO> openOnRecorder()
+    {
+        auto stored = read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL);
+        select(recorder, -1);
+        open("Abnormality");
+        return stored;
+    }
+
+    const QString events = "comboBoxExceptionHandlingEvent";
+};
 
 TEST_F(CameraTest, SavesItsSettings)
 {
@@ -50,16 +62,17 @@ TEST_F(CameraTest, SavesItsSettings)
 
 TEST_F(AbnormalEventTest, SavesOnlyTheEventThatIsShown)
 {
-    const QString events = "comboBoxExceptionHandlingEvent";
-    auto expected = read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL);
-    select(recorder, -1);
-    open("Abnormality");
+    auto expected = openOnRecorder();
     choose(events, "IP Conflict");
     EXPECT_FALSE(box("checkBoxSendEmail")->isVisible());
     EXPECT_FALSE(edit("lineEditLowerLimit")->isVisible());
     box("checkBoxEnable")->click();
 
-    choose(events, "Storage Space Lack Alarm");
+    {
+        Answering no("No");
+        choose(events, "Storage Space Lack Alarm");
+        EXPECT_THAT(no.questions(), ElementsAre("Keep the changes of IP Conflict?"));
+    }
     box("checkBoxEnable")->setChecked(true);
     box("checkBoxBusser")->click();
     type("lineEditLowerLimit", "37");
@@ -68,6 +81,27 @@ TEST_F(AbnormalEventTest, SavesOnlyTheEventThatIsShown)
     expected->storageLowSpace.enable = 1;
     expected->storageLowSpace.linkage.buzzer ^= 1;
     expected->storageLowSpace.lowerLimit = 37;
+    EXPECT_TRUE(bytesOf(*read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL)) == bytesOf(*expected));
+}
+
+TEST_F(AbnormalEventTest, KeepsTheEditsOfAnEventThatIsLeft)
+{
+    auto expected = openOnRecorder();
+    choose(events, "Storage Space Lack Alarm");
+    box("checkBoxEnable")->setChecked(true);
+    type("lineEditLowerLimit", "21");
+    {
+        Answering yes("Yes");
+        choose(events, "Storage Failure");
+        choose(events, "Storage Space Lack Alarm"); // nothing changed there: no question
+        EXPECT_EQ(yes.questions().size(), 1);
+    }
+    EXPECT_EQ(edit("lineEditLowerLimit")->text(), "21");
+    choose(events, "IP Conflict");
+    EXPECT_EQ(apply(), "Exception Success");
+
+    expected->storageLowSpace.enable = 1;
+    expected->storageLowSpace.lowerLimit = 21;
     EXPECT_TRUE(bytesOf(*read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL)) == bytesOf(*expected));
 }
 

@@ -71,8 +71,8 @@ void functions(const Settings& settings, SDK_SystemFunction& flags)
     set(settings.isCamera(),
         {&F::BroadTrends, &F::SD, &F::NetWifi, &F::ModifyOnvif, &F::AbnormalExtra, &F::NoBeep, &F::SmartH264});
     set(!settings.isCamera(), {&F::USB, &F::ShowPlaybackMaxNum});
-    set(hasDigital, {&F::DigitEncode, &F::LocalSearch, &F::SetIP, &F::OnvifClient, &F::ModifyDigChannelName,
-                     &F::ShowSenseAndRegion});
+    set(hasDigital, {&F::DigitEncode, &F::LocalSearch, &F::SetIP, &F::OnvifClient, &F::ModifyDigChannelName});
+    set(hasDigital && profile.tellsMotionRegion, {&F::ShowSenseAndRegion});
     set(hasDigital && settings.analogChannels() == 0, {&F::NVR, &F::IPCAlarm});
 }
 

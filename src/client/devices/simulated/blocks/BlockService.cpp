@@ -11,9 +11,6 @@ namespace halden::sim {
 
 namespace {
 
-// The pages have a text for it: a name too long, or a recording of no length.
-constexpr Error kBadValue = static_cast<Error>(-40);
-
 template <class Block>
 Result<std::size_t> answer(const Block& block, char* buffer, std::size_t size)
 {
@@ -273,7 +270,7 @@ Status BlockService::writeKept(const BlockKind& kind, int channel, Bytes bytes)
     const auto entry = [&](int index) { return bytes.data + (whole ? index * kind.entrySize : 0); };
     for (int index = first; index < end; ++index) {
         if (!isAcceptable(kind.id, entry(index), kind.entrySize))
-            return kBadValue;
+            return Error::ValueRefused; // the pages have a text for it: a name too long, a recording of no length
     }
 
     bool changed = false;

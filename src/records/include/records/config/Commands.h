@@ -44,6 +44,8 @@ struct ConfigCommandInfo {
     bool offersRestart = true; // after a save that is in force only once the device restarts; never to a requester
     const char* refusedText = nullptr; // told instead when the device turns down one of the values (ConfigResult -40)
     bool refreshesChannels = false;    // a save may change which channels have a source
+    // A read says whose record it wants: the device's own inputs, or those of the camera behind a digital channel.
+    bool readsFromSource = false;
 
     // Whether an answer for the channel may be one for the selected channel.
     constexpr bool isFor(int selectedChannel, int channel) const
@@ -84,6 +86,7 @@ struct ConfigCommandRow : ConfigCommandInfo {
     constexpr ConfigCommandRow offeringNoRestart() const { return with(&ConfigCommandInfo::offersRestart, false); }
     constexpr ConfigCommandRow refusing(const char* text) const { return with(&ConfigCommandInfo::refusedText, text); }
     constexpr ConfigCommandRow refreshesChannels() const { return with(&ConfigCommandInfo::refreshesChannels, true); }
+    constexpr ConfigCommandRow readFromSource() const { return with(&ConfigCommandInfo::readsFromSource, true); }
 
 private:
     template <class Field, class Value>
@@ -153,7 +156,7 @@ inline constexpr auto kConfigCommandRows = std::make_tuple(
     row<MOTION_ALARM_CONFIG_INFO>(DCC_MOTION_DETECT).named("Motion Detect"),
     row<SHELTER_ALARM_CONFIG_INFO>(DCC_BLIND_DETECT).named("Camera Masking"),
     row<VIDEO_LOSS_ALARM_CONFIG_INFO>(DCC_VIDEO_LOSS).named("Video Loss Detect"),
-    row<ALARM_IN_CONFIG_INFO>(DCC_ALARM_IN).anyChannel().minusOneAnswers().named("Alarm Input"),
+    row<ALARM_IN_CONFIG_INFO>(DCC_ALARM_IN).anyChannel().minusOneAnswers().readFromSource().named("Alarm Input"),
     row<ALARM_OUT_CONFIG_INFO>(DCC_ALARM_OUT).named("Alarm Output"),
     row<_USER_MANAGE_INFO>(DCC_USER_MANAGER).named("User Manager", ""),
     row<_USER_INFO>(DCC_USER_ADD).saveOnly().savedToRequester(),

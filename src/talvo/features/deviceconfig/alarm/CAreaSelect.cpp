@@ -6,6 +6,13 @@
 #include "SkinColor.h"
 
 #include <QImage>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int kMoveStrip = 45;
+
+} // namespace
 
 CAreaSelect::CAreaSelect(RegionGrid* grid, QWidget* parent)
     : CBoxDialog("CAreaSelect", parent, Draggable)
@@ -13,6 +20,7 @@ CAreaSelect::CAreaSelect(RegionGrid* grid, QWidget* parent)
 {
     setWindowTitle(tr("Area Selection Setting"));
     setModal(true);
+    setFixedSize(710, 520);
     m_grid->setDrag(RegionGrid::Drag::ByDirection);
     QToolButton* selectAll = form::button(tr("Select All"));
     selectAll->setFixedWidth(70);
@@ -46,6 +54,12 @@ void CAreaSelect::openOver(const QString& picturePath)
 void CAreaSelect::onSelectAll()
 {
     m_grid->fill(true);
+}
+
+void CAreaSelect::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->globalPos().y() - frameGeometry().top() < kMoveStrip)
+        CBoxDialog::mouseMoveEvent(event);
 }
 
 void CAreaSelect::reject()

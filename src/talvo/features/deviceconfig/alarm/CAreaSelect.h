@@ -23,6 +23,10 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    // The dialog follows the pointer only along its top strip, so that a drag over the grid's edge never moves it.
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
     void onSelectAll();
 

@@ -4,13 +4,18 @@
 
 CExceptionHandling::CExceptionHandling(QWidget* parent)
     : ConfigPage("CExceptionHandling", parent)
-    , m_events(form::comboBox("comboBoxExceptionHandlingEvent"))
+    , m_events(new EntryChooser("comboBoxExceptionHandlingEvent", bindings(), EntryChooser::AskAboutEdits))
 {
+    m_events->setEntryBytes([this](int event) {
+        return withBlock(static_cast<Event>(event),
+                         [](auto& block) { return std::pair(reinterpret_cast<char*>(&block), sizeof block); });
+    });
     Record& info = record();
     const auto isAboutStorage = [this] { return chosenEvent() != IPConflict && chosenEvent() != NetAbort; };
     auto& form = fields();
     auto& enable = form.check(
-        tr("Enable"), [this] { return chosenBlock().enable; }, "checkBoxEnable");
+        tr("Enable"), [this] { return withBlock(chosenEvent(), [](auto& block) { return &block.enable; }); },
+        "checkBoxEnable");
     auto& lowerLimit = form.number(tr("Lower Limit"), info.storageLowSpace.lowerLimit, "lineEditLowerLimit")
                            .labelNamed("labelLowerLimit")
                            .range(0, 99)
@@ -56,7 +61,6 @@ CExceptionHandling::CExceptionHandling(QWidget* parent)
     grid->setColumnMinimumWidth(0, lowerLimit.label()->sizeHint().width());
     grid->setVerticalSpacing(15);
     setForm(grid);
-    connect(m_events, qOverload<int>(&QComboBox::currentIndexChanged), &bindings(), &Bindings::show);
 }
 
 Field<QCheckBox>& CExceptionHandling::action(const QString& text, ConfigFlag AlarmLinkage::*action, const QString& name)
@@ -64,46 +68,49 @@ Field<QCheckBox>& CExceptionHandling::action(const QString& text, ConfigFlag Ala
     return fields().check(
         text,
         [this, action] {
-            AlarmLinkage* linkage = chosenBlock().linkage;
+            AlarmLinkage* linkage = withBlock(chosenEvent(), [](auto& block) { return &block.linkage; });
             return linkage ? &(linkage->*action) : nullptr;
         },
         name);
 }
 
-void CExceptionHandling::prepare()
+void CExceptionHandling::fill()
 {
-    QComboBox* events = m_events;
-    const auto offer = [events](ConfigFlag present, Event event, const QString& text) {
-        if (present)
-            events->addItem(text, event);
+    QStringList names;
+    QList<int> events;
+    const auto offer = [&](ConfigFlag present, Event event, const QString& text) {
+        if (present) {
+            names << text;
+            events << event;
+        }
     };
-    events->clear();
     offer(record().hasStorageNotExist, StorageNotExist, tr("Storage Device Not Exist"));
     offer(record().hasStorageLowSpace, StorageLowSpace, tr("Storage Space Lack Alarm"));
     offer(record().hasStorageFailure, StorageFailure, tr("Storage Failure"));
     offer(record().hasIPConflict, IPConflict, tr("IP Conflict"));
     offer(record().hasNetAbort, NetAbort, tr("Network Abort"));
+    m_events->setEntries(names, events);
 }
 
 CExceptionHandling::Event CExceptionHandling::chosenEvent() const
 {
-    return static_cast<Event>(m_events->currentData().toInt());
+    return m_events->entry() < 0 ? NoEvent : static_cast<Event>(m_events->entry());
 }
 
-CExceptionHandling::Block CExceptionHandling::chosenBlock()
+template <class Visit>
+auto CExceptionHandling::withBlock(Event event, Visit visit) -> decltype(visit(record().netAbort))
 {
-    const auto partsOf = [](auto& block) { return Block{&block.enable, &block.linkage}; };
-    switch (chosenEvent()) {
+    switch (event) {
     case StorageNotExist:
-        return partsOf(record().storageNotExist);
+        return visit(record().storageNotExist);
     case StorageLowSpace:
-        return partsOf(record().storageLowSpace);
+        return visit(record().storageLowSpace);
     case StorageFailure:
-        return partsOf(record().storageFailure);
+        return visit(record().storageFailure);
     case IPConflict:
-        return partsOf(record().ipConflict);
+        return visit(record().ipConflict);
     case NetAbort:
-        return partsOf(record().netAbort);
+        return visit(record().netAbort);
     case NoEvent:
         break;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ConfigPage.h"
+#include "EntryChooser.h"
 
-// What a device does about trouble with its disks or its network. One event is shown and saved at a time.
+// What a device does about trouble with its disks or its network. One event is shown at a time; before another is,
+// the operator says whether to keep the edits of the one shown.
 class CExceptionHandling : public ConfigPage<DCC_ABNORMAL> {
     Q_OBJECT
 
@@ -12,16 +14,13 @@ public:
 private:
     enum Event { NoEvent, StorageNotExist, StorageLowSpace, StorageFailure, IPConflict, NetAbort };
 
-    struct Block {
-        ConfigFlag* enable = nullptr;
-        AlarmLinkage* linkage = nullptr;
-    };
-
-    void prepare() override;
+    void fill() override;
     // A check box for one of the chosen event's actions.
     Field<QCheckBox>& action(const QString& text, ConfigFlag AlarmLinkage::*action, const QString& name);
     Event chosenEvent() const;
-    Block chosenBlock();
+    // Calls `visit` with the event's block of the record; gives what that gives, or a null one without an event.
+    template <class Visit>
+    auto withBlock(Event event, Visit visit) -> decltype(visit(record().netAbort));
 
-    QComboBox* m_events;
+    EntryChooser* m_events;
 };

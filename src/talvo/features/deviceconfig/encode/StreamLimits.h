@@ -1,14 +1,12 @@
 #pragma once
 
-#include <records/config/Encode.h>
+#include <records/config/EncoderBudget.h>
 
-// What the encoder's power leaves for the two streams of one channel, as the record stands.
+// What the encoder's power leaves for the two streams of one channel, as the record stands, by the encode page's
+// rules: the main stream may take all that the other channels leave, the extra stream what the main one leaves.
 class StreamLimits {
 public:
-    struct Limit {
-        int resolution; // the largest at one frame a second; both are -1 when the present one is too large
-        int fps;        // the highest at the present resolution
-    };
+    using Limit = records::EncoderBudget::Limit;
 
     StreamLimits(const ENCODE_CONFIG_INFO& info, const records::EncodeSlot& slot);
 
@@ -20,19 +18,15 @@ public:
     std::uint32_t extraResolutions() const;
 
 private:
-    using Power = std::int64_t; // pixels per second
+    using Power = records::EncoderBudget::Power;
 
-    Power pixels(int resolution) const;
-    Power usedBy(const SDK_MEDIA_FORMAT& format) const;
     Power freePower() const;
     Power extraPower() const;
-    std::uint32_t abilityMask() const;
-    Limit GetMaxResolAndRate(const SDK_VIDEO_FORMAT& video, Power power) const;
 
     const ENCODE_CONFIG_INFO& m_info;
     const records::EncodeSlot m_slot;
+    const records::EncoderBudget m_budget;
     const SDK_MEDIA_FORMAT& m_main;
     const SDK_MEDIA_FORMAT& m_extra;
-    const bool m_ntsc;
     const int m_localCount;
 };

@@ -1,9 +1,12 @@
 #include "CDeviceConfigWidget.h"
 
+#include "CConfigPageBase.h"
 #include "CDeviceConfigPanel.h"
 #include "CDeviceTreeWidget.h"
 #include "CGlobalLogic.h"
+#include "CMessageBox.h"
 #include "CModelManager.h"
+#include "ConfigSheet.h"
 #include "DeviceCatalog.h"
 #include "FancyMessageBox.h"
 #include "FixedText.h"
@@ -37,7 +40,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(ConfigPageRegistry pages, QWidget* pare
             m_panel->appendButton(row);
     }
 
-    connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::bindEverywhere);
+    connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onChannelClicked);
     connect(this, &CDeviceConfigWidget::bindDeviceChannel, this, &CDeviceConfigWidget::bindEverywhere);
     connect(m_panel, &CDeviceConfigPanel::functionSelected, this, &CDeviceConfigWidget::onFunctionSelected);
     connectFacade();
@@ -141,6 +144,28 @@ void CDeviceConfigWidget::bindEverywhere(long device, int channel)
     m_lost.reset();
     onBindDeviceChannel(device, channel);
     m_panel->onBindDeviceChannel(device, channel);
+}
+
+void CDeviceConfigWidget::onChannelClicked(long device, int channel)
+{
+    if (Selection{device, channel} == chosenInTree() || mayLeaveEdits())
+        bindEverywhere(device, channel);
+}
+
+bool CDeviceConfigWidget::mayLeaveEdits()
+{
+    const auto* sheet = qobject_cast<const ConfigSheet*>(m_stack->currentWidget());
+    CConfigPageBase* page = sheet ? sheet->currentPage() : nullptr;
+    if (!page || !page->hasEdits())
+        return true;
+    const ConfigCommandInfo* command = findConfigCommand(page->commandId());
+    const QString name =
+        command && command->saveName ? QCoreApplication::translate("ConfigCommands", command->saveName) : QString();
+    const int answer = CMessageBox::question(this, tr("Prompt"), tr("Save the changes of %1 first?").arg(name),
+                                             tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
+    if (answer == 0)
+        return page->apply(); // a refused value has been told, and its control focused
+    return answer == 1;
 }
 
 void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)

@@ -57,6 +57,10 @@ private:
 
     void connectFacade();
     void bindEverywhere(long device, int channel);
+    // The operator chose another channel in the tree: edits of the open page are saved or dropped as the operator
+    // says, or the selection stays.
+    void onChannelClicked(long device, int channel);
+    bool mayLeaveEdits();
     ConfigSheet* sheetOf(int menuId);
     void updateTitles();
     bool canStayOnPage(const Selection& previous) const;

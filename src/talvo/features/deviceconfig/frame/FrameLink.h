@@ -44,7 +44,6 @@ protected:
     void tell(DeviceConfigCommand command, const char* record, int length, const QObject* context,
               Handler handler) override;
     void listen(DeviceConfigCommand command, const QObject* context, Handler handler) override;
-    void scan(const QObject* context, Handler handler) override;
 
 private:
     template <class Answer>

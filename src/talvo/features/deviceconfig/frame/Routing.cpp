@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kNoFlag = -1;
 
-// Whose alarm inputs to read: the device's own, or those of the camera behind a digital channel.
-int alarmInputSource(long deviceId, int channel)
+// Whose record to read: the device's own, or that of the camera behind a digital channel.
+int sourceOf(long deviceId, int channel)
 {
     constexpr int kOwnInputs = 0;
     constexpr int kSourceCamera = 1;
@@ -82,15 +82,6 @@ void FrameLink::leave()
 void FrameLink::ask(DeviceConfigCommand command, const Asking& asking, const QObject* context, Handler handler)
 {
     m_frame.request(command, asking, context, std::move(handler));
-}
-
-void FrameLink::scan(const QObject* context, Handler handler)
-{
-    if (m_frame.m_selection.device <= 0)
-        return;
-    char* buffer = m_frame.m_reads.begin(sizeof(SDK_NetWifiDeviceAll), m_frame.m_selection.device,
-                                         m_frame.m_selection.channel, context, std::move(handler));
-    CGlobalLogic::Instance()->searchWifiDevices(m_frame.m_selection.device, m_frame.m_selection.channel, buffer);
 }
 
 void FrameLink::tell(DeviceConfigCommand command, const char* record, int length, const QObject* context,
@@ -197,7 +188,7 @@ void CDeviceConfigWidget::readAnotherChannel(int channel, int command, char* rec
 
 void CDeviceConfigWidget::read(int channel, int command, char* record, int length)
 {
-    const int flag = command == DCC_ALARM_IN ? alarmInputSource(m_selection.device, m_selection.channel) : kNoFlag;
+    const int flag = commandOf(command).readsFromSource ? sourceOf(m_selection.device, m_selection.channel) : kNoFlag;
     char* buffer = m_reads.begin(record, length, m_selection.device, m_selection.channel);
     CGlobalLogic::Instance()->getDeviceConfig(m_selection.device, channel, command, buffer, length, flag);
 }

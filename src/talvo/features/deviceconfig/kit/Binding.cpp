@@ -130,11 +130,17 @@ QString Binding::complaint() const
     return failed == m_checks.end() ? QString() : failed->message;
 }
 
-void Binding::store()
+bool Binding::isEdited() const
 {
     const QVariant value = m_control.get();
-    if (!isSaved() || !value.isValid() || value == m_shown)
+    return isSaved() && value.isValid() && value != m_shown;
+}
+
+void Binding::store()
+{
+    if (!isEdited())
         return;
+    const QVariant value = m_control.get();
     m_field.set(value);
     m_shown = m_control.get();
 }

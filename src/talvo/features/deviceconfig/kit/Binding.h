@@ -56,6 +56,8 @@ public:
     // Empty when the control's value may be saved.
     QString complaint() const;
     void store();
+    // Whether store() would write the field.
+    bool isEdited() const;
     const std::vector<EnableRule>& enableRules() const { return m_enableRules; }
 
 private:

@@ -147,6 +147,11 @@ void Bindings::show()
     updateEnabled();
 }
 
+bool Bindings::isEdited() const
+{
+    return std::any_of(m_bindings.begin(), m_bindings.end(), [](const Binding& binding) { return binding.isEdited(); });
+}
+
 bool Bindings::store()
 {
     for (const Binding& binding : m_bindings) {
@@ -156,7 +161,11 @@ bool Bindings::store()
             return false;
         }
     }
-    for (Binding& binding : m_bindings)
-        binding.store();
+    for (Binding& binding : m_bindings) {
+        if (binding.isEdited()) {
+            binding.store();
+            ++m_writes;
+        }
+    }
     return true;
 }

@@ -84,6 +84,10 @@ public:
     // Writes the changed controls to their fields. A failed check shows its message, focuses its control, writes
     // nothing and gives false.
     bool store();
+    // Whether a control that would be saved has changed since it was shown or stored.
+    bool isEdited() const;
+    // How many fields store() has written so far.
+    int writes() const { return m_writes; }
 
 private:
     Binding::End numberControl(QAbstractButton* button);
@@ -98,4 +102,5 @@ private:
 
     std::deque<Binding> m_bindings; // they keep their addresses
     std::vector<Binding::EnableRule> m_enableRules;
+    int m_writes = 0;
 };

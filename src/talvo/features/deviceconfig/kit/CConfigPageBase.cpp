@@ -72,7 +72,8 @@ void CConfigPageBase::showEvent(QShowEvent* event)
     if (event->spontaneous()) // the window was only restored
         return;
     attachToFrame();
-    reload();
+    if (!hasEdits())
+        reload();
 }
 
 void CConfigPageBase::attachToFrame()

@@ -29,6 +29,11 @@ public:
     bool apply();
     // False for a page that has no use for Apply and OK.
     virtual bool hasSettings() const { return true; }
+    // The command whose record the page holds; -1 for none.
+    int commandId() const { return m_commandId; }
+    // Whether the operator has changed anything since the record came or was last sent. A page that is shown again
+    // keeps its edits rather than reading its record anew.
+    virtual bool hasEdits() const { return false; }
 
     // Writes the user data of the list's first 128 items to as many bytes; true when any is set.
     static bool getPower(char* out, const QComboBox* box);

@@ -99,10 +99,7 @@ public:
     // Scans for Wi-Fi networks around the device.
     void scanWifi(const QObject* context, std::function<void(const Answer<DCC_NET_WIFI_SEARCH>&)> answer)
     {
-        scan(context, Handler([answer = std::move(answer)](int result, const char* data, int length) {
-                 answer({result, result > 0 && data ? reinterpret_cast<const SDK_NetWifiDeviceAll*>(data) : nullptr,
-                         length});
-             }));
+        request<DCC_NET_WIFI_SEARCH>(context, std::move(answer));
     }
     // Takes a picture of the selected channel; the path of the picture, or empty when there is none.
     virtual void capture(const QObject* context, std::function<void(const QString& path)> answer) = 0;
@@ -132,5 +129,4 @@ protected:
     virtual void tell(DeviceConfigCommand command, const char* record, int length, const QObject* context,
                       Handler handler) = 0;
     virtual void listen(DeviceConfigCommand command, const QObject* context, Handler handler) = 0;
-    virtual void scan(const QObject* context, Handler handler) = 0;
 };

@@ -53,13 +53,21 @@ void ConfigFormPage::onUpdateConfig(int command, long device, int channel, char*
         fill();
         m_bindings.updateEnabled();
     }
+    m_settledWrites = m_bindings.writes();
     CConfigPageBase::onUpdateConfig(command, device, channel, data, result);
 }
 
 void ConfigFormPage::onSaveConfig()
 {
-    if (isLoaded() && m_bindings.store() && store())
+    if (isLoaded() && m_bindings.store() && store()) {
+        m_settledWrites = m_bindings.writes();
         CConfigPageBase::onSaveConfig();
+    }
+}
+
+bool ConfigFormPage::hasEdits() const
+{
+    return isLoaded() && (m_bindings.isEdited() || m_bindings.writes() != m_settledWrites);
 }
 
 namespace form {

@@ -17,6 +17,8 @@ class ConfigFormPage : public CConfigPageBase {
 public:
     void onUpdateConfig(int command, long device, int channel, char* data, int result) final;
     void onSaveConfig() final;
+    // Its controls' edits, and those already written to the record, as those of another entry are.
+    bool hasEdits() const override;
 
 protected:
     enum class Fit {
@@ -49,6 +51,7 @@ private:
     int m_recordSize;
     bool m_hasRecord = false;
     bool m_filling = false;
+    int m_settledWrites = 0; // as many fields had been written when the record came or was last sent
 };
 
 // The base of a page that edits the record of a command, whose type follows from the command table. README.md shows a

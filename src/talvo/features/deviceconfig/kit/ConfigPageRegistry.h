@@ -46,6 +46,27 @@ public:
     bool contains(int id) const { return m_rows.count(id) > 0 && m_rows.at(id).sheet; }
     ConfigSheet* create(int id) const { return m_rows.at(id).sheet(); }
 
+    // A row as the menu shows it: a button's own page, or a tab of its sheet.
+    struct Entry {
+        int id;
+        const char* tab;       // null for the button's own page
+        ConfigMenu::Rule rule; // the tab's
+    };
+    // Every page and every tab, by button and then in the order of the tabs; a sheet of tabs stands for its tabs.
+    std::vector<Entry> entries() const
+    {
+        std::vector<Entry> entries;
+        for (const auto& [id, row] : m_rows) {
+            if (!row.sheet)
+                continue;
+            if (row.tabs.empty())
+                entries.push_back({id, nullptr, nullptr});
+            for (const Tab& tab : row.tabs)
+                entries.push_back({id, tab.text, tab.rule});
+        }
+        return entries;
+    }
+
 private:
     struct Tab {
         const char* text;

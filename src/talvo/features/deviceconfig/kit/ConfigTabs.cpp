@@ -34,8 +34,10 @@ CConfigPageBase* ConfigTabs::currentPage() const
 
 void ConfigTabs::onOk()
 {
-    onApply();
-    emit returnToMainPanel();
+    CConfigPageBase* page = currentPage();
+    const bool refused = page && page->isLoaded() && !page->apply();
+    if (!refused)
+        emit returnToMainPanel();
 }
 
 void ConfigTabs::setVisible(bool visible)

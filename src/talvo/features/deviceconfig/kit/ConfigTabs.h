@@ -28,7 +28,8 @@ public:
     }
 
     CConfigPageBase* currentPage() const override;
-    // Leaves even when the page refuses its input.
+    // Leaves unless the page refuses its input, which it tells and whose control it focuses; also without a tab or a
+    // record.
     void onOk() override;
 
     // The tabs are chosen before the pages are shown, as only the first of them is to ask for its record.

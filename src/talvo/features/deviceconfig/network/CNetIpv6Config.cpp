@@ -20,7 +20,7 @@ CNetIpv6Config::CNetIpv6Config(QWidget* parent)
     auto* gateway = form::lineEdit("lineEditDefaultGateWay");
     gateway->setFixedWidth(310);
     auto* prefix = form::lineEdit("lineEditEffctive");
-    prefix->setFixedWidth(40);
+    prefix->setFixedWidth(60); // three digits and the skin's padding
     // No minus sign can be typed; an empty prefix is saved as 0.
     prefix->setValidator(new UpToValidator(0, kLongestPrefix, prefix));
     // The checks run in this order: the address, the gateway, then the prefix.

@@ -32,11 +32,16 @@ public:
     {
         using Array = std::remove_reference_t<decltype(entries())>;
         static_assert(std::is_array_v<Array> && std::is_trivially_copyable_v<Array>);
-        m_entryBytes = [entries](int entry) -> std::pair<char*, std::size_t> {
+        setEntryBytes([entries](int entry) -> std::pair<char*, std::size_t> {
             if (entry < 0 || entry >= int(std::extent_v<Array>))
                 return {nullptr, 0};
             return {reinterpret_cast<char*>(&entries()[entry]), sizeof(entries()[entry])};
-        };
+        });
+    }
+    // The same for entries that are not one array: where the entry lies in the record, or null.
+    void setEntryBytes(std::function<std::pair<char*, std::size_t>(int entry)> entryBytes)
+    {
+        m_entryBytes = std::move(entryBytes);
     }
 
     // Where a field of the shown entry lies, for a binding; null while no entry, or one beyond the array, is shown.

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstdlib>
+
 RegionGrid::RegionGrid(const QString& objectName, QWidget* parent)
     : QWidget(parent)
 {
@@ -102,6 +104,7 @@ void RegionGrid::paintEvent(QPaintEvent*)
 void RegionGrid::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = cellAt(event->pos());
+    m_lastStep = event->pos();
     if (event->button() != Qt::LeftButton || m_pressed.x() < 0)
         return;
     m_painting = !cell(m_pressed.y(), m_pressed.x());
@@ -110,8 +113,16 @@ void RegionGrid::mousePressEvent(QMouseEvent* event)
 
 void RegionGrid::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!(event->buttons() & Qt::LeftButton) || !hasGrid())
+        return;
+    if (m_drag == Drag::ByDirection) {
+        const QPoint travel = event->pos() - m_lastStep;
+        if (std::abs(travel.x()) <= width() / m_columns && std::abs(travel.y()) <= height() / m_rows)
+            return;
+        m_lastStep = event->pos();
+    }
     const QPoint at = cellAt(event->pos());
-    if (!(event->buttons() & Qt::LeftButton) || m_pressed.x() < 0 || at.x() < 0)
+    if (m_pressed.x() < 0 || at.x() < 0)
         return;
     const bool on = m_drag == Drag::ByDirection ? at.y() > m_pressed.y() && at.x() > m_pressed.x() : m_painting;
     for (int row = std::min(at.y(), m_pressed.y()); row <= std::max(at.y(), m_pressed.y()); ++row) {

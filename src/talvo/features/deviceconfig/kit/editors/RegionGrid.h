@@ -27,7 +27,8 @@ public:
     // What a drag does to the cells of its rectangle.
     enum class Drag {
         LikeThePress, // what the press did to its cell
-        ByDirection,  // set when it goes down and to the right of the pressed cell, else clear
+        ByDirection,  // set when it goes down and to the right of the pressed cell, else clear; the pointer must
+                      // travel more than a cell's width or height from where it was last handled to count
     };
 
     explicit RegionGrid(const QString& objectName, QWidget* parent = nullptr);
@@ -74,6 +75,7 @@ private:
     std::array<std::uint32_t, kMaxCells> m_bits{};
     QImage m_picture;
     QPoint m_pressed{-1, -1};
+    QPoint m_lastStep;      // where the press or the last handled drag step was
     bool m_painting = true; // what the press set its cell to
     Drag m_drag = Drag::LikeThePress;
 };

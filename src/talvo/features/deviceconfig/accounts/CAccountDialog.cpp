@@ -1,0 +1,113 @@
+#include "CAccountDialog.h"
+
+#include "FancyMessageBox.h"
+#include "FixedText.h"
+#include "Form.h"
+
+#include <QLineEdit>
+
+#include <QTableView>
+
+CAccountDialog::CAccountDialog(const QString& className, QWidget* page)
+    : CBoxDialog(className, page, Draggable)
+    , m_context(className.toLatin1())
+{
+    hide();
+}
+
+bool CAccountDialog::setUp(ConfigLink* link, const _USER_MANAGE_INFO& accounts)
+{
+    if (!link)
+        return false;
+    m_link = link;
+    m_onChannel = link->selection().channel != -1;
+    m_original = std::make_unique<_USER_MANAGE_INFO>(accounts);
+    m_accounts = std::make_unique<_USER_MANAGE_INFO>(accounts);
+    fillForm();
+    return true;
+}
+
+void CAccountDialog::answered(DeviceConfigCommand operation, int result)
+{
+    onAnswer(operation, result);
+    if (result > 0)
+        emit accountsChanged();
+}
+
+void CAccountDialog::onAnswer(DeviceConfigCommand operation, int result)
+{
+    FancyMessageBox::showMessage(accounts::resultText(context(), operation, result));
+    if (result > 0)
+        accept();
+}
+
+void CAccountDialog::tell(const char* source) const
+{
+    FancyMessageBox::showMessage(text(source));
+}
+
+QString CAccountDialog::text(const char* source) const
+{
+    return QCoreApplication::translate(context(), source);
+}
+
+bool CAccountDialog::checkPassword(const QLineEdit* password, const QLineEdit* confirmation,
+                                   const char* mismatchText) const
+{
+    if (password->text() != confirmation->text()) {
+        tell(mismatchText);
+        return false;
+    }
+    if (!accounts::meetsPasswordRule(password->text())) {
+        tell(QT_TR_NOOP("Password must be minimum 8 digit and maximum 16 digit with the combination of character, "
+                        "number and special character"));
+        return false;
+    }
+    return true;
+}
+
+QList<int> CAccountDialog::offeredUsers() const
+{
+    QList<int> users;
+    const _USER_MANAGE_INFO& block = *m_accounts;
+    for (int user = 0; user < records::usedCount(block.UserCount, block.Users); ++user) {
+        if (!(m_onChannel && records::textOf(block.Users[user].Name) == accounts::kDefaultUser))
+            users.append(user);
+    }
+    return users;
+}
+
+QStringList CAccountDialog::userNames(const QList<int>& users) const
+{
+    QStringList names;
+    for (int user : users)
+        names.append(FixedText::read(m_accounts->Users[user].Name));
+    return names;
+}
+
+QStringList CAccountDialog::groupNames() const
+{
+    QStringList names;
+    const _USER_MANAGE_INFO& block = *m_accounts;
+    for (int group = 0; group < records::usedCount(block.GroupCount, block.Groups); ++group)
+        names.append(FixedText::read(block.Groups[group].Name));
+    return names;
+}
+
+QCheckBox* CAccountDialog::selectAllBox(accounts::RightTable& table)
+{
+    QCheckBox* box = form::checkBox("checkBoxSelectAll", text(QT_TR_NOOP("SelectAll")));
+    connect(box, &QCheckBox::stateChanged, this, [&table](int state) { table.tickAll(state == Qt::Checked); });
+    return box;
+}
+
+QTableView* CAccountDialog::rightView()
+{
+    return form::make<QTableView>("tableViewRight");
+}
+
+void CAccountDialog::finishForm(QLayout* layout, QSize size)
+{
+    form::fill(this, layout, QMargins(40, 20, 40, 30));
+    resize(size);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "AccountForms.h"
+#include "Bindings.h"
+#include "CBoxDialog.h"
+#include "ConfigLink.h"
+
+#include <records/config/Commands.h>
+
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QTableView;
+
+// The frame of the account dialogs of the user manager. Each opening takes a copy of the page's account block, on which
+// the dialog works; an operation goes to the device through the page's link, and only its own answer comes back.
+class CAccountDialog : public CBoxDialog {
+    Q_OBJECT
+
+public:
+    // Prepares an opening for the device of the link; false when there is nothing to work on.
+    bool setUp(ConfigLink* link, const _USER_MANAGE_INFO& accounts);
+
+signals:
+    // The device took an operation: the page reads the accounts again.
+    void accountsChanged();
+
+protected:
+    CAccountDialog(const QString& className, QWidget* page);
+
+    // The copy of the block, as it came and as it is being edited.
+    const _USER_MANAGE_INFO& original() const { return *m_original; }
+    _USER_MANAGE_INFO& accounts() { return *m_accounts; }
+    Bindings& bindings() { return m_bindings; }
+    bool onChannel() const { return m_onChannel; }
+
+    // Fills the form for a new opening.
+    virtual void fillForm() = 0;
+    // Shows the text of the answer; a success closes the dialog unless it overrides this.
+    virtual void onAnswer(DeviceConfigCommand operation, int result);
+
+    template <DeviceConfigCommand operation>
+    void send(const ConfigRecord<operation>& record)
+    {
+        if (m_link)
+            m_link->send<operation>(record, this, [this](int result) { answered(operation, result); });
+    }
+    // Tells the operator, in the dialog's own words.
+    void tell(const char* text) const;
+    QString text(const char* source) const;
+    // The dialog's own context of translation, its class's name, known already while its bases are built.
+    const char* context() const { return m_context.constData(); }
+
+    // A new password and its confirmation: the same, and meeting the password rule.
+    bool checkPassword(const QLineEdit* password, const QLineEdit* confirmation, const char* mismatchText) const;
+
+    // The indexes of the users to offer: on a channel the device's "default" user is left out.
+    QList<int> offeredUsers() const;
+    QStringList userNames(const QList<int>& users) const;
+    QStringList groupNames() const;
+
+    // Form parts that several dialogs have.
+    QCheckBox* selectAllBox(accounts::RightTable& table);
+    static QTableView* rightView();
+    void finishForm(QLayout* layout, QSize size);
+
+private:
+    void answered(DeviceConfigCommand operation, int result);
+
+    QByteArray m_context;
+    QPointer<ConfigLink> m_link;
+    std::unique_ptr<_USER_MANAGE_INFO> m_original;
+    std::unique_ptr<_USER_MANAGE_INFO> m_accounts;
+    Bindings m_bindings;
+    bool m_onChannel = false;
+};

@@ -1,0 +1,53 @@
+#include "CUserManagerModifyUser.h"
+
+#include "EntryChooser.h"
+#include "Form.h"
+
+CUserManagerModifyUser::CUserManagerModifyUser(QWidget* page)
+    : CUserDialog("CUserManagerModifyUser", page, "lineEditUser", accounts::kUserNameLength)
+    , m_chooser(new EntryChooser("comboBoxUserName", bindings(), EntryChooser::KeepEdits))
+{
+    finishForm(form::column({form::rows({
+                                 {form::label(tr("UserName"), "labelUserName"), m_chooser},
+                                 {form::label(tr("User"), "labelUser"), m_name, m_sharable},
+                                 {form::label(tr("Memo"), "labelDescribe"), m_memo},
+                                 {form::label(tr("Group"), "labelGroup"), m_group},
+                                 {m_selectAll},
+                             }),
+                             form::grow(m_view), buttons(tr("Modify"))},
+                            10),
+               {590, 677});
+    connect(m_ok, &QToolButton::clicked, this, &CUserManagerModifyUser::onbtnOK);
+}
+
+_USER_INFO* CUserManagerModifyUser::shownUser()
+{
+    const int entry = m_chooser->entry();
+    return entry >= 0 && entry < accounts::kMostUsers ? &accounts().Users[entry] : nullptr;
+}
+
+QByteArrayList CUserManagerModifyUser::rightsAfterGroupChange()
+{
+    const _USER_INFO* user = shownUser();
+    return user ? accounts::rightsOf(*user) : QByteArrayList();
+}
+
+void CUserManagerModifyUser::fillForm()
+{
+    listGroups();
+    const QList<int> users = offeredUsers();
+    m_chooser->setEntries(userNames(users), users);
+    m_ok->setEnabled(shownUser() != nullptr);
+}
+
+void CUserManagerModifyUser::onbtnOK()
+{
+    _USER_INFO* user = shownUser();
+    if (!user || !checkName() || !storeEdits(*user))
+        return;
+    const auto change = std::make_unique<_CONF_MODIFYUSER>();
+    records::setText(change->OldName, records::textOf(original().Users[m_chooser->entry()].Name));
+    change->User = *user;
+    records::clear(change->User.Password); // not changed here
+    send<DCC_USER_MODIFY>(*change);
+}

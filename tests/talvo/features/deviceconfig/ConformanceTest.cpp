@@ -1,0 +1,338 @@
+// What every row of the page table owes, tried on every device kind of the simulated site that offers it: the page
+// opens and reads its record, an untouched Apply sends back exactly what came and is told under the page's name, and
+// at 800 x 600 in both skins no control is cut off. A new page is covered by its row; nothing here names a page.
+
+#include "ConfigPageTest.h"
+
+#include "CStyleManager.h"
+#include "ConfigSheet.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <map>
+
+void PrintTo(const ConfigPageRegistry::Entry& entry, std::ostream* out);
+
+namespace {
+
+using Entry = ConfigPageRegistry::Entry;
+
+const ConfigMenu::Row& buttonOf(const Entry& entry)
+{
+    for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
+        if (row.id == entry.id)
+            return row;
+    }
+    qFatal("The page table has a row for button %d, which the menu lacks", entry.id);
+}
+
+QString nameOf(const Entry& entry)
+{
+    QString name = buttonOf(entry).text;
+    if (entry.tab)
+        name += QString(" / ") + entry.tab;
+    return name;
+}
+
+// Fields that a page fills in for the occasion before saving, and that the device never sends.
+// An alarm's links are marked as saved, and their summaries made anew, on every save.
+void clearMadeForTheSave(AlarmLinkage& linkage)
+{
+    linkage.recordAny = linkage.tourAny = linkage.snapshotAny = linkage.alarmOutAny = 0;
+    linkage.saveMark = 0;
+}
+
+template <class Record>
+Record& as(QByteArray& record)
+{
+    return *reinterpret_cast<Record*>(record.data());
+}
+
+// Clears, in what came and in what was sent alike, what a page writes on every save.
+void clearMadeForTheSave(int command, QByteArray& record)
+{
+    switch (command) {
+    case DCC_OUTPUT_MODE:
+        records::clear(as<OUTPUT_MODE_CONFIG_INFO>(record).titleDots);
+        break;
+    case DCC_ENCODE:
+        records::clear(as<ENCODE_CONFIG_INFO>(record).streamIsH265);
+        break;
+    case DCC_MOTION_DETECT:
+        clearMadeForTheSave(as<MOTION_ALARM_CONFIG_INFO>(record).motionBlock.linkage);
+        break;
+    case DCC_BLIND_DETECT:
+        clearMadeForTheSave(as<SHELTER_ALARM_CONFIG_INFO>(record).shelterBlock.linkage);
+        break;
+    case DCC_VIDEO_LOSS:
+        clearMadeForTheSave(as<VIDEO_LOSS_ALARM_CONFIG_INFO>(record).videoLossBlock.linkage);
+        break;
+    case DCC_ALARM_IN: {
+        auto& inputs = as<ALARM_IN_CONFIG_INFO>(record);
+        for (AlarmInBlock& block : inputs.ipcAlarms)
+            clearMadeForTheSave(block.linkage);
+        clearMadeForTheSave(inputs.localAlarm.linkage);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The first byte in which two records differ, for the failure message.
+int firstDifference(const QByteArray& one, const QByteArray& other)
+{
+    const int length = std::min(one.size(), other.size());
+    for (int index = 0; index < length; ++index) {
+        if (one[index] != other[index])
+            return index;
+    }
+    return length;
+}
+
+bool isControl(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty();
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget)
+           || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+           || qobject_cast<const QAbstractSlider*>(widget);
+}
+
+// A control that is a part of another one (the edit of a combo box, the arrows of a tab bar) is that one's business.
+bool isPartOfAControl(const QWidget* widget, const QWidget* top)
+{
+    for (const QWidget* holder = widget->parentWidget(); holder && holder != top; holder = holder->parentWidget()) {
+        if (isControl(holder) || qobject_cast<const QTabBar*>(holder) || qobject_cast<const QAbstractItemView*>(holder))
+            return true;
+    }
+    return false;
+}
+
+QString describe(const QWidget* widget)
+{
+    QString text = widget->metaObject()->className();
+    if (!widget->objectName().isEmpty())
+        text += " \"" + widget->objectName() + '"';
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text += " '" + label->text() + '\'';
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
+        text += " '" + button->text() + '\'';
+    return text;
+}
+
+// The controls in the window that are squeezed below their least size or stick out of what holds them; what lies
+// in a scrolling area may scroll out of view.
+QStringList clippedControls(const QWidget& window)
+{
+    QStringList clipped;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!isControl(control) || !control->isVisibleTo(&window) || isPartOfAControl(control, &window))
+            continue;
+        const QSize least = control->minimumSizeHint();
+        if (control->width() < least.width() || control->height() < least.height()) {
+            clipped << QString("%1 is %2 x %3, less than its %4 x %5")
+                           .arg(describe(control))
+                           .arg(control->width())
+                           .arg(control->height())
+                           .arg(least.width())
+                           .arg(least.height());
+            continue;
+        }
+        for (const QWidget* holder = control->parentWidget(); holder; holder = holder->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea*>(holder->parentWidget()))
+                break; // the viewport: scrolling is not clipping
+            const QRect inHolder(control->mapTo(holder, QPoint()), control->size());
+            if (!holder->rect().contains(inHolder)) {
+                clipped << QString("%1 sticks out of %2").arg(describe(control), describe(holder));
+                break;
+            }
+            if (holder == &window)
+                break;
+        }
+    }
+    return clipped;
+}
+
+class PageConformance : public ConfigPageTest, public testing::WithParamInterface<Entry> {
+protected:
+    QByteArray moreDevices() const override
+    {
+        return "[Store]\nkind = nvr\naddress = 127.0.0.22\nstored = true\ndigital = 2\n";
+    }
+
+    void SetUp() override
+    {
+        ConfigPageTest::SetUp();
+        const long nvr = idOf("Store");
+        ASSERT_TRUE(waitUntil([nvr] { return models().getDecoderStatusByIDAndChannelNo(nvr, 0) != 0; }));
+    }
+
+    void TearDown() override
+    {
+        CStyleManager::loadStyles();
+        CStyleManager::applyToApplication();
+        ConfigPageTest::TearDown();
+    }
+
+    struct Selection {
+        const char* device;
+        long id;
+        int channel;
+    };
+    std::vector<Selection> selections() const
+    {
+        const long nvr = idOf("Store");
+        return {{"the camera", camera, 0},          {"the recorder", recorder, -1}, {"an analog channel", recorder, 1},
+                {"a digital channel", recorder, 4}, {"the NVR", nvr, -1},           {"a channel of the NVR", nvr, 0}};
+    }
+
+    // Opens the row's page for the present selection; false when the selection is not offered it.
+    bool openRow()
+    {
+        const int dialogs = m_dialogs.dialogCount();
+        const int questions = m_dialogs.questions().size();
+        const bool opened = openRowQuietly();
+        EXPECT_EQ(m_dialogs.dialogCount(), dialogs) << "a dialog opened with the page: " << questionsSince(questions);
+        return opened;
+    }
+
+    bool openRowQuietly()
+    {
+        const Entry& entry = GetParam();
+        const QString button = buttonOf(entry).text;
+        EXPECT_TRUE(waitUntil([this] { return showsMenu() && page().isEnabled(); }));
+        const QAbstractButton* found = findButton(*frame, button);
+        if (!found || !found->isEnabled())
+            return false;
+        open(button);
+        if (entry.tab) {
+            QTabWidget* tabs = nullptr;
+            int index = -1;
+            for (QTabWidget* shown : frame->findChildren<QTabWidget*>()) {
+                for (int tab = 0; shown->isVisible() && tab < shown->count(); ++tab) {
+                    if (shown->tabText(tab) == QCoreApplication::translate("ConfigPages", entry.tab))
+                        std::tie(tabs, index) = std::pair(shown, tab);
+                }
+            }
+            if (!tabs) {
+                clickButton(*frame, "Cancel");
+                return false;
+            }
+            tabs->setCurrentIndex(index);
+        }
+        EXPECT_TRUE(waitUntil([this] { return page().isLoaded(); }))
+            << "the page never got its record; notices: " << takeNotices().join(" | ").toStdString();
+        return true;
+    }
+
+    void expectUntouchedApplySendsWhatCame(const std::map<int, QByteArray>& came)
+    {
+        CConfigPageBase& shown = page();
+        ASSERT_TRUE(came.count(shown.commandId())) << "nothing came for the page's command " << shown.commandId();
+        std::map<int, QByteArray> sent;
+        const QObject receiver;
+        QObject::connect(&shown, &CConfigPageBase::saveConfig, &receiver,
+                         [&](int command, char* data, int length) { sent[command] = QByteArray(data, length); });
+        takeNotices();
+        const int asked = m_dialogs.questions().size();
+        clickButton(*frame, "Apply");
+        QStringList notices;
+        ASSERT_TRUE(waitUntil([&] { return !(notices += takeNotices()).isEmpty() || questionsSince(asked) != ""; }))
+            << "Apply told nothing; it sent " << (sent.empty() ? "nothing" : "a record");
+        const QString notice = notices.join(" | ");
+        // A page may ask first, as one whose Apply would copy a channel's settings to all of them; answered "No",
+        // it sends nothing and tells nothing, which leaves the device as it was.
+        if (!sent.count(shown.commandId()) && notice.isEmpty() && questionsSince(asked) != "")
+            return;
+        ASSERT_TRUE(sent.count(shown.commandId()))
+            << "Apply sent nothing; it told: " << notice.toStdString() << questionsSince(asked);
+        QByteArray record = sent.at(shown.commandId());
+        clearMadeForTheSave(shown.commandId(), record);
+        QByteArray original = came.at(shown.commandId());
+        clearMadeForTheSave(shown.commandId(), original);
+        EXPECT_TRUE(record == original) << "Apply changed what came, first at byte "
+                                        << firstDifference(record, original) << " of " << original.size();
+
+        const ConfigCommandInfo* info = findConfigCommand(shown.commandId());
+        ASSERT_TRUE(info && info->saveName && *info->saveName)
+            << "the command's row gives no name for its notices (named(...) in records/config/Commands.h)";
+        if (questionsSince(asked).empty()) // else the device has offered to restart, which names no page
+            EXPECT_EQ(notice, QCoreApplication::translate("ConfigCommands", info->saveName) + QString(" Success"));
+        else
+            EXPECT_THAT(questionsSince(asked), testing::HasSubstr("Whether to restart immediately?"));
+    }
+
+    std::string questionsSince(int count) const { return m_dialogs.questions().mid(count).join(" | ").toStdString(); }
+
+    // Each dialog is noted and closed, so that a page that asks something fails instead of waiting for ever; an offer
+    // to restart the device is declined.
+    Answering m_dialogs{[](QWidget& dialog) {
+        if (findButton(dialog, "No"))
+            clickButton(dialog, "No");
+    }};
+
+    void expectNothingClipped()
+    {
+        for (const char* skin : {"default", "light"}) {
+            SCOPED_TRACE(testing::Message() << "in the skin " << skin);
+            CStyleManager::loadStylesFrom(CStyleManager::skinsFolder() + '/' + skin);
+            CStyleManager::applyToApplication();
+            frame->resize(800, 600);
+            ASSERT_TRUE(openRow());
+            ASSERT_EQ(frame->size(), QSize(800, 600)) << "the window cannot be made as small as 800 x 600";
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QStringList clipped = clippedControls(*frame);
+            EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
+            clickButton(*frame, "Cancel");
+        }
+    }
+};
+
+TEST_P(PageConformance, OpensSendsBackWhatCameAndFits)
+{
+    std::map<int, QByteArray> came;
+    QObject::connect(&frame->link(), &ConfigLink::answered, [&](int command, long, int, char* data, int result) {
+        if (result > 0 && data)
+            came[command] = QByteArray(data, configRecordSize(command));
+    });
+    std::optional<Selection> offered;
+    for (const Selection& selection : selections()) {
+        SCOPED_TRACE(testing::Message() << nameOf(GetParam()).toStdString() << " for " << selection.device);
+        select(selection.id, selection.channel);
+        came.clear();
+        if (!openRow())
+            continue;
+        if (!offered)
+            offered = selection;
+        if (page().hasSettings())
+            expectUntouchedApplySendsWhatCame(came);
+        clickButton(*frame, "Cancel");
+        ASSERT_TRUE(showsMenu());
+    }
+    ASSERT_TRUE(offered) << "no device of the simulated site is offered " << nameOf(GetParam()).toStdString();
+
+    SCOPED_TRACE(testing::Message() << nameOf(GetParam()).toStdString() << " for " << offered->device);
+    select(offered->id, offered->channel);
+    expectNothingClipped();
+}
+
+INSTANTIATE_TEST_SUITE_P(PageTable, PageConformance, testing::ValuesIn(allConfigPages().entries()),
+                         [](const testing::TestParamInfo<Entry>& info) {
+                             QString name = nameOf(info.param);
+                             name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+                             return name.toStdString();
+                         });
+
+} // namespace
+
+void PrintTo(const ConfigPageRegistry::Entry& entry, std::ostream* out)
+{
+    *out << nameOf(entry).toStdString();
+}
