@@ -670,22 +670,15 @@ TEST(ChannelNameSetTest, EditsTheNamesTwoToARowAndHandsBackTheRest)
 
 namespace {
 
-// The tool manager's sheet, on a button of its own for the test; a version page stands for the user manager page.
+// The tool manager's sheet, on a button of its own for the test.
 class ToolManagerTest : public SystemPagesTest {
 protected:
     ConfigPageRegistry pages() const override
     {
         ConfigPageRegistry all = SystemPagesTest::pages();
-        all.add<ToolManager>(ConfigMenu::Default);
+        all.add<CToolManagerConfig>(ConfigMenu::Default);
         return all;
     }
-
-    struct ToolManager : CToolManagerConfig {
-        ToolManager()
-            : CToolManagerConfig([] { return new CSystemVersion; })
-        {
-        }
-    };
 };
 
 TEST_F(ToolManagerTest, ShowsTheFirstTabAndSavesTheCurrentOne)
@@ -703,6 +696,7 @@ TEST_F(ToolManagerTest, ShowsTheFirstTabAndSavesTheCurrentOne)
 
     tabs->setCurrentIndex(1);
     ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_EQ(page().objectName(), "DeviceConfigWidget_CUserManagerConfig");
     EXPECT_FALSE(findButton(*frame, "Apply")) << "nothing to apply";
     clickButton(*frame, "Cancel");
     open("Default");
