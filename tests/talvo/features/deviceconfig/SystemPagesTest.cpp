@@ -229,7 +229,7 @@ TEST_F(SystemPagesTest, AnUntouchedApplySendsWhatCame)
             came = QByteArray(data, configRecordSize(command));
     });
     const std::tuple<long, int, const char*, const char*> cases[] = {
-        {recorder, -1, "Default", " Success"},           {camera, 0, "Default", " Success"},
+        {recorder, -1, "Default", "Default Success"},    {camera, 0, "Default", "Default Success"},
         {recorder, -1, "More", "Auto Maintain Success"}, {camera, 0, "More", "Auto Maintain Success"},
         {recorder, 1, "PTZ Config", "PTZ Success"},      {camera, 0, "PTZ Config", "PTZ Success"},
     };
