@@ -416,7 +416,8 @@ TEST_F(AccountsTest, AnotherGroupOffersItsOwnRights)
         tickOnly(dialog, {"QueryLog", "Monitor_01"});
         EXPECT_EQ(press(dialog, "Modify"), "Modify User Success!");
     });
-    const _USER_INFO* user = userOf(*accountsOf(recorder), "gus");
+    const auto accounts = accountsOf(recorder);
+    const _USER_INFO* user = userOf(*accounts, "gus");
     ASSERT_TRUE(user);
     EXPECT_STREQ(user->Group, "spare");
     EXPECT_THAT(accounts::rightsOf(*user), ElementsAre("QueryLog", "Monitor_01"));

@@ -13,7 +13,10 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTranslator>
 
@@ -129,14 +132,33 @@ QString describe(const QWidget* widget)
     return text;
 }
 
-// The controls in the window that are squeezed below their least size or stick out of what holds them; what lies
-// in a scrolling area may scroll out of view.
+// Whether the edit shows only a part of its text: its least size does not follow the text.
+bool cutsItsText(const QLineEdit& edit)
+{
+    if (edit.text().isEmpty() || edit.echoMode() != QLineEdit::Normal)
+        return false;
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.contentsRect();
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    const QRect room =
+        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).marginsRemoved(edit.textMargins());
+    constexpr int kCursorMargin = 2; // the edit keeps as much free on each side
+    return edit.fontMetrics().horizontalAdvance(edit.text()) > room.width() - 2 * kCursorMargin;
+}
+
+// The controls in the window that are squeezed below their least size, stick out of what holds them or cut their
+// text; what lies in a scrolling area may scroll out of view.
 QStringList clippedControls(const QWidget& window)
 {
     QStringList clipped;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!isControl(control) || !control->isVisibleTo(&window) || isPartOfAControl(control, &window))
             continue;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(control); edit && cutsItsText(*edit)) {
+            clipped << QString("%1 shows only a part of '%2'").arg(describe(control), edit->text());
+            continue;
+        }
         const QSize least = control->minimumSizeHint();
         if (control->width() < least.width() || control->height() < least.height()) {
             clipped << QString("%1 is %2 x %3, less than its %4 x %5")

@@ -163,6 +163,16 @@ TEST_F(FrameTest, RestoringTheWindowKeepsEdits)
     EXPECT_TRUE(page().isLoaded());
     EXPECT_EQ(edit("lineEditChannelName")->text(), "Half typed");
 
+    // Another main tab, and back: the edits wait on their page.
+    frame->hide();
+    frame->show();
+    ASSERT_FALSE(showsMenu());
+    EXPECT_EQ(edit("lineEditChannelName")->text(), "Half typed");
+
+    clickButton(*frame, "Cancel");
+    open("Overlay");
+    EXPECT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_EQ(edit("lineEditChannelName")->text(), "Entrance") << "Cancel drops the edits";
     frame->hide();
     frame->show();
     EXPECT_TRUE(showsMenu());

@@ -146,7 +146,7 @@ inline constexpr auto kConfigCommandRows = std::make_tuple(
     row<RECORDSETTING_CONFIG>(DCC_RECORD).named("Record Config").refusing("this time  must be greater than 0 seconds"),
     row<SDK_SnapshotConfig>(DCC_SNAPSHOT).named("Snap Config"),
     row<GENERAL_CONFIG_INFO>(DCC_GENERAL).named("System"),
-    row<RESUME_DEFAULT_INFO>(DCC_RESTORE_DEFAULT),
+    row<RESUME_DEFAULT_INFO>(DCC_RESTORE_DEFAULT).named("Default"),
     row<ENCODE_CONFIG_INFO>(DCC_ENCODE).named("Encode"),
     row<OUTPUT_MODE_CONFIG_INFO>(DCC_OUTPUT_MODE).named("Overlay").refusing("channel name is too long"),
     row<ENCODE_CONFIG_INFO>(DCC_ENCODE_SNAPSHOT),

@@ -4,6 +4,10 @@
 
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +32,26 @@ constexpr FisheyeScene kFisheyeScenes[] = {
     {Wall, QT_TRANSLATE_NOOP("CCameraParamConfig", "ORIG"), 3},
 };
 
+// Never narrower than the longest time it takes, so that the page scrolls rather than cutting the figures.
+class ExposureTimeEdit : public QLineEdit {
+public:
+    QSize minimumSizeHint() const override
+    {
+        constexpr int kCursorMargin = 2; // what QLineEdit keeps free on each side of its text
+        const QMargins text = textMargins();
+        const QMargins contents = contentsMargins();
+        const QSize room(fontMetrics().horizontalAdvance("00.000") + 2 * kCursorMargin + text.left() + text.right()
+                             + contents.left() + contents.right(),
+                         QLineEdit::minimumSizeHint().height());
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        QSize least = QLineEdit::minimumSizeHint();
+        least.setWidth(
+            std::max(least.width(), style()->sizeFromContents(QStyle::CT_LineEdit, &option, room, this).width()));
+        return least;
+    }
+};
+
 int microsecondsIn(const QLineEdit* edit)
 {
     return qRound(edit->text().toDouble() * 1000);
@@ -46,8 +70,8 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
 
     auto& exposure = form.choice(tr("Exposure Mode"), param.exposureLevel, "comboBoxExposureMode");
     m_exposureMode = exposure;
-    m_timeLower = form::lineEdit("lineEditExposureModeTimeLower");
-    m_timeUpper = form::lineEdit("lineEditExposureModeTimeUpper");
+    m_timeLower = form::make<ExposureTimeEdit>("lineEditExposureModeTimeLower");
+    m_timeUpper = form::make<ExposureTimeEdit>("lineEditExposureModeTimeUpper");
     bindExposureTime(m_timeLower, param.exposureTimeLower, "0");
     bindExposureTime(m_timeUpper, param.exposureTimeUpper, "80.0");
     auto& dayNight = form.choice(tr("Day/Night Mode"), param.dayNightMode, "comboBoxDayNightMode",

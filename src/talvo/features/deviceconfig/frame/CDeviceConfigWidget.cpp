@@ -80,11 +80,19 @@ void CDeviceConfigWidget::selectDevice(long device)
     m_tree->seleteDevice(device);
 }
 
-// It opens on the menu each time. Turning there now spares the open page a read that nobody would see.
+// It opens on the menu each time, unless the open page holds edits: those wait for the operator's return. Turning
+// there now spares the open page a read that nobody would see.
 void CDeviceConfigWidget::hideEvent(QHideEvent* event)
 {
-    if (!event->spontaneous())
+    const CConfigPageBase* page = openPage();
+    if (!event->spontaneous() && !(page && page->hasEdits()))
         onReturnMainPanel();
+}
+
+CConfigPageBase* CDeviceConfigWidget::openPage() const
+{
+    const auto* sheet = qobject_cast<const ConfigSheet*>(m_stack->currentWidget());
+    return sheet ? sheet->currentPage() : nullptr;
 }
 
 ConfigSheet* CDeviceConfigWidget::sheetOf(int menuId)
@@ -154,8 +162,7 @@ void CDeviceConfigWidget::onChannelClicked(long device, int channel)
 
 bool CDeviceConfigWidget::mayLeaveEdits()
 {
-    const auto* sheet = qobject_cast<const ConfigSheet*>(m_stack->currentWidget());
-    CConfigPageBase* page = sheet ? sheet->currentPage() : nullptr;
+    CConfigPageBase* page = openPage();
     if (!page || !page->hasEdits())
         return true;
     const ConfigCommandInfo* command = findConfigCommand(page->commandId());

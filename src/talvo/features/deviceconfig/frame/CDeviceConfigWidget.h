@@ -61,6 +61,7 @@ private:
     // says, or the selection stays.
     void onChannelClicked(long device, int channel);
     bool mayLeaveEdits();
+    CConfigPageBase* openPage() const;
     ConfigSheet* sheetOf(int menuId);
     void updateTitles();
     bool canStayOnPage(const Selection& previous) const;

@@ -34,6 +34,8 @@ public:
     // Whether the operator has changed anything since the record came or was last sent. A page that is shown again
     // keeps its edits rather than reading its record anew.
     virtual bool hasEdits() const { return false; }
+    // Forgets the record and any edits in it, so that the page reads it anew when it is next shown.
+    void dropEdits() { setLoadedFor(std::nullopt); }
 
     // Writes the user data of the list's first 128 items to as many bytes; true when any is set.
     static bool getPower(char* out, const QComboBox* box);

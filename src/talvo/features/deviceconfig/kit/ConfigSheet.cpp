@@ -32,7 +32,7 @@ ConfigSheet::ConfigSheet(Content content, QWidget* parent)
 
     connect(m_apply, &QToolButton::clicked, this, &ConfigSheet::onApply);
     connect(m_ok, &QToolButton::clicked, this, &ConfigSheet::onOk);
-    connect(cancel, &QToolButton::clicked, this, &ConfigSheet::returnToMainPanel);
+    connect(cancel, &QToolButton::clicked, this, &ConfigSheet::onCancel);
 }
 
 QWidget* ConfigSheet::scrolling(QWidget* page)
@@ -74,4 +74,16 @@ void ConfigSheet::onOk()
 {
     if (currentPage()->apply())
         emit returnToMainPanel();
+}
+
+void ConfigSheet::dropEdits()
+{
+    if (m_page)
+        m_page->dropEdits();
+}
+
+void ConfigSheet::onCancel()
+{
+    dropEdits();
+    emit returnToMainPanel();
 }

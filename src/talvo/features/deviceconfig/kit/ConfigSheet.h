@@ -17,11 +17,14 @@ public:
     void setTitle(const QString& title, const QString& subject);
     // Null when there is none.
     virtual CConfigPageBase* currentPage() const { return m_page; }
+    // Cancel: what the pages hold unsaved is read anew when they are next shown.
+    virtual void dropEdits();
 
 public slots:
     void onApply();
     // Stays when the page refuses its input.
     virtual void onOk();
+    void onCancel();
 
 signals:
     void returnToMainPanel();

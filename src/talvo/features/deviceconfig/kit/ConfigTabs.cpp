@@ -32,6 +32,14 @@ CConfigPageBase* ConfigTabs::currentPage() const
     return nullptr;
 }
 
+void ConfigTabs::dropEdits()
+{
+    for (const Tab& tab : m_tabs) {
+        if (tab.page)
+            tab.page->dropEdits();
+    }
+}
+
 void ConfigTabs::onOk()
 {
     CConfigPageBase* page = currentPage();

@@ -28,6 +28,7 @@ public:
     }
 
     CConfigPageBase* currentPage() const override;
+    void dropEdits() override;
     // Leaves unless the page refuses its input, which it tells and whose control it focuses; also without a tab or a
     // record.
     void onOk() override;

@@ -12,9 +12,6 @@ class CShowDimenCode : public CBoxDialog {
 public:
     explicit CShowDimenCode(QWidget* parent = nullptr);
 
-    // Five pixels a module, in a white border. Null for an empty text, and for one that no symbol can hold.
-    static QImage qrPicture(const QByteArray& text);
-
 public slots:
     // Chooses the device for the next opening.
     void onShowDimenCode(int deviceId) { m_deviceId = deviceId; }
