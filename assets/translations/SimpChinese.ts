@@ -1419,6 +1419,29 @@
     </message>
 </context>
 <context>
+    <name>CChannelNameSet</name>
+    <message>
+        <source>ChannelName Setting</source>
+        <translation>通道名称设置</translation>
+    </message>
+    <message>
+        <source>ChannelName</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The channel name is too long!</source>
+        <translation>通道名称过长！</translation>
+    </message>
+</context>
+<context>
     <name>CColorControl</name>
     <message>
         <source>Brightness</source>
@@ -4730,6 +4753,170 @@
     </message>
 </context>
 <context>
+    <name>CNet3GConfig</name>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>TD-SCDMA</source>
+        <translation>TD-SCDMA</translation>
+    </message>
+    <message>
+        <source>WCDMA</source>
+        <translation>WCDMA</translation>
+    </message>
+    <message>
+        <source>CDMA1X</source>
+        <translation>CDMA1X</translation>
+    </message>
+    <message>
+        <source>GPRS</source>
+        <translation>GPRS</translation>
+    </message>
+    <message>
+        <source>EVDO</source>
+        <translation>EVDO</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>接入点</translation>
+    </message>
+    <message>
+        <source>Dial Num</source>
+        <translation>拨号号码</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>IP address error</source>
+        <translation>IP 地址错误</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>CNetARSPConfig</name>
+    <message>
+        <source>Server address error</source>
+        <translation>服务器地址错误</translation>
+    </message>
+    <message>
+        <source>Server Port</source>
+        <translation>服务器端口</translation>
+    </message>
+    <message>
+        <source>Update Interval</source>
+        <translation>更新周期</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>DDNS Type</source>
+        <translation>DDNS 类型</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>IPServer</source>
+        <translation>IP 服务器</translation>
+    </message>
+</context>
+<context>
+    <name>CNetAlarmCenterConfig</name>
+    <message>
+        <source>Server address error</source>
+        <translation>服务器地址错误</translation>
+    </message>
+    <message>
+        <source>Server Port</source>
+        <translation>服务器端口</translation>
+    </message>
+    <message>
+        <source>Alarm Report</source>
+        <translation>报警上报</translation>
+    </message>
+    <message>
+        <source>Log Report</source>
+        <translation>日志上报</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>服务器地址</translation>
+    </message>
+</context>
+<context>
+    <name>CNetDASConfig</name>
+    <message>
+        <source>SerialNO</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Server Port</source>
+        <translation>服务器端口</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>服务器地址</translation>
+    </message>
+</context>
+<context>
     <name>CNetDDNSConfig</name>
     <message>
         <source>Domain name successfully removed(601)</source>
@@ -4845,6 +5032,40 @@
     </message>
 </context>
 <context>
+    <name>CNetDHCPConfig</name>
+    <message>
+        <source>CNetDHCPConfig</source>
+        <translation>DHCP</translation>
+    </message>
+</context>
+<context>
+    <name>CNetDomainServerSetConfig</name>
+    <message>
+        <source>Server Name</source>
+        <translation>服务器名称</translation>
+    </message>
+    <message>
+        <source>Server Port</source>
+        <translation>服务器端口</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>心跳</translation>
+    </message>
+</context>
+<context>
     <name>CNetEmailConfig</name>
     <message>
         <source>Test</source>
@@ -4936,6 +5157,37 @@
     <message>
         <source>MB</source>
         <translation>MB</translation>
+    </message>
+</context>
+<context>
+    <name>CNetGodEyeConfig</name>
+    <message>
+        <source>MainAddress</source>
+        <translation>主地址</translation>
+    </message>
+    <message>
+        <source>MainPort</source>
+        <translation>主端口</translation>
+    </message>
+    <message>
+        <source>ExtraAddress</source>
+        <translation>备用地址</translation>
+    </message>
+    <message>
+        <source>ExtraPort</source>
+        <translation>备用端口</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>AddressTips</source>
+        <translation>地址提示</translation>
+    </message>
+    <message>
+        <source>PortTips</source>
+        <translation>端口提示</translation>
     </message>
 </context>
 <context>
@@ -5045,6 +5297,324 @@
     </message>
 </context>
 <context>
+    <name>CNetKeyBoardConfig</name>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>TransferPro</source>
+        <translation>传输协议</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+</context>
+<context>
+    <name>CNetLocalSDKPlatformConfig</name>
+    <message>
+        <source>NetISP</source>
+        <translation>网络运营商</translation>
+    </message>
+    <message>
+        <source>ISP_AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>ISP_TELCOM</source>
+        <translation>中国电信</translation>
+    </message>
+    <message>
+        <source>ISP_UNIONCOM</source>
+        <translation>中国联通</translation>
+    </message>
+    <message>
+        <source>ISP_CNC</source>
+        <translation>中国网通</translation>
+    </message>
+    <message>
+        <source>ISP_MOBILE</source>
+        <translation>中国移动</translation>
+    </message>
+    <message>
+        <source>ISP_USER</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>IP address error</source>
+        <translation>IP 地址错误</translation>
+    </message>
+    <message>
+        <source>NetService</source>
+        <translation>网络服务</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Media Mode</source>
+        <translation>媒体模式</translation>
+    </message>
+    <message>
+        <source>Playback Mode</source>
+        <translation>回放模式</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>DeviceName</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>DomionID</source>
+        <translation>域 ID</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>CNetMobileConfig</name>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>CNetMultiCast</name>
+    <message>
+        <source>CNetMultiCast</source>
+        <translation>组播</translation>
+    </message>
+</context>
+<context>
+    <name>CNetNTPConfig</name>
+    <message>
+        <source>Address error</source>
+        <translation>地址错误</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>GMT+00:00</source>
+        <translation>GMT+00:00</translation>
+    </message>
+    <message>
+        <source>GMT+01:00</source>
+        <translation>GMT+01:00</translation>
+    </message>
+    <message>
+        <source>GMT+02:00</source>
+        <translation>GMT+02:00</translation>
+    </message>
+    <message>
+        <source>GMT+03:00</source>
+        <translation>GMT+03:00</translation>
+    </message>
+    <message>
+        <source>GMT+03:30</source>
+        <translation>GMT+03:30</translation>
+    </message>
+    <message>
+        <source>GMT+04:00</source>
+        <translation>GMT+04:00</translation>
+    </message>
+    <message>
+        <source>GMT+04:30</source>
+        <translation>GMT+04:30</translation>
+    </message>
+    <message>
+        <source>GMT+05:00</source>
+        <translation>GMT+05:00</translation>
+    </message>
+    <message>
+        <source>GMT+05:30</source>
+        <translation>GMT+05:30</translation>
+    </message>
+    <message>
+        <source>GMT+05:45</source>
+        <translation>GMT+05:45</translation>
+    </message>
+    <message>
+        <source>GMT+06:00</source>
+        <translation>GMT+06:00</translation>
+    </message>
+    <message>
+        <source>GMT+06:30</source>
+        <translation>GMT+06:30</translation>
+    </message>
+    <message>
+        <source>GMT+07:00</source>
+        <translation>GMT+07:00</translation>
+    </message>
+    <message>
+        <source>GMT+08:00</source>
+        <translation>GMT+08:00</translation>
+    </message>
+    <message>
+        <source>GMT+09:00</source>
+        <translation>GMT+09:00</translation>
+    </message>
+    <message>
+        <source>GMT+09:30</source>
+        <translation>GMT+09:30</translation>
+    </message>
+    <message>
+        <source>GMT+10:00</source>
+        <translation>GMT+10:00</translation>
+    </message>
+    <message>
+        <source>GMT+11:00</source>
+        <translation>GMT+11:00</translation>
+    </message>
+    <message>
+        <source>GMT+12:00</source>
+        <translation>GMT+12:00</translation>
+    </message>
+    <message>
+        <source>GMT+13:00</source>
+        <translation>GMT+13:00</translation>
+    </message>
+    <message>
+        <source>GMT-01:00</source>
+        <translation>GMT-01:00</translation>
+    </message>
+    <message>
+        <source>GMT-02:00</source>
+        <translation>GMT-02:00</translation>
+    </message>
+    <message>
+        <source>GMT-03:00</source>
+        <translation>GMT-03:00</translation>
+    </message>
+    <message>
+        <source>GMT-03:30</source>
+        <translation>GMT-03:30</translation>
+    </message>
+    <message>
+        <source>GMT-04:00</source>
+        <translation>GMT-04:00</translation>
+    </message>
+    <message>
+        <source>GMT-05:00</source>
+        <translation>GMT-05:00</translation>
+    </message>
+    <message>
+        <source>GMT-06:00</source>
+        <translation>GMT-06:00</translation>
+    </message>
+    <message>
+        <source>GMT-07:00</source>
+        <translation>GMT-07:00</translation>
+    </message>
+    <message>
+        <source>GMT-08:00</source>
+        <translation>GMT-08:00</translation>
+    </message>
+    <message>
+        <source>GMT-09:00</source>
+        <translation>GMT-09:00</translation>
+    </message>
+    <message>
+        <source>GMT-10:00</source>
+        <translation>GMT-10:00</translation>
+    </message>
+    <message>
+        <source>GMT-11:00</source>
+        <translation>GMT-11:00</translation>
+    </message>
+    <message>
+        <source>GMT-12:00</source>
+        <translation>GMT-12:00</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>Update Interval</source>
+        <translation>更新周期</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分钟</translation>
+    </message>
+</context>
+<context>
+    <name>CNetPMSConfig</name>
+    <message>
+        <source>MaxSub</source>
+        <translation>最大子连接数</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>Server Port</source>
+        <translation>服务器端口</translation>
+    </message>
+    <message>
+        <source>BoxID</source>
+        <translation>盒子 ID</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+</context>
+<context>
     <name>CNetPPOEConfig</name>
     <message>
         <source>UserName</source>
@@ -5065,6 +5635,64 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>CNetPhoneConfig</name>
+    <message>
+        <source>PhoneNum1</source>
+        <translation>电话号码1</translation>
+    </message>
+    <message>
+        <source>PhoneNum2</source>
+        <translation>电话号码2</translation>
+    </message>
+    <message>
+        <source>PhoneNum3</source>
+        <translation>电话号码3</translation>
+    </message>
+    <message>
+        <source>SendTimes</source>
+        <translation>发送次数</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>CNetPhoneMultiMediaMsgConfig</name>
+    <message>
+        <source>PhoneNum1</source>
+        <translation>电话号码1</translation>
+    </message>
+    <message>
+        <source>PhoneNum2</source>
+        <translation>电话号码2</translation>
+    </message>
+    <message>
+        <source>PhoneNum3</source>
+        <translation>电话号码3</translation>
+    </message>
+    <message>
+        <source>GateWayDomain</source>
+        <translation>网关域名</translation>
+    </message>
+    <message>
+        <source>GateWayPort</source>
+        <translation>网关端口</translation>
+    </message>
+    <message>
+        <source>MmscDomain</source>
+        <translation>彩信中心域名</translation>
+    </message>
+    <message>
+        <source>MmscPort</source>
+        <translation>彩信中心端口</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
     </message>
 </context>
 <context>
@@ -5155,6 +5783,69 @@
     <message>
         <source>Onvif Port</source>
         <translation>ONVIF 端口</translation>
+    </message>
+</context>
+<context>
+    <name>CNetSPVMNConfig</name>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>SerSerialNo</source>
+        <translation>服务器编号</translation>
+    </message>
+    <message>
+        <source>SerDNS</source>
+        <translation>服务器域名</translation>
+    </message>
+    <message>
+        <source>SerIP</source>
+        <translation>服务器 IP</translation>
+    </message>
+    <message>
+        <source>SerPort</source>
+        <translation>服务器端口</translation>
+    </message>
+    <message>
+        <source>DevNo</source>
+        <translation>设备编号</translation>
+    </message>
+    <message>
+        <source>RegPasswd</source>
+        <translation>注册密码</translation>
+    </message>
+    <message>
+        <source>LocalSer</source>
+        <translation>本地 SIP 端口</translation>
+    </message>
+    <message>
+        <source>RegEffect</source>
+        <translation>注册有效期</translation>
+    </message>
+    <message>
+        <source>HeartBeat</source>
+        <translation>心跳周期</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>ChanSerialNo</source>
+        <translation>通道编号</translation>
+    </message>
+    <message>
+        <source>AlarmLevel</source>
+        <translation>报警级别</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>AlarmSerialNo</source>
+        <translation>报警编号</translation>
     </message>
 </context>
 <context>
@@ -5265,6 +5956,171 @@
     </message>
 </context>
 <context>
+    <name>CNetUPNPConfig</name>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Make sure UPNP is running on rounter,before using this.</source>
+        <translation>使用前请确认路由器已开启 UPnP。</translation>
+    </message>
+    <message>
+        <source>Http Port</source>
+        <translation>HTTP 端口</translation>
+    </message>
+    <message>
+        <source>Tcp Port</source>
+        <translation>TCP 端口</translation>
+    </message>
+    <message>
+        <source>Mobile Port</source>
+        <translation>手机端口</translation>
+    </message>
+    <message>
+        <source>UPNP Tip</source>
+        <translation>UPnP 提示</translation>
+    </message>
+</context>
+<context>
+    <name>CNetVPNConfig</name>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>ServerName</source>
+        <translation>服务器名称</translation>
+    </message>
+    <message>
+        <source>IP address error</source>
+        <translation>IP 地址错误</translation>
+    </message>
+    <message>
+        <source>Address error</source>
+        <translation>地址错误</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+</context>
+<context>
+    <name>CNetWifiConfig</name>
+    <message>
+        <source>VeryLow</source>
+        <translation>很弱</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>VeryGood</source>
+        <translation>很好</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>极好</translation>
+    </message>
+    <message>
+        <source>NoSignal</source>
+        <translation>无信号</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>AuthMode</source>
+        <translation>认证方式</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>PPPoE Password</source>
+        <translation>PPPoE 密码</translation>
+    </message>
+    <message>
+        <source>IP address error</source>
+        <translation>IP 地址错误</translation>
+    </message>
+    <message>
+        <source>Submask error</source>
+        <translation>子网掩码错误</translation>
+    </message>
+    <message>
+        <source>Gateway error</source>
+        <translation>网关错误</translation>
+    </message>
+    <message>
+        <source>SetGatewayFailed!</source>
+        <translation>设置网关失败！</translation>
+    </message>
+    <message>
+        <source>Encryp Type</source>
+        <translation>加密方式</translation>
+    </message>
+    <message>
+        <source>Key Type</source>
+        <translation>密钥类型</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>SubMask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default GateWay</source>
+        <translation>默认网关</translation>
+    </message>
+</context>
+<context>
     <name>CNewPlanLinkage</name>
     <message>
         <source>Channel</source>
@@ -5362,10 +6218,212 @@
     </message>
 </context>
 <context>
+    <name>COtherToolFunctionConfig</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>于</translation>
+    </message>
+    <message>
+        <source>DaysAgo</source>
+        <translation>天前</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Local Upgrade:</source>
+        <translation>本地升级：</translation>
+    </message>
+    <message>
+        <source>FileName</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Online Upgrade:</source>
+        <translation>在线升级：</translation>
+    </message>
+    <message>
+        <source>AutoReboot</source>
+        <translation>自动重启</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>DeleteNever</source>
+        <translation>从不删除</translation>
+    </message>
+    <message>
+        <source>DeleteCustom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>AutoUpgrade</source>
+        <translation>自动升级</translation>
+    </message>
+    <message>
+        <source>OnLineUpgrade</source>
+        <translation>在线升级</translation>
+    </message>
+    <message>
+        <source>AutoDelete</source>
+        <translation>自动删除文件</translation>
+    </message>
+    <message>
+        <source>ImportConfig</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>ExportConfig</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Auto Maintenance</source>
+        <translation>自动维护</translation>
+    </message>
+    <message>
+        <source>Import and Export</source>
+        <translation>导入导出</translation>
+    </message>
+    <message>
+        <source>Online Failed</source>
+        <translation>在线检测失败</translation>
+    </message>
+    <message>
+        <source>Online Version New</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <source>Upgrade File</source>
+        <translation>升级文件</translation>
+    </message>
+    <message>
+        <source>The upgrade filepath is too long!</source>
+        <translation>升级文件路径过长！</translation>
+    </message>
+    <message>
+        <source>Please select a upgrade file!</source>
+        <translation>请选择升级文件！</translation>
+    </message>
+    <message>
+        <source>Export Config File</source>
+        <translation>导出配置文件</translation>
+    </message>
+    <message>
+        <source>Export Config Success!</source>
+        <translation>导出配置成功！</translation>
+    </message>
+    <message>
+        <source>Import Config File</source>
+        <translation>导入配置文件</translation>
+    </message>
+    <message>
+        <source>Cfg (*.cfg)</source>
+        <translation>配置文件 (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Import Config Success!</source>
+        <translation>导入配置成功！</translation>
+    </message>
+    <message>
+        <source>Import Config Failed!</source>
+        <translation>导入配置失败！</translation>
+    </message>
+</context>
+<context>
     <name>COutputModeConfig</name>
     <message>
         <source>Unsupport character</source>
         <translation>不支持的字符</translation>
+    </message>
+</context>
+<context>
+    <name>CPTZConfig</name>
+    <message>
+        <source>The PTZ of a digital channel is set on its camera.</source>
+        <translation>数字通道的云台在其摄像机上设置。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记校验</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格校验</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>校验</translation>
     </message>
 </context>
 <context>
@@ -6092,6 +7150,57 @@
     </message>
 </context>
 <context>
+    <name>CResumeDefaultConfig</name>
+    <message>
+        <source>All Default</source>
+        <translation>全部恢复默认</translation>
+    </message>
+    <message>
+        <source>General Config</source>
+        <translation>常规配置</translation>
+    </message>
+    <message>
+        <source>Encode Config</source>
+        <translation>编码配置</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>录像配置</translation>
+    </message>
+    <message>
+        <source>Alarm Config</source>
+        <translation>报警配置</translation>
+    </message>
+    <message>
+        <source>Network Config</source>
+        <translation>网络配置</translation>
+    </message>
+    <message>
+        <source>Network Service</source>
+        <translation>网络服务</translation>
+    </message>
+    <message>
+        <source>Display Config</source>
+        <translation>显示配置</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Common Config</source>
+        <translation>常规配置</translation>
+    </message>
+    <message>
+        <source>Camera Parameter</source>
+        <translation>摄像机参数</translation>
+    </message>
+    <message>
+        <source>Please select the items you want to restore default!</source>
+        <translation>请选择要恢复默认的项目！</translation>
+    </message>
+</context>
+<context>
     <name>CShowDimenCode</name>
     <message>
         <source>DimenCode</source>
@@ -6285,10 +7394,272 @@
     </message>
 </context>
 <context>
+    <name>CSystemConfig</name>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>SimpChinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>TradChinese</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>土耳其语</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>波兰语</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>罗马尼亚语</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>匈牙利语</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>芬兰语</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>爱沙尼亚语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>Farsi</source>
+        <translation>波斯语</translation>
+    </message>
+    <message>
+        <source>Dansk</source>
+        <translation>丹麦语</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>泰语</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>希腊语</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>越南语</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>乌克兰语</translation>
+    </message>
+    <message>
+        <source>Brazilian</source>
+        <translation>巴西葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>希伯来语</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>印尼语</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>阿拉伯语</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>瑞典语</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>捷克语</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>保加利亚语</translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation>斯洛伐克语</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>荷兰语</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>夏令时</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>日期格式</translation>
+    </message>
+    <message>
+        <source>YYMMDD</source>
+        <translation>年月日</translation>
+    </message>
+    <message>
+        <source>MMDDYY</source>
+        <translation>月日年</translation>
+    </message>
+    <message>
+        <source>DDMMYY</source>
+        <translation>日月年</translation>
+    </message>
+    <message>
+        <source>Date Separator</source>
+        <translation>日期分隔符</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>时间格式</translation>
+    </message>
+    <message>
+        <source>24H</source>
+        <translation>24 小时制</translation>
+    </message>
+    <message>
+        <source>12H</source>
+        <translation>12 小时制</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Operation When Disk Full</source>
+        <translation>硬盘满时</translation>
+    </message>
+    <message>
+        <source>StopRecord</source>
+        <translation>停止录像</translation>
+    </message>
+    <message>
+        <source>OverWrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Video Standard</source>
+        <translation>视频制式</translation>
+    </message>
+    <message>
+        <source>Standby Time</source>
+        <translation>待机时间</translation>
+    </message>
+    <message>
+        <source>System Time</source>
+        <translation>系统时间</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+</context>
+<context>
     <name>CSystemConfigWidget</name>
     <message>
         <source>Basic Config</source>
         <translation>基本配置</translation>
+    </message>
+</context>
+<context>
+    <name>CSystemVersion</name>
+    <message>
+        <source>Firmware Version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+    <message>
+        <source>Cloud ID</source>
+        <translation>云 ID</translation>
+    </message>
+    <message>
+        <source>Build Time</source>
+        <translation>编译时间</translation>
+    </message>
+    <message>
+        <source>Run Status</source>
+        <translation>运行状态</translation>
+    </message>
+    <message>
+        <source>Record Channels</source>
+        <translation>录像通道数</translation>
+    </message>
+    <message>
+        <source>Alarm In Channels</source>
+        <translation>报警输入数</translation>
+    </message>
+    <message>
+        <source>Alarm Out Channels</source>
+        <translation>报警输出数</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>Model Name</source>
+        <translation>型号名称</translation>
     </message>
 </context>
 <context>
@@ -7353,6 +8724,10 @@
         <source>this time  must be greater than 0 seconds</source>
         <translation>该时间必须大于 0 秒</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>恢复默认</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFormPage</name>
@@ -7414,6 +8789,14 @@
     <message>
         <source>IPFiliter</source>
         <translation>IP 过滤</translation>
+    </message>
+    <message>
+        <source>Resume Default</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>用户管理</translation>
     </message>
 </context>
 <context>
@@ -7801,6 +9184,65 @@
     <message>
         <source>The User is Reserved!</source>
         <translation>该用户为保留用户！</translation>
+    </message>
+</context>
+<context>
+    <name>cuartconfig</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记校验</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格校验</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Ranging</source>
+        <translation>测距</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明通道</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@ constexpr int kPowerMaskSize = 128;
     QT_TRANSLATE_NOOP("ConfigCommands", "Auto Maintain"),
     QT_TRANSLATE_NOOP("ConfigCommands", "DAS"),
     QT_TRANSLATE_NOOP("ConfigCommands", "DDNS"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Default"),
     QT_TRANSLATE_NOOP("ConfigCommands", "Digital Channel"),
     QT_TRANSLATE_NOOP("ConfigCommands", "Email"),
     QT_TRANSLATE_NOOP("ConfigCommands", "Encode"),
