@@ -6132,6 +6132,33 @@
     </message>
 </context>
 <context>
+    <name>CNewPlanLinkageAlarmOutput</name>
+    <message>
+        <source>Linkage Channel</source>
+        <translation>联动通道</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Remaining time(s)</source>
+        <translation>剩余时间(秒)</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>CNewPlanLinkageChannel</name>
     <message>
         <source>Linkage Channel</source>
@@ -8049,6 +8076,14 @@
         <source>Empty Authority</source>
         <translation>未选择权限</translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>权限</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerAddUser</name>
@@ -8079,6 +8114,14 @@
     <message>
         <source>The Password is not the same with the Confirm Password !</source>
         <translation>密码与确认密码不一致！</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>权限</translation>
     </message>
 </context>
 <context>
@@ -8395,6 +8438,14 @@
     <message>
         <source>Modify</source>
         <translation>修改</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>权限</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,16 @@ QTableView* fixedTable(QStandardItemModel* model, const QList<Column>& columns)
     return table;
 }
 
+// The same columns under the other page's name, for a translation.
+[[maybe_unused]] constexpr const char* kAlarmOutputColumns[] = {
+    QT_TRANSLATE_NOOP("CNewPlanLinkageAlarmOutput", "Linkage Channel"),
+    QT_TRANSLATE_NOOP("CNewPlanLinkageAlarmOutput", "Video"),
+    QT_TRANSLATE_NOOP("CNewPlanLinkageAlarmOutput", "Record"),
+    QT_TRANSLATE_NOOP("CNewPlanLinkageAlarmOutput", "Preset"),
+    QT_TRANSLATE_NOOP("CNewPlanLinkageAlarmOutput", "Remaining time(s)"),
+    QT_TRANSLATE_NOOP("CNewPlanLinkageAlarmOutput", "Operation"),
+};
+
 // The columns of both linkage tables, each page translating them under its own name.
 QList<Column> linkageColumns(const char* page)
 {

@@ -84,6 +84,13 @@ const QByteArrayList& knownRights()
     QT_TRANSLATE_NOOP("CUserManagerConfig", "ImExport"),
 };
 
+// The headers of the table of rights, under the name of each dialog that shows one.
+[[maybe_unused]] constexpr const char* kRightHeaders[] = {
+    QT_TRANSLATE_NOOP("CUserManagerAddGroup", "No."),   QT_TRANSLATE_NOOP("CUserManagerAddGroup", "Authority"),
+    QT_TRANSLATE_NOOP("CUserManagerAddUser", "No."),    QT_TRANSLATE_NOOP("CUserManagerAddUser", "Authority"),
+    QT_TRANSLATE_NOOP("CUserManagerModifyUser", "No."), QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Authority"),
+};
+
 bool isForbiddenInName(QChar c)
 {
     return QStringLiteral(".[]%\"\\").contains(c);
