@@ -361,6 +361,37 @@ TEST_F(NetworkTest, DdnsCreatesReplacesAndRemovesADomain)
     EXPECT_TRUE(findButton(page(), "APPly")->isEnabled());
 }
 
+// A name that the service finds taken is not sent again: the domain goes back to the one last registered.
+TEST_F(NetworkTest, DdnsTakesBackADomainAlreadyInUse)
+{
+    openTab(camera, 0, "DDNS");
+    choose("comboBoxDDNSType", "Norvane DDNS - Free");
+    auto* status = child<QLabel>(page(), "labelDDNSStatusText");
+    box("checkBoxEnable")->setChecked(true);
+    const auto applyDomain = [&](const char* domain) {
+        type("lineEditDomain", domain);
+        takeNotices();
+        clickButton(page(), "APPly");
+        QStringList notices;
+        EXPECT_TRUE(waitUntil([&] { return (notices += takeNotices()).size() >= 2; }));
+        return notices.join('|');
+    };
+    EXPECT_EQ(applyDomain("yard16"), "Connecting...|Domain name successfully created (910)");
+    ASSERT_TRUE(waitUntil([&] { return status->text() == "Connected(yard16)"; }));
+
+    // The failed IPv6 read tells that the camera has taken the change.
+    changeCamera("fail = set38:-907, get231:-11\n");
+    ASSERT_TRUE(waitUntil([&] {
+        tagHalden_NetIPv6Config ipv6{};
+        return logic().getDeviceConfig_By_Sync(camera, 0, DCC_NET_IPV6, reinterpret_cast<char*>(&ipv6), sizeof ipv6, -1)
+               != 1;
+    }));
+    EXPECT_EQ(applyDomain("taken1"),
+              "Connecting...|The Domain name is already in use, please choose a different Domain name (907)");
+    EXPECT_EQ(edit("lineEditDomain")->text(), "yard16");
+    EXPECT_TRUE(waitUntil([&] { return status->text() == "Connected(yard16)"; }));
+}
+
 TEST_F(NetworkTest, DdnsSavesTheEntryOfTheTypeShown)
 {
     openTab(camera, 0, "DDNS");
