@@ -530,6 +530,45 @@ TEST_F(NetworkTest, AFailedReadIsToldAndDisablesTheForm)
     }
 }
 
+// The pages are made once; a device whose read fails must not be shown the code or the account of the one before.
+TEST_F(NetworkTest, AReusedPageKeepsNothingOfTheDeviceBefore)
+{
+    changeRecorder("fail = get122:-11, get38:-11\n");
+    ASSERT_TRUE(waitUntil([&] {
+        tagHalden_NetCloudConfig cloud{};
+        return logic().getDeviceConfig_By_Sync(recorder, -1, DCC_NET_CLOUD, reinterpret_cast<char*>(&cloud),
+                                               sizeof cloud, -1)
+               != 1;
+    }));
+    change<tagHalden_NetDDNSConfig>(camera, 0, DCC_NET_DDNS, [](auto& ddns) {
+        setText(ddns.entries[0].domain, "home.example.org");
+        setText(ddns.entries[0].userName, "owner");
+        setText(ddns.entries[0].password, "secret");
+    });
+    openTab(camera, 0, "Cloud");
+    const auto code = [&] { return child<QLabel>(page(), "labelSnQRCode")->pixmap(Qt::ReturnByValue); };
+    EXPECT_FALSE(code().isNull());
+    showTab("DDNS");
+    EXPECT_EQ(edit("lineEditDomain")->text(), "home.example.org");
+
+    select(recorder, -1);
+    if (showsMenu())
+        open("Network");
+    for (const QString tab : {"Cloud", "DDNS"}) {
+        SCOPED_TRACE(tab.toStdString());
+        takeNotices();
+        tabs()->setCurrentIndex(tabTexts().indexOf(tab));
+        QStringList told;
+        ASSERT_TRUE(waitUntil([&] { return (told += takeNotices()).join('|').contains(tab + " Get Config "); }));
+        if (tab == "Cloud") {
+            EXPECT_TRUE(code().isNull());
+        } else {
+            for (const char* name : {"lineEditDomain", "lineEditUserName", "lineEditPassword"})
+                EXPECT_EQ(edit(name)->text(), "") << name;
+        }
+    }
+}
+
 TEST_F(NetworkTest, ALateAnswerForAnotherDeviceNeverLands)
 {
     select(recorder, -1);
