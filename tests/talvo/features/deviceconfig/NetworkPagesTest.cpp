@@ -79,8 +79,20 @@ TEST_F(NetworkTest, OffersTheTabsInTheirOrderWithTcpIpFirst)
     EXPECT_THAT(tabTexts(), ElementsAre("TCP/IP", "IPV6", "Cloud", "Email", "FTP", "DDNS", "PPPoE", "IPFiliter"));
     EXPECT_EQ(tabs()->currentIndex(), 0);
     showTab("FTP");
+    const auto ftp = read<tagHalden_NetFTPConfig>(camera, 0, DCC_NET_FTP);
+    type("lineEditServerAddr", "cancelled.example.org");
     clickButton(*frame, "Cancel");
+    EXPECT_TRUE(bytesOf(*read<tagHalden_NetFTPConfig>(camera, 0, DCC_NET_FTP)) == bytesOf(*ftp));
     open("Network");
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    EXPECT_EQ(page().objectName(), "DeviceConfigWidget_CNetTCPIPConfig");
+
+    // Another device picked while a later tab is current.
+    showTab("FTP");
+    EXPECT_EQ(edit("lineEditServerAddr")->text(), QString(ftp->serverName));
+    select(recorder, -1);
+    if (showsMenu())
+        open("Network");
     EXPECT_EQ(tabs()->currentIndex(), 0);
     EXPECT_EQ(page().objectName(), "DeviceConfigWidget_CNetTCPIPConfig");
 }
