@@ -526,11 +526,17 @@ TEST_F(SystemPagesTest, AnExportComesBackByImport)
 
     change<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL,
                                 [](GENERAL_CONFIG_INFO& record) { record.General.standbyMinutes = 42; });
+    const QSignalSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
     {
         const auto chosen = choosing(file.fileName());
         clickButton(page(), "toolButtonImportConfig");
         ASSERT_TRUE(waitUntil([&] { return takeNotices().contains("Import Config Success!"); }));
     }
+    // The device takes the file in at its next start, which the import asks for at once.
+    ASSERT_TRUE(waitUntil([&] { return !reboots.isEmpty(); }));
+    EXPECT_EQ(reboots.first().value(0).value<long>(), recorder);
+    EXPECT_GT(reboots.first().value(1).toInt(), 0);
+    EXPECT_TRUE(showsMenu());
     EXPECT_TRUE(waitUntil([&] {
         GENERAL_CONFIG_INFO general{};
         return logic().getDeviceConfig_By_Sync(recorder, -1, DCC_GENERAL, reinterpret_cast<char*>(&general),
