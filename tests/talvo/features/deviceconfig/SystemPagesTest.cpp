@@ -126,6 +126,19 @@ TEST_F(SystemPagesTest, TheSystemPageShowsTheDeviceAndSavesOnlyItsEdits)
     EXPECT_EQ(bytesOf(withoutClock(*stored)), bytesOf(withoutClock(expected)));
 }
 
+TEST_F(SystemPagesTest, AStandbyBeyondTheEditGoesBackAsItCame)
+{
+    change<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL,
+                                [](GENERAL_CONFIG_INFO& record) { record.General.standbyMinutes = 90; });
+    select(recorder, -1);
+    open("System Config");
+    choose("comboBoxDateFormat", "DDMMYY");
+    apply();
+    EXPECT_TRUE(
+        waitUntil([&] { return read<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL)->General.dateFormat == 2; }));
+    EXPECT_EQ(read<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL)->General.standbyMinutes, 90);
+}
+
 TEST_F(SystemPagesTest, AnUntouchedClockGoesOnFromWhereItCame)
 {
     const QDateTime set(QDate(2021, 6, 1), QTime(8, 0, 0));
