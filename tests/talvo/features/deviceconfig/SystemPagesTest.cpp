@@ -300,6 +300,25 @@ TEST_F(SystemPagesTest, DefaultRestoresExactlyTheTickedGroups)
     EXPECT_FALSE(box("checkBoxGeneralConfig")->isChecked()) << "every reading clears the choice";
 }
 
+// The offers of the defaults record come from what the device announced at login, so no switch of the site
+// fails its read: the answer is delivered as the client would deliver a lost one.
+TEST_F(SystemPagesTest, AFailedDefaultsReadClearsTheChoiceAndLeavesOnlyCancel)
+{
+    select(recorder, -1);
+    open("Default");
+    box("checkBoxGeneralConfig")->click();
+    takeNotices();
+    frame->onDeviceConfigUpdate(recorder, -1, DCC_RESTORE_DEFAULT, nullptr, 0, ClientResult::Timeout);
+    EXPECT_FALSE(page().isLoaded());
+    EXPECT_FALSE(box("checkBoxGeneralConfig")->isChecked());
+    EXPECT_FALSE(box("checkBoxAllDefault")->isEnabled());
+    EXPECT_FALSE(findButton(*frame, "Apply")->isEnabled());
+    EXPECT_TRUE(findButton(*frame, "Cancel")->isEnabled());
+    EXPECT_FALSE(takeNotices()
+                     .filter(QRegularExpression("Get Config " + CGlobalLogic::parseError(ClientResult::Timeout)))
+                     .isEmpty());
+}
+
 TEST_F(SystemPagesTest, VersionInfoShowsTheDevice)
 {
     select(recorder, -1);
