@@ -198,6 +198,11 @@ Profile readProfile(Section& section, const QDir& folder)
     }
     profile.recordDays = section.number("record_days", 7, 0, 366);
     profile.onlineVersion = section.text("online_version");
+    const QString built = section.text("built", profile.built.toString(Qt::ISODate));
+    if (const QDate date = QDate::fromString(built, Qt::ISODate); date.isValid())
+        profile.built = date;
+    else
+        section.reject("built", built);
     profile.bootTime = std::chrono::milliseconds(section.number("boot_ms", 4000, 0, 600'000));
     profile.conditions = readConditions(section);
     return profile;

@@ -4,6 +4,7 @@
 #include "devices/DeviceTypes.h"
 #include "media/Encoding.h"
 
+#include <QDate>
 #include <QMap>
 #include <QStringList>
 
@@ -42,7 +43,8 @@ struct Profile {
 
     std::vector<int> diskGigabytes;
     int recordDays = 0;
-    QString onlineVersion; // what an online upgrade would install; empty for none
+    QString onlineVersion;    // what an online upgrade would install; empty for none
+    QDate built{2024, 3, 18}; // of its firmware; a client tells some features of older firmware by it
     std::chrono::milliseconds bootTime{0};
 
     Conditions conditions;

@@ -38,6 +38,11 @@ void ConfigPageTest::changeRecorder(const QByteArray& lines)
     writeSite(kCamera + moreDevices() + kRecorder + lines);
 }
 
+void ConfigPageTest::changeCamera(const QByteArray& lines)
+{
+    writeSite(kCamera + lines + moreDevices() + kRecorder);
+}
+
 void ConfigPageTest::restartClient()
 {
     frame.reset();

@@ -23,6 +23,8 @@ protected:
 
     // Adds lines to the recorder's section of the site file; the change takes a moment.
     void changeRecorder(const QByteArray& lines);
+    // The same for the camera's section.
+    void changeCamera(const QByteArray& lines);
     void restartClient();
 
     // These two wait for the answer.

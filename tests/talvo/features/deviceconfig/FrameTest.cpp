@@ -1,5 +1,7 @@
 #include "ConfigPageTest.h"
 
+#include <records/config/Results.h>
+
 #include <QSignalSpy>
 
 using testing::ElementsAre;
@@ -313,6 +315,28 @@ TEST_F(FrameTest, ALateSideRoadAnswerReachesNobody)
     select(camera, 0);
     ASSERT_TRUE(waitUntil([&] { return recorderAnswered; }));
     EXPECT_FALSE(answered);
+}
+
+TEST_F(FrameTest, ASaveAnsweredAfterItsDeviceWasLeftStandsForNoLaterOne)
+{
+    select(recorder, -1);
+    changeRecorder("delay_ms = 100\n");
+    bool recorderAnswered = false;
+    QObject::connect(&logic(), &CGlobalLogic::deviceConfigSaved, frame.get(), [&](long device, int, int command) {
+        recorderAnswered |= device == recorder && command == DCC_GROUP_DELETE;
+    });
+    const QObject receiver;
+    QStringList answers;
+    _USER_GROUP_INFO nobody{};
+    records::setText(nobody.Name, "nobody");
+    frame->link().send<DCC_GROUP_DELETE>(nobody, &receiver, [&](int) { answers << "first"; });
+    select(camera, 0);
+    ASSERT_TRUE(waitUntil([&] { return recorderAnswered; }));
+
+    select(recorder, -1);
+    frame->link().send<DCC_GROUP_DELETE>(nobody, &receiver, [&](int result) { answers << QString::number(result); });
+    ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); }));
+    EXPECT_THAT(answers, ElementsAre(QString::number(ConfigResult::NoSuchGroup))) << "each save has its own answer";
 }
 
 } // namespace

@@ -27,8 +27,20 @@ TEST_F(NetworkTest, OffersTheTabsInTheirOrderWithTcpIpFirst)
     EXPECT_THAT(tabTexts(), ElementsAre("TCP/IP", "IPV6", "Cloud", "Email", "FTP", "DDNS", "PPPoE", "IPFiliter"));
     EXPECT_EQ(tabs()->currentIndex(), 0);
     showTab("FTP");
+    const auto ftp = read<tagHalden_NetFTPConfig>(camera, 0, DCC_NET_FTP);
+    type("lineEditServerAddr", "cancelled.example.org");
     clickButton(*frame, "Cancel");
+    EXPECT_TRUE(bytesOf(*read<tagHalden_NetFTPConfig>(camera, 0, DCC_NET_FTP)) == bytesOf(*ftp));
     open("Network");
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    EXPECT_EQ(page().objectName(), "DeviceConfigWidget_CNetTCPIPConfig");
+
+    // Another device picked while a later tab is current.
+    showTab("FTP");
+    EXPECT_EQ(edit("lineEditServerAddr")->text(), QString(ftp->serverName));
+    select(recorder, -1);
+    if (showsMenu())
+        open("Network");
     EXPECT_EQ(tabs()->currentIndex(), 0);
     EXPECT_EQ(page().objectName(), "DeviceConfigWidget_CNetTCPIPConfig");
 }
@@ -309,6 +321,37 @@ TEST_F(NetworkTest, DdnsCreatesReplacesAndRemovesADomain)
     EXPECT_TRUE(findButton(page(), "APPly")->isEnabled());
 }
 
+// A name that the service finds taken is not sent again: the domain goes back to the one last registered.
+TEST_F(NetworkTest, DdnsTakesBackADomainAlreadyInUse)
+{
+    openTab(camera, 0, "DDNS");
+    choose("comboBoxDDNSType", "Norvane DDNS - Free");
+    auto* status = child<QLabel>(page(), "labelDDNSStatusText");
+    box("checkBoxEnable")->setChecked(true);
+    const auto applyDomain = [&](const char* domain) {
+        type("lineEditDomain", domain);
+        takeNotices();
+        clickButton(page(), "APPly");
+        QStringList notices;
+        EXPECT_TRUE(waitUntil([&] { return (notices += takeNotices()).size() >= 2; }));
+        return notices.join('|');
+    };
+    EXPECT_EQ(applyDomain("yard16"), "Connecting...|Domain name successfully created (910)");
+    ASSERT_TRUE(waitUntil([&] { return status->text() == "Connected(yard16)"; }));
+
+    // The failed IPv6 read tells that the camera has taken the change.
+    changeCamera("fail = set38:-907, get231:-11\n");
+    ASSERT_TRUE(waitUntil([&] {
+        tagHalden_NetIPv6Config ipv6{};
+        return logic().getDeviceConfig_By_Sync(camera, 0, DCC_NET_IPV6, reinterpret_cast<char*>(&ipv6), sizeof ipv6, -1)
+               != 1;
+    }));
+    EXPECT_EQ(applyDomain("taken1"),
+              "Connecting...|The Domain name is already in use, please choose a different Domain name (907)");
+    EXPECT_EQ(edit("lineEditDomain")->text(), "yard16");
+    EXPECT_TRUE(waitUntil([&] { return status->text() == "Connected(yard16)"; }));
+}
+
 TEST_F(NetworkTest, DdnsSavesTheEntryOfTheTypeShown)
 {
     openTab(camera, 0, "DDNS");
@@ -444,6 +487,45 @@ TEST_F(NetworkTest, AFailedReadIsToldAndDisablesTheForm)
         EXPECT_TRUE(waitUntil([&] { return (told += takeNotices()).join('|').contains(tab + " Get Config "); }));
         EXPECT_FALSE(page().apply());
         EXPECT_FALSE(findButton(*frame, "Apply")->isEnabled());
+    }
+}
+
+// The pages are made once; a device whose read fails must not be shown the code or the account of the one before.
+TEST_F(NetworkTest, AReusedPageKeepsNothingOfTheDeviceBefore)
+{
+    changeRecorder("fail = get122:-11, get38:-11\n");
+    ASSERT_TRUE(waitUntil([&] {
+        tagHalden_NetCloudConfig cloud{};
+        return logic().getDeviceConfig_By_Sync(recorder, -1, DCC_NET_CLOUD, reinterpret_cast<char*>(&cloud),
+                                               sizeof cloud, -1)
+               != 1;
+    }));
+    change<tagHalden_NetDDNSConfig>(camera, 0, DCC_NET_DDNS, [](auto& ddns) {
+        setText(ddns.entries[0].domain, "home.example.org");
+        setText(ddns.entries[0].userName, "owner");
+        setText(ddns.entries[0].password, "secret");
+    });
+    openTab(camera, 0, "Cloud");
+    const auto code = [&] { return child<QLabel>(page(), "labelSnQRCode")->pixmap(Qt::ReturnByValue); };
+    EXPECT_FALSE(code().isNull());
+    showTab("DDNS");
+    EXPECT_EQ(edit("lineEditDomain")->text(), "home.example.org");
+
+    select(recorder, -1);
+    if (showsMenu())
+        open("Network");
+    for (const QString tab : {"Cloud", "DDNS"}) {
+        SCOPED_TRACE(tab.toStdString());
+        takeNotices();
+        tabs()->setCurrentIndex(tabTexts().indexOf(tab));
+        QStringList told;
+        ASSERT_TRUE(waitUntil([&] { return (told += takeNotices()).join('|').contains(tab + " Get Config "); }));
+        if (tab == "Cloud") {
+            EXPECT_TRUE(code().isNull());
+        } else {
+            for (const char* name : {"lineEditDomain", "lineEditUserName", "lineEditPassword"})
+                EXPECT_EQ(edit(name)->text(), "") << name;
+        }
     }
 }
 

@@ -386,6 +386,43 @@ TEST_F(ServicesTest, SwitchingWifiOffKeepsTheRestAsItCame)
     expectStored(DCC_NET_WIFI, *expected);
 }
 
+// Firmware built before the wireless interface had DHCP of its own sends no DHCP block with its Wi-Fi settings.
+class OlderWifiTest : public ServicesTest {
+protected:
+    QByteArray moreDevices() const override
+    {
+        return "[Lobby]\naddress = 127.0.0.23\nstored = true\nbuilt = 2012-05-30\n";
+    }
+};
+
+TEST_F(OlderWifiTest, HidesTheDhcpBoxAndLeavesTheDhcpBlockAlone)
+{
+    const long older = idOf("Lobby");
+    change<tagHalden_NetWifiConfig>(older, 0, DCC_NET_WIFI, [](auto& wifi) {
+        wifi.wifi.enable = 1;
+        setText(wifi.wifi.ssid, "Lobby");
+    });
+    openTab(older, 0, "Wi-Fi");
+    auto expected = read<tagHalden_NetWifiConfig>(older, 0, DCC_NET_WIFI);
+    ASSERT_EQ(expected->dhcpPresent, 0);
+    EXPECT_FALSE(box("checkBoxEnableNetDHCP")->isVisible());
+    EXPECT_TRUE(address("lineEditIPAddress")->findChild<QLineEdit*>()->isEnabled()); // no DHCP: a fixed address
+
+    QByteArray sent;
+    const QObject receiver;
+    QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver,
+                     [&](int, char* data, int length) { sent = QByteArray(data, length); });
+    address("lineEditIPAddress")->setText("192.168.1.10");
+    address("lineEditNetMask")->setText("255.255.255.0");
+    address("lineEditDefaultGateWay")->setText("192.168.1.1");
+    EXPECT_EQ(apply(), " Success");
+    expected->wifi.ipAddress = storedAddress("192.168.1.10");
+    expected->wifi.subMask = storedAddress("255.255.255.0");
+    expected->wifi.gateway = storedAddress("192.168.1.1");
+    EXPECT_TRUE(sent == bytesOf(*expected)); // the DHCP block and its flag as they came
+    EXPECT_TRUE(bytesOf(*read<tagHalden_NetWifiConfig>(older, 0, DCC_NET_WIFI)) == bytesOf(*expected));
+}
+
 TEST_F(ServicesTest, PushMessagesClearTheSubscribers)
 {
     openTab(camera, 0, "Push");

@@ -126,6 +126,19 @@ TEST_F(SystemPagesTest, TheSystemPageShowsTheDeviceAndSavesOnlyItsEdits)
     EXPECT_EQ(bytesOf(withoutClock(*stored)), bytesOf(withoutClock(expected)));
 }
 
+TEST_F(SystemPagesTest, AStandbyBeyondTheEditGoesBackAsItCame)
+{
+    change<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL,
+                                [](GENERAL_CONFIG_INFO& record) { record.General.standbyMinutes = 90; });
+    select(recorder, -1);
+    open("System Config");
+    choose("comboBoxDateFormat", "DDMMYY");
+    apply();
+    EXPECT_TRUE(
+        waitUntil([&] { return read<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL)->General.dateFormat == 2; }));
+    EXPECT_EQ(read<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL)->General.standbyMinutes, 90);
+}
+
 TEST_F(SystemPagesTest, AnUntouchedClockGoesOnFromWhereItCame)
 {
     const QDateTime set(QDate(2021, 6, 1), QTime(8, 0, 0));
@@ -285,6 +298,25 @@ TEST_F(SystemPagesTest, DefaultRestoresExactlyTheTickedGroups)
     clickButton(*frame, "Cancel");
     open("Default");
     EXPECT_FALSE(box("checkBoxGeneralConfig")->isChecked()) << "every reading clears the choice";
+}
+
+// The offers of the defaults record come from what the device announced at login, so no switch of the site
+// fails its read: the answer is delivered as the client would deliver a lost one.
+TEST_F(SystemPagesTest, AFailedDefaultsReadClearsTheChoiceAndLeavesOnlyCancel)
+{
+    select(recorder, -1);
+    open("Default");
+    box("checkBoxGeneralConfig")->click();
+    takeNotices();
+    frame->onDeviceConfigUpdate(recorder, -1, DCC_RESTORE_DEFAULT, nullptr, 0, ClientResult::Timeout);
+    EXPECT_FALSE(page().isLoaded());
+    EXPECT_FALSE(box("checkBoxGeneralConfig")->isChecked());
+    EXPECT_FALSE(box("checkBoxAllDefault")->isEnabled());
+    EXPECT_FALSE(findButton(*frame, "Apply")->isEnabled());
+    EXPECT_TRUE(findButton(*frame, "Cancel")->isEnabled());
+    EXPECT_FALSE(takeNotices()
+                     .filter(QRegularExpression("Get Config " + CGlobalLogic::parseError(ClientResult::Timeout)))
+                     .isEmpty());
 }
 
 TEST_F(SystemPagesTest, VersionInfoShowsTheDevice)
@@ -526,11 +558,17 @@ TEST_F(SystemPagesTest, AnExportComesBackByImport)
 
     change<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL,
                                 [](GENERAL_CONFIG_INFO& record) { record.General.standbyMinutes = 42; });
+    const QSignalSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
     {
         const auto chosen = choosing(file.fileName());
         clickButton(page(), "toolButtonImportConfig");
         ASSERT_TRUE(waitUntil([&] { return takeNotices().contains("Import Config Success!"); }));
     }
+    // The device takes the file in at its next start, which the import asks for at once.
+    ASSERT_TRUE(waitUntil([&] { return !reboots.isEmpty(); }));
+    EXPECT_EQ(reboots.first().value(0).value<long>(), recorder);
+    EXPECT_GT(reboots.first().value(1).toInt(), 0);
+    EXPECT_TRUE(showsMenu());
     EXPECT_TRUE(waitUntil([&] {
         GENERAL_CONFIG_INFO general{};
         return logic().getDeviceConfig_By_Sync(recorder, -1, DCC_GENERAL, reinterpret_cast<char*>(&general),

@@ -7,7 +7,6 @@ namespace halden::sim::abilities {
 
 namespace {
 
-constexpr DEVICE_TIME kBuildTime{2024, 3, 18, 0, 9, 41, 27, 0};
 constexpr const char* kOnlineReleaseDate = "2025-06-02";
 
 std::vector<std::pair<int, int>> modesOf(const Profile& profile)
@@ -38,7 +37,8 @@ void systemInfo(const Settings& settings, SDK_DeviceSystemInfo& info)
     const DeviceIdentity& identity = settings.profile().identity;
     setString(info.softVersion, settings.unit().version());
     setString(info.upgradeIdentity, identity.model);
-    info.buildTime = kBuildTime;
+    const QDate& built = settings.profile().built;
+    info.buildTime = {built.year(), built.month(), built.day(), 0, 9, 41, 27, 0};
     info.analogChannelCount = settings.analogChannels();
     info.digitalChannelCount = settings.digitalChannels();
     info.alarmInCount = identity.alarmInputs;

@@ -7,6 +7,7 @@
 
 #include <records/config/Commands.h>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -40,11 +41,16 @@ protected:
     // Shows the text of the answer; a success closes the dialog unless it overrides this.
     virtual void onAnswer(DeviceConfigCommand operation, int result);
 
+    // Then, if given, learns the answer of this one operation after the dialog has shown it.
     template <DeviceConfigCommand operation>
-    void send(const ConfigRecord<operation>& record)
+    void send(const ConfigRecord<operation>& record, std::function<void(int result)> then = {})
     {
         if (m_link)
-            m_link->send<operation>(record, this, [this](int result) { answered(operation, result); });
+            m_link->send<operation>(record, this, [this, then = std::move(then)](int result) {
+                answered(operation, result);
+                if (then)
+                    then(result);
+            });
     }
     // Tells the operator, in the dialog's own words.
     void tell(const char* text) const;

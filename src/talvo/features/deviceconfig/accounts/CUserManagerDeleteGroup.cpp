@@ -45,19 +45,23 @@ void CUserManagerDeleteGroup::onbtnOK()
     if (entry < 0 || entry >= accounts::kMostGroups)
         return;
     const _USER_GROUP_INFO& group = accounts().Groups[entry];
-    m_sent.append(accounts::bytesOf(group.Name));
-    send<DCC_GROUP_DELETE>(group);
+    // Each answer removes the group that its own request named, whatever was sent or chosen since.
+    send<DCC_GROUP_DELETE>(group, [this, sent = accounts::bytesOf(group.Name)](int result) {
+        if (result > 0)
+            removeGroup(sent);
+    });
 }
 
 void CUserManagerDeleteGroup::onAnswer(DeviceConfigCommand operation, int result)
 {
-    FancyMessageBox::showMessage(accounts::resultText(operation, result));
-    const QByteArray sent = m_sent.isEmpty() ? QByteArray() : m_sent.takeFirst(); // answers come in order
-    if (result <= 0 || sent.isEmpty())
-        return;
+    FancyMessageBox::showMessage(accounts::resultText(operation, result)); // and the dialog stays open
+}
+
+void CUserManagerDeleteGroup::removeGroup(const QByteArray& name)
+{
     _USER_MANAGE_INFO& block = accounts();
-    const std::string_view name(sent.constData(), static_cast<std::size_t>(sent.size()));
-    if (_USER_GROUP_INFO* deleted = records::findAccount(block.Groups, block.GroupCount, name))
+    if (_USER_GROUP_INFO* deleted = records::findAccount(
+            block.Groups, block.GroupCount, std::string_view(name.constData(), static_cast<std::size_t>(name.size()))))
         records::removeAccount(block.Groups, block.GroupCount, deleted);
     listGroups();
 }

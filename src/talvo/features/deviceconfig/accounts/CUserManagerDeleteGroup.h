@@ -17,10 +17,10 @@ private:
     void fillForm() override;
     void onAnswer(DeviceConfigCommand operation, int result) override;
     void listGroups();
+    void removeGroup(const QByteArray& name);
     void onbtnOK();
 
     EntryChooser* m_chooser;
     QLineEdit* m_name;
     QToolButton* m_ok;
-    QByteArrayList m_sent; // the names of the groups sent and not yet answered
 };

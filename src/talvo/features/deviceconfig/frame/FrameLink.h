@@ -32,10 +32,11 @@ public:
     struct Waiting {
         QPointer<const QObject> context;
         Handler handler;
+        long device = 0; // of a save, the device that it went to
     };
-    // Those that wait for an answer: for a save, the first one sent for the command, which is taken out, and any that
-    // listen to all its answers; for a picture, all, which are taken out.
-    std::vector<Handler> takeSaveAnswerers(int command);
+    // Those that wait for an answer of the device: for a save, the first one sent to it for the command, which is taken
+    // out, and any that listen to all its answers; for a picture, all, which are taken out.
+    std::vector<Handler> takeSaveAnswerers(int command, long device);
     std::vector<std::function<void(const BitRates&)>> bitRateAnswerers();
     std::vector<std::function<void(const QString&)>> captureAnswerers();
 

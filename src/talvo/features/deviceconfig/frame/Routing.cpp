@@ -89,7 +89,7 @@ void FrameLink::tell(DeviceConfigCommand command, const char* record, int length
 {
     if (m_frame.m_selection.device <= 0)
         return;
-    m_sends.emplace(command, Waiting{context, std::move(handler)});
+    m_sends.emplace(command, Waiting{context, std::move(handler), m_frame.m_selection.device});
     CGlobalLogic::Instance()->saveDeviceConfig(m_frame.m_selection.device, m_frame.m_selection.channel, command, record,
                                                length);
 }
@@ -99,13 +99,17 @@ void FrameLink::listen(DeviceConfigCommand command, const QObject* context, Hand
     m_listeners.emplace(command, Waiting{context, std::move(handler)});
 }
 
-std::vector<ConfigLink::Handler> FrameLink::takeSaveAnswerers(int command)
+std::vector<ConfigLink::Handler> FrameLink::takeSaveAnswerers(int command, long device)
 {
     std::vector<Handler> answerers;
-    if (const auto sent = m_sends.find(command); sent != m_sends.end()) {
+    const auto [firstSent, lastSent] = m_sends.equal_range(command);
+    for (auto sent = firstSent; sent != lastSent; ++sent) {
+        if (sent->second.device != device)
+            continue;
         if (sent->second.context)
             answerers.push_back(sent->second.handler);
         m_sends.erase(sent);
+        break;
     }
     const auto [first, last] = m_listeners.equal_range(command);
     for (auto listener = first; listener != last;) {
@@ -247,8 +251,11 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
 void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int command, int result)
 {
     const ConfigCommandInfo& info = commandOf(command);
+    // The answer of a device that was left is not wanted, but it is taken out all the same, so that it never stands for
+    // a later save once the device is chosen again.
+    const std::vector<ConfigLink::Handler> answerers = m_link->takeSaveAnswerers(command, device);
     if (device == m_selection.device) {
-        for (const ConfigLink::Handler& answer : m_link->takeSaveAnswerers(command))
+        for (const ConfigLink::Handler& answer : answerers)
             answer(result, nullptr, 0);
     }
     if (info.savesToRequester)

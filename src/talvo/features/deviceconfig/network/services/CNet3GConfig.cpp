@@ -23,10 +23,11 @@ CNet3GConfig::CNet3GConfig(QWidget* parent)
     editors::bindIPv4(bindings(), address, record().ipAddress, tr("IP address error"),
                       editors::EmptyAddress::StoredAsZero);
     services::withoutContextMenu({accessPoint, dialNumber, user, password});
+    services::atMostWide(180, {type, accessPoint, dialNumber, user, password, address});
     auto& enable = form.check(tr("Enable"), &Record::enable, "checkBoxEnableWireless")
                        .enables({type, accessPoint, dialNumber, user, password, address});
 
-    setForm(form::rows({
+    setForm(services::spareWidthRight(form::rows({
         {enable},
         {type.label(), type},
         {accessPoint.label(), accessPoint},
@@ -35,5 +36,5 @@ CNet3GConfig::CNet3GConfig(QWidget* parent)
         {password.label(), password},
         {form::separator()},
         {form::label(tr("IP"), "labelIPAddress"), address},
-    }));
+    })));
 }

@@ -31,8 +31,7 @@ CNetARSPConfig::CNetARSPConfig(QWidget* parent)
                      .labelNamed("labelFtpUser");
     auto& password = form.password(tr("Password"), m_type->field(entries, &ArspEntry::password), "lineEditPassWord")
                          .labelNamed("labelPassWord");
-    for (QLineEdit* edit : {port.control(), interval.control(), user.control(), password.control()})
-        edit->setMaximumWidth(150);
+    services::atMostWide(150, {port, interval, user, password});
     services::withoutContextMenu({password});
     auto& enable = form.check(tr("Enable"), m_type->field(entries, &ArspEntry::enable), "checkBoxEnableDDNS")
                        .enables({server, port, interval, user, password});

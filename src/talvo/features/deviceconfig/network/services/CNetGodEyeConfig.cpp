@@ -13,8 +13,7 @@ CNetGodEyeConfig::CNetGodEyeConfig(QWidget* parent)
         form.text(tr("ExtraAddress"), &Record::extraAddress, "lineEditExtraAddress").labelNamed("labelExtraAddress");
     auto& extraPort =
         form.number(tr("ExtraPort"), &Record::extraPort, "lineEditExtraPort").labelNamed("labelExtraPort");
-    for (QLineEdit* edit : {main.control(), mainPort.control(), extra.control(), extraPort.control()})
-        edit->setMaximumWidth(150);
+    services::atMostWide(150, {main, mainPort, extra, extraPort});
     auto& enable =
         form.check(tr("Enable"), &Record::enable, "checkBoxEnable").enables({main, mainPort, extra, extraPort});
 

@@ -25,6 +25,9 @@ CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget* parent)
                       editors::EmptyAddress::StoredAsZero);
     auto& service =
         form.text(tr("NetService"), &Record::serviceName, "lineEditNetService").labelNamed("labelNetService");
+    for (QLineEdit* text : {service.control(), id.control(), user.control(), password.control()})
+        text->setMaxLength(16);
+    services::atMostWide(150, {isp, port, id, user, password, address, service});
 
     // Controls that the record has no field for.
     auto* deviceName = form::lineEdit("lineEditDeviceName");
@@ -49,7 +52,7 @@ CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget* parent)
     }));
     unused->hide();
 
-    setForm(form::rows({
+    setForm(services::spareWidthRight(form::rows({
         {enable},
         {isp.label(), isp},
         {port.label(), port},
@@ -59,5 +62,5 @@ CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget* parent)
         {form::label(tr("IP"), "labelIPAddress"), address},
         {service.label(), service},
         {unused},
-    }));
+    })));
 }

@@ -15,10 +15,11 @@ CNetPhoneMultiMediaMsgConfig::CNetPhoneMultiMediaMsgConfig(QWidget* parent)
         form.number(tr("GateWayPort"), &Record::gatewayPort, "lineEditGateWayPort").labelNamed("labelGateWayPort");
     auto& mmsc = form.text(tr("MmscDomain"), &Record::mmscDomain, "lineEditMmscDomain").labelNamed("labelMmscDomain");
     auto& mmscPort = form.number(tr("MmscPort"), &Record::mmscPort, "lineEditMmscPort").labelNamed("labelMmscPort");
+    services::atMostWide(150, {phone1, phone2, phone3, gateway, gatewayPort, mmsc, mmscPort});
     auto& enable = form.check(tr("Enable"), &Record::enable, "checkBoxEnable")
                        .enables({phone1, phone2, phone3, gateway, gatewayPort, mmsc, mmscPort});
 
-    setForm(form::rows({
+    setForm(services::spareWidthRight(form::rows({
         {enable},
         {phone1.label(), phone1},
         {phone2.label(), phone2},
@@ -27,5 +28,5 @@ CNetPhoneMultiMediaMsgConfig::CNetPhoneMultiMediaMsgConfig(QWidget* parent)
         {gatewayPort.label(), gatewayPort},
         {mmsc.label(), mmsc},
         {mmscPort.label(), mmscPort},
-    }));
+    })));
 }

@@ -20,8 +20,7 @@ CNetUPNPConfig::CNetUPNPConfig(QWidget* parent)
     services::showNumber(bindings(), mobile, port(&Record::mobilePort));
     services::withoutContextMenu({http, tcp, mobile});
     enableWhen({http, tcp, mobile}, [] { return false; });
-    for (QLineEdit* edit : {http, tcp, mobile})
-        edit->setMaximumWidth(150);
+    services::atMostWide(150, {http, tcp, mobile});
 
     auto* tip = form::make<QTextBrowser>("textBrowser");
     tip->setText(tr("Make sure UPNP is running on rounter,before using this."));

@@ -27,9 +27,10 @@ CNetVPNConfig::CNetVPNConfig(QWidget* parent)
                       editors::EmptyAddress::StoredAsZero);
     auto& port = form.number(tr("Port"), record().vpn.port, "lineEditPort").labelNamed("labelPort").offeredIf(byName);
     enableWhen({address, port}, [] { return false; });
+    services::atMostWide(150, {user, password, server, host, address, port});
     auto& enable = form.check(tr("Enable"), record().vpn.enable, "checkBoxEnable").enables({user, password, host});
 
-    setForm(form::rows({
+    setForm(services::spareWidthRight(form::rows({
         {enable},
         {user.label(), user},
         {password.label(), password},
@@ -37,5 +38,5 @@ CNetVPNConfig::CNetVPNConfig(QWidget* parent)
         {form::label(tr("IP"), "labelHostIP"), host},
         {form::label(tr("Address"), "labelIPAddress"), address},
         {port.label(), port},
-    }));
+    })));
 }

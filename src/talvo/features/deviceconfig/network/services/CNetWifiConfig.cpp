@@ -90,8 +90,7 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
     auto& key = form.password(tr("PPPoE Password"), wifi.key, "lineEditPPPoEPassWord").labelNamed("labelPPPoEPassword");
     m_key = key.control();
     services::withoutContextMenu({m_ssid, m_key});
-    for (QWidget* field : std::initializer_list<QWidget*>{m_ssid, m_encryption, m_keyType, m_key})
-        field->setMaximumWidth(150);
+    services::atMostWide(150, {m_ssid, m_encryption, m_keyType, m_key});
 
     // The fixed address counts only while Wi-Fi is on and DHCP off.
     const Condition fixedAddress = [enable = enable.control(), dhcp = dhcp.control()] {

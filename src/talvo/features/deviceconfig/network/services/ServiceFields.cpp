@@ -3,6 +3,7 @@
 #include "AddressBindings.h"
 #include "CMyIpAddrEdit.h"
 
+#include <QGridLayout>
 #include <QHostAddress>
 #include <QLineEdit>
 
@@ -33,6 +34,18 @@ void withoutContextMenu(std::initializer_list<QLineEdit*> edits)
 {
     for (QLineEdit* edit : edits)
         edit->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void atMostWide(int width, std::initializer_list<QWidget*> fields)
+{
+    for (QWidget* field : fields)
+        field->setMaximumWidth(width);
+}
+
+QGridLayout* spareWidthRight(QGridLayout* form)
+{
+    form->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, form->columnCount());
+    return form;
 }
 
 } // namespace services

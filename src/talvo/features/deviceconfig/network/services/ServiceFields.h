@@ -6,7 +6,9 @@
 #include <functional>
 
 class CMyIpAddrEdit;
+class QGridLayout;
 class QLineEdit;
+class QWidget;
 
 // Bindings that several of the network service pages share.
 namespace services {
@@ -28,6 +30,11 @@ void showNumber(Bindings& bindings, QLineEdit* edit, std::function<int()> value)
 
 // Line edits without the context menu, as every form of these pages has them.
 void withoutContextMenu(std::initializer_list<QLineEdit*> edits);
+
+// Fields kept to the width of the form's column, however wide the sheet.
+void atMostWide(int width, std::initializer_list<QWidget*> fields);
+// The spare width of a form whose fields are kept narrow goes to its right, so that the fields stay by their labels.
+QGridLayout* spareWidthRight(QGridLayout* form);
 
 } // namespace services
 
