@@ -166,6 +166,10 @@ TEST_F(NetworkTest, TheCloudCodeReadsBackAsTheSerial)
     const auto version = read<SYSTEM_VIRSION_INFO>(camera, 0, DCC_SYSTEM_VERSION);
     EXPECT_EQ(child<QLabel>(page(), "labelQuilletStatus")->isVisible(), cloud->statusValid > 0);
     EXPECT_FALSE(edit("lineEditMTU")->isVisible());
+    // The device sends no app codes: neither they nor their captions leave a blank square.
+    for (const char* name : {"labeliPhoneAPPQRCode", "labeliPhoneAPPQRCodeText", "labelAndroidAPPQRCode"})
+        EXPECT_FALSE(child<QLabel>(page(), name)->isVisible()) << name;
+    EXPECT_TRUE(child<QLabel>(page(), "labelSnQRCode")->isVisible());
 
     const QString picture = m_folder.filePath("cloud.png");
     // zbar wants a quiet zone wider than the one module of the picture.

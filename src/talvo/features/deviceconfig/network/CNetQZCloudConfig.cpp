@@ -111,7 +111,8 @@ void CNetQZCloudConfig::showStatus()
 
 void CNetQZCloudConfig::showCode(const CodeLabels& labels, const tagHalden_DimenCode& code)
 {
-    const QImage image = cloudCodePicture(code);
+    // A code of no modules is one the device did not send: its picture would be a bare white square.
+    const QImage image = code.size > 0 ? cloudCodePicture(code) : QImage();
     labels.caption->setVisible(!image.isNull());
     labels.picture->setVisible(!image.isNull());
     labels.picture->setPixmap(
