@@ -37,6 +37,7 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent)
 {
     m_userModel->setHorizontalHeaderLabels({tr("No."), tr("User Name"), tr("Group")});
     form::setUpTable(m_table);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter); // over the centred cells
     m_table->setModel(m_userModel);
     m_table->setColumnWidth(Number, 40);
     m_table->setColumnWidth(UserName, 200);

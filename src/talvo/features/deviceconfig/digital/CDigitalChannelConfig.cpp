@@ -74,6 +74,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     QHeaderView* header = m_table->horizontalHeader();
     header->setStretchLastSection(true);
     header->setSortIndicatorShown(true);
+    header->setDefaultAlignment(Qt::AlignCenter); // over the centred cells
     const int address = fontMetrics().horizontalAdvance("255.255.255.255") + 2 * form::kMargin;
     const int widths[] = {70, 100, 100, std::max(100, address), 100};
     for (int column = SourceNumber; column <= SourceRemoteChannel; ++column)

@@ -81,6 +81,7 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     m_list->horizontalHeader()->setSectionsClickable(true);
     m_list->horizontalHeader()->setSortIndicatorShown(true);
     m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter); // over the centred cells
     const int mac = fontMetrics().horizontalAdvance("00:00:00:00:00:00") + 2 * form::kMargin;
     const int address = fontMetrics().horizontalAdvance("255.255.255.255") + 2 * form::kMargin;
     const int widths[] = {50, 100, std::max(100, mac), std::max(100, address), 100};
