@@ -33,8 +33,8 @@ std::optional<Halden_DeviceInfo> storedRecorder(long deviceId)
 
 struct CModelManager::Parts {
     DeviceTrees trees;
-    DeviceTables tables{CMainIni::_CloudName};
-    SearchResults searchResults{CMainIni::_CloudName, CGlobalLogic::Instance()->getVendorCap()};
+    DeviceTables tables{CMainIni::cloudName()};
+    SearchResults searchResults{CMainIni::cloudName(), CGlobalLogic::Instance()->getVendorCap()};
     AlarmList alarms;
     QStandardItemModel views;
     QStandardItemModel maps;

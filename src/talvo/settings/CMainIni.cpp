@@ -35,9 +35,12 @@ QVariant orSystemLanguage(const QVariant& stored)
     return stored.isValid() ? stored : QLocale::system().name();
 }
 
+// The untranslated name: the settings are read before a language is chosen, and what they store is never translated.
+constexpr char kDefaultCloudName[] = "CloudID";
+
 QVariant orCloudId(const QVariant& stored)
 {
-    return stored.isValid() ? stored : QObject::tr("CloudID");
+    return stored.isValid() ? stored : QString(kDefaultCloudName);
 }
 
 QVariant existingFile(const QVariant& stored)
@@ -114,6 +117,12 @@ CachedSetting<int> CMainIni::s_preRecordTime{"AlarmGlobal/PreRecordTime", 0, Sav
 CachedSetting<int> CMainIni::_nAlarmInfoNum{"System/MaxAlarmInfoNum", 30000};
 
 CachedSetting<QString> CMainIni::_CloudName{"DefaultDeviceInfo/CloudName", orCloudId};
+
+QString CMainIni::cloudName()
+{
+    const QString name = _CloudName;
+    return name == kDefaultCloudName ? QObject::tr("CloudID") : name;
+}
 CachedSetting<QString> CMainIni::s_deviceVendor{"DefaultDeviceInfo/Vendor", "QZ"};
 CachedSetting<QString> CMainIni::s_devicePort{"DefaultDeviceInfo/DefaultPort", "34567"};
 CachedSetting<QString> CMainIni::s_deviceUser{"DefaultDeviceInfo/DefaultUser", "admin"};

@@ -132,6 +132,8 @@ public:
     static CachedSetting<int> _nOneWndTourTime;
     static CachedSetting<int> _nAlarmInfoNum;
     static CachedSetting<QString> _CloudName;
+    // What a device's cloud serial is called on screen: the setting, or by default its name in the operator's language.
+    static QString cloudName();
 
 private:
     static CachedSetting<bool> s_showTheme;

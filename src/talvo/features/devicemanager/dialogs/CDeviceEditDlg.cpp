@@ -56,7 +56,7 @@ public:
             {tr("Group:"), group},
             {tr("Login Type:"), loginType},
             {tr("IP/Domain:"), address},
-            {CMainIni::_CloudName.get(), cloudId},
+            {CMainIni::cloudName(), cloudId},
             {tr("UID"), uid},
             {tr("IPV6 Address"), ipv6Address},
             {tr("Port:"), port},
@@ -102,7 +102,7 @@ CDeviceEditDlg::~CDeviceEditDlg() = default;
 void CDeviceEditDlg::fillChoices()
 {
     m_ui->loginType->addItem(tr("IP/Domain"), LoginType::Address);
-    m_ui->loginType->addItem(CMainIni::_CloudName, LoginType::CloudSerial);
+    m_ui->loginType->addItem(CMainIni::cloudName(), LoginType::CloudSerial);
     m_ui->loginType->addItem(tr("IPV6"), LoginType::Ipv6Address);
 
     m_ui->deviceType->addItem(tr("IPC"), DeviceClass::IpCamera);

@@ -26,7 +26,7 @@ CShowDimenCode::CShowDimenCode(QWidget* parent)
     form::fill(this,
                form::rows({
                    {tr("Device Name"), m_name},
-                   {CMainIni::_CloudName.get(), m_serial},
+                   {CMainIni::cloudName(), m_serial},
                    {form::align(m_picture, Qt::AlignCenter)},
                }),
                20);
