@@ -54,11 +54,7 @@ TEST_F(AlarmPageTest, AnUntouchedApplySendsWhatCame)
         SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
         select(device, channel);
         open(button);
-        QByteArray sent;
-        const QObject receiver;
-        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver,
-                         [&](int, char* data, int length) { sent = QByteArray(data, length); });
-        const QString notice = apply();
+        const auto [notice, sent, command] = applyCatchingTheSave();
         EXPECT_TRUE(notice.endsWith(" Success") && !notice.startsWith(' ')) << notice.toStdString();
         ASSERT_EQ(sent.size(), came.size());
         if (page().objectName() == "DeviceConfigWidget_CVDMotionDetect")

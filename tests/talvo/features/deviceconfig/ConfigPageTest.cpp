@@ -76,6 +76,18 @@ QString ConfigPageTest::apply()
     return nextNotice();
 }
 
+ConfigPageTest::Applied ConfigPageTest::applyCatchingTheSave()
+{
+    Applied applied;
+    const QObject receiver;
+    QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver, [&](int command, char* data, int length) {
+        applied.command = command;
+        applied.sent = QByteArray(data, length);
+    });
+    applied.notice = apply();
+    return applied;
+}
+
 QString ConfigPageTest::nextNotice()
 {
     QStringList notices;

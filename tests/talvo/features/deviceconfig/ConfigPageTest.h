@@ -33,6 +33,13 @@ protected:
     void click(long device, int channel); // in the tree
     // Clicks Apply and returns the notice that follows.
     QString apply();
+    // Clicks Apply; the notice that follows, and the record that the shown page sent (empty when it sent none).
+    struct Applied {
+        QString notice;
+        QByteArray sent;
+        int command = -1;
+    };
+    Applied applyCatchingTheSave();
     QString nextNotice();
 
     // The menu or the open page.

@@ -75,17 +75,12 @@ TEST_F(FrameTest, ApplyOnAnUntouchedPageSendsWhatCame)
         SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
         select(device, channel);
         open(button);
-        QByteArray sent;
-        const QObject receiver;
-        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver, [&](int command, char* data, int length) {
-            sent = QByteArray(data, length);
-            // These two are made for the occasion, and never read from the device.
-            if (command == DCC_OUTPUT_MODE)
-                records::clear(reinterpret_cast<OUTPUT_MODE_CONFIG_INFO*>(sent.data())->titleDots);
-            if (command == DCC_ENCODE)
-                records::clear(reinterpret_cast<ENCODE_CONFIG_INFO*>(sent.data())->streamIsH265);
-        });
-        const QString notice = apply();
+        auto [notice, sent, command] = applyCatchingTheSave();
+        // These two are made for the occasion, and never read from the device.
+        if (command == DCC_OUTPUT_MODE)
+            records::clear(reinterpret_cast<OUTPUT_MODE_CONFIG_INFO*>(sent.data())->titleDots);
+        if (command == DCC_ENCODE)
+            records::clear(reinterpret_cast<ENCODE_CONFIG_INFO*>(sent.data())->streamIsH265);
         EXPECT_TRUE(notice.endsWith(" Success"));
         EXPECT_FALSE(notice.startsWith(' ')) << "a page without a name: " << notice.toStdString();
         EXPECT_TRUE(sent == came);

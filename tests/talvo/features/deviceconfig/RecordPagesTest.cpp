@@ -131,12 +131,9 @@ TEST_F(RecordPagesTest, AnUntouchedApplySendsWhatCame)
         SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
         select(device, channel);
         open(button);
-        QByteArray sent;
-        const QObject receiver;
-        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver,
-                         [&](int, char* data, int length) { sent = QByteArray(data, length); });
-        EXPECT_EQ(apply(), QString(button) + " Success");
-        EXPECT_TRUE(!sent.isEmpty() && sent == came);
+        const Applied applied = applyCatchingTheSave();
+        EXPECT_EQ(applied.notice, QString(button) + " Success");
+        EXPECT_TRUE(!applied.sent.isEmpty() && applied.sent == came);
         clickButton(*frame, "Cancel");
     }
 }
