@@ -207,6 +207,13 @@ TEST(Stream, SoundIsHeardOnlyWhenSwitchedOnAndAtNormalSpeed)
 // have. Without pacing, pictures and sound come as fast as the frames; those are given one by one, as a camera would.
 TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizers slow the threads down several times over, and a loaded machine then hands a picture over a
+    // frame or two late; the figure itself is measured in the optimised build.
+    constexpr long kLeadLimit = 180;
+#else
+    constexpr long kLeadLimit = 100;
+#endif
     constexpr long kBytesPerMillisecond = 16;
     constexpr long kFrameMilliseconds = 40;
     constexpr int kLeastDelay = 7;
@@ -246,7 +253,7 @@ TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
         for (std::size_t frame = 0; frame < pictures.size(); ++frame) {
             const long lead = static_cast<long>(pictures[frame].soundBefore) / kBytesPerMillisecond
                               - static_cast<long>(frame) * kFrameMilliseconds;
-            ASSERT_LE(std::abs(lead), 100) << "picture " << frame;
+            ASSERT_LE(std::abs(lead), kLeadLimit) << "picture " << frame;
         }
         EXPECT_TRUE(eventually([&] { return ports[i].seen().sound.size() == 40U * 640; }));
     }
