@@ -114,6 +114,9 @@ TEST(Ports, TheDecodeCallbackGetsItsChosenContentUntilAStop)
     const DecCallBack count = [](long, char*, long size, FRAME_INFO* info, long) {
         pictures += info->nType == VIDRO_FORMAT_YUV420 && size == 176 * 144 * 3 / 2 && info->nFrameRate == 25;
         blocks += info->nType == VIDRO_FORMAT_PCM16 && size == 640 && info->nFrameRate == 8000;
+        // A slow listener: the file's end must wait for its last sound.
+        if (info->nType == VIDRO_FORMAT_PCM16)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
     clips::Clip clip = clips::encode({false, 176, 144, 25, 10, 10, 2});
     clip.withSound = true;

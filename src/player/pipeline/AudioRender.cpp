@@ -80,6 +80,18 @@ std::size_t AudioRender::chunkCount() const
     return m_count;
 }
 
+bool AudioRender::isPlayedOut() const
+{
+    const std::lock_guard lock(m_mutex);
+    return isIdle();
+}
+
+void AudioRender::waitUntilPlayedOut(Milliseconds limit)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, limit, [this] { return m_stopped || isIdle(); });
+}
+
 void AudioRender::run()
 {
     Chunk playing;
@@ -99,12 +111,15 @@ void AudioRender::run()
         std::swap(playing, m_chunks[m_first]);
         m_first = (m_first + 1) % m_chunks.size();
         --m_count;
+        m_handingOut = true;
         m_changed.notify_all();
 
         lock.unlock();
         playing.format.data = playing.pcm.data();
         m_output.onSound(playing.format);
         lock.lock();
+        m_handingOut = false;
+        m_changed.notify_all();
     }
 }
 

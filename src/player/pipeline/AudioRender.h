@@ -33,6 +33,10 @@ public:
     // The count of video frames that have had their turn, since the pipeline was made.
     void framesDone(std::uint64_t count);
     std::size_t chunkCount() const;
+    // Whether every block that can go out has gone: none is being handed out, and the next, if any, still waits for
+    // its frame. At the end of a file the frames are all done, so the blocks are then all heard.
+    bool isPlayedOut() const;
+    void waitUntilPlayedOut(Milliseconds limit);
 
 private:
     struct Chunk {
@@ -45,6 +49,7 @@ private:
     void run();
     // These need m_mutex held.
     bool isReady(const Chunk& chunk) const { return chunk.ready.has_value(); }
+    bool isIdle() const { return !m_handingOut && (m_count == 0 || !isReady(m_chunks[m_first])); }
     Clock::time_point dueOf(const Chunk& chunk) const;
 
     PipelineOutput& m_output;
@@ -58,6 +63,7 @@ private:
     std::uint64_t m_lastAfterFrames = 0;
     Clock::time_point m_lastDue;
     Clock::duration m_lastLength{};
+    bool m_handingOut = false;
     bool m_paused = false;
     bool m_stopped = true;
     COSThread m_thread;

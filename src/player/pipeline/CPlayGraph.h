@@ -41,6 +41,7 @@ public:
     std::int64_t GetCurTimeEx() const { return m_video.time().playedMilliseconds(); }
     std::int64_t GetCurTimeStamp() const { return m_video.time().seconds(); }
     H264VideoRender& video() { return m_video; }
+    AudioRender& sound() { return m_audio; }
 
 private:
     void processFrame(H264_FRAME_INFO& record);

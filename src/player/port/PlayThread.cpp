@@ -172,12 +172,15 @@ void PlayThread::waitAtEndOfFile()
         m_graph.endOfData();
     } else if (m_endReported) {
         m_wake.wait(kFilePollInterval);
-    } else if (m_graph.video().isPlayedOut()) {
+    } else if (!m_graph.video().isPlayedOut()) {
+        m_graph.video().waitUntilPlayedOut(kFilePollInterval);
+    } else if (!m_graph.sound().isPlayedOut()) {
+        // The file has ended only when its last sound has been heard too.
+        m_graph.sound().waitUntilPlayedOut(kFilePollInterval);
+    } else {
         m_endReported = true;
         if (m_port.callbacks.fileEnd.isSet())
             m_port.fileEnd.post();
-    } else {
-        m_graph.video().waitUntilPlayedOut(kFilePollInterval);
     }
 }
 
