@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>默认</translation>
+        <translation>恢复默认</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1141,15 +1141,15 @@
     </message>
     <message>
         <source>Style1</source>
-        <translation>风格1</translation>
+        <translation>风格 1</translation>
     </message>
     <message>
         <source>Style2</source>
-        <translation>风格2</translation>
+        <translation>风格 2</translation>
     </message>
     <message>
         <source>Style3</source>
-        <translation>风格3</translation>
+        <translation>风格 3</translation>
     </message>
     <message>
         <source>Slow shutter</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Strong</source>
-        <translation>强</translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Day NT Level</source>
@@ -1627,7 +1627,7 @@
     </message>
     <message>
         <source>Period%1</source>
-        <translation>时间段%1</translation>
+        <translation>时间段 %1</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -1678,7 +1678,7 @@
     <name>CCronvidTimeSetWidget</name>
     <message>
         <source>Default</source>
-        <translation>默认</translation>
+        <translation>恢复默认</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>start</source>
-        <translation>启动</translation>
+        <translation>已启动</translation>
     </message>
     <message>
         <source>logging in</source>
@@ -2186,7 +2186,7 @@
     </message>
     <message>
         <source>Video Detect</source>
-        <translation>视频检测</translation>
+        <translation>视频侦测</translation>
     </message>
     <message>
         <source>Abnormality</source>
@@ -2234,7 +2234,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>默认</translation>
+        <translation>恢复默认</translation>
     </message>
     <message>
         <source>More</source>
@@ -2944,7 +2944,7 @@
     </message>
     <message>
         <source>Picture Partition</source>
-        <translation>图片分区</translation>
+        <translation>抓图分区</translation>
     </message>
     <message>
         <source>Record partition size can not be less than 1G</source>
@@ -2959,7 +2959,7 @@
     <name>CDisplayCoverSetTool</name>
     <message>
         <source>CDisplayCoverSetTool</source>
-        <translation>遮挡区域设置</translation>
+        <translation>遮盖区域设置</translation>
     </message>
 </context>
 <context>
@@ -3972,7 +3972,7 @@
     </message>
     <message>
         <source>File Search</source>
-        <translation>文件查询</translation>
+        <translation>文件搜索</translation>
     </message>
     <message>
         <source>File Access</source>
@@ -5641,15 +5641,15 @@
     <name>CNetPhoneConfig</name>
     <message>
         <source>PhoneNum1</source>
-        <translation>电话号码1</translation>
+        <translation>电话号码 1</translation>
     </message>
     <message>
         <source>PhoneNum2</source>
-        <translation>电话号码2</translation>
+        <translation>电话号码 2</translation>
     </message>
     <message>
         <source>PhoneNum3</source>
-        <translation>电话号码3</translation>
+        <translation>电话号码 3</translation>
     </message>
     <message>
         <source>SendTimes</source>
@@ -5664,15 +5664,15 @@
     <name>CNetPhoneMultiMediaMsgConfig</name>
     <message>
         <source>PhoneNum1</source>
-        <translation>电话号码1</translation>
+        <translation>电话号码 1</translation>
     </message>
     <message>
         <source>PhoneNum2</source>
-        <translation>电话号码2</translation>
+        <translation>电话号码 2</translation>
     </message>
     <message>
         <source>PhoneNum3</source>
-        <translation>电话号码3</translation>
+        <translation>电话号码 3</translation>
     </message>
     <message>
         <source>GateWayDomain</source>
@@ -6528,7 +6528,7 @@
     </message>
     <message>
         <source>Regular</source>
-        <translation>普通录像</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -7216,7 +7216,7 @@
     </message>
     <message>
         <source>Common Config</source>
-        <translation>常规配置</translation>
+        <translation>串口配置</translation>
     </message>
     <message>
         <source>Camera Parameter</source>
@@ -7242,7 +7242,7 @@
     <name>CSnapConfig</name>
     <message>
         <source>Pre Snap</source>
-        <translation>预抓拍</translation>
+        <translation>预抓图</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -7397,7 +7397,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>默认</translation>
+        <translation>恢复默认</translation>
     </message>
     <message>
         <source>Log Saved Time</source>
@@ -7432,7 +7432,7 @@
     </message>
     <message>
         <source>TradChinese</source>
-        <translation>繁体中文</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -7745,7 +7745,7 @@
     </message>
     <message>
         <source>Map</source>
-        <translation>地图</translation>
+        <translation>电子地图</translation>
     </message>
     <message>
         <source>Batch Upgrade</source>
@@ -7868,7 +7868,7 @@
     </message>
     <message>
         <source>stay time max more than</source>
-        <translation>停留时间不能超过</translation>
+        <translation>停留时间不能少于</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -8356,11 +8356,11 @@
     </message>
     <message>
         <source>Monitor</source>
-        <translation>预览</translation>
+        <translation>实时预览</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation>回放</translation>
+        <translation>录像回放</translation>
     </message>
     <message>
         <source>ImExport</source>
@@ -8996,7 +8996,7 @@
     </message>
     <message>
         <source>Record Length</source>
-        <translation>录像长度</translation>
+        <translation>录像时长</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -9078,7 +9078,7 @@
     </message>
     <message>
         <source>Time mode can only search a day of record!</source>
-        <translation>按时间模式只能查询一天的录像！</translation>
+        <translation>按时间模式只能搜索一天的录像！</translation>
     </message>
 </context>
 <context>
@@ -9143,7 +9143,7 @@
     </message>
     <message>
         <source>TimeSection%1</source>
-        <translation>时间段%1</translation>
+        <translation>时间段 %1</translation>
     </message>
 </context>
 <context>

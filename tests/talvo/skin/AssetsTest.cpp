@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -15,6 +17,32 @@ QString readText(const QString& fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct Translated {
+    QString context;
+    QString source;
+    QString translation;
+};
+
+// Every message of the Chinese translation, as its translator left it.
+std::vector<Translated> chineseTexts()
+{
+    std::vector<Translated> texts;
+    QXmlStreamReader xml(readText(QString(TALVO_TRANSLATIONS) + "/SimpChinese.ts"));
+    Translated text;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            text.context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            text.source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            texts.push_back({text.context, text.source, xml.readElementText()});
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texts;
 }
 
 // The ratio of the accessibility guidelines, from 1 to 21.
@@ -150,6 +178,86 @@ TEST(Translations, HoldEveryTextOfTheSourcesAndNoOther)
         EXPECT_FALSE(xml.hasError()) << name.toStdString();
         EXPECT_EQ(unfinished.join('\n'), "") << name.toStdString();
     }
+}
+
+// A text reads the same wherever it means the same; these are the ones that mean several things.
+TEST(Translations, GiveATextOneChineseUnlessItHasSeveralMeanings)
+{
+    const std::map<QString, QStringList> meanings = {
+        {"Add Group", {"添加分组", "添加组"}}, // of the devices in the tree; of a device's accounts
+        {"Group", {"分组", "组"}},
+        {"English", {"English", "英语"}}, // the program's languages by their own names; a device's in Chinese
+        {"Russian", {"Русский", "俄语"}},
+        {"General", {"一般", "常规", "普通", "通用"}}, // picture quality; settings; recording; a serial port's use
+        {"Low", {"低", "弱"}},                         // a level; a signal
+        {"Map", {"地图", "电子地图"}},                 // one map; the feature
+        {"Min", {"分钟", "最小化"}},
+        {"No", {"否", "序号"}},
+        {"Normal", {"普通", "还原", "正常"}}, // recording; a window; a disk
+        {"Second", {"秒", "第二个"}},         // a unit; the week of a month
+        {"Week", {"星期", "按周"}},           // the day; a rule by week
+    };
+    std::map<QString, std::map<QString, QStringList>> renderings;
+    for (const Translated& text : chineseTexts())
+        renderings[text.source][text.translation] << text.context;
+    for (const auto& [source, chinese] : renderings) {
+        if (chinese.size() < 2)
+            continue;
+        const auto allowed = meanings.find(source);
+        for (const auto& [translation, contexts] : chinese)
+            EXPECT_TRUE(allowed != meanings.end() && allowed->second.contains(translation))
+                << source.toStdString() << " is " << translation.toStdString() << " in "
+                << contexts.join(", ").toStdString();
+    }
+}
+
+// The words of the trade keep their one Chinese term in whatever text they stand.
+TEST(Translations, KeepTheTermsOfTheTrade)
+{
+    const std::pair<const char*, const char*> terms[] = {
+        {"Stream", "码流"},   {"PTZ", "云台"},         {"Preset", "预置点"},    {"Cruise", "巡航"},
+        {"Tour", "轮巡"},     {"Snapshot", "抓图"},    {"Snap", "抓图"},        {"Capture", "抓图"},
+        {"Playback", "回放"}, {"Replay", "回放"},      {"Motion", "移动侦测"},  {"Arm", "布防"},
+        {"Disarm", "撤防"},   {"Channel", "通道"},     {"Masking", "视频遮挡"}, {"Video Loss", "视频丢失"},
+        {"Linkage", "联动"},  {"Monitor", "实时预览"}, {"Record", "录像"},      {"Alarm", "报警"},
+        {"Group", "组"},      {"Device", "设备"},      {"Disk", "盘"},          {"Upgrade", "升级"},
+        {"Reboot", "重启"},   {"Default", "默认"},     {"Enable", "启用"},      {"Apply", "应用"},
+        {"Talk", "对讲"},     {"Decoder", "解码器"},   {"Scheme", "预案"},      {"Resolution", "分辨率"},
+    };
+    // Where the word stands for something else: the bit rate, a name server's record, an event named by its cause.
+    const QStringList aside = {"Stream Control", "No record found(701)", "Storage Space Lack Alarm"};
+
+    const std::vector<Translated> texts = chineseTexts();
+    for (const auto& [word, chinese] : terms) {
+        const QRegularExpression standing(QStringLiteral("(?<![A-Za-z])%1(?![A-Za-z])").arg(word),
+                                          QRegularExpression::CaseInsensitiveOption);
+        int found = 0;
+        for (const Translated& text : texts) {
+            if (!text.source.contains(standing) || aside.contains(text.source))
+                continue;
+            ++found;
+            EXPECT_TRUE(text.translation.contains(QString::fromUtf8(chinese)))
+                << text.context.toStdString() << " / " << text.source.toStdString() << ": "
+                << text.translation.toStdString() << " lacks " << chinese;
+        }
+        EXPECT_GT(found, 0) << word;
+    }
+}
+
+// An argument lost in the translation shows as %1 or drops what it stood for.
+TEST(Translations, KeepEveryArgumentOfTheirSource)
+{
+    const QRegularExpression argument(R"(%(\d+|n))");
+    const auto arguments = [&argument](const QString& text) {
+        QStringList found;
+        for (auto matches = argument.globalMatch(text); matches.hasNext();)
+            found << matches.next().captured();
+        found.sort();
+        return found;
+    };
+    for (const Translated& text : chineseTexts())
+        EXPECT_EQ(arguments(text.translation), arguments(text.source))
+            << text.context.toStdString() << " / " << text.source.toStdString();
 }
 
 } // namespace
