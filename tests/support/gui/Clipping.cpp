@@ -6,6 +6,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -79,11 +80,37 @@ bool cutsItsText(const QLineEdit& edit)
     return edit.fontMetrics().horizontalAdvance(edit.text()) > room.width() - 2 * kCursorMargin;
 }
 
+// The titles of the columns that are narrower than their text.
+QStringList cutTitles(const QHeaderView& header)
+{
+    QStringList cut;
+    const QAbstractItemModel* model = header.model();
+    if (!model || header.orientation() != Qt::Horizontal)
+        return cut;
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    for (int section = 0; section < header.count(); ++section) {
+        const QString title = model->headerData(section, Qt::Horizontal).toString();
+        if (header.isSectionHidden(section) || title.isEmpty())
+            continue;
+        const int needed = header.fontMetrics().horizontalAdvance(title) + 2 * margin;
+        if (header.sectionSize(section) < needed)
+            cut << QString("the column '%1' is %2 wide, less than its %3")
+                       .arg(title)
+                       .arg(header.sectionSize(section))
+                       .arg(needed);
+    }
+    return cut;
+}
+
 } // namespace
 
 QStringList clippedControls(const QWidget& window)
 {
     QStringList clipped;
+    for (const QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        if (header->isVisibleTo(&window))
+            clipped << cutTitles(*header);
+    }
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!isControl(control) || !control->isVisibleTo(&window) || isPartOfAControl(control, &window))
             continue;
