@@ -5,7 +5,8 @@
 
 // The language that the program speaks: its own translation and Qt's, both from the program's translations folder,
 // and the font family that writes the language's script. The program puts the stored language in use at its start;
-// the tests put a language in use the same way, so that they see what the operator sees. GUI thread only.
+// the tests put a language in use the same way, so that they see what the operator sees. There is one at a time, on
+// the GUI thread.
 class ProgramLanguage {
 public:
     ProgramLanguage() = default;
