@@ -18,14 +18,6 @@
 
 namespace {
 
-// The file or folder of the chosen language; of English when that language has none.
-QString localised(const QString& pattern)
-{
-    const QString language = CMainIni::currentLanguage();
-    const QString own = Paths::inProgramFolder(pattern.arg(language));
-    return !language.isEmpty() && QFileInfo::exists(own) ? own : Paths::inProgramFolder(pattern.arg("English"));
-}
-
 // Every stream that starts brings new threads and picture buffers. Left to itself, glibc spreads those over eight
 // heaps a core and keeps the high-water mark of each, so that a tour makes the program grow by megabytes a minute.
 void keepHeapCompact()
@@ -67,11 +59,8 @@ Program::~Program()
 
 void Program::chooseLanguage()
 {
-    m_ownTexts.load(localised("translations/%1.qm"));
-    m_qtTexts.load(localised("translations/%1_Qt.qm"));
-    QApplication::installTranslator(&m_ownTexts);
-    QApplication::installTranslator(&m_qtTexts);
-    CGlobalData::Instance()->SetSoundPath(localised("sound/%1") + '/');
+    m_language.use(CMainIni::currentLanguage());
+    CGlobalData::Instance()->SetSoundPath(ProgramLanguage::localised("sound/%1") + '/');
 }
 
 bool Program::logIn()

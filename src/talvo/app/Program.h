@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTranslator>
+#include "ProgramLanguage.h"
 
 // Everything that stands before a login and after it: language, skin, the models, the facade and the library under
 // it. There is one, inside the life of the QApplication; its destructor is the orderly shut-down.
@@ -17,6 +17,5 @@ public:
 private:
     void chooseLanguage();
 
-    QTranslator m_ownTexts;
-    QTranslator m_qtTexts;
+    ProgramLanguage m_language;
 };

@@ -2,6 +2,7 @@
 
 #include "CMainIni.h"
 #include "Paths.h"
+#include "ProgramLanguage.h"
 #include "SkinStyle.h"
 
 #include <QApplication>
@@ -184,11 +185,12 @@ QFont configuredFont()
     const QString family = CMainIni::currentGUIFont();
     QFont font = QApplication::font();
     font.setFamily(family);
-    // The default family is rarely installed, and the system's own substitute is too wide for the forms. Chinese
-    // takes its characters from the CJK family and keeps the narrower Latin letters and digits of the others.
+    // The default family is rarely installed, and the system's own substitute is too wide for the forms. A language
+    // of another script takes its characters from that script's family and keeps the narrower Latin letters and
+    // digits of the others.
     QStringList families{family, "Noto Sans"};
-    if (CMainIni::currentLanguage() == "SimpChinese")
-        families << "Noto Sans CJK SC";
+    if (const QString script = ProgramLanguage::scriptFamily(); !script.isEmpty())
+        families << script;
     font.setFamilies(families);
     font.setPointSize(CMainIni::currentGUIFontSize());
     return font;

@@ -16,8 +16,8 @@ public:
     // Values that the skin lacks keep what an earlier skin gave them.
     static void loadStylesFrom(const QString& skinFolder);
 
-    // Gives the application the loaded skin's icon, palette and style sheet, the configured font and the
-    // Fusion style.
+    // Gives the application the loaded skin's icon, palette and style sheet, the configured font with the family of
+    // the language in use (ProgramLanguage), and the Fusion style.
     static void applyToApplication();
 
     static QString skinsFolder();

@@ -2,6 +2,7 @@
 
 #include "CStyleManager.h"
 #include "Paths.h"
+#include "ProgramLanguage.h"
 #include "Waiting.h"
 
 #include <QtWidgets>
@@ -142,6 +143,29 @@ TEST(Assets, IncludeChineseWithQtsOwnTexts)
     QTranslator qt;
     ASSERT_TRUE(qt.load(Paths::inProgramFolder("translations/SimpChinese_Qt.qm")));
     EXPECT_EQ(qt.translate("QPlatformTheme", "Cancel"), "取消");
+}
+
+// What the program does at its start with the stored language; the tests of what the operator sees do the same.
+TEST(ProgramLanguage, InstallsBothTranslationsAndFallsBackToEnglish)
+{
+    const auto text = [](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source);
+    };
+    {
+        ProgramLanguage language;
+        language.use("SimpChinese");
+        EXPECT_EQ(text("CTalvoMainWidget", "Playback"), "录像回放");
+        EXPECT_EQ(text("QPlatformTheme", "Cancel"), "取消");
+        EXPECT_EQ(ProgramLanguage::scriptFamily(), "Noto Sans CJK SC");
+
+        language.use("Dutch"); // has no translation of its own
+        EXPECT_EQ(text("CMainTabBar", "default"), "Default");
+        EXPECT_EQ(text("QPlatformTheme", "Cancel"), "Cancel");
+        EXPECT_EQ(ProgramLanguage::localised("sound/%1"), Paths::inProgramFolder("sound/English"));
+        EXPECT_EQ(ProgramLanguage::scriptFamily(), "");
+    }
+    EXPECT_EQ(text("CMainTabBar", "default"), "default");
+    EXPECT_EQ(ProgramLanguage::current(), "");
 }
 
 // lupdate, run over the sources into a copy of each translation, must find nothing to add and nothing to drop.

@@ -4,11 +4,11 @@
 #include "Interaction.h"
 #include "LoggedIn.h"
 #include "Paths.h"
+#include "ProgramLanguage.h"
 #include "SavedPassword.h"
 #include "UserSettings.h"
 
 #include <QSignalSpy>
-#include <QTranslator>
 
 using testing::ElementsAre;
 
@@ -120,11 +120,9 @@ TEST_F(ClientSettings, ANewLanguageIsKeptWhetherOrNotTheProgramRestarts)
 TEST_F(ClientSettings, TheLanguageListNamesEachLanguageInItsOwnScript)
 {
     for (const QString language : {"English", "SimpChinese"}) {
-        QTranslator texts;
-        ASSERT_TRUE(texts.load(Paths::inProgramFolder("translations/" + language + ".qm")));
-        QCoreApplication::installTranslator(&texts);
-        CSystemConfigWidget translated;
-        QCoreApplication::removeTranslator(&texts);
+        ProgramLanguage inUse;
+        inUse.use(language);
+        const CSystemConfigWidget translated;
 
         const QComboBox* box = child<QComboBox>(translated, "comboBoxLanguage");
         QStringList shown;

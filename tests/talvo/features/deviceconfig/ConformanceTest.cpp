@@ -1,24 +1,16 @@
 // What every row of the page table owes, tried on every device kind of the simulated site that offers it: the page
 // opens and reads its record, an untouched Apply sends back exactly what came and is told under the page's name, and
-// at 800 x 600 in both skins no control is cut off. A new page is covered by its row; nothing here names a page.
+// at 800 x 600, in both skins and in English and Chinese as the program shows them, no control is cut off. A new page
+// is covered by its row; nothing here names a page.
 
 #include "ConfigPageTest.h"
 
-#include "CStyleManager.h"
+#include "Clipping.h"
 #include "ConfigSheet.h"
-#include "Paths.h"
+#include "Languages.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabWidget>
-#include <QTranslator>
 
 #include <map>
 
@@ -101,89 +93,6 @@ int firstDifference(const QByteArray& one, const QByteArray& other)
     return length;
 }
 
-bool isControl(const QWidget* widget)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return !label->text().isEmpty();
-    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget)
-           || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
-           || qobject_cast<const QAbstractSlider*>(widget);
-}
-
-// A control that is a part of another one (the edit of a combo box, the arrows of a tab bar) is that one's business.
-bool isPartOfAControl(const QWidget* widget, const QWidget* top)
-{
-    for (const QWidget* holder = widget->parentWidget(); holder && holder != top; holder = holder->parentWidget()) {
-        if (isControl(holder) || qobject_cast<const QTabBar*>(holder) || qobject_cast<const QAbstractItemView*>(holder))
-            return true;
-    }
-    return false;
-}
-
-QString describe(const QWidget* widget)
-{
-    QString text = widget->metaObject()->className();
-    if (!widget->objectName().isEmpty())
-        text += " \"" + widget->objectName() + '"';
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        text += " '" + label->text() + '\'';
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
-        text += " '" + button->text() + '\'';
-    return text;
-}
-
-// Whether the edit shows only a part of its text: its least size does not follow the text.
-bool cutsItsText(const QLineEdit& edit)
-{
-    if (edit.text().isEmpty() || edit.echoMode() != QLineEdit::Normal)
-        return false;
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.rect = edit.contentsRect();
-    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
-    const QRect room =
-        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).marginsRemoved(edit.textMargins());
-    constexpr int kCursorMargin = 2; // the edit keeps as much free on each side
-    return edit.fontMetrics().horizontalAdvance(edit.text()) > room.width() - 2 * kCursorMargin;
-}
-
-// The controls in the window that are squeezed below their least size, stick out of what holds them or cut their
-// text; what lies in a scrolling area may scroll out of view.
-QStringList clippedControls(const QWidget& window)
-{
-    QStringList clipped;
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (!isControl(control) || !control->isVisibleTo(&window) || isPartOfAControl(control, &window))
-            continue;
-        if (const auto* edit = qobject_cast<const QLineEdit*>(control); edit && cutsItsText(*edit)) {
-            clipped << QString("%1 shows only a part of '%2'").arg(describe(control), edit->text());
-            continue;
-        }
-        const QSize least = control->minimumSizeHint();
-        if (control->width() < least.width() || control->height() < least.height()) {
-            clipped << QString("%1 is %2 x %3, less than its %4 x %5")
-                           .arg(describe(control))
-                           .arg(control->width())
-                           .arg(control->height())
-                           .arg(least.width())
-                           .arg(least.height());
-            continue;
-        }
-        for (const QWidget* holder = control->parentWidget(); holder; holder = holder->parentWidget()) {
-            if (qobject_cast<const QAbstractScrollArea*>(holder->parentWidget()))
-                break; // the viewport: scrolling is not clipping
-            const QRect inHolder(control->mapTo(holder, QPoint()), control->size());
-            if (!holder->rect().contains(inHolder)) {
-                clipped << QString("%1 sticks out of %2").arg(describe(control), describe(holder));
-                break;
-            }
-            if (holder == &window)
-                break;
-        }
-    }
-    return clipped;
-}
-
 class PageConformance : public ConfigPageTest, public testing::WithParamInterface<Entry> {
 protected:
     QByteArray moreDevices() const override
@@ -196,13 +105,6 @@ protected:
         ConfigPageTest::SetUp();
         const long nvr = idOf("Store");
         ASSERT_TRUE(waitUntil([nvr] { return models().getDecoderStatusByIDAndChannelNo(nvr, 0) != 0; }));
-    }
-
-    void TearDown() override
-    {
-        CStyleManager::loadStyles();
-        CStyleManager::applyToApplication();
-        ConfigPageTest::TearDown();
     }
 
     struct Selection {
@@ -304,30 +206,19 @@ protected:
     }};
 
     // In English and in Chinese, whose words are often wider. The page is built in the language while the menu
-    // that opens it stays in English.
+    // that opens it stays as it was built.
     void expectNothingClipped()
     {
-        for (const char* language : {"", "SimpChinese"}) {
-            QTranslator texts;
-            if (*language) {
-                ASSERT_TRUE(texts.load(Paths::inProgramFolder(QString("translations/%1.qm").arg(language))));
-                QCoreApplication::installTranslator(&texts);
-            }
-            for (const char* skin : {"default", "light"}) {
-                SCOPED_TRACE(testing::Message() << "in the skin " << skin << " and the language '" << language << "'");
-                CStyleManager::loadStylesFrom(CStyleManager::skinsFolder() + '/' + skin);
-                CStyleManager::applyToApplication();
-                frame->resize(800, 600);
-                ASSERT_TRUE(openRow());
-                ASSERT_EQ(frame->size(), QSize(800, 600)) << "the window cannot be made as small as 800 x 600";
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                const QStringList clipped = clippedControls(*frame);
-                EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
-                const QString cancel = QCoreApplication::translate("ConfigSheet", "Cancel");
-                clickButton(*frame, findButton(*frame, cancel) ? cancel : QString("Cancel"));
-            }
-            QCoreApplication::removeTranslator(&texts);
-        }
+        inEachLanguageAndSkin([this] {
+            frame->resize(800, 600);
+            ASSERT_TRUE(openRow());
+            ASSERT_EQ(frame->size(), QSize(800, 600)) << "the window cannot be made as small as 800 x 600";
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QStringList clipped = clippedControls(*frame);
+            EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
+            const QString cancel = QCoreApplication::translate("ConfigSheet", "Cancel");
+            clickButton(*frame, findButton(*frame, cancel) ? cancel : QString("Cancel"));
+        });
     }
 };
 

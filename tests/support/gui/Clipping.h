@@ -1,0 +1,10 @@
+// Whether a window shows all of its texts.
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// The controls in the window that are squeezed below their least size, stick out of what holds them or cut their
+// text, one line each; what lies in a scrolling area may scroll out of view.
+QStringList clippedControls(const QWidget& window);
