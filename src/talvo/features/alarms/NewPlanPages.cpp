@@ -96,7 +96,7 @@ CNewPlanSource::CNewPlanSource(QWidget* parent)
     // The combo's texts keep their old spelling, which the translations look up; the kept texts are right.
     m_alarmType->addItems({tr("Null"), tr("Cameca Masking"), tr("Motion Detect"), tr("Vdieo Loss"), tr("Disk Full"),
                            tr("Disk Error"), tr("External")});
-    m_alarmType->setFixedSize(100, 25);
+    m_alarmType->setFixedSize(150, 25);
     QLabel* label = form::label(tr("Alarm Type"));
     label->setFixedSize(85, 25);
     auto* rest = new QWidget;

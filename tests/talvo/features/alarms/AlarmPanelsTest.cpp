@@ -6,8 +6,10 @@
 #include "CAlarmLinkPanel.h"
 #include "CModelManager.h"
 #include "ClickableTreeView.h"
+#include "Clipping.h"
 #include "FullDisk.h"
 #include "Interaction.h"
+#include "Languages.h"
 #include "LoggedInWithTrees.h"
 #include "NewPlanPages.h"
 
@@ -255,6 +257,26 @@ TEST_F(AlarmPanels, TheNewPlanDialogStepsThroughItsPages)
         EXPECT_EQ(table->columnCount(), 6);
         EXPECT_EQ(table->rowCount(), 0);
     }
+}
+
+TEST_F(AlarmPanels, ThePanelsAndTheNewPlanDialogShowEveryTextWhole)
+{
+    inEachLanguageAndSkin([&] {
+        CAlarmConfigPanel panel;
+        panel.resize(1080, 620);
+        panel.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_THAT(clippedControls(panel), IsEmpty());
+
+        CAlarmConfigNewPlanWidget dialog;
+        dialog.show();
+        auto* tabs = child<QTabWidget>(dialog);
+        for (int step = 0; step < tabs->count(); ++step) {
+            tabs->setCurrentIndex(step);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            EXPECT_THAT(clippedControls(dialog), IsEmpty()) << "on the step " << step;
+        }
+    });
 }
 
 TEST_F(AlarmPanels, TheSourceTableListsCheckedChannelsWithTheTypeChosenBefore)
