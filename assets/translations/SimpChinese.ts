@@ -8900,6 +8900,73 @@
     </message>
 </context>
 <context>
+    <name>HaldenClient</name>
+    <message>
+        <source>Talk failed: %1</source>
+        <translation>对讲失败：%1</translation>
+    </message>
+    <message>
+        <source>No microphone was found: you can only listen</source>
+        <translation>未找到麦克风：只能收听</translation>
+    </message>
+    <message>
+        <source>Log search failed: %1</source>
+        <translation>日志查询失败：%1</translation>
+    </message>
+    <message>
+        <source>Playback failed: %1</source>
+        <translation>回放失败：%1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>下载失败：%1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>录像已停止：硬盘已满</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is missing or cannot be written</source>
+        <translation>录像已停止：硬盘不存在或无法写入</translation>
+    </message>
+    <message>
+        <source>the disk is full or cannot be written</source>
+        <translation>硬盘已满或无法写入</translation>
+    </message>
+    <message>
+        <source>the device does not exist</source>
+        <translation>设备不存在</translation>
+    </message>
+    <message>
+        <source>the device is offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>the device does not answer</source>
+        <translation>设备无应答</translation>
+    </message>
+    <message>
+        <source>the device's account lacks the right</source>
+        <translation>设备账户没有该权限</translation>
+    </message>
+    <message>
+        <source>the device does not support it</source>
+        <translation>设备不支持该功能</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+</context>
+<context>
     <name>LogTab</name>
     <message>
         <source>Previous Page</source>

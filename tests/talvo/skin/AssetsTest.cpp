@@ -144,7 +144,8 @@ TEST(Assets, IncludeChineseWithQtsOwnTexts)
     EXPECT_EQ(qt.translate("QPlatformTheme", "Cancel"), "取消");
 }
 
-// lupdate, run over the sources into a copy of each translation, must find nothing to add and nothing to drop.
+// lupdate, run over the sources into a copy of each translation, must find nothing to add and nothing to drop. The
+// client library's notices and names are shown too, so its sources count as well.
 TEST(Translations, HoldEveryTextOfTheSourcesAndNoOther)
 {
     const QStringList files = QDir(TALVO_TRANSLATIONS).entryList({"*.ts"}, QDir::Files);
@@ -156,7 +157,7 @@ TEST(Translations, HoldEveryTextOfTheSourcesAndNoOther)
         const QString copy = folder.filePath(name);
         ASSERT_TRUE(QFile::copy(QString(TALVO_TRANSLATIONS) + '/' + name, copy));
         QProcess lupdate;
-        lupdate.start(TALVO_LUPDATE, {"-locations", "none", TALVO_SOURCES, "-ts", copy});
+        lupdate.start(TALVO_LUPDATE, {"-locations", "none", TALVO_SOURCES, TALVO_CLIENT_SOURCES, "-ts", copy});
         ASSERT_TRUE(lupdate.waitForFinished(-1));
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
