@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 #include <malloc.h>
@@ -71,6 +72,13 @@ void Program::chooseLanguage()
     m_qtTexts.load(localised("translations/%1_Qt.qm"));
     QApplication::installTranslator(&m_ownTexts);
     QApplication::installTranslator(&m_qtTexts);
+    // Month and day names in calendars come from the locale, not from the translations; the system's (C is English)
+    // stays where it speaks the language already.
+    const QLocale::Language language = QLocale(m_ownTexts.language()).language();
+    const QLocale::Language system = QLocale::system().language();
+    if (!m_ownTexts.language().isEmpty() && language != system
+        && !(language == QLocale::English && system == QLocale::C))
+        QLocale::setDefault(QLocale(m_ownTexts.language()));
     CGlobalData::Instance()->SetSoundPath(localised("sound/%1") + '/');
 }
 
