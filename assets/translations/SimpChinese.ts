@@ -316,6 +316,10 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmConfigPanel</name>
@@ -4347,6 +4351,10 @@
         <source>Do you want to restart this application immediately?</source>
         <translation>是否立即重启程序？</translation>
     </message>
+    <message>
+        <source>light</source>
+        <translation>浅色</translation>
+    </message>
 </context>
 <context>
     <name>CMapImageItem</name>
@@ -4664,6 +4672,29 @@
     <message>
         <source>Success!</source>
         <translation>成功！</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorToolBar</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
@@ -5030,6 +5061,26 @@
         <source>DisConnected</source>
         <translation>未连接</translation>
     </message>
+    <message>
+        <source>Domain Name is Invalid (Domain Name should be between 3 to 16 characters. No special characters are allowed)</source>
+        <translation>域名无效（域名长度须为 3 到 16 个字符，不允许使用特殊字符）</translation>
+    </message>
+    <message>
+        <source>Notes:
+1. To add the domain name
+   - Check Enable
+   - Input the domain name and press Apply button at first,then press OK button
+2. To remove the domain name 
+   - Uncheck the Enable and press Apply button at first,then press OK button
+3. Domain name field accepts only alpha numeric characters(a-z,0-9) are valid</source>
+        <translation>注意：
+1. 添加域名
+   - 勾选“启用”
+   - 输入域名，先点击“应用”按钮，再点击“确定”按钮
+2. 删除域名
+   - 取消勾选“启用”，先点击“应用”按钮，再点击“确定”按钮
+3. 域名只能包含小写字母和数字（a-z，0-9）</translation>
+    </message>
 </context>
 <context>
     <name>CNetDHCPConfig</name>
@@ -5255,6 +5306,10 @@
     <message>
         <source>Please select one item!</source>
         <translation>请选择一项！</translation>
+    </message>
+    <message>
+        <source>Please input IpAdress</source>
+        <translation>请输入 IP 地址</translation>
     </message>
 </context>
 <context>
@@ -5761,14 +5816,6 @@
         <translation>端口冲突</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation>与 </translation>
-    </message>
-    <message>
-        <source> Conflict</source>
-        <translation>冲突</translation>
-    </message>
-    <message>
         <source>TCP Port</source>
         <translation>TCP 端口</translation>
     </message>
@@ -5783,6 +5830,10 @@
     <message>
         <source>Onvif Port</source>
         <translation>ONVIF 端口</translation>
+    </message>
+    <message>
+        <source>%1 and %2 Conflict</source>
+        <translation>%1与 %2冲突</translation>
     </message>
 </context>
 <context>
@@ -5947,12 +5998,8 @@
         <translation>端口冲突</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation>与 </translation>
-    </message>
-    <message>
-        <source> Conflict</source>
-        <translation>冲突</translation>
+        <source>%1 and %2 Conflict</source>
+        <translation>%1与 %2冲突</translation>
     </message>
 </context>
 <context>
@@ -8897,6 +8944,73 @@
     <message>
         <source>Clear text</source>
         <translation>清除文本</translation>
+    </message>
+</context>
+<context>
+    <name>HaldenClient</name>
+    <message>
+        <source>Talk failed: %1</source>
+        <translation>对讲失败：%1</translation>
+    </message>
+    <message>
+        <source>No microphone was found: you can only listen</source>
+        <translation>未找到麦克风：只能收听</translation>
+    </message>
+    <message>
+        <source>Log search failed: %1</source>
+        <translation>日志查询失败：%1</translation>
+    </message>
+    <message>
+        <source>Playback failed: %1</source>
+        <translation>回放失败：%1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>下载失败：%1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>录像已停止：硬盘已满</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the disk is missing or cannot be written</source>
+        <translation>录像已停止：硬盘不存在或无法写入</translation>
+    </message>
+    <message>
+        <source>the disk is full or cannot be written</source>
+        <translation>硬盘已满或无法写入</translation>
+    </message>
+    <message>
+        <source>the device does not exist</source>
+        <translation>设备不存在</translation>
+    </message>
+    <message>
+        <source>the device is offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>the device does not answer</source>
+        <translation>设备无应答</translation>
+    </message>
+    <message>
+        <source>the device's account lacks the right</source>
+        <translation>设备账户没有该权限</translation>
+    </message>
+    <message>
+        <source>the device does not support it</source>
+        <translation>设备不支持该功能</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -23,12 +24,25 @@ QString& inUse()
     return language;
 }
 
+// Month and day names in calendars and Qt's dialogs come from the locale, not from the translations. The system's
+// stays where it speaks the language already (C counts as English), so that its own ways of writing numbers and dates
+// are kept there.
+void followInLocale(const QTranslator& texts)
+{
+    const QLocale spoken(texts.language());
+    const QLocale::Language system = QLocale::system().language();
+    const bool systemSpeaksIt =
+        spoken.language() == system || (spoken.language() == QLocale::English && system == QLocale::C);
+    QLocale::setDefault(texts.language().isEmpty() || systemSpeaksIt ? QLocale::system() : spoken);
+}
+
 } // namespace
 
 ProgramLanguage::~ProgramLanguage()
 {
     QCoreApplication::removeTranslator(&m_ownTexts);
     QCoreApplication::removeTranslator(&m_qtTexts);
+    QLocale::setDefault(QLocale::system());
     inUse().clear();
 }
 
@@ -42,6 +56,7 @@ void ProgramLanguage::use(const QString& language)
     m_qtTexts.load(localised("translations/%1_Qt.qm"));
     QCoreApplication::installTranslator(&m_ownTexts);
     QCoreApplication::installTranslator(&m_qtTexts);
+    followInLocale(m_ownTexts);
 }
 
 QString ProgramLanguage::current()

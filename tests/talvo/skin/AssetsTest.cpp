@@ -157,6 +157,7 @@ TEST(ProgramLanguage, InstallsBothTranslationsAndFallsBackToEnglish)
         EXPECT_EQ(text("CTalvoMainWidget", "Playback"), "录像回放");
         EXPECT_EQ(text("QPlatformTheme", "Cancel"), "取消");
         EXPECT_EQ(ProgramLanguage::scriptFamily(), "Noto Sans CJK SC");
+        EXPECT_EQ(QLocale().monthName(12), QLocale(QLocale::Chinese).monthName(12)); // calendars too
 
         language.use("Dutch"); // has no translation of its own
         EXPECT_EQ(text("CMainTabBar", "default"), "Default");
@@ -166,9 +167,11 @@ TEST(ProgramLanguage, InstallsBothTranslationsAndFallsBackToEnglish)
     }
     EXPECT_EQ(text("CMainTabBar", "default"), "default");
     EXPECT_EQ(ProgramLanguage::current(), "");
+    EXPECT_EQ(QLocale(), QLocale::system());
 }
 
-// lupdate, run over the sources into a copy of each translation, must find nothing to add and nothing to drop.
+// lupdate, run over the sources into a copy of each translation, must find nothing to add and nothing to drop. The
+// client library's notices and names are shown too, so its sources count as well.
 TEST(Translations, HoldEveryTextOfTheSourcesAndNoOther)
 {
     const QStringList files = QDir(TALVO_TRANSLATIONS).entryList({"*.ts"}, QDir::Files);
@@ -180,7 +183,7 @@ TEST(Translations, HoldEveryTextOfTheSourcesAndNoOther)
         const QString copy = folder.filePath(name);
         ASSERT_TRUE(QFile::copy(QString(TALVO_TRANSLATIONS) + '/' + name, copy));
         QProcess lupdate;
-        lupdate.start(TALVO_LUPDATE, {"-locations", "none", TALVO_SOURCES, "-ts", copy});
+        lupdate.start(TALVO_LUPDATE, {"-locations", "none", TALVO_SOURCES, TALVO_CLIENT_SOURCES, "-ts", copy});
         ASSERT_TRUE(lupdate.waitForFinished(-1));
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 

@@ -28,7 +28,7 @@ QToolButton* stepButton(const QString& text)
 
 CAlarmConfigNewPlanWidget::CAlarmConfigNewPlanWidget(QWidget* parent)
     : CGreyBoxDialog("CAlarmConfigNewPlanWidget", parent)
-    , m_previous(stepButton("Previous")) // the same in every language
+    , m_previous(stepButton(tr("Previous")))
     , m_next(stepButton(tr("Next")))
     , m_cancel(stepButton(tr("Cancel")))
 {

@@ -26,11 +26,11 @@ CMonitorToolBar::CMonitorToolBar(QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    addCommandButton("Stop", "stop", 75, BTN_STOP);
-    addCommandButton("Capture", "snapshot", 80, BTN_CAPTURE);
-    m_recordButton = addCommandButton("Record", "unrecord", 75, BTN_RECORD);
+    addCommandButton(tr("Stop"), "stop", 75, BTN_STOP);
+    addCommandButton(tr("Capture"), "snapshot", 80, BTN_CAPTURE);
+    m_recordButton = addCommandButton(tr("Record"), "unrecord", 75, BTN_RECORD);
     m_recordButton->setCheckable(true);
-    m_audioButton = addCommandButton("Audio", "audio", 75, BTN_AUDIO);
+    m_audioButton = addCommandButton(tr("Audio"), "audio", 75, BTN_AUDIO);
     m_audioButton->setCheckable(true);
     QToolButton* volume = addButton(15);
     volume->setMenu(new CVoiceControl(this));
@@ -48,7 +48,7 @@ CMonitorToolBar::CMonitorToolBar(QWidget* parent)
     }
 
     QToolButton* more = addButton(50);
-    more->setText("More");
+    more->setText(tr("More"));
     more->setStyleSheet("QToolButton::menu-indicator {image: None;}");
     more->setMenu(new QMenu(this));
     for (const int paneCount : {25, 36}) {

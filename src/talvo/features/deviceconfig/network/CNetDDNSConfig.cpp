@@ -14,13 +14,14 @@ constexpr const char* kCustomerTypes[] = {"Norvane DDNS", "Norvane DDNS - Free"}
 constexpr char kCustomerDomain[] = ".norvaneddns.net";
 constexpr int kShortestDomain = 3;
 constexpr int kLongestDomain = 16;
-constexpr char kInvalidDomain[] =
-    "Domain Name is Invalid (Domain Name should be between 3 to 16 characters. No special "
-    "characters are allowed)";
-constexpr char kCustomerNotes[] =
+constexpr const char* kInvalidDomain = QT_TRANSLATE_NOOP(
+    "CNetDDNSConfig", "Domain Name is Invalid (Domain Name should be between 3 to 16 characters. No special "
+                      "characters are allowed)");
+constexpr const char* kCustomerNotes = QT_TRANSLATE_NOOP(
+    "CNetDDNSConfig",
     "Notes:\n1. To add the domain name\n   - Check Enable\n   - Input the domain name and press Apply button at "
     "first,then press OK button\n2. To remove the domain name \n   - Uncheck the Enable and press Apply button at "
-    "first,then press OK button\n3. Domain name field accepts only alpha numeric characters(a-z,0-9) are valid";
+    "first,then press OK button\n3. Domain name field accepts only alpha numeric characters(a-z,0-9) are valid");
 
 enum ApplyAnswer { AlreadyInUse = -907, StillConnecting = -3 };
 
@@ -100,7 +101,7 @@ CNetDDNSConfig::CNetDDNSConfig(QWidget* parent)
         edit->setMinimumSize(200, 25);
         edit->setContextMenuPolicy(Qt::NoContextMenu);
     }
-    QLabel* notes = form::label(kCustomerNotes, "labelDDNSNotes");
+    QLabel* notes = form::label(tr(kCustomerNotes), "labelDDNSNotes");
     notes->setFrameShape(QFrame::Box);
     notes->setLineWidth(1);
 
@@ -185,7 +186,7 @@ void CNetDDNSConfig::onBtnApply()
 {
     const QByteArray domain = m_domain->text().toUtf8();
     if (!isValidDomain(domain)) {
-        FancyMessageBox::showMessage(kInvalidDomain);
+        FancyMessageBox::showMessage(tr(kInvalidDomain));
         return;
     }
     const int entry = m_types->entry();

@@ -12,9 +12,8 @@ constexpr int kReservedPorts[] = {34568, 34569, 34570};
 
 // The notice is translated in the caller's context, so that each page's translation holds its words.
 [[maybe_unused]] constexpr const char* kNoticeTexts[] = {
-    QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Port Conflict"), QT_TRANSLATE_NOOP("CNetTCPIPConfig", " and "),
-    QT_TRANSLATE_NOOP("CNetTCPIPConfig", " Conflict"),     QT_TRANSLATE_NOOP("CNetRTSPConfig", "Port Conflict"),
-    QT_TRANSLATE_NOOP("CNetRTSPConfig", " and "),          QT_TRANSLATE_NOOP("CNetRTSPConfig", " Conflict"),
+    QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Port Conflict"), QT_TRANSLATE_NOOP("CNetTCPIPConfig", "%1 and %2 Conflict"),
+    QT_TRANSLATE_NOOP("CNetRTSPConfig", "Port Conflict"),  QT_TRANSLATE_NOOP("CNetRTSPConfig", "%1 and %2 Conflict"),
     QT_TRANSLATE_NOOP("CNetRTSPConfig", "TCP Port"),       QT_TRANSLATE_NOOP("CNetRTSPConfig", "Http Port"),
     QT_TRANSLATE_NOOP("CNetRTSPConfig", "RTSP Port"),      QT_TRANSLATE_NOOP("CNetRTSPConfig", "Onvif Port"),
 };
@@ -41,7 +40,7 @@ QString portConflict(const NET_CONFIG_INFO& record, const char* context)
     for (std::size_t first = 0; first < compared; ++first) {
         for (std::size_t second = first + 1; second < compared; ++second) {
             if (ports[first].port == ports[second].port)
-                return tr(ports[first].name) + tr(" and ") + tr(ports[second].name) + tr(" Conflict");
+                return tr("%1 and %2 Conflict").arg(tr(ports[first].name), tr(ports[second].name));
         }
     }
     return {};
