@@ -6496,11 +6496,11 @@
     </message>
     <message>
         <source>no record file</source>
-        <translation>没有录像文件</translation>
+        <translation>：没有录像文件</translation>
     </message>
     <message>
         <source>channel:</source>
-        <translation>通道：</translation>
+        <translation> 通道</translation>
     </message>
     <message>
         <source>Sure to cancel download?</source>
