@@ -9296,4 +9296,15 @@
         <translation>透明通道</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1 could not be started again. Please start it yourself.</source>
+        <translation>%1 无法重新启动，请手动启动。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
 </TS>
