@@ -4328,6 +4328,10 @@
         <translation>默认</translation>
     </message>
     <message>
+        <source>light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
         <source>Application of a new version is released, click to download</source>
         <translation>程序有新版本发布，点击下载</translation>
     </message>

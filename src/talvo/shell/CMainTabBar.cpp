@@ -26,7 +26,8 @@ constexpr int kHiddenTabsMenuShift = 40;
 constexpr QSize kTitleButtonSize{18, 18};
 
 // The skin menu shows folder names translated.
-[[maybe_unused]] constexpr const char* kDefaultSkin = QT_TRANSLATE_NOOP("CMainTabBar", "default");
+[[maybe_unused]] constexpr const char* kSkinNames[] = {QT_TRANSLATE_NOOP("CMainTabBar", "default"),
+                                                       QT_TRANSLATE_NOOP("CMainTabBar", "light")};
 
 // A long title gets a second line, unless that would leave next to nothing on the first.
 QString wrapTitle(QString title)
