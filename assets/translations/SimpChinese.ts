@@ -4332,6 +4332,10 @@
         <translation>默认</translation>
     </message>
     <message>
+        <source>light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
         <source>Application of a new version is released, click to download</source>
         <translation>程序有新版本发布，点击下载</translation>
     </message>
@@ -6543,11 +6547,11 @@
     </message>
     <message>
         <source>no record file</source>
-        <translation>没有录像文件</translation>
+        <translation>：没有录像文件</translation>
     </message>
     <message>
         <source>channel:</source>
-        <translation>通道：</translation>
+        <translation> 通道</translation>
     </message>
     <message>
         <source>Sure to cancel download?</source>
@@ -9408,6 +9412,17 @@
     <message>
         <source>Transparent</source>
         <translation>透明通道</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1 could not be started again. Please start it yourself.</source>
+        <translation>%1 无法重新启动，请手动启动。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 </TS>

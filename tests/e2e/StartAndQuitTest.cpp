@@ -69,6 +69,29 @@ TEST(StartAndQuit, TheInstalledProgramRestartsOnceForANewLanguage)
     EXPECT_THAT(me.instances(), IsEmpty());
 }
 
+TEST(StartAndQuit, AProgramThatCannotStartAgainSaysSoAndEndsWithAFailure)
+{
+    const QTemporaryDir prefix;
+    ASSERT_EQ(QProcess::execute("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()}), 0);
+    const QDir program(prefix.filePath("lib/talvo/bin"));
+    ASSERT_TRUE(QFile::copy(program.filePath("translations/English.qm"), program.filePath("translations/German.qm")));
+
+    Operator me;
+    me.start(prefix.filePath("bin/talvo"));
+    me.logIn();
+    me.openPage("System Config");
+    me.choose("comboBoxLanguage", "German");
+    me.click("Apply");
+    me.find("Do you want to restart this application immediately?");
+    ASSERT_TRUE(QFile::remove(program.filePath("Talvo")));
+    me.click("Yes");
+
+    me.find("Talvo could not be started again. Please start it yourself.");
+    me.click("OK");
+    EXPECT_EQ(me.waitForExit(), 1);
+    EXPECT_THAT(me.instances(), IsEmpty());
+}
+
 TEST(StartAndQuit, TheInstalledDesktopEntryStartsTheInstalledProgramWithItsIcon)
 {
     const QTemporaryDir prefix;

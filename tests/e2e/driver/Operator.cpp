@@ -129,11 +129,16 @@ void Operator::followRestart()
     m_pid = instances().first();
 }
 
-void Operator::waitForEnd()
+int Operator::waitForExit()
 {
     waitFor("the program to end", [this] { return !isAlive(m_pid) && m_program.state() == QProcess::NotRunning; });
-    if (m_program.exitStatus() != QProcess::NormalExit || m_program.exitCode() != 0)
-        giveUp(QStringLiteral("a clean end, but the exit code is %1").arg(m_program.exitCode()));
+    return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
+}
+
+void Operator::waitForEnd()
+{
+    if (const int code = waitForExit(); code != 0)
+        giveUp(QStringLiteral("a clean end, but the exit code is %1").arg(code));
 }
 
 QList<qint64> Operator::instances() const

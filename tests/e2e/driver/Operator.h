@@ -23,6 +23,8 @@ public:
     std::chrono::milliseconds quit();
     // For a program that has been told to restart: waits for its end, and goes on with its successor.
     void followRestart();
+    // Waits for the program to end by itself. Answers its exit code, or -1 when it crashed.
+    int waitForExit();
 
     QList<qint64> instances() const;
     // What the program has written to its debug log at the level of a warning or above.
