@@ -45,19 +45,27 @@ TEST(StartAndQuit, AWrongPasswordGetsItsMessageAndTheRightOneEveryPage)
     EXPECT_THAT(me.warnings(), IsEmpty());
 }
 
-TEST(StartAndQuit, TheInstalledProgramRestartsOnceForANewLanguage)
+// Installs the program into `prefix` with a further language, German, that speaks English; starts it, and chooses
+// German on the client settings page, which asks to restart.
+void installAndChooseAnotherLanguage(const QTemporaryDir& prefix, Operator& me)
 {
-    const QTemporaryDir prefix;
     ASSERT_EQ(QProcess::execute("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()}), 0);
     const QDir translations(prefix.filePath("lib/talvo/bin/translations"));
     ASSERT_TRUE(QFile::copy(translations.filePath("English.qm"), translations.filePath("German.qm")));
 
-    Operator me;
     me.start(prefix.filePath("bin/talvo"));
     me.logIn();
     me.openPage("System Config");
     me.choose("comboBoxLanguage", "German");
     me.click("Apply");
+    me.find("Do you want to restart this application immediately?");
+}
+
+TEST(StartAndQuit, TheInstalledProgramRestartsOnceForANewLanguage)
+{
+    const QTemporaryDir prefix;
+    Operator me;
+    ASSERT_NO_FATAL_FAILURE(installAndChooseAnotherLanguage(prefix, me));
     me.click("Yes");
 
     me.followRestart();
@@ -72,18 +80,9 @@ TEST(StartAndQuit, TheInstalledProgramRestartsOnceForANewLanguage)
 TEST(StartAndQuit, AProgramThatCannotStartAgainSaysSoAndEndsWithAFailure)
 {
     const QTemporaryDir prefix;
-    ASSERT_EQ(QProcess::execute("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()}), 0);
-    const QDir program(prefix.filePath("lib/talvo/bin"));
-    ASSERT_TRUE(QFile::copy(program.filePath("translations/English.qm"), program.filePath("translations/German.qm")));
-
     Operator me;
-    me.start(prefix.filePath("bin/talvo"));
-    me.logIn();
-    me.openPage("System Config");
-    me.choose("comboBoxLanguage", "German");
-    me.click("Apply");
-    me.find("Do you want to restart this application immediately?");
-    ASSERT_TRUE(QFile::remove(program.filePath("Talvo")));
+    ASSERT_NO_FATAL_FAILURE(installAndChooseAnotherLanguage(prefix, me));
+    ASSERT_TRUE(QFile::remove(prefix.filePath("lib/talvo/bin/Talvo")));
     me.click("Yes");
 
     me.find("Talvo could not be started again. Please start it yourself.");
