@@ -77,6 +77,35 @@ TEST(StartAndQuit, TheInstalledProgramRestartsOnceForANewLanguage)
     EXPECT_THAT(me.instances(), IsEmpty());
 }
 
+TEST(StartAndQuit, ChineseIsSpokenAfterTheRestartAndEnglishAgainAfterTheNext)
+{
+    const QTemporaryDir prefix;
+    ASSERT_EQ(QProcess::execute("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()}), 0);
+    Operator me;
+    me.start(prefix.filePath("bin/talvo"));
+    me.logIn();
+    me.openPage("System Config");
+    me.choose("comboBoxLanguage", "简体中文");
+    me.click("Apply");
+    me.click("Yes");
+
+    me.followRestart();
+    me.logIn();
+    me.click(Where("系统配置").ofKind("CFunToolButton").in("CHomeWidget"));
+    EXPECT_EQ(me.find("comboBoxLanguage").text, "简体中文");
+    me.choose("comboBoxLanguage", "English");
+    me.click("应用");
+    me.find("是否立即重启程序？");
+    me.click("是");
+
+    me.followRestart();
+    me.logIn();
+    me.openPage("System Config");
+    EXPECT_EQ(me.find("comboBoxLanguage").text, "English");
+    EXPECT_EQ(me.instances().size(), 1);
+    me.quit();
+}
+
 TEST(StartAndQuit, AProgramThatCannotStartAgainSaysSoAndEndsWithAFailure)
 {
     const QTemporaryDir prefix;
