@@ -3113,11 +3113,11 @@
     </message>
     <message>
         <source>UID</source>
-        <translation>UID</translation>
+        <translation>UID：</translation>
     </message>
     <message>
         <source>IPV6 Address</source>
-        <translation>IPv6 地址</translation>
+        <translation>IPv6 地址：</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -3137,11 +3137,11 @@
     </message>
     <message>
         <source>Device Type</source>
-        <translation>设备类型</translation>
+        <translation>设备类型：</translation>
     </message>
     <message>
         <source>Channel Num</source>
-        <translation>通道数</translation>
+        <translation>通道数：</translation>
     </message>
 </context>
 <context>
