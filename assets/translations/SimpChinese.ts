@@ -8665,7 +8665,7 @@
     </message>
     <message>
         <source>Cloud</source>
-        <translation>云</translation>
+        <translation>云服务</translation>
     </message>
     <message>
         <source>Config</source>
@@ -8819,7 +8819,7 @@
     </message>
     <message>
         <source>Cloud</source>
-        <translation>云</translation>
+        <translation>云服务</translation>
     </message>
     <message>
         <source>Email</source>
