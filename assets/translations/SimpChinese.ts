@@ -5030,6 +5030,30 @@
         <source>DisConnected</source>
         <translation>未连接</translation>
     </message>
+    <message>
+        <source>Domain Name is Invalid (Domain Name should be between 3 to 16 characters. No special characters are allowed)</source>
+        <translation>域名无效（域名应为 3 到 16 个字符，且不能包含特殊字符）</translation>
+    </message>
+    <message>
+        <source>Notes:
+1. To add the domain name
+   - Check Enable
+   - Input the domain name and press Apply button at first,then press OK button
+2. To remove the domain name 
+   - Uncheck the Enable and press Apply button at first,then press OK button
+3. Domain name field accepts only alpha numeric characters(a-z,0-9) are valid</source>
+        <translation>说明：
+1. 添加域名
+   - 勾选“启用”
+   - 输入域名，先点击“应用”，再点击“确定”
+2. 删除域名
+   - 取消勾选“启用”，先点击“应用”，再点击“确定”
+3. 域名只能由小写字母和数字（a-z、0-9）组成</translation>
+    </message>
+    <message>
+        <source>Custom DDNS</source>
+        <translation>自定义 DDNS</translation>
+    </message>
 </context>
 <context>
     <name>CNetDHCPConfig</name>
@@ -5255,6 +5279,10 @@
     <message>
         <source>Please select one item!</source>
         <translation>请选择一项！</translation>
+    </message>
+    <message>
+        <source>Please input IpAdress</source>
+        <translation>请输入 IP 地址</translation>
     </message>
 </context>
 <context>
@@ -7216,7 +7244,7 @@
     </message>
     <message>
         <source>Common Config</source>
-        <translation>常规配置</translation>
+        <translation>通信配置</translation>
     </message>
     <message>
         <source>Camera Parameter</source>

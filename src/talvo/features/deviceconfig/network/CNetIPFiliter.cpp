@@ -146,7 +146,7 @@ void CNetIPFiliter::onAddIPAddress()
     bool empty = false;
     const std::optional<quint32> typed = editors::ipv4Of(m_address, &empty);
     if (empty) {
-        FancyMessageBox::showMessage("Please input IpAdress");
+        FancyMessageBox::showMessage(tr("Please input IpAdress"));
         return;
     }
     // A partly filled address counts as 0.0.0.0, which an empty slot already holds.
