@@ -1478,12 +1478,17 @@
 <context>
     <name>CConfigPageBase</name>
     <message>
-        <source>Get Config</source>
-        <translation>获取配置</translation>
+        <source>%1 Get Config %2</source>
+        <translation>%1 获取配置失败：%2</translation>
     </message>
     <message>
-        <source>Save Config</source>
-        <translation>保存配置</translation>
+        <source>%1 %2</source>
+        <comment>a page's name and the success of its save</comment>
+        <translation>%1 保存%2</translation>
+    </message>
+    <message>
+        <source>%1 Save Config %2</source>
+        <translation>%1 保存配置失败：%2</translation>
     </message>
 </context>
 <context>
@@ -2259,6 +2264,11 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1%2,%3</source>
+        <comment>the save, its result and the question</comment>
+        <translation>%1%2，%3</translation>
     </message>
 </context>
 <context>
@@ -3578,6 +3588,11 @@
     <message>
         <source>Unknow</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <comment>a result and what follows from it</comment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>
