@@ -204,6 +204,45 @@ TEST_F(KitTest, EditsAreNeverDroppedUnasked)
     EXPECT_STREQ(storedFtp()->serverName, "ftp.example.org");
 }
 
+// Another channel chosen under an open sheet asks about the edits of each of its tabs, the one shown first, and the
+// page shown afterwards reads the new channel's record.
+TEST_F(KitTest, AnotherChannelAsksAboutEveryTabAndShowsItsOwnRecord)
+{
+    const QByteArray ftp = bytesOf(*storedFtp());
+    select(camera, 0);
+    open("Network");
+    auto* tabs = child<QTabWidget>(*frame);
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    box("enable")->setChecked(true);
+    type("server", "ftp.example.org");
+    tabs->setCurrentIndex(0);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    {
+        Answering cancel("Cancel");
+        click(recorder, 0);
+        EXPECT_THAT(cancel.questions(), testing::ElementsAre("Save the changes of FTP first?"));
+    }
+    EXPECT_EQ(frame->link().selection().deviceId, camera);
+    EXPECT_EQ(tabs->currentIndex(), 1) << "the tab asked about is shown";
+
+    tabs->setCurrentIndex(0);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    QLineEdit* octet = child<CMyIpAddrEdit>(page())->findChildren<QLineEdit*>().first();
+    octet->selectAll();
+    QTest::keyClicks(octet, "9");
+    {
+        Answering no("No");
+        click(recorder, 0);
+        EXPECT_THAT(no.questions(),
+                    testing::ElementsAre("Save the changes of TCP/IP first?", "Save the changes of FTP first?"));
+    }
+    EXPECT_EQ(frame->link().selection().deviceId, recorder);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_FALSE(child<CMyIpAddrEdit>(page())->text().startsWith("9."));
+    EXPECT_TRUE(bytesOf(*storedFtp()) == ftp) << "nothing was saved";
+}
+
 // The command table lies outside the sources that a translation is collected from, so its texts are marked apart.
 TEST(CommandTexts, HaveAChineseTranslation)
 {
