@@ -2239,7 +2239,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>默认</translation>
+        <translation>恢复默认</translation>
     </message>
     <message>
         <source>More</source>
