@@ -94,7 +94,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     setForm(form::column({
                 settings,
                 form::align(form::label(tr("NetConfigList"), "labelNetConfigList"), Qt::AlignCenter),
-                m_table,
+                form::grow(m_table),
                 form::row({form::stretch, m_add, m_delete, form::stretch}),
                 form::stretch,
             }),
