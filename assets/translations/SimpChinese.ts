@@ -2895,7 +2895,7 @@
     </message>
     <message>
         <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-        <translation>此操作将清除该存储设备中的所有录像，点击“确定”继续，点击“取消”中止</translation>
+        <translation>此操作将清除该存储设备中的所有录像。点击“是”继续，点击“否”放弃。</translation>
     </message>
     <message>
         <source>Recover</source>
