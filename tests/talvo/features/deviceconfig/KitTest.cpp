@@ -67,6 +67,21 @@ protected:
     }
 
     auto storedFtp() const { return read<tagHalden_NetFTPConfig>(camera, 0, DCC_NET_FTP); }
+
+    // Opens the network sheet on the camera, enters a server on its FTP tab, and shows its first tab again.
+    QTabWidget* editFtpOnTheCamera()
+    {
+        select(camera, 0);
+        open("Network");
+        auto* tabs = child<QTabWidget>(*frame);
+        tabs->setCurrentIndex(1);
+        EXPECT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+        box("enable")->setChecked(true);
+        type("server", "ftp.example.org");
+        tabs->setCurrentIndex(0);
+        EXPECT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+        return tabs;
+    }
 };
 
 TEST_F(KitTest, WritesWhatWasEditedAndNothingElse)
@@ -155,15 +170,7 @@ TEST_F(KitTest, TabsFollowTheDeviceAndSaveOnlyOnceLoaded)
 // while a value is refused.
 TEST_F(KitTest, EditsAreNeverDroppedUnasked)
 {
-    select(camera, 0);
-    open("Network");
-    auto* tabs = child<QTabWidget>(*frame);
-    tabs->setCurrentIndex(1);
-    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
-    box("enable")->setChecked(true);
-    type("server", "ftp.example.org");
-    tabs->setCurrentIndex(0);
-    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    QTabWidget* tabs = editFtpOnTheCamera();
     tabs->setCurrentIndex(1);
     EXPECT_EQ(edit("server")->text(), "ftp.example.org");
 
@@ -209,15 +216,7 @@ TEST_F(KitTest, EditsAreNeverDroppedUnasked)
 TEST_F(KitTest, AnotherChannelAsksAboutEveryTabAndShowsItsOwnRecord)
 {
     const QByteArray ftp = bytesOf(*storedFtp());
-    select(camera, 0);
-    open("Network");
-    auto* tabs = child<QTabWidget>(*frame);
-    tabs->setCurrentIndex(1);
-    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
-    box("enable")->setChecked(true);
-    type("server", "ftp.example.org");
-    tabs->setCurrentIndex(0);
-    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    QTabWidget* tabs = editFtpOnTheCamera();
     {
         Answering cancel("Cancel");
         click(recorder, 0);
