@@ -72,7 +72,7 @@ void Program::chooseLanguage()
     m_qtTexts.load(localised("translations/%1_Qt.qm"));
     QApplication::installTranslator(&m_ownTexts);
     QApplication::installTranslator(&m_qtTexts);
-    // Qt's own widgets, such as a date edit's calendar and the file dialog, name months and days in it too.
+    // Qt's own widgets, such as a date edit's calendar, name months and days in it too.
     if (const QString locale = m_ownTexts.language(); !locale.isEmpty())
         QLocale::setDefault(QLocale(locale));
     CGlobalData::Instance()->SetSoundPath(localised("sound/%1") + '/');
