@@ -1482,12 +1482,17 @@
 <context>
     <name>CConfigPageBase</name>
     <message>
-        <source>Get Config</source>
-        <translation>获取配置</translation>
+        <source>%1 Get Config %2</source>
+        <translation>%1 获取配置失败：%2</translation>
     </message>
     <message>
-        <source>Save Config</source>
-        <translation>保存配置</translation>
+        <source>%1 %2</source>
+        <comment>a page's name and the success of its save</comment>
+        <translation>%1 保存%2</translation>
+    </message>
+    <message>
+        <source>%1 Save Config %2</source>
+        <translation>%1 保存配置失败：%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2269,11 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>%1%2,%3</source>
+        <comment>the save, its result and the question</comment>
+        <translation>%1%2，%3</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceEditDlg</name>
@@ -2889,7 +2899,7 @@
     </message>
     <message>
         <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-        <translation>此操作将清除该存储设备中的所有录像，点击“确定”继续，点击“取消”中止</translation>
+        <translation>此操作将清除该存储设备中的所有录像。点击“是”继续，点击“否”放弃。</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -3117,11 +3127,11 @@
     </message>
     <message>
         <source>UID</source>
-        <translation>UID</translation>
+        <translation>UID：</translation>
     </message>
     <message>
         <source>IPV6 Address</source>
-        <translation>IPv6 地址</translation>
+        <translation>IPv6 地址：</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -3141,11 +3151,11 @@
     </message>
     <message>
         <source>Device Type</source>
-        <translation>设备类型</translation>
+        <translation>设备类型：</translation>
     </message>
     <message>
         <source>Channel Num</source>
-        <translation>通道数</translation>
+        <translation>通道数：</translation>
     </message>
 </context>
 <context>
@@ -3582,6 +3592,11 @@
     <message>
         <source>Unknow</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <comment>a result and what follows from it</comment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>
@@ -5067,7 +5082,7 @@
     </message>
     <message>
         <source>Domain Name is Invalid (Domain Name should be between 3 to 16 characters. No special characters are allowed)</source>
-        <translation>域名无效（域名长度须为 3 到 16 个字符，不允许使用特殊字符）</translation>
+        <translation>域名无效（域名应为 3 到 16 个字符，且不能包含特殊字符）</translation>
     </message>
     <message>
         <source>Notes:
@@ -5077,13 +5092,17 @@
 2. To remove the domain name 
    - Uncheck the Enable and press Apply button at first,then press OK button
 3. Domain name field accepts only alpha numeric characters(a-z,0-9) are valid</source>
-        <translation>注意：
+        <translation>说明：
 1. 添加域名
    - 勾选“启用”
-   - 输入域名，先点击“应用”按钮，再点击“确定”按钮
+   - 输入域名，先点击“应用”，再点击“确定”
 2. 删除域名
-   - 取消勾选“启用”，先点击“应用”按钮，再点击“确定”按钮
-3. 域名只能包含小写字母和数字（a-z，0-9）</translation>
+   - 取消勾选“启用”，先点击“应用”，再点击“确定”
+3. 域名只能由小写字母和数字（a-z、0-9）组成</translation>
+    </message>
+    <message>
+        <source>Custom DDNS</source>
+        <translation>自定义 DDNS</translation>
     </message>
 </context>
 <context>
@@ -7267,7 +7286,7 @@
     </message>
     <message>
         <source>Common Config</source>
-        <translation>串口配置</translation>
+        <translation>通信配置</translation>
     </message>
     <message>
         <source>Camera Parameter</source>
@@ -8716,7 +8735,7 @@
     </message>
     <message>
         <source>Cloud</source>
-        <translation>云</translation>
+        <translation>云服务</translation>
     </message>
     <message>
         <source>Config</source>
@@ -8870,7 +8889,7 @@
     </message>
     <message>
         <source>Cloud</source>
-        <translation>云</translation>
+        <translation>云服务</translation>
     </message>
     <message>
         <source>Email</source>

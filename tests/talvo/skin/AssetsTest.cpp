@@ -23,6 +23,7 @@ QString readText(const QString& fileName)
 struct Translated {
     QString context;
     QString source;
+    QString comment; // which of the source's meanings, where a context has more than one
     QString translation;
 };
 
@@ -37,10 +38,14 @@ std::vector<Translated> chineseTexts()
             continue;
         if (xml.name() == QLatin1String("name"))
             text.context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            text.comment.clear();
         else if (xml.name() == QLatin1String("source"))
             text.source = xml.readElementText();
+        else if (xml.name() == QLatin1String("comment"))
+            text.comment = xml.readElementText();
         else if (xml.name() == QLatin1String("translation"))
-            texts.push_back({text.context, text.source, xml.readElementText()});
+            texts.push_back({text.context, text.source, text.comment, xml.readElementText()});
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return texts;
@@ -212,6 +217,7 @@ TEST(Translations, GiveATextOneChineseUnlessItHasSeveralMeanings)
 {
     const std::map<QString, QStringList> meanings = {
         {"Add Group", {"添加分组", "添加组"}}, // of the devices in the tree; of a device's accounts
+        {"Cloud", {"云", "云服务"}},           // an account kind, beside 本地 and 平台; the service a device joins
         {"Group", {"分组", "组"}},
         {"English", {"English", "英语"}}, // the program's languages by their own names; a device's in Chinese
         {"Russian", {"Русский", "俄语"}},
@@ -224,9 +230,13 @@ TEST(Translations, GiveATextOneChineseUnlessItHasSeveralMeanings)
         {"Second", {"秒", "第二个"}},         // a unit; the week of a month
         {"Week", {"星期", "按周"}},           // the day; a rule by week
     };
+    // A text that a translator's comment tells apart means something of its own; a label may carry its colon in the
+    // translation where the source leaves it to the layout.
     std::map<QString, std::map<QString, QStringList>> renderings;
-    for (const Translated& text : chineseTexts())
-        renderings[text.source][text.translation] << text.context;
+    for (const Translated& text : chineseTexts()) {
+        const QString source = text.comment.isEmpty() ? text.source : text.source + " (" + text.comment + ')';
+        renderings[source][QString(text.translation).remove(QRegularExpression("：$"))] << text.context;
+    }
     for (const auto& [source, chinese] : renderings) {
         if (chinese.size() < 2)
             continue;

@@ -89,7 +89,8 @@ constexpr int kIpv6Bytes = 16;
 QString CGlobalLogic::parseError(int result)
 {
     if (result == ClientResult::SavedNeedsReboot)
-        return tr("Success") + ',' + tr("Take effect affter reboot device");
+        return tr("%1,%2", "a result and what follows from it")
+            .arg(tr("Success"), tr("Take effect affter reboot device"));
     return textOf(result, kResultTexts, tr("Unknow Error"));
 }
 

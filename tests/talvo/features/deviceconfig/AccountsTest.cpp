@@ -5,11 +5,15 @@
 #include "CUserManagerModifyPassword.h"
 #include "CUserManagerModifyUser.h"
 #include "ConfigPageTest.h"
+#include "Paths.h"
 
 #include <records/config/Results.h>
 
+#include <QLabel>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTranslator>
 
 namespace {
 
@@ -421,6 +425,39 @@ TEST_F(AccountsTest, AnotherGroupOffersItsOwnRights)
     ASSERT_TRUE(user);
     EXPECT_STREQ(user->Group, "spare");
     EXPECT_THAT(accounts::rightsOf(*user), ElementsAre("QueryLog", "Monitor_01"));
+}
+
+// The dialogs share form parts and checks with their bases, whose texts are translated in the bases' own contexts.
+TEST_F(AccountsTest, EveryDialogSpeaksTheLanguageOfTheProgram)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(Paths::inProgramFolder("translations/SimpChinese.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    const auto translated = [](const char* source) {
+        return QCoreApplication::translate("CUserManagerConfig", source);
+    };
+    const QRegularExpression english("[A-Za-z]{3,}");
+    openUsers(recorder);
+    for (const char* button :
+         {"Modify User", "Modify Group", "Modify Password", "Add User", "Add Group", "Delete Group"}) {
+        SCOPED_TRACE(button);
+        Answering answering([&](QWidget& dialog) {
+            QStringList texts{dialog.windowTitle()};
+            for (const QAbstractButton* control : dialog.findChildren<QAbstractButton*>())
+                texts << control->text();
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                texts << label->text();
+            EXPECT_THAT(texts.filter(english), IsEmpty());
+        });
+        clickOnPage(translated(button));
+        EXPECT_EQ(answering.dialogCount(), 1);
+    }
+    inDialog<CUserManagerAddUser>(translated("Add User"), [&](CUserManagerAddUser& dialog) {
+        typeInto(dialog, "lineEditUserName", "gus");
+        typeInto(dialog, "lineEditUserPassword", "short");
+        typeInto(dialog, "lineEditConfirmPassword", "short");
+        EXPECT_FALSE(press(dialog, QCoreApplication::translate("CUserManagerAddUser", "OK")).contains(english));
+    });
 }
 
 } // namespace

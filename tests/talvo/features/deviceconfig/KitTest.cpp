@@ -67,6 +67,21 @@ protected:
     }
 
     auto storedFtp() const { return read<tagHalden_NetFTPConfig>(camera, 0, DCC_NET_FTP); }
+
+    // Opens the network sheet on the camera, enters a server on its FTP tab, and shows its first tab again.
+    QTabWidget* editFtpOnTheCamera()
+    {
+        select(camera, 0);
+        open("Network");
+        auto* tabs = child<QTabWidget>(*frame);
+        tabs->setCurrentIndex(1);
+        EXPECT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+        box("enable")->setChecked(true);
+        type("server", "ftp.example.org");
+        tabs->setCurrentIndex(0);
+        EXPECT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+        return tabs;
+    }
 };
 
 TEST_F(KitTest, WritesWhatWasEditedAndNothingElse)
@@ -155,15 +170,7 @@ TEST_F(KitTest, TabsFollowTheDeviceAndSaveOnlyOnceLoaded)
 // while a value is refused.
 TEST_F(KitTest, EditsAreNeverDroppedUnasked)
 {
-    select(camera, 0);
-    open("Network");
-    auto* tabs = child<QTabWidget>(*frame);
-    tabs->setCurrentIndex(1);
-    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
-    box("enable")->setChecked(true);
-    type("server", "ftp.example.org");
-    tabs->setCurrentIndex(0);
-    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    QTabWidget* tabs = editFtpOnTheCamera();
     tabs->setCurrentIndex(1);
     EXPECT_EQ(edit("server")->text(), "ftp.example.org");
 
@@ -202,6 +209,37 @@ TEST_F(KitTest, EditsAreNeverDroppedUnasked)
     }
     EXPECT_EQ(frame->link().selection().deviceId, recorder);
     EXPECT_STREQ(storedFtp()->serverName, "ftp.example.org");
+}
+
+// Another channel chosen under an open sheet asks about the edits of each of its tabs, the one shown first, and the
+// page shown afterwards reads the new channel's record.
+TEST_F(KitTest, AnotherChannelAsksAboutEveryTabAndShowsItsOwnRecord)
+{
+    const QByteArray ftp = bytesOf(*storedFtp());
+    QTabWidget* tabs = editFtpOnTheCamera();
+    {
+        Answering cancel("Cancel");
+        click(recorder, 0);
+        EXPECT_THAT(cancel.questions(), testing::ElementsAre("Save the changes of FTP first?"));
+    }
+    EXPECT_EQ(frame->link().selection().deviceId, camera);
+    EXPECT_EQ(tabs->currentIndex(), 1) << "the tab asked about is shown";
+
+    tabs->setCurrentIndex(0);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    QLineEdit* octet = child<CMyIpAddrEdit>(page())->findChildren<QLineEdit*>().first();
+    octet->selectAll();
+    QTest::keyClicks(octet, "9");
+    {
+        Answering no("No");
+        click(recorder, 0);
+        EXPECT_THAT(no.questions(),
+                    testing::ElementsAre("Save the changes of TCP/IP first?", "Save the changes of FTP first?"));
+    }
+    EXPECT_EQ(frame->link().selection().deviceId, recorder);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_FALSE(child<CMyIpAddrEdit>(page())->text().startsWith("9."));
+    EXPECT_TRUE(bytesOf(*storedFtp()) == ftp) << "nothing was saved";
 }
 
 // The command table lies outside the sources that a translation is collected from, so its texts are marked apart.

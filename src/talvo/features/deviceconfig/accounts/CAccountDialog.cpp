@@ -59,8 +59,8 @@ bool CAccountDialog::checkPassword(const QLineEdit* password, const QLineEdit* c
         return false;
     }
     if (!accounts::meetsPasswordRule(password->text())) {
-        tell(QT_TR_NOOP("Password must be minimum 8 digit and maximum 16 digit with the combination of character, "
-                        "number and special character"));
+        FancyMessageBox::showMessage(tr("Password must be minimum 8 digit and maximum 16 digit with the combination of "
+                                        "character, number and special character"));
         return false;
     }
     return true;
@@ -96,7 +96,7 @@ QStringList CAccountDialog::groupNames() const
 
 QCheckBox* CAccountDialog::selectAllBox(accounts::RightTable& table)
 {
-    QCheckBox* box = form::checkBox("checkBoxSelectAll", text(QT_TR_NOOP("SelectAll")));
+    QCheckBox* box = form::checkBox("checkBoxSelectAll", tr("SelectAll"));
     connect(box, &QCheckBox::stateChanged, this, [&table](int state) { table.tickAll(state == Qt::Checked); });
     return box;
 }

@@ -52,7 +52,7 @@ protected:
                     then(result);
             });
     }
-    // Tells the operator, in the dialog's own words.
+    // Tells the operator, in the words of the dialog's own class; the shared bases say theirs with their tr().
     void tell(const char* text) const;
     QString text(const char* source) const;
     // The dialog's own context of translation, its class's name, known already while its bases are built.

@@ -1,5 +1,6 @@
 #include "CUserDialog.h"
 
+#include "FancyMessageBox.h"
 #include "FixedText.h"
 #include "Form.h"
 
@@ -8,7 +9,7 @@
 CUserDialog::CUserDialog(const QString& className, QWidget* page, const QString& nameEditName, int nameLength)
     : CAccountDialog(className, page)
     , m_name(accounts::textEdit(nameEditName, nameLength))
-    , m_sharable(form::checkBox("checkBoxSharable", text(QT_TR_NOOP("Sharable"))))
+    , m_sharable(form::checkBox("checkBoxSharable", tr("Sharable")))
     , m_memo(accounts::textEdit("lineEditDescribe", accounts::kMemoLength))
     , m_group(form::comboBox("comboBoxGroup"))
     , m_view(rightView())
@@ -39,7 +40,7 @@ CUserDialog::CUserDialog(const QString& className, QWidget* page, const QString&
 QLayout* CUserDialog::buttons(const QString& okText)
 {
     m_ok = form::primaryButton(okText);
-    QToolButton* cancel = form::button(text(QT_TR_NOOP("Cancel")));
+    QToolButton* cancel = form::button(tr("Cancel"));
     connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
     return form::buttonRow({m_ok, cancel});
 }
@@ -72,7 +73,7 @@ bool CUserDialog::checkName() const
 {
     if (accounts::isTrueName(m_name->text()))
         return true;
-    tell(QT_TR_NOOP("User name can not contain .[ ] %\\ can not begin with &, also can not be empty"));
+    FancyMessageBox::showMessage(tr("User name can not contain .[ ] %\\ can not begin with &, also can not be empty"));
     return false;
 }
 
@@ -82,6 +83,6 @@ bool CUserDialog::storeEdits(_USER_INFO& user)
         return false;
     if (user.RightCount > 0)
         return true;
-    tell(QT_TR_NOOP("Empty Authority"));
+    FancyMessageBox::showMessage(tr("Empty Authority"));
     return false;
 }

@@ -3,6 +3,7 @@
 #include "Cells.h"
 #include "Form.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -74,22 +75,22 @@ CChannelModeConfig::CChannelModeConfig(QWidget* parent)
     , m_model(new QStandardItemModel(this))
     , m_table(form::make<QTableView>("tableViewChannelMode"))
     , m_virtualLabel(form::label(tr("VirtualChannel"), "labelVirtualChannel"))
-    , m_space(form::make<QWidget>("widgetSpace"))
     , m_netLabel(form::label(tr("NetChannel"), "labelNetChannel"))
+    , m_headings(form::row({m_virtualLabel, m_netLabel}, 0))
     , m_playbackLabel(form::label(tr("PlayBackMaxSupport"), "labelPlayback"))
     , m_playbackNumber(form::label({}, "labelPlsybackNum"))
     , m_defaultLabel(form::label(tr("PlaybackDefault"), "labelPlaybackDefault"))
     , m_defaultNumber(form::label({}, "labelPlaybackDefaultNum"))
 {
-    m_space->setMinimumWidth(200);
-    m_space->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    for (QLabel* heading : {m_virtualLabel, m_netLabel})
+        heading->setAlignment(Qt::AlignCenter);
     form::setUpTable(m_table);
     m_table->setModel(m_model);
     m_table->setMinimumHeight(300);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     connect(m_table, &QTableView::clicked, this, &CChannelModeConfig::onClickedDevicesTable);
     setForm(form::column({
-                form::row({form::stretch, m_virtualLabel, m_space, m_netLabel, form::stretch}),
+                m_headings,
                 form::grow(m_table),
                 form::row({m_playbackLabel, m_playbackNumber, form::space(40), m_defaultLabel, m_defaultNumber,
                            form::stretch}),
@@ -105,7 +106,6 @@ int CChannelModeConfig::modeCount()
 void CChannelModeConfig::fill()
 {
     m_virtualLabel->show();
-    m_space->show();
     m_netLabel->show();
     setTableViewInfo();
     showPlaybackInfo(record().ChannelModes.CurrentMode);
@@ -137,13 +137,13 @@ void CChannelModeConfig::setTableViewInfo()
     QHeaderView* header = m_table->horizontalHeader();
     header->setMinimumSectionSize(kNarrowestColumn);
     header->setSectionResizeMode(QHeaderView::Stretch);
-    if (netColumns.empty() && !virtualColumns.empty()) {
-        m_space->hide();
+    // The columns are equally wide, so each heading takes the share of its columns, its check column included.
+    m_headings->setStretch(0, virtualColumns.empty() ? 0 : static_cast<int>(virtualColumns.size()) + 1);
+    m_headings->setStretch(1, netColumns.empty() ? 0 : static_cast<int>(netColumns.size()) + 1);
+    if (netColumns.empty() && !virtualColumns.empty())
         m_netLabel->hide();
-    } else if (virtualColumns.empty() && !netColumns.empty()) {
+    else if (virtualColumns.empty() && !netColumns.empty())
         m_virtualLabel->hide();
-        m_space->hide();
-    }
     header->setSectionsClickable(false);
     header->setSortIndicatorShown(true);
 

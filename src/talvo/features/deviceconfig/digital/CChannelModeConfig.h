@@ -4,6 +4,7 @@
 
 #include <records/config/Channels.h>
 
+class QHBoxLayout;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
@@ -32,8 +33,9 @@ private:
     QStandardItemModel* m_model;
     QTableView* m_table;
     QLabel* m_virtualLabel;
-    QWidget* m_space;
     QLabel* m_netLabel;
+    // The two headings, each over its columns of the table.
+    QHBoxLayout* m_headings;
     QLabel* m_playbackLabel;
     QLabel* m_playbackNumber;
     QLabel* m_defaultLabel;

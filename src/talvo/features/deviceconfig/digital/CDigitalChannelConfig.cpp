@@ -6,6 +6,7 @@
 #include "FancyMessageBox.h"
 #include "Form.h"
 
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -83,15 +84,19 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
         control->setMinimumWidth(120);
     m_timeMode->hide();
 
+    QGridLayout* settings = form::grid({
+        {form::label(tr("Channel"), "labelChannel"), m_channelList, m_enable},
+        {form::label(tr("Sync"), "labelSync"), form::row({m_sync, m_timeMode}, 6), m_decodeLabel, m_decode},
+        {form::label(tr("Mode"), "labelMode"), m_mode, m_tourLabel, form::row({m_tourTime, m_secLabel})},
+    });
+    // A wide window leaves its room to the right of the fields and below the list, not between them.
+    settings->setColumnStretch(settings->columnCount(), 1);
     setForm(form::column({
-                form::grid({
-                    {form::label(tr("Channel"), "labelChannel"), m_channelList, m_enable},
-                    {form::label(tr("Sync"), "labelSync"), form::row({m_sync, m_timeMode}, 6), m_decodeLabel, m_decode},
-                    {form::label(tr("Mode"), "labelMode"), m_mode, m_tourLabel, form::row({m_tourTime, m_secLabel})},
-                }),
+                settings,
                 form::align(form::label(tr("NetConfigList"), "labelNetConfigList"), Qt::AlignCenter),
-                m_table,
+                form::grow(m_table),
                 form::row({form::stretch, m_add, m_delete, form::stretch}),
+                form::stretch,
             }),
             Fit::Filling);
 

@@ -42,6 +42,7 @@ CDigitalChannelStatusConfig::CDigitalChannelStatusConfig(QWidget* parent)
     header->setSectionsClickable(false);
     header->setSortIndicatorShown(false);
     header->setStretchLastSection(true);
+    header->setDefaultAlignment(Qt::AlignCenter); // over the centred cells
     // Never narrower than the header's text, which a larger font would otherwise clip.
     const int widths[] = {100, 150, 150, 150};
     for (int column = Name; column <= Status; ++column) {

@@ -102,9 +102,10 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
                 {m_portLabel, m_port},
                 {form::label(tr("UserName"), "labelUserName"), m_user, form::label(tr("Password"), "labelPassword"),
                  m_password},
+                {form::span(form::separator(), 4)},
+                // In the grid, so that the search's choice is as wide as the fields above it.
+                {m_searchLabel, m_searchType, m_searchButton},
             }),
-            form::separator(),
-            form::row({m_searchLabel, m_searchType, m_searchButton, form::stretch}),
             form::grow(m_list),
         }),
         0);

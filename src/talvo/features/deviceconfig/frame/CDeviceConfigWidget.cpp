@@ -151,7 +151,6 @@ void CDeviceConfigWidget::bindEverywhere(long device, int channel)
 {
     m_lost.reset();
     onBindDeviceChannel(device, channel);
-    m_panel->onBindDeviceChannel(device, channel);
 }
 
 void CDeviceConfigWidget::onChannelClicked(long device, int channel)
@@ -160,24 +159,31 @@ void CDeviceConfigWidget::onChannelClicked(long device, int channel)
         bindEverywhere(device, channel);
 }
 
+// Asks about each page of the open sheet that holds edits, showing it while it is asked about.
 bool CDeviceConfigWidget::mayLeaveEdits()
 {
-    CConfigPageBase* page = openPage();
-    if (!page || !page->hasEdits())
-        return true;
-    const ConfigCommandInfo* command = findConfigCommand(page->commandId());
-    const QString name =
-        command && command->saveName ? QCoreApplication::translate("ConfigCommands", command->saveName) : QString();
-    const int answer = CMessageBox::question(this, tr("Prompt"), tr("Save the changes of %1 first?").arg(name),
-                                             tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
-    if (answer == 0)
-        return page->apply(); // a refused value has been told, and its control focused
-    return answer == 1;
+    auto* sheet = qobject_cast<ConfigSheet*>(m_stack->currentWidget());
+    for (CConfigPageBase* page : sheet ? sheet->editedPages() : QList<CConfigPageBase*>()) {
+        sheet->showPage(page);
+        const ConfigCommandInfo* command = findConfigCommand(page->commandId());
+        const QString name =
+            command && command->saveName ? QCoreApplication::translate("ConfigCommands", command->saveName) : QString();
+        const int answer = CMessageBox::question(this, tr("Prompt"), tr("Save the changes of %1 first?").arg(name),
+                                                 tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
+        if (answer == 0 && !page->apply())
+            return false; // a refused value has been told, and its control focused
+        if (answer != 0 && answer != 1)
+            return false;
+    }
+    return true;
 }
 
 void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
 {
     const Selection previous = std::exchange(m_selection, {device, channel});
+    // Before the open page is shown again, or it would take its edits for the new selection's and wait for a record
+    // that it never asks for.
+    m_panel->onBindDeviceChannel(device, channel);
     const bool wasTurnedAway = std::exchange(m_restore, std::nullopt).has_value();
     if (wasTurnedAway || !(previous == m_selection)) {
         if (canStayOnPage(previous))

@@ -276,8 +276,9 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
 
 void CDeviceConfigWidget::offerRestart(long device)
 {
-    const QString question = tr("Save Config") + CGlobalLogic::parseError(ClientResult::SavedNeedsReboot) + ','
-                             + tr("Whether to restart immediately?");
+    const QString question = tr("%1%2,%3", "the save, its result and the question")
+                                 .arg(tr("Save Config"), CGlobalLogic::parseError(ClientResult::SavedNeedsReboot),
+                                      tr("Whether to restart immediately?"));
     if (CMessageBox::confirm(QApplication::activeWindow(), question))
         CGlobalLogic::Instance()->rebootDevice(device);
 }

@@ -181,16 +181,17 @@ void CConfigPageBase::onNotifyUpdateResult(int command, int result)
     if (command != m_commandId)
         return;
     setDisabled(false);
-    FancyMessageBox::showMessage(pageName(command, &ConfigCommandInfo::readName) + ' ' + tr("Get Config") + ' '
-                                 + CGlobalLogic::parseError(result));
+    FancyMessageBox::showMessage(
+        tr("%1 Get Config %2").arg(pageName(command, &ConfigCommandInfo::readName), CGlobalLogic::parseError(result)));
 }
 
 void CConfigPageBase::onNotifySavedResult(int command, int result)
 {
     if (command != m_commandId)
         return;
-    QString text = pageName(command, &ConfigCommandInfo::saveName) + ' ';
-    if (result != ClientResult::Success)
-        text += tr("Save Config") + ' ';
-    FancyMessageBox::showMessage(text + CGlobalLogic::parseError(result));
+    const QString name = pageName(command, &ConfigCommandInfo::saveName);
+    const QString outcome = CGlobalLogic::parseError(result);
+    FancyMessageBox::showMessage(result == ClientResult::Success
+                                     ? tr("%1 %2", "a page's name and the success of its save").arg(name, outcome)
+                                     : tr("%1 Save Config %2").arg(name, outcome));
 }

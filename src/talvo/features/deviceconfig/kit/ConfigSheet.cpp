@@ -76,6 +76,13 @@ void ConfigSheet::onOk()
         emit returnToMainPanel();
 }
 
+QList<CConfigPageBase*> ConfigSheet::editedPages() const
+{
+    if (m_page && m_page->hasEdits())
+        return {m_page};
+    return {};
+}
+
 void ConfigSheet::dropEdits()
 {
     if (m_page)

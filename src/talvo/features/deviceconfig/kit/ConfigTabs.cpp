@@ -32,6 +32,26 @@ CConfigPageBase* ConfigTabs::currentPage() const
     return nullptr;
 }
 
+QList<CConfigPageBase*> ConfigTabs::editedPages() const
+{
+    QList<CConfigPageBase*> pages;
+    for (const Tab& tab : m_tabs) {
+        if (tab.page && tab.page->hasEdits())
+            pages.append(tab.page);
+    }
+    if (CConfigPageBase* shown = currentPage(); pages.removeOne(shown))
+        pages.prepend(shown);
+    return pages;
+}
+
+void ConfigTabs::showPage(CConfigPageBase* page)
+{
+    for (const Tab& tab : m_tabs) {
+        if (tab.page == page && m_tabWidget->indexOf(tab.holder) >= 0)
+            m_tabWidget->setCurrentWidget(tab.holder);
+    }
+}
+
 void ConfigTabs::dropEdits()
 {
     for (const Tab& tab : m_tabs) {

@@ -14,14 +14,16 @@ constexpr const char* kCustomerTypes[] = {"Norvane DDNS", "Norvane DDNS - Free"}
 constexpr char kCustomerDomain[] = ".norvaneddns.net";
 constexpr int kShortestDomain = 3;
 constexpr int kLongestDomain = 16;
-constexpr const char* kInvalidDomain = QT_TRANSLATE_NOOP(
-    "CNetDDNSConfig", "Domain Name is Invalid (Domain Name should be between 3 to 16 characters. No special "
-                      "characters are allowed)");
-constexpr const char* kCustomerNotes = QT_TRANSLATE_NOOP(
+constexpr char kInvalidDomain[] =
+    QT_TRANSLATE_NOOP("CNetDDNSConfig", "Domain Name is Invalid (Domain Name should be between 3 to 16 characters. No "
+                                        "special characters are allowed)");
+constexpr char kCustomerNotes[] = QT_TRANSLATE_NOOP(
     "CNetDDNSConfig",
     "Notes:\n1. To add the domain name\n   - Check Enable\n   - Input the domain name and press Apply button at "
     "first,then press OK button\n2. To remove the domain name \n   - Uncheck the Enable and press Apply button at "
     "first,then press OK button\n3. Domain name field accepts only alpha numeric characters(a-z,0-9) are valid");
+// The type names that a device gives in English, for their translation.
+[[maybe_unused]] constexpr const char* kTypeNames[] = {QT_TRANSLATE_NOOP("CNetDDNSConfig", "Custom DDNS")};
 
 enum ApplyAnswer { AlreadyInUse = -907, StillConnecting = -3 };
 
@@ -105,19 +107,18 @@ CNetDDNSConfig::CNetDDNSConfig(QWidget* parent)
     notes->setFrameShape(QFrame::Box);
     notes->setLineWidth(1);
 
-    m_userRow = form::box(form::rows({{user.label(), user}, {password.label(), password}}));
-    m_customerRows = form::box(form::rows({
+    m_user = user;
+    m_password = password;
+    m_notes = notes;
+    // One grid, so that the fields of both modes line up under the type.
+    setForm(form::rows({
+        {form::label(tr("DDNS Type"), "label_2"), m_types, enable.control()},
+        {domain.label(), domain, m_domainSuffix, m_apply},
+        {user.label(), user},
+        {password.label(), password},
         {form::label(tr("Mac"), "labelMac"), m_mac},
         {form::label(tr("DDNS Status"), "labelDDNSStatus"), m_status},
         {notes},
-    }));
-    setForm(form::column({
-        form::rows({
-            {form::label(tr("DDNS Type"), "label_2"), m_types, enable.control()},
-            {domain.label(), domain, m_domainSuffix, m_apply},
-        }),
-        m_userRow,
-        m_customerRows,
     }));
 
     connect(m_types, &EntryChooser::entryShown, this, &CNetDDNSConfig::onSelectDDNS);
@@ -151,8 +152,10 @@ bool CNetDDNSConfig::isCustomerType(int entry)
 void CNetDDNSConfig::onSelectDDNS(int entry)
 {
     const bool customer = isCustomerType(entry);
-    m_userRow->setVisible(!customer);
-    m_customerRows->setVisible(customer);
+    for (QWidget* field : std::initializer_list<QWidget*>{m_user, m_password})
+        form::setRowVisible(field, !customer);
+    for (QWidget* field : std::initializer_list<QWidget*>{m_mac, m_status, m_notes})
+        form::setRowVisible(field, customer);
     m_domainSuffix->setVisible(customer);
     m_apply->setVisible(customer);
     if (!customer)

@@ -27,8 +27,9 @@ private:
     QLineEdit* m_domain;
     QCheckBox* m_enable;
     QToolButton* m_apply;
-    QWidget* m_userRow;
-    QWidget* m_customerRows;
+    QLineEdit* m_user;
+    QLineEdit* m_password;
+    QLabel* m_notes;
     QLabel* m_domainSuffix;
     QLabel* m_mac;
     QLabel* m_status;
