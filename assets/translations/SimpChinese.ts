@@ -4370,10 +4370,6 @@
         <source>Do you want to restart this application immediately?</source>
         <translation>是否立即重启程序？</translation>
     </message>
-    <message>
-        <source>light</source>
-        <translation>浅色</translation>
-    </message>
 </context>
 <context>
     <name>CMapImageItem</name>
