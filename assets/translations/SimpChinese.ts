@@ -3281,7 +3281,7 @@
     </message>
     <message>
         <source>Better</source>
-        <translation>较好</translation>
+        <translation>很好</translation>
     </message>
     <message>
         <source>Best</source>
