@@ -7498,7 +7498,7 @@
     </message>
     <message>
         <source>TradChinese</source>
-        <translation>繁體中文</translation>
+        <translation>繁体中文</translation>
     </message>
     <message>
         <source>Italian</source>

@@ -221,6 +221,7 @@ TEST(Translations, GiveATextOneChineseUnlessItHasSeveralMeanings)
         {"Group", {"分组", "组"}},
         {"English", {"English", "英语"}}, // the program's languages by their own names; a device's in Chinese
         {"Russian", {"Русский", "俄语"}},
+        {"TradChinese", {"繁體中文", "繁体中文"}},
         {"General", {"一般", "常规", "普通", "通用"}}, // picture quality; settings; recording; a serial port's use
         {"Low", {"低", "弱"}},                         // a level; a signal
         {"Map", {"地图", "电子地图"}},                 // one map; the feature
