@@ -7282,7 +7282,7 @@
     </message>
     <message>
         <source>Common Config</source>
-        <translation>通信配置</translation>
+        <translation>串口配置</translation>
     </message>
     <message>
         <source>Camera Parameter</source>
