@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTreeView>
 
 namespace {
 
@@ -102,6 +104,89 @@ QStringList cutTitles(const QHeaderView& header)
     return cut;
 }
 
+// What a view tells its delegate about the look of every cell, and what the delegate adds for one cell; both are the
+// view's and the delegate's own business, reached here through a member of a derived class.
+struct ViewOptions : QAbstractItemView {
+    using QAbstractItemView::viewOptions;
+};
+struct CellOptions : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+};
+
+QStyleOptionViewItem optionOf(const QAbstractItemView& view, const QModelIndex& index, const QRect& rect)
+{
+    QStyleOptionViewItem option = (view.*&ViewOptions::viewOptions)();
+    option.rect = rect;
+    const QStyledItemDelegate plain; // for a delegate of another kind: what a cell holds is told the same way
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view.itemDelegate(index));
+    ((delegate ? *delegate : plain).*&CellOptions::initStyleOption)(&option, index);
+    return option;
+}
+
+// The text of a cell that does not fit the room its style leaves it beside the icon and the check box: one that is
+// wider, or one that wraps and has a word wider than that or more lines than the cell is high. A text that a widget
+// in the cell covers is not measured.
+QString cutText(const QAbstractItemView& view, const QModelIndex& index)
+{
+    const QRect rect = view.visualRect(index);
+    if (rect.isEmpty() || view.indexWidget(index) || view.isPersistentEditorOpen(index))
+        return {};
+    const QStyleOptionViewItem option = optionOf(view, index, rect);
+    if (option.text.isEmpty())
+        return {};
+    const QStyle* style = view.style();
+    QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &view);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, &view) + 1;
+    room.adjust(margin, 0, -margin, 0);
+    QString text = option.text;
+    text.replace(QChar::LineSeparator, '\n');
+    const bool wraps = option.features.testFlag(QStyleOptionViewItem::WrapText);
+    const QSize needed = QFontMetrics(option.font)
+                             .boundingRect(QRect(0, 0, wraps ? room.width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                           wraps ? Qt::TextWordWrap : 0, text)
+                             .size();
+    if (needed.width() <= room.width() && (!wraps || needed.height() <= room.height()))
+        return {};
+    return QString("'%1' in the row %2, column %3 needs %4 x %5 but has %6 x %7")
+        .arg(option.text)
+        .arg(index.row())
+        .arg(index.column())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// The cells of the view, those below a collapsed branch of a tree aside, whose text does not fit. Every row is
+// measured, also those scrolled out of sight: scrolling up and down does not make a column any wider.
+void cutCells(const QAbstractItemView& view, const QModelIndex& parent, QStringList& cut, int& left)
+{
+    const QAbstractItemModel* model = view.model();
+    const auto* tree = qobject_cast<const QTreeView*>(&view);
+    for (int row = 0; row < model->rowCount(parent) && left > 0; ++row) {
+        for (int column = 0; column < model->columnCount(parent); ++column, --left) {
+            const QString text = cutText(view, model->index(row, column, parent));
+            if (!text.isEmpty())
+                cut << text;
+        }
+        const QModelIndex branch = model->index(row, 0, parent);
+        if (tree && tree->isExpanded(branch))
+            cutCells(view, branch, cut, left);
+    }
+}
+
+QStringList cutCells(const QAbstractItemView& view)
+{
+    QStringList cut;
+    if (!view.model())
+        return cut;
+    int left = 5000; // cells; a test's views hold a few dozen rows, a long list says no more after its beginning
+    cutCells(view, view.rootIndex(), cut, left);
+    for (QString& line : cut)
+        line.prepend(describe(&view) + ": the text ");
+    return cut;
+}
+
 } // namespace
 
 QStringList clippedControls(const QWidget& window)
@@ -110,6 +195,10 @@ QStringList clippedControls(const QWidget& window)
     for (const QHeaderView* header : window.findChildren<QHeaderView*>()) {
         if (header->isVisibleTo(&window))
             clipped << cutTitles(*header);
+    }
+    for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        if (view->isVisibleTo(&window) && !qobject_cast<const QHeaderView*>(view))
+            clipped << cutCells(*view);
     }
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!isControl(control) || !control->isVisibleTo(&window) || isPartOfAControl(control, &window))

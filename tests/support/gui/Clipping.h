@@ -6,5 +6,6 @@
 class QWidget;
 
 // The controls in the window that are squeezed below their least size, stick out of what holds them or cut their
-// text, one line each; what lies in a scrolling area may scroll out of view.
+// text, and the column titles and cells of its item views that are narrower than their text, one line each; what
+// lies in a scrolling area may scroll out of view.
 QStringList clippedControls(const QWidget& window);
