@@ -16,7 +16,7 @@ namespace {
 constexpr std::int64_t kMaxPixels = std::int64_t{8192} * 4352;
 constexpr std::uint8_t kBlackLuma = 16;
 constexpr std::uint8_t kNeutralChroma = 128;
-constexpr std::size_t kLeastPacketBytes = 16 * 1024;
+constexpr std::size_t kPacketSlack = 4096;
 
 void copyPlane(const std::uint8_t* from, int stride, PictureSize have, std::uint8_t* to, PictureSize want,
                std::uint8_t padding)
@@ -100,9 +100,11 @@ bool VideoDecoder::send(ByteView frame)
 int VideoDecoder::sendPacket(ByteView frame)
 {
     const std::size_t needed = frame.size() + AV_INPUT_BUFFER_PADDING_SIZE;
-    if (!m_packetBuffer || !av_buffer_is_writable(m_packetBuffer.get()) || m_packetBuffer->size < needed) {
-        const std::size_t room = m_packetBuffer ? std::max(needed, m_packetBuffer->size) : needed;
-        m_packetBuffer.reset(av_buffer_alloc(std::max(room + room / 4, kLeastPacketBytes)));
+    // A key frame makes it grow, and the smaller frames after it let it shrink back.
+    const bool suits =
+        m_packetBuffer && m_packetBuffer->size >= needed && m_packetBuffer->size <= 4 * needed + kPacketSlack;
+    if (!suits || !av_buffer_is_writable(m_packetBuffer.get())) {
+        m_packetBuffer.reset(av_buffer_alloc(needed + needed / 4 + kPacketSlack));
         if (!m_packetBuffer)
             return AVERROR(ENOMEM);
     }
