@@ -23,4 +23,17 @@ TEST(PictureLoans, KeepOneSpareAtMostForEachPortAndLetItGoWithThePort)
     EXPECT_TRUE(loans.borrow().empty());
 }
 
+TEST(PictureLoans, LetGoOfTheSparesThatAWholePeriodWentWithout)
+{
+    PictureLoans loans;
+    for (int port = 0; port < 3; ++port)
+        loans.join();
+    for (const std::size_t size : {100, 200, 300})
+        loans.giveBack(Bytes(size));
+    for (std::size_t loan = 0; loan < 2 * PictureLoans::kPeriod; ++loan)
+        loans.giveBack(loans.borrow()); // one at a time
+    EXPECT_FALSE(loans.borrow().empty());
+    EXPECT_TRUE(loans.borrow().empty());
+}
+
 } // namespace

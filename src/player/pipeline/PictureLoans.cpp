@@ -1,5 +1,7 @@
 #include "pipeline/PictureLoans.h"
 
+#include <algorithm>
+
 namespace vidro {
 
 PictureLoans& PictureLoans::shared()
@@ -11,11 +13,22 @@ PictureLoans& PictureLoans::shared()
 
 Bytes PictureLoans::borrow()
 {
+    Bytes block;
+    std::vector<Bytes> unneeded; // freed outside the lock
     const std::lock_guard lock(m_mutex);
-    if (m_spares.empty())
-        return {};
-    Bytes block = std::move(m_spares.back());
-    m_spares.pop_back();
+    if (!m_spares.empty()) {
+        block = std::move(m_spares.back());
+        m_spares.pop_back();
+    }
+    m_fewestSpares = std::min(m_fewestSpares, m_spares.size());
+    if (++m_loans == kPeriod) {
+        for (; m_fewestSpares > 0; --m_fewestSpares) {
+            unneeded.push_back(std::move(m_spares.back()));
+            m_spares.pop_back();
+        }
+        m_loans = 0;
+        m_fewestSpares = m_spares.size();
+    }
     return block;
 }
 
@@ -41,6 +54,7 @@ void PictureLoans::leave()
     if (m_spares.size() > m_ports) {
         unwanted = std::move(m_spares.back());
         m_spares.pop_back();
+        m_fewestSpares = std::min(m_fewestSpares, m_spares.size());
     }
 }
 

@@ -1,5 +1,6 @@
 // The blocks that new pictures are handed out in. A port holds one only while its picture is with the callbacks, so a
-// few serve every port, and steady play allocates none. At most one is kept spare for each port that shows pictures.
+// few serve every port, and steady play allocates none. At most one is kept spare for each port that shows pictures,
+// and spares that a whole period of loans went without are let go.
 #pragma once
 
 #include "base/ByteView.h"
@@ -20,10 +21,14 @@ public:
     void join();
     void leave();
 
+    static constexpr std::size_t kPeriod = 4096; // loans
+
 private:
     std::mutex m_mutex;
     std::vector<Bytes> m_spares;
     std::size_t m_ports = 0;
+    std::size_t m_loans = 0;        // in this period
+    std::size_t m_fewestSpares = 0; // at any time in this period
 };
 
 } // namespace vidro
