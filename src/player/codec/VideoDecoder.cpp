@@ -1,6 +1,8 @@
 #include "codec/VideoDecoder.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -14,6 +16,7 @@ namespace {
 constexpr std::int64_t kMaxPixels = std::int64_t{8192} * 4352;
 constexpr std::uint8_t kBlackLuma = 16;
 constexpr std::uint8_t kNeutralChroma = 128;
+constexpr std::size_t kPacketSlack = 4096;
 
 void copyPlane(const std::uint8_t* from, int stride, PictureSize have, std::uint8_t* to, PictureSize want,
                std::uint8_t padding)
@@ -55,6 +58,11 @@ void VideoDecoder::Deleter::operator()(AVPacket* packet) const
     av_packet_free(&packet);
 }
 
+void VideoDecoder::Deleter::operator()(AVBufferRef* buffer) const
+{
+    av_buffer_unref(&buffer);
+}
+
 std::unique_ptr<VideoDecoder> VideoDecoder::create(VideoCodec codec)
 {
     if (codec == VideoCodec::None)
@@ -80,14 +88,37 @@ std::unique_ptr<VideoDecoder> VideoDecoder::create(VideoCodec codec)
 
 bool VideoDecoder::send(ByteView frame)
 {
-    // The decoder takes its own padded copy of a packet that owns no buffer.
-    m_packet->data = const_cast<std::uint8_t*>(frame.data());
-    m_packet->size = static_cast<int>(frame.size());
-    const int result = frame.empty() ? AVERROR(EINVAL) : avcodec_send_packet(m_context.get(), m_packet.get());
+    const int result = frame.empty() ? AVERROR(EINVAL) : sendPacket(frame);
     if (result >= 0 || (m_context->codec_id == AV_CODEC_ID_H264 && holdsOnlySideUnits(frame)))
         return true;
     std::printf("len=%d\n", result);
     return false;
+}
+
+// The decoder would copy a packet that owns no buffer into a padded block of its own, allocated and freed for every
+// frame. This one block serves frame after frame instead, unless the decoder still holds it.
+int VideoDecoder::sendPacket(ByteView frame)
+{
+    const std::size_t needed = frame.size() + AV_INPUT_BUFFER_PADDING_SIZE;
+    // A key frame makes it grow, and the smaller frames after it let it shrink back.
+    const bool suits =
+        m_packetBuffer && m_packetBuffer->size >= needed && m_packetBuffer->size <= 4 * needed + kPacketSlack;
+    if (!suits || !av_buffer_is_writable(m_packetBuffer.get())) {
+        m_packetBuffer.reset(av_buffer_alloc(needed + needed / 4 + kPacketSlack));
+        if (!m_packetBuffer)
+            return AVERROR(ENOMEM);
+    }
+    std::memcpy(m_packetBuffer->data, frame.data(), frame.size());
+    std::memset(m_packetBuffer->data + frame.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
+
+    m_packet->buf = av_buffer_ref(m_packetBuffer.get());
+    if (!m_packet->buf)
+        return AVERROR(ENOMEM);
+    m_packet->data = m_packet->buf->data;
+    m_packet->size = static_cast<int>(frame.size());
+    const int result = avcodec_send_packet(m_context.get(), m_packet.get());
+    av_packet_unref(m_packet.get());
+    return result;
 }
 
 void VideoDecoder::finish()

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+struct AVBufferRef;
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
@@ -38,12 +39,15 @@ private:
         void operator()(AVCodecContext* context) const;
         void operator()(AVFrame* frame) const;
         void operator()(AVPacket* packet) const;
+        void operator()(AVBufferRef* buffer) const;
     };
 
     VideoDecoder() = default;
+    int sendPacket(ByteView frame);
 
     std::unique_ptr<AVCodecContext, Deleter> m_context;
     std::unique_ptr<AVPacket, Deleter> m_packet;
+    std::unique_ptr<AVBufferRef, Deleter> m_packetBuffer; // reused while the decoder holds no reference to it
     std::unique_ptr<AVFrame, Deleter> m_received;
     std::unique_ptr<AVFrame, Deleter> m_current;
 };

@@ -3,7 +3,9 @@
 namespace vidro {
 
 namespace {
-constexpr std::size_t kReadSize = 65536;
+constexpr std::size_t kFileReadSize = 65536;
+// A stream's bytes are read about as fast as they come, a frame or two at a time, and every port has its buffer.
+constexpr std::size_t kStreamReadSize = 16384;
 // Nothing announces that a file has grown, or that a failed read would work again.
 constexpr Milliseconds kFilePollInterval{250};
 } // namespace
@@ -100,7 +102,7 @@ bool PlayThread::stopRawRecord()
 
 void PlayThread::PlayProc(CDataManager& source)
 {
-    Bytes buffer(kReadSize);
+    Bytes buffer(source.isFile() ? kFileReadSize : kStreamReadSize);
     while (m_running) {
         if (carryOutRequest(source))
             continue;
