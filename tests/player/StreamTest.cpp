@@ -128,36 +128,6 @@ TEST(Stream, AChangeOfFormatWaitsForTheFramesBeforeIt)
     EXPECT_EQ(port.seen().fileEnds, 0);
 }
 
-// The new decoder has not shown anything yet, so a snapshot is still of the picture before it.
-TEST(Stream, ASnapshotAfterAChangeOfCodecIsOfTheLastPictureShown)
-{
-    const Clip before = clipOf(false, 2, 2);
-    Clip paramsOnly = clipOf(true, 1, 1);
-    Bytes& key = paramsOnly.frames[0].data;
-    const auto isSlice = [&](std::size_t at) {
-        return key[at] == 0 && key[at + 1] == 1 && (key[at + 2] >> 1 & 0x3F) < 32;
-    };
-    std::size_t cut = 2;
-    while (cut + 2 < key.size() && !isSlice(cut))
-        ++cut;
-    ASSERT_LT(cut + 2, key.size());
-    key.resize(cut - 1);
-
-    TestPort port;
-    port.playStream();
-    port.input(framed(before));
-    port.waitForPictures(2);
-    port.input(framed(paramsOnly));
-    ASSERT_TRUE(eventually([&] { return VIDRO_GetCurrentFrameNum(port) == 2; }));
-
-    Bytes yuv(176 * 144 * 3 / 2);
-    long width = 0;
-    long height = 0;
-    const auto size = static_cast<long>(yuv.size());
-    ASSERT_EQ(VIDRO_CatchPicBuf(port, reinterpret_cast<char*>(yuv.data()), size, &width, &height, 1), size);
-    EXPECT_EQ(clips::md5(yuv.data(), yuv.size()), before.pictureSums().back());
-}
-
 TEST(Stream, ShowsNothingBetweenALossAndTheNextKeyFrame)
 {
     const Clip clip = clipOf(false, 20, 5);

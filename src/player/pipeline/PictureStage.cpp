@@ -1,21 +1,8 @@
 #include "pipeline/PictureStage.h"
 
-#include "pipeline/PictureLoans.h"
-
 #include <cstdio>
 
 namespace vidro {
-
-PictureStage::PictureStage(PipelineOutput& output)
-    : m_output(output)
-{
-    PictureLoans::shared().join();
-}
-
-PictureStage::~PictureStage()
-{
-    PictureLoans::shared().leave();
-}
 
 PictureStage::Progress PictureStage::process(const VideoFrame& frame, ByteView data)
 {
@@ -30,7 +17,6 @@ PictureStage::Progress PictureStage::process(const VideoFrame& frame, ByteView d
 
     if (frame.kind == VideoFrame::Key) {
         if (frame.codec != m_codec) {
-            keepPicture();
             m_decoder = VideoDecoder::create(frame.codec);
             m_codec = frame.codec;
         }
@@ -114,7 +100,7 @@ bool PictureStage::passOldest(bool decoded)
         return false;
     }
     if (decoded)
-        handOutPicture();
+        m_output.onPicture(copyPicture());
     else
         m_output.onPictureMissed();
     return decoded;
@@ -122,7 +108,6 @@ bool PictureStage::passOldest(bool decoded)
 
 void PictureStage::beginLocate()
 {
-    keepPicture(); // the decoder's pictures stay hidden until the end
     reset();
     m_locate = Locate();
 }
@@ -143,58 +128,21 @@ void PictureStage::endLocateIfDue()
 void PictureStage::endLocate()
 {
     const Locate locate = std::exchange(m_locate, std::nullopt).value_or(Locate());
-    if (!locate.decoded) {
-        m_output.onLocated(Picture(), locate.framesPassed);
-        return;
-    }
-    // Kept at once: it is changed as it is handed out.
-    m_pictureSize = m_size;
-    m_hasPicture = true;
-    m_picture.resize(m_size.bytes());
-    m_decoder->CopyYUV({m_picture.data(), m_pictureSize});
-    m_pictureIsKept = true;
-    m_output.onLocated({m_picture.data(), m_pictureSize}, locate.framesPassed);
+    m_output.onLocated(locate.decoded ? copyPicture() : Picture(), locate.framesPassed);
 }
 
 void PictureStage::freshVideo()
 {
-    if (m_hasPicture && !m_locate)
+    if (!m_picture.empty() && !m_locate)
         m_output.onPictureRepeated(lastPicture());
 }
 
-Picture PictureStage::lastPicture()
-{
-    if (!m_hasPicture)
-        return {nullptr, m_pictureSize};
-    keepPicture();
-    return {m_picture.data(), m_pictureSize};
-}
-
-void PictureStage::handOutPicture()
+Picture PictureStage::copyPicture()
 {
     m_pictureSize = m_size;
-    m_hasPicture = true;
-    m_pictureIsKept = false;
-    Bytes().swap(m_picture);
-
-    PictureLoans& loans = PictureLoans::shared();
-    Bytes block = loans.borrow();
-    block.resize(m_size.bytes());
-    const Picture picture{block.data(), m_size};
-    m_decoder->CopyYUV(picture);
-    m_output.onPicture(picture);
-    loans.giveBack(std::move(block));
-}
-
-void PictureStage::keepPicture()
-{
-    if (!m_hasPicture || m_pictureIsKept || !m_decoder)
-        return;
-    m_picture.resize(m_pictureSize.bytes());
-    const Picture picture{m_picture.data(), m_pictureSize};
-    m_decoder->CopyYUV(picture);
-    m_output.onPictureKept(picture);
-    m_pictureIsKept = true;
+    m_picture.resize(m_size.bytes());
+    m_decoder->CopyYUV(lastPicture());
+    return lastPicture();
 }
 
 } // namespace vidro

@@ -20,10 +20,10 @@ public:
         bool shown = false;
     };
 
-    explicit PictureStage(PipelineOutput& output);
-    ~PictureStage();
-    PictureStage(const PictureStage&) = delete;
-    PictureStage& operator=(const PictureStage&) = delete;
+    explicit PictureStage(PipelineOutput& output)
+        : m_output(output)
+    {
+    }
 
     Progress process(const VideoFrame& frame, ByteView data);
     // Forgets the frames so far, and waits for a key frame.
@@ -36,8 +36,8 @@ public:
     bool isLocating() const { return m_locate.has_value(); }
 
     void freshVideo();
-    // The picture handed out last, changed as it was then. Without data before the first one.
-    Picture lastPicture();
+    // Without data before the first one.
+    Picture lastPicture() { return {m_picture.empty() ? nullptr : m_picture.data(), m_pictureSize}; }
     // Of the latest turn. Needs no lock.
     StreamTime time() const { return m_time.get(); }
 
@@ -55,8 +55,7 @@ private:
     void passAllAsMissed();
     void endLocateIfDue();
     void endLocate();
-    void handOutPicture();
-    void keepPicture();
+    Picture copyPicture();
 
     PipelineOutput& m_output;
     std::unique_ptr<VideoDecoder> m_decoder;
@@ -67,11 +66,7 @@ private:
     bool m_draining = false;
     std::optional<Locate> m_locate;
 
-    // The decoder's current picture is the one handed out last, unless a copy of that is kept here: one is made for
-    // repeats and snapshots, and before anything could change the decoder's.
     Bytes m_picture;
-    bool m_pictureIsKept = false;
-    bool m_hasPicture = false;
     PictureSize m_pictureSize;
     Guarded<StreamTime> m_time;
 };

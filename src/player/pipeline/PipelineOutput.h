@@ -9,15 +9,12 @@ namespace vidro {
 // Called on the pipeline's threads and on those that feed or step it; the picture calls never at the same time.
 class PipelineOutput {
 public:
-    // The picture may be changed in place. For repeats and snapshots, a copy of it is made later and told to
-    // onPictureKept(), which changes it in the same way.
+    // The picture may be changed in place; it stays so for repeats and snapshots.
     virtual void onPicture(const Picture& picture) = 0;
-    virtual void onPictureKept(const Picture& picture) = 0;
     virtual void onPictureRepeated(const Picture& picture) = 0;
     // A frame has had its turn without giving a picture.
     virtual void onPictureMissed() = 0;
-    // The picture has no data when none could be decoded; it may be changed in place, and stays so for repeats and
-    // snapshots. The frames are counted from the start of the locate.
+    // The picture has no data when none could be decoded. The frames are counted from the start of the locate.
     virtual void onLocated(const Picture& picture, std::uint64_t framesPassed) = 0;
     virtual void onSound(const PCMFrame& block) = 0;
     virtual void onFrameParsed(H264_FRAME_INFO& frame) = 0;

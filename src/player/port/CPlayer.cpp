@@ -260,11 +260,6 @@ void CPlayer::onPicture(const Picture& picture)
     deliver(picture);
 }
 
-void CPlayer::onPictureKept(const Picture& picture)
-{
-    m_color.get().ajustColor(picture);
-}
-
 void CPlayer::onPictureRepeated(const Picture& picture)
 {
     m_sink->repeatYUV(picture, moment());

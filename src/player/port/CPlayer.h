@@ -57,7 +57,6 @@ public:
 
 private:
     void onPicture(const Picture& picture) override;
-    void onPictureKept(const Picture& picture) override;
     void onPictureRepeated(const Picture& picture) override;
     void onPictureMissed() override;
     void onLocated(const Picture& picture, std::uint64_t framesPassed) override;
