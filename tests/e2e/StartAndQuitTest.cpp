@@ -61,6 +61,16 @@ void installAndChooseAnotherLanguage(const QTemporaryDir& prefix, Operator& me)
     me.find("Do you want to restart this application immediately?");
 }
 
+// Follows the restart, logs in, and expects the client settings page to show the language, with one program running.
+void expectOneProgramSpeaking(Operator& me, const QString& language)
+{
+    me.followRestart();
+    me.logIn();
+    me.openPage("System Config");
+    EXPECT_EQ(me.find("comboBoxLanguage").text, language);
+    EXPECT_EQ(me.instances().size(), 1);
+}
+
 TEST(StartAndQuit, TheInstalledProgramRestartsOnceForANewLanguage)
 {
     const QTemporaryDir prefix;
@@ -68,11 +78,7 @@ TEST(StartAndQuit, TheInstalledProgramRestartsOnceForANewLanguage)
     ASSERT_NO_FATAL_FAILURE(installAndChooseAnotherLanguage(prefix, me));
     me.click("Yes");
 
-    me.followRestart();
-    me.logIn();
-    me.openPage("System Config");
-    EXPECT_EQ(me.find("comboBoxLanguage").text, "German");
-    EXPECT_EQ(me.instances().size(), 1);
+    expectOneProgramSpeaking(me, "German");
     me.quit();
     EXPECT_THAT(me.instances(), IsEmpty());
 }
@@ -98,11 +104,7 @@ TEST(StartAndQuit, ChineseIsSpokenAfterTheRestartAndEnglishAgainAfterTheNext)
     me.find("是否立即重启程序？");
     me.click("是");
 
-    me.followRestart();
-    me.logIn();
-    me.openPage("System Config");
-    EXPECT_EQ(me.find("comboBoxLanguage").text, "English");
-    EXPECT_EQ(me.instances().size(), 1);
+    expectOneProgramSpeaking(me, "English");
     me.quit();
 }
 

@@ -202,20 +202,14 @@ TEST(Stream, SoundIsHeardOnlyWhenSwitchedOnAndAtNormalSpeed)
     EXPECT_THAT(fast.seen().sound, testing::IsEmpty());
 }
 
-// How far the sound leads its pictures, by what has been handed out when each picture is: every frame brings 40 ms
-// of sound. The modes are those in which recordings and live video are played, at the fluencies that live video may
-// have. Without pacing, pictures and sound come as fast as the frames; those are given one by one, as a camera would.
+// Every frame brings a block of sound, which is handed out after the picture of its frame and soon after it. The order
+// is the pipeline's own; how soon is up to its sound thread, and is measured on the clock, since without pacing the
+// pictures come as fast as the frames are given. Those are given one by one, as a camera would, each once the sound
+// before it has been handed out. The modes are those in which recordings and live video are played, at the fluencies
+// that live video may have.
 TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // The sanitizers slow the threads down several times over, and a loaded machine then hands a picture over a
-    // frame or two late; the figure itself is measured in the optimised build.
-    constexpr long kLeadLimit = 180;
-#else
-    constexpr long kLeadLimit = 100;
-#endif
-    constexpr long kBytesPerMillisecond = 16;
-    constexpr long kFrameMilliseconds = 40;
+    constexpr long kLateLimitMilliseconds = 100;
     constexpr int kLeastDelay = 7;
     struct Case {
         const char* name;
@@ -244,18 +238,22 @@ TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
     }
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
+        const TestPort& port = ports[i];
         for (std::size_t frame = 0; cases[i].fluency == kLeastDelay && frame < clip.frames.size(); ++frame) {
-            ports[i].input(framed(clip, frame));
-            ports[i].waitForPictures(frame + 1);
+            port.input(framed(clip, frame));
+            ASSERT_TRUE(eventually([&] { return port.seen().blocks.size() > frame; })) << "sound of frame " << frame;
         }
-        ASSERT_EQ(ports[i].waitForPictures(expected.size()), expected);
-        const std::vector<TestPort::Shown> pictures = ports[i].seen().pictures;
-        for (std::size_t frame = 0; frame < pictures.size(); ++frame) {
-            const long lead = static_cast<long>(pictures[frame].soundBefore) / kBytesPerMillisecond
-                              - static_cast<long>(frame) * kFrameMilliseconds;
-            ASSERT_LE(std::abs(lead), kLeadLimit) << "picture " << frame;
+        ASSERT_EQ(port.waitForPictures(expected.size()), expected);
+        ASSERT_TRUE(eventually([&] { return port.seen().sound.size() == 40U * 640; }));
+        const TestPort::Seen seen = port.seen();
+        ASSERT_EQ(seen.blocks.size(), clip.frames.size());
+        for (std::size_t frame = 0; frame < seen.blocks.size(); ++frame) {
+            const TestPort::Heard& block = seen.blocks[frame];
+            ASSERT_GT(block.picturesBefore, frame) << "the sound of frame " << frame << " came before its picture";
+            const auto late =
+                std::chrono::duration_cast<std::chrono::milliseconds>(block.time - seen.pictures[frame].time);
+            ASSERT_LE(late.count(), kLateLimitMilliseconds) << "frame " << frame;
         }
-        EXPECT_TRUE(eventually([&] { return ports[i].seen().sound.size() == 40U * 640; }));
     }
 }
 

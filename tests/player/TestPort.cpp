@@ -40,12 +40,15 @@ TestPort::TestPort(long number)
                 ++seen.repeats;
             } else {
                 seen.pictures.push_back(shown);
-                seen.pictures.back().soundBefore = seen.sound.size();
             }
         });
     };
     const AudioCallBack onSound = [](long, unsigned char* pcm, long size, long, long, long user) {
-        record(user, [&](TestPort&, Seen& seen) { seen.sound.insert(seen.sound.end(), pcm, pcm + size); });
+        const auto time = std::chrono::steady_clock::now();
+        record(user, [&](TestPort&, Seen& seen) {
+            seen.sound.insert(seen.sound.end(), pcm, pcm + size);
+            seen.blocks.push_back({seen.pictures.size(), time});
+        });
     };
     VIDRO_SetDisplayCallBack(m_number, onPicture, self);
     VIDRO_SetAudioCallBack(m_number, onSound, self);

@@ -25,13 +25,18 @@ public:
         long height;
         long frameNumber;
         std::chrono::steady_clock::time_point time;
-        std::size_t soundBefore = 0; // bytes of sound handed out before it
+    };
+
+    struct Heard {
+        std::size_t picturesBefore; // handed out before the block
+        std::chrono::steady_clock::time_point time;
     };
 
     struct Seen {
         std::vector<Shown> pictures; // without the repeats of a paused port
         int repeats = 0;
         Bytes sound;
+        std::vector<Heard> blocks; // of the sound, one for each call
         int sizeChanges = 0;
         int fileEnds = 0;
         bool indexed = false;
