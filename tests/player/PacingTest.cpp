@@ -62,6 +62,25 @@ TEST_F(Pacing, RealTimeSpeedsUpWithTheQueueAndSlowsDownWithTheFluency)
     }
 }
 
+TEST_F(Pacing, RealTimeShowsAKeyFrameAnIntervalAfterThePictureBeforeIt)
+{
+    const auto dueAt = [&](VideoFrame::Kind kind, long now, std::size_t queued) {
+        m_frame.kind = kind;
+        const Clock::time_point at = Clock::time_point() + Milliseconds(now);
+        return (m_clock.schedule(m_frame, at, queued, kDefaultFluency) - Clock::time_point()) / Milliseconds(1);
+    };
+    m_clock = PacingClock(true);
+    m_frame.time.passKeyFrame(100, m_frameRate);
+    ASSERT_EQ(dueAt(VideoFrame::Key, 0, 0), 0);
+    for (const long due : {44, 88, 132})
+        ASSERT_EQ(dueAt(VideoFrame::Predicted, due - 40, 0), due);
+
+    // The picture due at 132 still waits at 100: the key frame comes an interval after it, not 12 ms.
+    EXPECT_EQ(dueAt(VideoFrame::Key, 100, 1), 176);
+    // Late pictures still set the clock by the queue, at the interval that the last key frame set: 2000 / 46 ms.
+    EXPECT_EQ(dueAt(VideoFrame::Key, 1000, 2), 1000 + 2 * 43);
+}
+
 TEST(StreamTime, CountsFramesAndNoticesJumps)
 {
     StreamTime time;

@@ -70,7 +70,9 @@ void PacingClock::followQueue(Clock::time_point now, std::size_t queued, int flu
 {
     constexpr std::array<int, 8> kReserve{3, 0, 1, 3, 5, 7, 9, 12};
     const int reserve = m_frameRate < 16 ? 0 : kReserve[fluency >= 1 && fluency <= 7 ? fluency : 0];
-    m_next = now + m_interval * queued;
+    // The queued frames are shown from now on, one interval apart, and the key frame after them; but never sooner
+    // than one interval after the last of them, which is already due, or its picture would replace that one at once.
+    m_next = std::max<Clock::time_point>(m_next, now + m_interval * queued);
     m_interval = 2000ms / std::max(2 * m_frameRate + static_cast<int>(queued) - reserve, 1);
 }
 
