@@ -79,6 +79,12 @@ TEST_F(Pacing, RealTimeShowsAKeyFrameAnIntervalAfterThePictureBeforeIt)
     EXPECT_EQ(dueAt(VideoFrame::Key, 100, 1), 176);
     // Late pictures still set the clock by the queue, at the interval that the last key frame set: 2000 / 46 ms.
     EXPECT_EQ(dueAt(VideoFrame::Key, 1000, 2), 1000 + 2 * 43);
+
+    // Frames that came at once, unpaced, moved the clock far ahead: a key frame brings it back to an interval past the
+    // queue, the 2000 / 47 ms that the key frame before set.
+    for (int frame = 0; frame < 50; ++frame)
+        dueAt(VideoFrame::Predicted, 1000, 0);
+    EXPECT_EQ(dueAt(VideoFrame::Key, 1100, 0), 1100 + 42);
 }
 
 TEST(StreamTime, CountsFramesAndNoticesJumps)

@@ -72,7 +72,9 @@ void PacingClock::followQueue(Clock::time_point now, std::size_t queued, int flu
     const int reserve = m_frameRate < 16 ? 0 : kReserve[fluency >= 1 && fluency <= 7 ? fluency : 0];
     // The queued frames are shown from now on, one interval apart, and the key frame after them; but never sooner
     // than one interval after the last of them, which is already due, or its picture would replace that one at once.
-    m_next = std::max<Clock::time_point>(m_next, now + m_interval * queued);
+    // Nor later than an interval past the queue: unpaced frames still move the clock on, and it must not run away.
+    const Clock::time_point afterQueue = now + m_interval * queued;
+    m_next = std::clamp<Clock::time_point>(m_next, afterQueue, afterQueue + m_interval);
     m_interval = 2000ms / std::max(2 * m_frameRate + static_cast<int>(queued) - reserve, 1);
 }
 
