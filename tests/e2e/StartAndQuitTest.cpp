@@ -45,20 +45,30 @@ TEST(StartAndQuit, AWrongPasswordGetsItsMessageAndTheRightOneEveryPage)
     EXPECT_THAT(me.warnings(), IsEmpty());
 }
 
-// Installs the program into `prefix` with a further language, German, that speaks English; starts it, and chooses
-// German on the client settings page, which asks to restart.
-void installAndChooseAnotherLanguage(const QTemporaryDir& prefix, Operator& me)
+void install(const QTemporaryDir& prefix)
 {
     ASSERT_EQ(QProcess::execute("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()}), 0);
-    const QDir translations(prefix.filePath("lib/talvo/bin/translations"));
-    ASSERT_TRUE(QFile::copy(translations.filePath("English.qm"), translations.filePath("German.qm")));
+}
 
+// Starts the program installed into `prefix`, and chooses the language on the client settings page, which asks to
+// restart.
+void startAndChooseLanguage(const QTemporaryDir& prefix, Operator& me, const QString& language)
+{
     me.start(prefix.filePath("bin/talvo"));
     me.logIn();
     me.openPage("System Config");
-    me.choose("comboBoxLanguage", "German");
+    me.choose("comboBoxLanguage", language);
     me.click("Apply");
     me.find("Do you want to restart this application immediately?");
+}
+
+// Installs the program into `prefix` with a further language, German, that speaks English, and chooses it.
+void installAndChooseAnotherLanguage(const QTemporaryDir& prefix, Operator& me)
+{
+    ASSERT_NO_FATAL_FAILURE(install(prefix));
+    const QDir translations(prefix.filePath("lib/talvo/bin/translations"));
+    ASSERT_TRUE(QFile::copy(translations.filePath("English.qm"), translations.filePath("German.qm")));
+    startAndChooseLanguage(prefix, me, "German");
 }
 
 // Follows the restart, logs in, and expects the client settings page to show the language, with one program running.
@@ -86,13 +96,9 @@ TEST(StartAndQuit, TheInstalledProgramRestartsOnceForANewLanguage)
 TEST(StartAndQuit, ChineseIsSpokenAfterTheRestartAndEnglishAgainAfterTheNext)
 {
     const QTemporaryDir prefix;
-    ASSERT_EQ(QProcess::execute("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()}), 0);
+    ASSERT_NO_FATAL_FAILURE(install(prefix));
     Operator me;
-    me.start(prefix.filePath("bin/talvo"));
-    me.logIn();
-    me.openPage("System Config");
-    me.choose("comboBoxLanguage", "简体中文");
-    me.click("Apply");
+    ASSERT_NO_FATAL_FAILURE(startAndChooseLanguage(prefix, me, "简体中文"));
     me.click("Yes");
 
     me.followRestart();
@@ -125,7 +131,7 @@ TEST(StartAndQuit, AProgramThatCannotStartAgainSaysSoAndEndsWithAFailure)
 TEST(StartAndQuit, TheInstalledDesktopEntryStartsTheInstalledProgramWithItsIcon)
 {
     const QTemporaryDir prefix;
-    ASSERT_EQ(QProcess::execute("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()}), 0);
+    ASSERT_NO_FATAL_FAILURE(install(prefix));
     const QString entry = prefix.filePath("share/applications/talvo.desktop");
     EXPECT_EQ(QProcess::execute("desktop-file-validate", {entry}), 0);
 
