@@ -173,26 +173,18 @@ void CDigitalChannelConfig::fill()
     m_channelList->setCurrentIndex(shown);
 }
 
+// The edits of the channel shown are kept in the record first, also those made under "All", which shows the first
+// channel.
 void CDigitalChannelConfig::onChangedChannel(int index)
 {
     if (index < 0 || !m_loaded)
         return;
-    const int count = digitalCount();
     const int wanted = m_channelList->itemData(index).toInt();
-    if (wanted == count) {
-        showNetConfigInfo(0);
-        m_currentChannel = wanted;
-        rememberTicks(0);
-    } else if (m_currentChannel == count) {
-        showNetConfigInfo(wanted);
-        m_currentChannel = wanted;
-        rememberTicks(wanted);
-    } else {
-        saveNetConfigInfo(m_currentChannel);
-        showNetConfigInfo(wanted);
-        rememberTicks(wanted);
-        m_currentChannel = wanted;
-    }
+    const int shown = wanted == digitalCount() ? 0 : wanted;
+    saveNetConfigInfo(listedChannel());
+    showNetConfigInfo(shown);
+    m_currentChannel = wanted;
+    rememberTicks(shown);
 }
 
 void CDigitalChannelConfig::rememberTicks(int index)
