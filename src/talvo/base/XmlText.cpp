@@ -15,8 +15,7 @@ constexpr int kPadding = 8;
 
 bool XmlText::isReadable(const QByteArray& bytes)
 {
-    return !bytes.contains('\0')
-           && utf8::isWellFormed({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    return !bytes.contains('\0') && utf8::isWellFormed({bytes.constData(), static_cast<std::size_t>(bytes.size())});
 }
 
 bool XmlText::parse(const QByteArray& bytes, TiXmlDocument& document)
