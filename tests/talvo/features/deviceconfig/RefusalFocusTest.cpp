@@ -60,10 +60,10 @@ const std::vector<Provocation>& provocations()
 
 // The pages that refuse something, by emptying a field or by the table.
 const std::set<QString> kRefusingPages = {
-    "CNetTCPIPConfig", "CNetIpv6Config", "CRecordConfig", "CSnapConfig",
-    "CVDMotionDetect", "CVDBlindDetect", "CVDVideoLoss",   "CAlarmInputConfig", "CCameraParamConfig",
-    "CNetWifiConfig",  "CNet3GConfig",   "CNetNTPConfig",  "CNetAlarmCenterConfig", "CNetARSPConfig",
-    "CNetVPNConfig",   "CNetLocalSDKPlatformConfig",
+    "CNetTCPIPConfig",       "CNetIpv6Config", "CRecordConfig", "CSnapConfig",
+    "CVDMotionDetect",       "CVDBlindDetect", "CVDVideoLoss",  "CAlarmInputConfig",
+    "CCameraParamConfig",    "CNetWifiConfig", "CNet3GConfig",  "CNetNTPConfig",
+    "CNetAlarmCenterConfig", "CNetARSPConfig", "CNetVPNConfig", "CNetLocalSDKPlatformConfig",
 };
 
 // The control that a field is a part of: an address editor of four fields, or the field itself.
@@ -119,9 +119,9 @@ protected:
         QStringList notices = takeNotices();
         outcome.focus = frame->focusWidget();
         if (outcome.sent) {
-            EXPECT_TRUE(waitUntil(
-                [&] { return !(notices += takeNotices()).isEmpty() || m_dialogs.questions().size() > asked; }))
-                << "the save was never answered";
+            EXPECT_TRUE(waitUntil([&] {
+                return !(notices += takeNotices()).isEmpty() || m_dialogs.questions().size() > asked;
+            })) << "the save was never answered";
             EXPECT_TRUE(waitUntil([] { return !QApplication::activeModalWidget(); })) << "a question stays open";
         }
         outcome.notice = notices.join(" | ");
@@ -133,9 +133,9 @@ protected:
     void expectFocused(const Outcome& outcome, const QWidget* control, const QString& what)
     {
         EXPECT_TRUE(outcome.focus && (outcome.focus == control || control->isAncestorOf(outcome.focus)))
-            << what.toStdString() << " was refused with \"" << outcome.notice.toStdString() << "\", but the focus is on "
-            << (outcome.focus ? qPrintable(outcome.focus->objectName()) : "nothing") << ", not on "
-            << qPrintable(control->objectName());
+            << what.toStdString() << " was refused with \"" << outcome.notice.toStdString()
+            << "\", but the focus is on " << (outcome.focus ? qPrintable(outcome.focus->objectName()) : "nothing")
+            << ", not on " << qPrintable(control->objectName());
     }
 
     // So that what they switch on can be used.
@@ -242,8 +242,9 @@ TEST_P(RefusalFocus, ARefusedValueIsFocusedAndNothingIsSent)
     if (pageClass.isEmpty())
         return; // the conformance test tells which rows no device offers
     EXPECT_EQ(m_refused, kRefusingPages.count(pageClass) == 1)
-        << qPrintable(pageClass) << (m_refused ? " refuses, and is not listed as a page that does"
-                                               : " is listed as a page that refuses, but nothing was refused");
+        << qPrintable(pageClass)
+        << (m_refused ? " refuses, and is not listed as a page that does"
+                      : " is listed as a page that refuses, but nothing was refused");
     for (const Provocation& provocation : provocations()) {
         if (pageClass == provocation.page) {
             EXPECT_TRUE(m_provoked.count(&provocation)) << "never shown: " << provocation.control;
