@@ -1,5 +1,6 @@
 // What a camera sends: its SOAP replies, its answers to a discovery probe, its RTSP session with RTP and RTCP, and
 // what the frame packer makes of its pictures.
+#include "Bytes.h"
 #include "Loopback.h"
 #include "Promises.h"
 #include "Targets.h"
@@ -17,16 +18,6 @@ using namespace halden;
 namespace fuzz {
 
 namespace {
-
-QByteArray bytesOf(vidro::ByteView input)
-{
-    return QByteArray(reinterpret_cast<const char*>(input.data()), static_cast<int>(input.size()));
-}
-
-vidro::Bytes bytesOf(const QByteArray& text)
-{
-    return vidro::Bytes(text.begin(), text.end());
-}
 
 const onvif::Patience kPatience{[] { return false; }, 1500ms};
 const Credentials kCredentials{"admin", "secret"};
@@ -94,7 +85,15 @@ void soap(vidro::ByteView input)
             answerSoap(peer, replies);
     });
     onvif::SoapClient client(QHostAddress::LocalHost, camera.port(), kCredentials);
-    if (input[0] % 2 == 0) {
+    if (input[0] % 3 == 2) {
+        const onvif::Service media{onvif::ns::kMedia, camera.port(), "/onvif/media"};
+        const Result<onvif::Node> reply = client.call({media, "GetStreamUri", {{"ProfileToken", "main"}}}, kPatience);
+        if (reply) {
+            const Result<QByteArray> url =
+                onvif::streamUrl((*reply)["MediaUri"]["Uri"].text(), client.host(), client.credentials());
+            require(!url || url->startsWith("rtsp://admin:secret@127.0.0.1"));
+        }
+    } else if (input[0] % 3 == 0) {
         const Result<onvif::Description> description = onvif::Description::fetch(client, kPatience);
         if (!description)
             return;
@@ -153,12 +152,23 @@ Seeds soapSeeds()
                         + "</trt:GetProfilesResponse>"),
         "GetSystemDateAndTime\n" + soapReply(clock),
     };
+    const QByteArray streamUri = "GetStreamUri\n"
+                                 + soapReply("<trt:GetStreamUriResponse><trt:MediaUri><tt:Uri>rtsp://10.0.0.5:554/main"
+                                             "</tt:Uri></trt:MediaUri></trt:GetStreamUriResponse>");
+    QByteArray farPort = streamUri;
+    farPort.replace(":554/", ":99999/");
+    // A clock far outside any real date.
+    QByteArray farClock = login[5];
+    farClock.replace("<tt:Year>2026", "<tt:Year>9999");
     const QByteArray chunked = "GetDeviceInformation\nHTTP/1.1 200 OK\r\nContent-Type: application/soap+xml\r\n"
                                "Transfer-Encoding: chunked\r\n\r\n10\r\n<env:Envelope xm\r\n0\r\n\r\n";
     return {bytesOf('\0' + joinScript(login)),
             bytesOf('\1' + joinScript({login[1], login[5]})),
             bytesOf('\1' + joinScript({"GetDeviceInformation\n" + refused, login[5]})),
-            bytesOf('\1' + chunked)};
+            bytesOf('\1' + chunked),
+            bytesOf('\1' + joinScript({login[1], farClock})),
+            bytesOf('\2' + streamUri),
+            bytesOf('\2' + farPort)};
 }
 
 void discovery(vidro::ByteView input)
@@ -187,8 +197,9 @@ Seeds discoverySeeds()
                  "urn:uuid:5f5a69c2-e0ae-504f-829b-00387a6c1d5e</a:Address></a:EndpointReference>"
                  "<d:Types>dn:NetworkVideoTransmitter</d:Types><d:Scopes>onvif://www.onvif.org/name/Mast "
                  "onvif://www.onvif.org/hardware/TC onvif://www.onvif.org/type/video_encoder</d:Scopes><d:XAddrs>"
-               + addresses + "</d:XAddrs><d:MetadataVersion>1</d:MetadataVersion></d:ProbeMatch></d:ProbeMatches>"
-                             "</s:Body></s:Envelope>";
+               + addresses
+               + "</d:XAddrs><d:MetadataVersion>1</d:MetadataVersion></d:ProbeMatch></d:ProbeMatches>"
+                 "</s:Body></s:Envelope>";
     };
     return {
         bytesOf('\0' + match("urn:uuid:1", "http://10.0.0.5:8000/onvif/device_service")),
@@ -214,19 +225,20 @@ void rtsp(vidro::ByteView input)
             return;
         const QByteArray first = peer.request(1s);
         if (first.startsWith("POST")) {
-            peer.send(soapReply("<trt:GetStreamUriResponse><trt:MediaUri><tt:Uri>rtsp://127.0.0.1:"
-                                + QByteArray::number(port) + "/live</tt:Uri></trt:MediaUri></trt:GetStreamUriResponse>"));
+            peer.send(
+                soapReply("<trt:GetStreamUriResponse><trt:MediaUri><tt:Uri>rtsp://127.0.0.1:" + QByteArray::number(port)
+                          + "/live</tt:Uri></trt:MediaUri></trt:GetStreamUriResponse>"));
             return;
         }
-        auto patience = 400ms;
+        auto patience = 250ms;
         bool waiting = !first.isEmpty();
         for (const QByteArray& part : parts) {
             if (part.startsWith("RTSP/") && !std::exchange(waiting, false)) {
                 const auto start = std::chrono::steady_clock::now();
                 if (patience.count() > 0)
-                    peer.request(std::min<std::chrono::milliseconds>(patience, 200ms));
-                patience -= std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
-                                                                                  - start);
+                    peer.request(std::min<std::chrono::milliseconds>(patience, 100ms));
+                patience -=
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
             }
             peer.send(part);
         }
@@ -264,12 +276,18 @@ QByteArray interleaved(int channel, const QByteArray& packet)
 
 QByteArray rtp(int type, bool marker, int sequence, std::uint32_t stamp, const QByteArray& payload)
 {
-    const char head[] = {char(0x80),          char(type | (marker ? 0x80 : 0)),
-                         char(sequence >> 8), char(sequence),
-                         char(stamp >> 24),   char(stamp >> 16),
-                         char(stamp >> 8),    char(stamp),
-                         0x12,                0x34,
-                         0x56,                char(type)};
+    const char head[] = {char(0x80),
+                         char(type | (marker ? 0x80 : 0)),
+                         char(sequence >> 8),
+                         char(sequence),
+                         char(stamp >> 24),
+                         char(stamp >> 16),
+                         char(stamp >> 8),
+                         char(stamp),
+                         0x12,
+                         0x34,
+                         0x56,
+                         char(type)};
     return QByteArray(head, 12) + payload;
 }
 
@@ -312,8 +330,8 @@ Seeds rtspSeeds()
             session.push_back(interleaved(0, rtp(96, false, sequence, stamp, "\x5c\x81" + slice)));
             session.push_back(interleaved(0, rtp(96, true, sequence + 1, stamp, "\x5c\x41" + slice)));
         }
-        session.push_back(interleaved(2, rtp(8, picture == 0, 500 + picture, 320U * unsigned(picture),
-                                             QByteArray(320, '\xd5'))));
+        session.push_back(
+            interleaved(2, rtp(8, picture == 0, 500 + picture, 320U * unsigned(picture), QByteArray(320, '\xd5'))));
     }
     std::vector<QByteArray> refusedFirst = session;
     refusedFirst.insert(refusedFirst.begin() + 1,
@@ -352,7 +370,8 @@ Seeds packerSeeds()
     const auto unit = [](std::uint8_t kind, const QByteArray& bytes) {
         return QByteArray(1, char(kind)) + char(bytes.size() >> 8) + char(bytes.size()) + bytes;
     };
-    const QByteArray sets = QByteArray::fromHex("000000016742c00bda0a11f970110000030001000003003200f14a6a0000000168ce0fc8");
+    const QByteArray sets =
+        QByteArray::fromHex("000000016742c00bda0a11f970110000030001000003003200f14a6a0000000168ce0fc8");
     const QByteArray key = QByteArray::fromHex("00000001658884") + QByteArray(20, '\x55');
     const QByteArray predicted = QByteArray::fromHex("00000001419a20") + QByteArray(10, '\x66');
     // H.265: video, sequence and picture sets, and a key picture.

@@ -1,5 +1,6 @@
 // The files that Talvo writes and reads back, which a user or a full disk may have damaged: the maps, map.xml, and the
 // TV-wall schemes, DecoderXml.xml.
+#include "Bytes.h"
 #include "Promises.h"
 #include "Targets.h"
 
@@ -25,11 +26,6 @@ QString folderHolding(vidro::ByteView bytes, const QString& name)
     require(QDir().mkpath(folder) && file.open(QIODevice::WriteOnly)
             && file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size()));
     return folder;
-}
-
-vidro::Bytes bytesOf(const QByteArray& text)
-{
-    return vidro::Bytes(text.begin(), text.end());
 }
 
 int countMaps(const std::vector<MapNode>& nodes)
@@ -115,10 +111,14 @@ Seeds decoderSchemeSeeds()
 <PROGRAM id="2" name="Night &quot;&lt;&amp;&gt;&quot;" used="0"><WND devID="7" name="" left="-5" top="20" right="94" bottom="99"/></PROGRAM></PPRPROGRAM>
 )"),
         // Numbers at which a counter or the width of a window would overflow.
-        bytesOf(R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><PROGRAM id="2147483647" name="Night" used="0"/></PPRPROGRAM>)"),
+        bytesOf(
+            R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><PROGRAM id="2147483647" name="Night" used="0"/></PPRPROGRAM>)"),
         bytesOf(R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><GLOBAL index="2147483647"/></PPRPROGRAM>)"),
-        bytesOf(R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"><WND devID="7" name="a" left="-2147483648" top="0" right="2147483647" bottom="10"/></PROGRAM></PPRPROGRAM>)"),
+        bytesOf(
+            R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"><WND devID="7" name="a" left="-2147483648" top="0" right="2147483647" bottom="10"/></PROGRAM></PPRPROGRAM>)"),
         bytesOf(QByteArray("<PPRPROGRAM><PROGRAM id=\"1\" name=\"") + '\xf3'),
+        bytesOf(QByteArray::fromHex("3c613ef3")),
+        bytesOf(QByteArray("<a b=\"") + '\xf3'),
     };
 }
 

@@ -41,8 +41,8 @@ QByteArray Peer::request(std::chrono::milliseconds patience)
                 return whole;
             }
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline
-                                                                                - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || !readable(m_socket, left))
             return {};
         char buffer[4096];
@@ -56,7 +56,8 @@ QByteArray Peer::request(std::chrono::milliseconds patience)
 void Peer::send(const QByteArray& bytes)
 {
     for (qsizetype sent = 0; sent < bytes.size();) {
-        const ssize_t count = ::send(m_socket, bytes.constData() + sent, std::size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        const ssize_t count =
+            ::send(m_socket, bytes.constData() + sent, std::size_t(bytes.size() - sent), MSG_NOSIGNAL);
         if (count <= 0)
             return;
         sent += count;

@@ -1,5 +1,6 @@
 // What reaches a device's configuration: the site file of simulated devices, a configuration file imported into a
 // device, and the configuration module, given blocks by a device that fails, answers short or sends anything.
+#include "Bytes.h"
 #include "Promises.h"
 #include "Targets.h"
 
@@ -18,16 +19,6 @@ using namespace halden;
 namespace fuzz {
 
 namespace {
-
-QByteArray bytesOf(vidro::ByteView input)
-{
-    return QByteArray(reinterpret_cast<const char*>(input.data()), static_cast<int>(input.size()));
-}
-
-vidro::Bytes bytesOf(const QByteArray& text)
-{
-    return vidro::Bytes(text.begin(), text.end());
-}
 
 QString fileHolding(const QByteArray& bytes, const QString& name)
 {
@@ -147,8 +138,8 @@ public:
     explicit Device(vidro::ByteView input)
         : m_rest(input)
     {
-        require(Ostrel_init(reinterpret_cast<void*>(&callback<false>), reinterpret_cast<void*>(&callback<true>),
-                            id(), id()));
+        require(Ostrel_init(reinterpret_cast<void*>(&callback<false>), reinterpret_cast<void*>(&callback<true>), id(),
+                            id()));
     }
     ~Device() { Ostrel_UnInit(id()); }
 
