@@ -1,8 +1,9 @@
 // That no edit is dropped unasked, tried on every row of the page table and every tab of the test-only sheet, on the
-// camera, the hybrid recorder and the NVR: one field of the page is edited, and then another tab is shown, another entry
-// is picked, another channel or device is clicked in the tree, or Cancel is pressed. Each time the operator is asked,
-// or the edit is still there and Apply stores it; Cancel drops it and sends nothing. After a save, picking another
-// entry asks nothing and undoes nothing. Nothing here names a page: the field is found among the page's controls.
+// camera, the hybrid recorder and the NVR: one field of the page is edited, and then another tab is shown, another
+// entry is picked, another channel or device is clicked in the tree, or Cancel is pressed. Each time the operator is
+// asked, or the edit is still there and Apply stores it; Cancel drops it and sends nothing. After a save, picking
+// another entry asks nothing and undoes nothing. Nothing here names a page: the field is found among the page's
+// controls.
 
 #include "ConfigPageTest.h"
 
@@ -190,9 +191,8 @@ protected:
             if (const Kind kind = kindOf(widget); kind != Kind::None)
                 found.emplace_back(kind, widget);
         }
-        std::stable_sort(found.begin(), found.end(), [](const auto& one, const auto& other) {
-            return one.first < other.first;
-        });
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& one, const auto& other) { return one.first < other.first; });
         std::vector<QPointer<QWidget>> widgets;
         for (const auto& [kind, widget] : found)
             widgets.emplace_back(widget);
@@ -297,8 +297,8 @@ protected:
             comeBack();
             ASSERT_FALSE(showsMenu()) << "the page was left, and its edit dropped, unasked";
             EXPECT_TRUE(waitUntil([this] { return page().isLoaded(); }));
-            ASSERT_EQ(valueOf(field), edited) << "the edit was dropped unasked; asked: "
-                                              << questionsSince(askedBefore).toStdString();
+            ASSERT_EQ(valueOf(field), edited)
+                << "the edit was dropped unasked; asked: " << questionsSince(askedBefore).toStdString();
             QString told;
             if (m_stores) {
                 EXPECT_TRUE(applied(&told)) << "Apply did not store the kept edit: " << told.toStdString();
@@ -307,8 +307,8 @@ protected:
         ASSERT_TRUE(reopen(at));
         if (!m_stores)
             return;
-        EXPECT_EQ(valueOf(field), edited) << "the edit did not reach the device; asked: "
-                                          << questionsSince(askedBefore).toStdString();
+        EXPECT_EQ(valueOf(field), edited)
+            << "the edit did not reach the device; asked: " << questionsSince(askedBefore).toStdString();
     }
 
     // The entry chooser of the page, or the list of its inputs or channels, when it offers more than one.
