@@ -98,6 +98,8 @@ class Services:
 
     def tds_GetSystemDateAndTime(self):
         year, month, day, hour, minute, second = time.gmtime(self.now())[:6]
+        if "absurd-clock" in self.camera.quirks:
+            year = 2**31 - 1
         date = fields("tt", Year=year, Month=month, Day=day)
         utc = fields("tt", Time=fields("tt", Hour=hour, Minute=minute, Second=second), Date=date)
         settings = fields("tt", DateTimeType="Manual", DaylightSavings="false", TimeZone=tag("tt:TZ", "UTC0"))

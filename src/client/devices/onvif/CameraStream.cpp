@@ -24,10 +24,11 @@ void CameraStream::run()
     Error reason = play();
     while (m_hasPlayed && reason != Error::Cancelled && m_connection->isOpen()) {
         // A password that has been changed is for the next login to report, once.
-        if (reason == Error::WrongPassword || m_connection->description().channels.size() == 1) {
+        if (reason == Error::WrongPassword) {
             m_connection->lose();
             break;
         }
+        // Whether the camera itself is still there is for the event watcher to find out.
         m_reportedLoss = true;
         m_connection->report(AlarmKind::VideoLoss, m_channel, true);
         reason = m_stop.sleepFor(m_connection->timeouts().streamRetry) ? play() : Error::Cancelled;

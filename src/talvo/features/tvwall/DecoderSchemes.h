@@ -38,6 +38,7 @@ public:
         NoRoot = -201,
         MissingNumber = -401,
         MissingText = -402,
+        Damaged = -403, // a number out of its range: its entry was left out or bounded, and reading went on
     };
     using Map = std::map<int, std::unique_ptr<PREPROGRAM>>;
 
@@ -53,6 +54,8 @@ public:
     int saveFile();
     // Reads XML text into the schemes without clearing them first; schemes read replace those of the same id.
     int formStream(const char* text);
+    // The same for the bytes of a file, which need not end.
+    int formBytes(const QByteArray& bytes);
     // Writes the document text into the buffer, with its terminating zero, and sets `length` to the text's length.
     int toStream(char* buffer, int size, int& length);
     const QString& errorText() const { return m_errorText; }
@@ -63,6 +66,7 @@ public:
     PREPROGRAM* GetPreProgram(int id);
     bool IsNameExist(const QString& name);
     // A scheme with the name, or with the name and " 1", " 2" and so on when it is taken. Not written yet.
+    // Null once every id has been handed out.
     PREPROGRAM* AddPreProgram(const QString& name);
     // Removes the scheme and writes the file.
     bool DelPreProgram(int id);
@@ -73,7 +77,7 @@ private:
     int parseXmlInside(const TiXmlDocument& document);
     void packetXmlInside(TiXmlDocument& document) const;
     PREPROGRAM* find(int id) const;
-    void keepIdsUnique();
+    void keepIdsUnique(const TiXmlDocument* damaged);
 
     std::mutex m_mutex; // guards the map in the look-ups, the name check, AddPreProgram and DelPreProgram
     QString m_filePath;

@@ -50,29 +50,7 @@ const ServicePage kPages[] = {
 
 class ServicesTest : public NetworkTabsTest {
 protected:
-    ConfigPageRegistry pages() const override
-    {
-        ConfigPageRegistry pages;
-        pages.addTabs(ConfigMenu::Network, "NetworkServices");
-        pages.addTab<CNetWifiConfig>(ConfigMenu::Network, "Wi-Fi");
-        pages.addTab<CNetNTPConfig>(ConfigMenu::Network, "NTP");
-        pages.addTab<CNetUPNPConfig>(ConfigMenu::Network, "UPnP");
-        pages.addTab<CNetMobileConfig>(ConfigMenu::Network, "Mobile");
-        pages.addTab<CNet3GConfig>(ConfigMenu::Network, "3G");
-        pages.addTab<CNetAlarmCenterConfig>(ConfigMenu::Network, "Alarm Center");
-        pages.addTab<CNetARSPConfig>(ConfigMenu::Network, "ARSP");
-        pages.addTab<CNetDASConfig>(ConfigMenu::Network, "DAS");
-        pages.addTab<CNetPMSConfig>(ConfigMenu::Network, "Push");
-        pages.addTab<CNetPhoneConfig>(ConfigMenu::Network, "Phone");
-        pages.addTab<CNetPhoneMultiMediaMsgConfig>(ConfigMenu::Network, "MMS");
-        pages.addTab<CNetKeyBoardConfig>(ConfigMenu::Network, "Keyboard");
-        pages.addTab<CNetGodEyeConfig>(ConfigMenu::Network, "GodEye");
-        pages.addTab<CNetLocalSDKPlatformConfig>(ConfigMenu::Network, "Platform");
-        pages.addTab<CNetVPNConfig>(ConfigMenu::Network, "VPN");
-        pages.addTab<CNetDomainServerSetConfig>(ConfigMenu::Network, "Domain");
-        pages.addTab<CNetSPVMNConfig>(ConfigMenu::Network, "SPVMN");
-        return pages;
-    }
+    ConfigPageRegistry pages() const override { return serviceSheet(); }
 
     template <class Record>
     void expectStored(DeviceConfigCommand command, const Record& expected)

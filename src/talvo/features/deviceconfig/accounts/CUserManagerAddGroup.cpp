@@ -1,7 +1,6 @@
 #include "CUserManagerAddGroup.h"
 
 #include "EntryChooser.h"
-#include "FancyMessageBox.h"
 #include "Form.h"
 
 #include <QTableView>
@@ -66,13 +65,13 @@ void CUserManagerAddGroup::onbtnOK()
     if (!group)
         return;
     if (!accounts::isTrueName(m_name->text())) {
-        tell(QT_TR_NOOP("Group name can not contain .[ ] %\\ can not begin with &, also can not be empty"));
+        tell(QT_TR_NOOP("Group name can not contain .[ ] %\\ can not begin with &, also can not be empty"), m_name);
         return;
     }
     if (!bindings().store())
         return;
     if (group->RightCount <= 0) {
-        tell(QT_TR_NOOP("Empty Authority"));
+        tell(QT_TR_NOOP("Empty Authority"), m_rights->view());
         return;
     }
     if (m_mode == Add) {

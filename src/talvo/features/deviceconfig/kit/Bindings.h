@@ -104,3 +104,7 @@ private:
     std::vector<Binding::EnableRule> m_enableRules;
     int m_writes = 0;
 };
+
+// Turns down what the operator asked for: shows the message and focuses the control that it names, so that the
+// operator can mend it at once. Always false, for a check to end with.
+bool refuse(QWidget* control, const QString& message);
