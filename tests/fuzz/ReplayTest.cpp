@@ -13,7 +13,7 @@ TEST_P(Replay, SurvivesItsSeedsWholeCutAndCorrupted)
     std::minstd_rand random(1);
     for (const vidro::Bytes& seed : GetParam().seeds()) {
         GetParam().run(seed);
-        for (int round = 0; round < 100; ++round) {
+        for (int round = 0; round < GetParam().replayRounds; ++round) {
             vidro::Bytes input = seed;
             for (int changes = round; changes > 0; --changes)
                 input[random() % input.size()] = std::array<std::uint64_t, 3>{0, 0xFF, random()}[random() % 3];

@@ -230,7 +230,11 @@ TEST_F(Onvif, EventsBecomeAlarmsOnceEachThoughSubscriptionsExpire)
 // Gathers what this process warns of.
 class Warnings {
 public:
-    Warnings() { s_previous = qInstallMessageHandler(take); }
+    Warnings()
+    {
+        s_taken.clear();
+        s_previous = qInstallMessageHandler(take);
+    }
     ~Warnings() { qInstallMessageHandler(s_previous); }
 
     QStringList taken() const

@@ -179,9 +179,10 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
             const char* index = global->Attribute("index");
             if (!index)
                 return MissingNumber;
+            // One that would run over counts as missing, and ids are handed out from 1 up; the ids in use raise it.
             const int next = readInt(index);
-            damaged |= next >= kIdLimit;
-            m_nextIndex = next >= kIdLimit ? 1 : next; // as if it were missing; the ids in use raise it
+            damaged |= next >= kIdLimit || next < 1;
+            m_nextIndex = next >= kIdLimit ? 1 : std::max(next, 1);
         }
     }
     return damaged ? int(Damaged) : int(Success);
@@ -278,14 +279,27 @@ PREPROGRAM* CXmlDecoderPreProgramManager::AddPreProgram(const QString& name)
     auto scheme = std::make_unique<PREPROGRAM>();
     scheme->name = candidate;
     const std::lock_guard lock(m_mutex);
-    while (m_nextIndex < kIdLimit && find(m_nextIndex))
-        ++m_nextIndex;
-    if (m_nextIndex >= kIdLimit)
+    const std::optional<int> id = unusedId();
+    if (!id)
         return nullptr;
-    scheme->id = m_nextIndex++;
+    scheme->id = *id;
     PREPROGRAM* added = scheme.get();
     m_preProgramMap[added->id] = std::move(scheme);
     return added;
+}
+
+// The counter's id, or once it has reached the end, the lowest id from 1 up that no scheme has.
+std::optional<int> CXmlDecoderPreProgramManager::unusedId()
+{
+    while (m_nextIndex < kIdLimit && find(m_nextIndex))
+        ++m_nextIndex;
+    if (m_nextIndex < kIdLimit)
+        return m_nextIndex++;
+    int lowest = 1;
+    for (auto entry = m_preProgramMap.lower_bound(lowest); entry != m_preProgramMap.end() && entry->first == lowest;
+         ++entry)
+        ++lowest;
+    return lowest < kIdLimit ? std::optional(lowest) : std::nullopt;
 }
 
 bool CXmlDecoderPreProgramManager::DelPreProgram(int id)

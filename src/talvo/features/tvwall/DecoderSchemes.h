@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class TiXmlDocument;
@@ -65,8 +66,8 @@ public:
     PREPROGRAM* GetPreProgram(const QString& name);
     PREPROGRAM* GetPreProgram(int id);
     bool IsNameExist(const QString& name);
-    // A scheme with the name, or with the name and " 1", " 2" and so on when it is taken. Not written yet.
-    // Null once every id has been handed out.
+    // A scheme with the name, or with the name and " 1", " 2" and so on when it is taken, and an id that no scheme
+    // has. Not written yet. Null only when every id is in use.
     PREPROGRAM* AddPreProgram(const QString& name);
     // Removes the scheme and writes the file.
     bool DelPreProgram(int id);
@@ -77,6 +78,7 @@ private:
     int parseXmlInside(const TiXmlDocument& document);
     void packetXmlInside(TiXmlDocument& document) const;
     PREPROGRAM* find(int id) const;
+    std::optional<int> unusedId();
     void keepIdsUnique(const TiXmlDocument* damaged);
 
     std::mutex m_mutex; // guards the map in the look-ups, the name check, AddPreProgram and DelPreProgram

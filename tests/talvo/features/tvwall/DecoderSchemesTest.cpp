@@ -114,7 +114,11 @@ TEST_F(DecoderSchemesTest, AFileIsReadUpToItsFirstFault)
          CXmlDecoderPreProgramManager::Damaged,
          {"1:A", "2:B"},
          3},
-        {"a negative index", R"(<PPRPROGRAM>)" + first + R"(<GLOBAL index="-3"/></PPRPROGRAM>)", 0, {"1:A"}, 2},
+        {"a negative index",
+         R"(<PPRPROGRAM><PROGRAM id="-7" name="A" used="0"/><GLOBAL index="-3"/></PPRPROGRAM>)",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"-7:A"},
+         1},
         {"an edge far beyond the wall",
          R"(<PPRPROGRAM><PROGRAM id="1" name="A" used="0">)"
          R"(<WND devID="3" name="d" left="-2147483648" top="0" right="2147483647" bottom="9"/></PROGRAM>)"
@@ -168,11 +172,9 @@ TEST_F(DecoderSchemesTest, NoNumberOfADamagedFileRunsOverOrTakesAnIdInUse)
     EXPECT_GT(rect.center().x(), 0) << "nothing runs over";
 
     EXPECT_EQ(names(), QStringList({"1:Day", "2147483646:Dusk"}));
-    EXPECT_EQ(schemes.AddPreProgram("Evening"), nullptr) << "every id has been handed out";
-    EXPECT_TRUE(schemes.DelPreProgram(2147483646));
-    EXPECT_EQ(schemes.AddPreProgram("Evening"), nullptr) << "no id is taken back";
+    EXPECT_EQ(schemes.AddPreProgram("Evening")->id, 2) << "no id is left above those in use: the lowest free one";
+    EXPECT_EQ(schemes.AddPreProgram("Evening")->id, 3);
     EXPECT_EQ(day->name, "Day");
-    EXPECT_EQ(names(), QStringList{"1:Day"});
 
     write(R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><PROGRAM id="2147483647" name="Night" used="0"/>)"
           R"(</PPRPROGRAM>)");

@@ -1,0 +1,25 @@
+// What every target uses to state what it expects of the code under test.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <numeric>
+
+namespace fuzz {
+
+inline void require(bool promise)
+{
+    if (!promise)
+        std::abort();
+}
+
+// So that the sanitizers check that the bytes are there.
+inline void touch(const void* bytes, std::int64_t count)
+{
+    static volatile unsigned sum = 0;
+    require(count >= 0);
+    const auto* first = static_cast<const std::uint8_t*>(bytes);
+    sum = sum + std::accumulate(first, first + count, 0U);
+}
+
+} // namespace fuzz
