@@ -11,6 +11,7 @@
 #include "records/media/FxHeader.h"
 
 #include <QHostAddress>
+#include <QUrl>
 
 using namespace std::chrono_literals;
 using namespace halden;
@@ -92,6 +93,9 @@ void soap(vidro::ByteView input)
             const Result<QByteArray> url =
                 onvif::streamUrl((*reply)["MediaUri"]["Uri"].text(), client.host(), client.credentials());
             require(!url || url->startsWith("rtsp://admin:secret@127.0.0.1"));
+            if (url)
+                require(QUrl(QString::fromUtf8(*url)).port(554) >= 1
+                        && QUrl(QString::fromUtf8(*url)).port(554) <= 65535);
         }
     } else if (input[0] % 3 == 0) {
         const Result<onvif::Description> description = onvif::Description::fetch(client, kPatience);
@@ -181,7 +185,7 @@ void discovery(vidro::ByteView input)
     for (const FoundDevice& device : onvif::readProbeMatches(bytesOf(input.from(1)), "urn:uuid:1", sender)) {
         const QHostAddress address(device.network.address);
         require(!address.isNull() && address.protocol() == sender.protocol());
-        require(device.network.port <= 65535 && device.httpPort >= 0);
+        require(device.network.port >= 1 && device.network.port <= 65535 && device.httpPort == device.network.port);
     }
 }
 

@@ -87,14 +87,21 @@ Seeds siteSeeds()
 {
     return {bytesOf(kSite),
             bytesOf("[a]\nkind = camera\naddress = 10.1.1.1\ncount = 2\nfailures = login:-11300, ptz:-1\n"
-                    "delay = 20\nboot = 5\nbuilt = 2019-02-03\nviewpoints = 0, 0, 1\nchannel_names = A, B\n")};
+                    "delay = 20\nboot = 5\nbuilt = 2019-02-03\nviewpoints = 0, 0, 1\nchannel_names = A, B\n"),
+            // More devices than a site may have.
+            bytesOf("[a]\nkind = nvr\naddress = 10.1.0.1\ncount = 100000\n[b]\nkind = camera\naddress = 10.2.0.1\n"
+                    "count = 100000\n")};
 }
 
-// The file is what a recorder exported, as it was saved by the maintenance page.
+// The first byte says whether the rest is the file, or what the file packs: that is compressed here, so that the
+// fuzzer gets past the checksum.
 void import(vidro::ByteView input)
 {
+    if (input.empty())
+        return;
+    const QByteArray file = input[0] % 2 == 0 ? bytesOf(input.from(1)) : qCompress(bytesOf(input.from(1)));
     Recorder recorder;
-    (void)recorder.write(DeviceBlock::Import, -1, bytesOf(input));
+    (void)recorder.write(DeviceBlock::Import, -1, file);
     for (int id = 0; id < 200; ++id) {
         if (const sim::BlockKind* kind = sim::findBlockKind(id)) {
             QByteArray entry(static_cast<int>(kind->entrySize), '\0');
@@ -113,7 +120,7 @@ void import(vidro::ByteView input)
 Seeds importSeeds()
 {
     Recorder recorder;
-    Seeds seeds{bytesOf(recorder.exported())};
+    std::vector<QByteArray> files{recorder.exported()};
     // A few entries changed, as an operator would.
     for (int id = 0; id < 200; ++id) {
         const sim::BlockKind* kind = sim::findBlockKind(id);
@@ -125,7 +132,12 @@ Seeds importSeeds()
             (void)recorder.write(id, -1, entry);
         }
     }
-    seeds.push_back(bytesOf(recorder.exported()));
+    files.push_back(recorder.exported());
+    Seeds seeds;
+    for (const QByteArray& file : files) {
+        seeds.push_back(bytesOf('\0' + file));
+        seeds.push_back(bytesOf('\1' + qUncompress(file)));
+    }
     return seeds;
 }
 

@@ -1,6 +1,7 @@
 #include "CConfigPageBase.h"
 
 #include "CGlobalLogic.h"
+#include "CMessageBox.h"
 #include "FancyMessageBox.h"
 
 #include <QComboBox>
@@ -174,6 +175,16 @@ void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char
     setDisabled(false);
     const bool arrived = result > 0 && isOwnAnswer(command, device, channel);
     setLoadedFor(arrived ? std::optional(Selection(device, selection().channel)) : std::nullopt);
+}
+
+bool CConfigPageBase::askToSaveEdits()
+{
+    const QString name = pageName(m_commandId, &ConfigCommandInfo::saveName);
+    const int answer = CMessageBox::question(this, tr("Prompt"), tr("Save the changes of %1 first?").arg(name),
+                                             tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
+    if (answer == 0)
+        return apply(); // a refused value has been told, and its control focused
+    return answer == 1;
 }
 
 bool CConfigPageBase::apply()
