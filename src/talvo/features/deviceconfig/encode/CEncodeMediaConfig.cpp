@@ -310,9 +310,9 @@ void CEncodeMediaConfig::changeCompression(EncodeStream stream, int compression)
 // The rates are scaled from the one that the list shows, which the operator may have chosen.
 void CEncodeMediaConfig::changeFps(EncodeStream stream, int fps)
 {
-    SDK_VIDEO_FORMAT previous = video(stream);
     if (const QVariant shown = m_ui->of(stream).bitRate->currentData(); shown.isValid())
-        previous.BitRate = shown.toInt();
+        video(stream).BitRate = shown.toInt();
+    const SDK_VIDEO_FORMAT previous = video(stream);
     video(stream).FPS = fps;
     m_isChanged[stream] = true;
     if (link())
