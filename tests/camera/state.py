@@ -12,6 +12,7 @@ QUIRKS = {
     "link-local-first": "the first address in a probe match is link-local",
     "media2": "the large profiles are only listed by the second media service",
     "starting-up": "there are no profiles yet",
+    "other-profiles": "the profiles have other tokens, and the earlier ones are refused",
     "no-events": "there is no event service",
     "absurd-clock": "the time that it tells is in the year 2147483647, but its tokens are checked by the real one",
     "fixed-clock": "the clock cannot be set: a new time is refused as an invalid argument",

@@ -328,6 +328,25 @@ TEST_F(Onvif, ACameraLostInTheMiddleOfAStreamIsBackWithItsPictures)
     EXPECT_EQ(login.get(), 1);
 }
 
+TEST_F(Onvif, ACameraThatRefusesTheProfileItPlayedIsLoggedInAgain)
+{
+    start();
+    ASSERT_TRUE(m_device->login());
+    const auto stream = watch(m_events, StreamKind::Extra);
+    ASSERT_TRUE(m_events.waitForPictures(1));
+    m_camera->command("quirk other-profiles on");
+    m_camera->command("rtsp off"); // so that the stream asks for its profile again
+    m_camera->command("rtsp on");
+    ASSERT_TRUE(waitUntil([&] { return m_events.seen().end; }));
+    EXPECT_EQ(m_events.seen().end, Error::Offline);
+    EXPECT_EQ(m_events.seen().losses, 1);
+
+    ASSERT_TRUE(m_device->login());
+    Witness viewer;
+    const auto again = watch(viewer, StreamKind::Extra);
+    EXPECT_TRUE(viewer.waitForPictures(1));
+}
+
 TEST_F(Onvif, ASilentChannelOfSeveralIsAVideoLossAndResumes)
 {
     start("--channels 2");

@@ -88,6 +88,11 @@ public:
     bool isEdited() const;
     // How many fields store() has written so far.
     int writes() const { return m_writes; }
+    // Tells that the record, as it is now, is the one that came or was sent.
+    void settle() { emit settled(); }
+
+signals:
+    void settled();
 
 private:
     Binding::End numberControl(QAbstractButton* button);
