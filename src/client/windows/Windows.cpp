@@ -2,7 +2,25 @@
 
 #include "base/Dispatcher.h"
 
+#include <algorithm>
+
+#include <malloc.h>
+
 namespace halden {
+
+namespace {
+
+// The decoders, streams and their buffers of a window are hundreds of allocations on threads of their own. Once they
+// are all gone, the allocator's heaps are mostly free space scattered between what is still in use, which it keeps
+// unless asked: without this, each round of opening and closing all windows left the program megabytes larger.
+void giveBackFreeHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 Windows::Windows(LoopQueue& gui, Dispatcher& dispatcher, Sound& speaker)
     : screens(gui, dispatcher)
@@ -65,10 +83,20 @@ void Windows::closeLocked(std::shared_ptr<Showing>& slot, Showing::Reason reason
 void Windows::retire(std::shared_ptr<Showing> showing)
 {
     showing->m_screen.release(showing->m_ticket);
-    m_retiring.post([showing = std::move(showing)] {
+    ++m_unretired;
+    m_retiring.post([this, showing = std::move(showing)]() mutable {
         showing->stopThreads();
         showing->setPlayer(nullptr);
+        showing.reset();
+        if (--m_unretired == 0 && showsNothing())
+            giveBackFreeHeap();
     });
+}
+
+bool Windows::showsNothing() const
+{
+    const std::lock_guard lock(m_mutex);
+    return std::none_of(m_showings.begin(), m_showings.end(), [](const auto& showing) { return showing != nullptr; });
 }
 
 std::shared_ptr<Showing> Windows::showingIn(int window) const

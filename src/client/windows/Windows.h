@@ -3,6 +3,8 @@
 #include "base/TaskQueue.h"
 #include "windows/Showing.h"
 
+#include <atomic>
+
 namespace halden {
 
 // What each window shows, and which one is heard.
@@ -39,11 +41,13 @@ private:
     std::shared_ptr<Showing> showingIn(int window) const;
     void closeLocked(std::shared_ptr<Showing>& slot, Showing::Reason reason);
     void retire(std::shared_ptr<Showing> showing);
+    bool showsNothing() const;
     void switchSound(Showing& showing, bool on);
 
     mutable std::mutex m_mutex;
     std::array<std::shared_ptr<Showing>, kWindowCount> m_showings;
 
+    std::atomic<int> m_unretired{0};
     TaskQueue m_retiring{"halden-retire", 4};
 };
 
