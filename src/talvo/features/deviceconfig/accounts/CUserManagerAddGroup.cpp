@@ -7,7 +7,7 @@
 
 CUserManagerAddGroup::CUserManagerAddGroup(QWidget* page)
     : CAccountDialog("CUserManagerAddGroup", page)
-    , m_chooser(new EntryChooser("comboBoxGroupName", bindings(), EntryChooser::KeepEdits))
+    , m_chooser(new EntryChooser("comboBoxGroupName", bindings(), EntryChooser::AskAboutEdits))
     , m_name(accounts::textEdit("lineEditGroup", accounts::kNewNameLength))
 {
     QTableView* view = rightView();
@@ -29,6 +29,8 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* page)
                    editors::textField([group] { return group() ? &group()->Name : nullptr; }));
     bindings().add(view, m_rights->control(), accounts::rightsField(group));
 
+    // OK sends the group shown: before another is, the operator says whether to keep the edits of this one.
+    m_chooser->setEntryArray([this]() -> auto& { return accounts().Groups; });
     connect(m_ok, &QToolButton::clicked, this, &CUserManagerAddGroup::onbtnOK);
     connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
 }
