@@ -8845,6 +8845,70 @@
         <source>Default</source>
         <translation>恢复默认</translation>
     </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>ARSP</source>
+        <translation>ARSP</translation>
+    </message>
+    <message>
+        <source>3G</source>
+        <translation>3G</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>手机监控</translation>
+    </message>
+    <message>
+        <source>UPnP</source>
+        <translation>UPnP</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>WiFi</translation>
+    </message>
+    <message>
+        <source>Alarm Center</source>
+        <translation>报警中心</translation>
+    </message>
+    <message>
+        <source>Push Message</source>
+        <translation>消息推送</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>MMS</source>
+        <translation>彩信</translation>
+    </message>
+    <message>
+        <source>Domain Server</source>
+        <translation>域名服务器</translation>
+    </message>
+    <message>
+        <source>GodEye</source>
+        <translation>GodEye</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>网络键盘</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>平台</translation>
+    </message>
+    <message>
+        <source>SPVMN</source>
+        <translation>SPVMN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFormPage</name>

@@ -65,4 +65,7 @@ inline constexpr std::array<Target, 12> kTargets{{
     {"decoder_schemes", decoderSchemes, decoderSchemeSeeds},
 }};
 
+// A target's seeds: those made above, and the inputs that its fuzzing found and that are kept in kept/NAME/.
+Seeds allSeeds(const Target& target);
+
 } // namespace fuzz

@@ -64,6 +64,8 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     , m_delete(form::button(tr("Delete")))
     , m_dialog(new CRemoteChannelDlg(this))
 {
+    connect(m_dialog, &CRemoteChannelDlg::searchFailed, this,
+            [this](int result) { onNotifyUpdateResult(commandId(), result); });
     m_model->setHorizontalHeaderLabels(
         {tr("No."), tr("Config Name"), tr("Device Type"), tr("IP Address"), tr("Remote Channel")});
     form::setUpTable(m_table);
