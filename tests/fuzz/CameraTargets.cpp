@@ -11,7 +11,6 @@
 #include "records/media/FxHeader.h"
 
 #include <QHostAddress>
-#include <QUrl>
 
 using namespace std::chrono_literals;
 using namespace halden;
@@ -92,10 +91,12 @@ void soap(vidro::ByteView input)
         if (reply) {
             const Result<QByteArray> url =
                 onvif::streamUrl((*reply)["MediaUri"]["Uri"].text(), client.host(), client.credentials());
-            require(!url || url->startsWith("rtsp://admin:secret@127.0.0.1"));
-            if (url)
-                require(QUrl(QString::fromUtf8(*url)).port(554) >= 1
-                        && QUrl(QString::fromUtf8(*url)).port(554) <= 65535);
+            const QByteArray host = "rtsp://admin:secret@127.0.0.1";
+            require(!url || url->startsWith(host));
+            if (url && url->mid(host.size()).startsWith(':')) {
+                const int port = url->mid(host.size() + 1).split('/').value(0).split('?').value(0).toInt();
+                require(port >= 1 && port <= 65535);
+            }
         }
     } else if (input[0] % 3 == 0) {
         const Result<onvif::Description> description = onvif::Description::fetch(client, kPatience);

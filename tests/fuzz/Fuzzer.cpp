@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     }
     if (const char* corpus = std::getenv("FUZZ_CORPUS")) {
         int number = 0;
-        for (const vidro::Bytes& seed : chosen->seeds())
+        for (const vidro::Bytes& seed : fuzz::allSeeds(*chosen))
             clips::writeFile(std::string(corpus) + "/seed" + std::to_string(++number), seed);
     }
     return 0;

@@ -2,15 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <numeric>
 
 namespace fuzz {
 
-inline void require(bool promise)
+// Names the promise's place, since it is gone from the stack once inlined.
+inline void require(bool promise, const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
-    if (!promise)
-        std::abort();
+    if (promise)
+        return;
+    std::fprintf(stderr, "Promise broken at %s:%d\n", file, line);
+    std::abort();
 }
 
 // So that the sanitizers check that the bytes are there.

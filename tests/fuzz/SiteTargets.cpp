@@ -249,8 +249,9 @@ void configuration(vidro::ByteView input)
         const auto encoding = fresh<ENCODE_CONFIG_INFO>();
         if (Ostrel_GetEncodeConfigInfo(encoding.get(), channel, login) < 0)
             continue;
-        int rates[6] = {};
+        int rates[kBitRateListSize] = {};
         for (const int stream : {0, 1}) {
+            rates[kBitRateListKeepCurrent] = stream;
             Ostrel_GetCodeStreamValue(encoding.get(), channel, stream, rates, login);
             Ostrel_FrameChange(encoding.get(), channel, SDK_VIDEO_FORMAT{}, stream, rates, login);
         }

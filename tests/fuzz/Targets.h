@@ -31,6 +31,7 @@ Seeds rtspSeeds();
 void packer(vidro::ByteView input);
 Seeds packerSeeds();
 
+// A device's configuration.
 void configuration(vidro::ByteView input); // libOstrel, given the device's answers
 Seeds configurationSeeds();
 void import(vidro::ByteView input); // an imported configuration file
@@ -38,6 +39,7 @@ Seeds importSeeds();
 void site(vidro::ByteView input); // the site file of simulated devices
 Seeds siteSeeds();
 
+// Files that Talvo writes and reads back.
 void map(vidro::ByteView input); // map.xml
 Seeds mapSeeds();
 void decoderSchemes(vidro::ByteView input); // DecoderXml.xml
@@ -64,5 +66,8 @@ inline constexpr std::array<Target, 12> kTargets{{
     {"map", map, mapSeeds},
     {"decoder_schemes", decoderSchemes, decoderSchemeSeeds},
 }};
+
+// A target's seeds: those made above, and the inputs that its fuzzing found and that are kept in kept/NAME/.
+Seeds allSeeds(const Target& target);
 
 } // namespace fuzz

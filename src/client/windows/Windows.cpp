@@ -3,6 +3,7 @@
 #include "base/Dispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <malloc.h>
 
@@ -42,9 +43,10 @@ Status Windows::open(const std::shared_ptr<Showing>& showing)
         closeLocked(slot, Showing::Reason::Stopped);
     showing->m_ticket = showing->m_screen.acquire();
     const Status status = showing->start();
-    if (status)
+    if (status) {
         slot = showing;
-    else
+        m_hasShown = true;
+    } else
         retire(showing);
     return status;
 }
@@ -88,15 +90,20 @@ void Windows::retire(std::shared_ptr<Showing> showing)
         showing->stopThreads();
         showing->setPlayer(nullptr);
         showing.reset();
-        if (--m_unretired == 0 && showsNothing())
-            giveBackFreeHeap();
+        retired();
     });
 }
 
-bool Windows::showsNothing() const
+// The heap is given back under the lock that opening a window holds, so that no window starts while the allocator is
+// busy with it, and only when a window showed something since the last time: one that fails to open again and again
+// leaves nothing to give back.
+void Windows::retired()
 {
     const std::lock_guard lock(m_mutex);
-    return std::none_of(m_showings.begin(), m_showings.end(), [](const auto& showing) { return showing != nullptr; });
+    const bool showsNothing =
+        std::none_of(m_showings.begin(), m_showings.end(), [](const auto& showing) { return showing != nullptr; });
+    if (--m_unretired == 0 && showsNothing && std::exchange(m_hasShown, false))
+        giveBackFreeHeap();
 }
 
 std::shared_ptr<Showing> Windows::showingIn(int window) const

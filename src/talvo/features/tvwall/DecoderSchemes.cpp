@@ -214,8 +214,10 @@ void CXmlDecoderPreProgramManager::packetXmlInside(TiXmlDocument& document) cons
         }
         root->LinkEndChild(program);
     }
+    // A counter at the end is written one below it: read back, that id is taken, so the lowest free one still
+    // follows, and the file that was written does not read as damaged.
     auto* global = new TiXmlElement("GLOBAL");
-    global->SetAttribute("index", m_nextIndex);
+    global->SetAttribute("index", std::min(m_nextIndex, kIdLimit - 1));
     root->LinkEndChild(global);
 }
 

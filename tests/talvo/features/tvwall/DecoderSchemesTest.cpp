@@ -188,6 +188,19 @@ TEST_F(DecoderSchemesTest, NoNumberOfADamagedFileRunsOverOrTakesAnIdInUse)
     EXPECT_THAT(read(path + ".bak").toStdString(), testing::HasSubstr("2147483647"));
 }
 
+TEST_F(DecoderSchemesTest, ACounterAtItsEndIsWrittenSoThatTheFileReadsBackWhole)
+{
+    write(R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><PROGRAM id="2147483646" name="Dusk" used="0"/>)"
+          R"(</PPRPROGRAM>)");
+    ASSERT_EQ(schemes.loadFile(path), CXmlDecoderPreProgramManager::Success);
+    EXPECT_EQ(schemes.AddPreProgram("Evening")->id, 2);
+    ASSERT_EQ(schemes.saveFile(), CXmlDecoderPreProgramManager::Success);
+
+    CXmlDecoderPreProgramManager again;
+    ASSERT_EQ(again.loadFile(path), CXmlDecoderPreProgramManager::Success) << read(path).toStdString();
+    EXPECT_EQ(again.AddPreProgram("Night")->id, 3);
+}
+
 TEST_F(DecoderSchemesTest, ADamagedFileIsKeptBesideTheNextSave)
 {
     const QByteArray damaged = R"(<PPRPROGRAM><PROGRAM id="1" name="A" used="1"/><PROGRAM id="2" name="B"/>)"
