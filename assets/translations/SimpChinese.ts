@@ -1494,6 +1494,26 @@
         <source>%1 Save Config %2</source>
         <translation>%1 保存配置失败：%2</translation>
     </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Save the changes of %1 first?</source>
+        <translation>是否先保存对%1的修改？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CCronvidDeviceSetItem</name>
@@ -2248,26 +2268,6 @@
     <message>
         <source>More</source>
         <translation>更多</translation>
-    </message>
-    <message>
-        <source>Prompt</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Save the changes of %1 first?</source>
-        <translation>是否先保存对%1的修改？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>%1%2,%3</source>
@@ -8844,6 +8844,70 @@
     <message>
         <source>Default</source>
         <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>ARSP</source>
+        <translation>ARSP</translation>
+    </message>
+    <message>
+        <source>3G</source>
+        <translation>3G</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>手机监控</translation>
+    </message>
+    <message>
+        <source>UPnP</source>
+        <translation>UPnP</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>WiFi</translation>
+    </message>
+    <message>
+        <source>Alarm Center</source>
+        <translation>报警中心</translation>
+    </message>
+    <message>
+        <source>Push Message</source>
+        <translation>消息推送</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>MMS</source>
+        <translation>彩信</translation>
+    </message>
+    <message>
+        <source>Domain Server</source>
+        <translation>域名服务器</translation>
+    </message>
+    <message>
+        <source>GodEye</source>
+        <translation>GodEye</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>网络键盘</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>平台</translation>
+    </message>
+    <message>
+        <source>SPVMN</source>
+        <translation>SPVMN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
     </message>
 </context>
 <context>

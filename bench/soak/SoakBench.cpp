@@ -13,10 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -133,13 +130,10 @@ using Holdings = std::array<double, 3>;
 
 Holdings holdings()
 {
-    double allPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
     const auto entries = [](const char* folder) {
         return static_cast<double>(QDir(folder, {}, QDir::Unsorted, QDir::AllEntries | QDir::System).count() - 2);
     };
-    return {residentPages * getpagesize() / (1 << 20), entries("/proc/self/task"), entries("/proc/self/fd")};
+    return {residentMegabytes(), entries("/proc/self/task"), entries("/proc/self/fd")};
 }
 
 // Streams come and go within a minute, so its samples are judged by their upper quartile: all panes play then.

@@ -14,6 +14,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace {
 constexpr QSize kScreen(1600, 900);
@@ -88,4 +91,12 @@ qulonglong PictureCount::ofSlowestPane() const
     for (auto pane = m_drawnBefore.begin(); pane != m_drawnBefore.end(); ++pane)
         fewest = std::min(fewest, pane.key()->picturesDrawn() - pane.value());
     return fewest;
+}
+
+double residentMegabytes()
+{
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
 }

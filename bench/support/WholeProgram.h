@@ -40,6 +40,9 @@ private:
     QList<CVideoFrame*> m_frames;
 };
 
+// The memory that the process has in RAM now.
+double residentMegabytes();
+
 // Counts what panes draw from now on.
 class PictureCount {
 public:

@@ -58,13 +58,19 @@ int main(int argc, char** argv)
 
     std::ofstream out(argv[1]);
     std::size_t next = 1;
-    const auto writeTable = [&](const char* declaration, std::size_t words) {
-        out << "constexpr " << declaration << " = {\n" << std::hex;
+    // Braced in full, as -Wmissing-braces wants arrays of arrays.
+    const auto writeWords = [&](std::size_t words, const char* indent) {
         for (std::size_t i = 0; i < words; ++i)
-            out << "    0x" << pi[next++] << ",\n";
-        out << "};\n";
+            out << indent << "0x" << pi[next++] << ",\n";
     };
-    writeTable("std::array<std::uint32_t, 18> kPiP", kPWords);
-    writeTable("std::array<std::array<std::uint32_t, 256>, 4> kPiS", kSWords);
+    out << std::hex << "constexpr std::array<std::uint32_t, 18> kPiP = {{\n";
+    writeWords(kPWords, "    ");
+    out << "}};\nconstexpr std::array<std::array<std::uint32_t, 256>, 4> kPiS = {{\n";
+    for (std::size_t row = 0; row < 4; ++row) {
+        out << "    {{\n";
+        writeWords(kSWords / 4, "        ");
+        out << "    }},\n";
+    }
+    out << "}};\n";
     return out.flush() ? 0 : 1;
 }

@@ -7,6 +7,8 @@ its standard input, answers each with "done", and ends when that input does:
     quirk NAME on|off
     password NEW            (of the ONVIF service)
     event motion|tamper|input NUMBER on|off
+                            (the number ends the token of the event's source, and may be any text)
+    rtsp on|off             (its RTSP server, which keeps its port; the ONVIF service goes on)
 """
 
 import argparse
@@ -16,7 +18,7 @@ import sys
 from discovery import answer_probes
 from hostile import serve_hostile_rtsp
 from onvif import serve_onvif
-from rtsp import encode_ahead, serve_rtsp
+from rtsp import encode_ahead, serve_rtsp, switch_rtsp
 from state import QUIRKS, Camera
 
 
@@ -52,7 +54,9 @@ def main():
             case ["password", password]:
                 camera.options.password = password
             case ["event", kind, number, state]:
-                camera.set_event(kind, int(number), state == "on")
+                camera.set_event(kind, int(number) if number.isdigit() else number, state == "on")
+            case ["rtsp", state]:
+                switch_rtsp(camera, state == "on")
             case _:
                 sys.exit(f"Unknown command: {line}")
         camera.say("done")

@@ -7,6 +7,7 @@ lowest bit first.
 import functools
 import re
 import subprocess
+import threading
 import time
 
 import gi
@@ -135,8 +136,29 @@ def serve_rtsp(camera):
     for channel in range(options.channels):
         for profile in camera.sizes:
             server.get_mount_points().add_factory(f"/{profile}{channel}", factory_for(camera, profile))
-    server.attach(None)
+    camera.rtsp_source = server.attach(None)
     camera.rtsp_port = server.get_bound_port()
-    camera.server = server
+    server.set_service(str(camera.rtsp_port))  # so that it listens there again once it is restarted
+    camera.rtsp_server = server
     GLib.timeout_add(250, lambda: server.get_session_pool().cleanup() >= 0)
     in_background(GLib.MainLoop().run)
+
+
+def switch_rtsp(camera, on):
+    """Stops the RTSP server, which hangs up on every client and listens no more, or starts it again on its port.
+    Returns once that is done."""
+    server = camera.rtsp_server
+    switched = threading.Event()
+
+    def switch():
+        if on and camera.rtsp_source is None:
+            camera.rtsp_source = server.attach(None)
+        elif not on and camera.rtsp_source is not None:
+            GLib.source_remove(camera.rtsp_source)
+            camera.rtsp_source = None
+            server.client_filter(lambda *_: GstRtspServer.RTSPFilterResult.REMOVE)
+        switched.set()
+        return GLib.SOURCE_REMOVE
+
+    GLib.idle_add(switch)
+    switched.wait()

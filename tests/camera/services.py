@@ -98,6 +98,8 @@ class Services:
 
     def tds_GetSystemDateAndTime(self):
         year, month, day, hour, minute, second = time.gmtime(self.now())[:6]
+        if "absurd-clock" in self.camera.quirks:
+            year = 2**31 - 1
         date = fields("tt", Year=year, Month=month, Day=day)
         utc = fields("tt", Time=fields("tt", Hour=hour, Minute=minute, Second=second), Date=date)
         settings = fields("tt", DateTimeType="Manual", DaylightSavings="false", TimeZone=tag("tt:TZ", "UTC0"))
@@ -164,30 +166,44 @@ class Services:
             return []
         return itertools.product(["middle", "main", "extra", "still"], range(self.camera.options.channels))
 
+    def profile_token(self, profile, channel):
+        return f"{'new-' if 'other-profiles' in self.camera.quirks else ''}{profile}{channel}"
+
+    def profile_named(self, token):
+        """The profile and channel of a token that the camera lists."""
+        for profile, channel in self.profiles():
+            if token == self.profile_token(profile, channel):
+                return profile, channel
+        raise Fault("ter:InvalidArgVal")
+
     def first_version_profile(self, element, profile, channel):
         names = ["tt:VideoSourceConfiguration", "tt:VideoEncoderConfiguration", "tt:PTZConfiguration"]
         content = tag("tt:Name", profile) + self.configurations(profile, channel, names)
-        return tag(element, content, token=f"{profile}{channel}")
+        return tag(element, content, token=self.profile_token(profile, channel))
 
     def trt_GetProfiles(self):
         listed = [p for p in self.profiles() if "media2" not in self.camera.quirks or p[0] == "extra"]
         return "".join(self.first_version_profile("trt:Profiles", *profile) for profile in listed)
 
     def trt_GetProfile(self):
-        token = self.text("trt:ProfileToken")
-        return self.first_version_profile("trt:Profile", token[:-1], token[-1])
+        return self.first_version_profile("trt:Profile", *self.profile_named(self.text("trt:ProfileToken")))
 
     def tr2_GetProfiles(self):
         names = ["tr2:VideoSource", "tr2:VideoEncoder", "tr2:PTZ"] if self.text("tr2:Type") == "All" else []
         return "".join(
-            tag("tr2:Profiles", tag("tr2:Configurations", self.configurations(name, n, names)), token=f"{name}{n}")
+            tag(
+                "tr2:Profiles",
+                tag("tr2:Configurations", self.configurations(name, n, names)),
+                token=self.profile_token(name, n),
+            )
             for name, n in self.profiles()
         )
 
     def stream_address(self, token):
+        profile, channel = self.profile_named(token)
         if "file-uri" in self.camera.quirks:
             return "file:///etc/passwd"
-        return f"rtsp://{self.camera.host()}:{self.camera.impostor_port or self.camera.rtsp_port}/{token}"
+        return f"rtsp://{self.camera.host()}:{self.camera.impostor_port or self.camera.rtsp_port}/{profile}{channel}"
 
     def trt_GetStreamUri(self):
         self.find("trt:StreamSetup/tt:Transport/tt:Protocol")

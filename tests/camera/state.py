@@ -12,7 +12,9 @@ QUIRKS = {
     "link-local-first": "the first address in a probe match is link-local",
     "media2": "the large profiles are only listed by the second media service",
     "starting-up": "there are no profiles yet",
+    "other-profiles": "the profiles have other tokens, and the earlier ones are refused",
     "no-events": "there is no event service",
+    "absurd-clock": "the time that it tells is in the year 2147483647, but its tokens are checked by the real one",
     "fixed-clock": "the clock cannot be set: a new time is refused as an invalid argument",
     "short-subscription": "subscriptions last two seconds and cannot be renewed",
     "sdp-only": "parameter sets are in the session description alone",
@@ -44,6 +46,7 @@ class Camera:
         self.sizes = {"main": options.size, "middle": "400x224", "extra": "320x184"}
         self.clock_offset = 5 * 3600 if "clock-off" in self.quirks else 0
         self.http_port = self.rtsp_port = self.impostor_port = 0
+        self.rtsp_server = self.rtsp_source = None
         self.presets = {}
         self.events = {("input", 0): False, ("input", 1): False}
         self.subscriptions = {}

@@ -3,14 +3,17 @@
 
 #include "clips/Clip.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
 const fuzz::Target* chosen = nullptr;
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    static const QCoreApplication application(*argc, *argv);
     const char* name = std::getenv("FUZZ_TARGET");
     for (const fuzz::Target& target : fuzz::kTargets) {
         if (name && std::string_view(name) == target.name)
@@ -22,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     if (const char* corpus = std::getenv("FUZZ_CORPUS")) {
         int number = 0;
-        for (const vidro::Bytes& seed : chosen->seeds())
+        for (const vidro::Bytes& seed : fuzz::allSeeds(*chosen))
             clips::writeFile(std::string(corpus) + "/seed" + std::to_string(++number), seed);
     }
     return 0;

@@ -5,6 +5,9 @@
 #include "framing/H264StreamParser.h"
 #include "source/KeyFrameIndex.h"
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace vidro;
 using clips::operator+; // NOLINT(misc-unused-using-decls)
 
@@ -71,6 +74,21 @@ Seeds blobSeeds()
     const _DATETIME end = indexDateAfter(start, 2);
     return {KeyFrameIndex::toBlob({start, end, 24, 0, 1},
                                   {{0, 106, 0, 25, start}, {2264, 106, 6, 25, start}, {9056, 0, 24, 0, end}})};
+}
+
+Seeds allSeeds(const Target& target)
+{
+    Seeds seeds = target.seeds();
+    const std::filesystem::path folder = std::filesystem::path(TALVO_FUZZ_KEPT) / target.name;
+    std::vector<std::filesystem::path> kept;
+    if (std::filesystem::is_directory(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            kept.push_back(entry.path());
+    }
+    std::sort(kept.begin(), kept.end());
+    for (const std::filesystem::path& path : kept)
+        seeds.push_back(clips::readFile(path.string()));
+    return seeds;
 }
 
 } // namespace fuzz

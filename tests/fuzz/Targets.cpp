@@ -1,10 +1,11 @@
 #include "Targets.h"
 
+#include "Promises.h"
+
 #include "export/AVIConver.h"
 #include "framing/H264StreamParser.h"
 #include "source/CDataManager.h"
 
-#include <numeric>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -13,20 +14,6 @@ using namespace vidro;
 namespace fuzz {
 
 namespace {
-
-void require(bool promise)
-{
-    if (!promise)
-        std::abort();
-}
-
-// So that the sanitizers check that the bytes are there.
-void touch(const std::uint8_t* bytes, std::int64_t count)
-{
-    static volatile unsigned sum = 0;
-    require(count >= 0);
-    sum = sum + std::accumulate(bytes, bytes + count, 0U);
-}
 
 void inspect(const H264_FRAME_INFO& frame)
 {

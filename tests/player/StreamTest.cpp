@@ -1,6 +1,9 @@
 #include "TestPort.h"
 #include "VidroTables.h"
 
+#include <set>
+#include <thread>
+
 using namespace std::chrono_literals;
 using clips::Clip;
 using clips::Framing;
@@ -254,6 +257,76 @@ TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
                 std::chrono::duration_cast<std::chrono::milliseconds>(block.time - seen.pictures[frame].time);
             ASSERT_LE(late.count(), kLateLimitMilliseconds) << "frame " << frame;
         }
+    }
+}
+
+// The frame that a block of sound came with: each frame's sound begins with the A-law code of its number.
+std::vector<long> framesOfSound(const TestPort::Seen& seen)
+{
+    constexpr std::size_t kBlockSize = 640;
+    EXPECT_EQ(seen.sound.size(), seen.blocks.size() * kBlockSize);
+    std::vector<long> frames;
+    for (std::size_t at = 0; at + 1 < seen.sound.size(); at += kBlockSize) {
+        const auto sample = static_cast<std::int16_t>(seen.sound[at] | seen.sound[at + 1] << 8);
+        frames.push_back(std::find(A2l.begin(), A2l.begin() + 256, sample) - A2l.begin());
+    }
+    return frames;
+}
+
+// A seek at 3 s drops the 16 queued pictures, and a stop those that are queued then. Neither lets their sound out:
+// after the seek only sound of frames read after it is heard, and nothing at all after the stop, which leaves no sound
+// ahead of the pictures shown.
+TEST(Stream, ASeekOrAStopLetsOutNoSoundOfThePicturesItDrops)
+{
+    constexpr std::size_t kQueued = 16;
+    Clip clip = clipOf(false, 125, 25);
+    clip.withSound = true;
+    const Sums expected = clip.pictureSums();
+    for (const bool file : {true, false}) {
+        SCOPED_TRACE(file ? "file" : "stream");
+        TestPort port;
+        if (file)
+            port.openIndexedFile(framed(clip));
+        else
+            port.playStream(VIDRO_STREAM_FILE);
+        ASSERT_TRUE(VIDRO_PlaySoundShare(port) && VIDRO_Play(port, nullptr));
+        if (!file)
+            port.input(framed(clip));
+
+        port.waitForPictures(75);
+        const auto seekStart = std::chrono::steady_clock::now();
+        ASSERT_TRUE(VIDRO_SetPlayPos(port, 0.8F));
+        const auto seekEnd = std::chrono::steady_clock::now();
+        const TestPort::Seen beforeSeek = port.seen();
+        port.waitForPictures(beforeSeek.pictures.size() + 5);
+        ASSERT_TRUE(VIDRO_Stop(port));
+        const auto stopTime = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(200ms);
+
+        const auto frameOf = [&](const TestPort::Shown& picture) {
+            return std::find(expected.begin(), expected.end(), picture.sum) - expected.begin();
+        };
+        long lastShown = -1;
+        std::set<long> shown;
+        for (const TestPort::Shown& picture : beforeSeek.pictures) {
+            lastShown = picture.time < seekStart ? frameOf(picture) : lastShown;
+            shown.insert(frameOf(picture));
+        }
+        // A file goes on at frame 100; a stream with what follows the frames that were read.
+        const long firstAfterSeek = file ? 100 : lastShown + 1 + static_cast<long>(kQueued);
+
+        const TestPort::Seen seen = port.seen();
+        const std::vector<long> frames = framesOfSound(seen);
+        bool heardAfterSeek = false;
+        for (std::size_t block = 0; block < seen.blocks.size(); ++block) {
+            ASSERT_LT(seen.blocks[block].time, stopTime) << "block " << block;
+            if (seen.blocks[block].time > seekStart && frames[block] < firstAfterSeek) {
+                ASSERT_EQ(shown.count(frames[block]), 1U) << "block " << block << " of frame " << frames[block];
+            }
+            heardAfterSeek = heardAfterSeek || (seen.blocks[block].time > seekEnd && frames[block] >= firstAfterSeek);
+        }
+        EXPECT_TRUE(heardAfterSeek);
+        EXPECT_LE(frames.back(), frameOf(seen.pictures.back())) << "sound of pictures that the stop dropped";
     }
 }
 

@@ -1,6 +1,5 @@
 #include "store/UserStore.h"
 
-#include "base/FileNames.h"
 #include "base/Text.h"
 #include "records/client/Results.h"
 #include "store/Secrets.h"
@@ -13,12 +12,6 @@ namespace halden {
 namespace {
 
 constexpr char kFirstAdministrator[] = "admin";
-
-// A name is also that of the user's folder.
-bool isValidName(const std::string& name)
-{
-    return !name.empty() && name.size() < sizeof Halden_UserInfo::userName && asFileName(name).toStdString() == name;
-}
 
 // Refuses what is left of the placeholder when somebody types into it.
 bool isValidPassword(const std::string& password)
@@ -81,7 +74,7 @@ int UserStore::add(const std::string& name, const std::string& password, int rig
 {
     if (!currentIsAdministrator())
         return ClientResult::NoPower;
-    if (!isValidName(name) || !isValidPassword(password))
+    if (!isValidUserName(name) || !isValidPassword(password))
         return ClientResult::InvalidParam;
     return exists(name) ? ClientResult::UserNameExists : insert(name, password, UserType::Operator, rights);
 }
@@ -94,7 +87,7 @@ int UserStore::edit(const std::string& oldName, const std::string& newName, cons
     if (!account)
         return ClientResult::UserNotExist;
     const bool keepsPassword = password == kUnchangedPassword;
-    if (!isValidName(newName) || !(keepsPassword || isValidPassword(password)))
+    if (!isValidUserName(newName) || !(keepsPassword || isValidPassword(password)))
         return ClientResult::InvalidParam;
     if (newName != oldName && exists(newName))
         return ClientResult::UserNameExists;

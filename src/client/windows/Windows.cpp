@@ -2,7 +2,26 @@
 
 #include "base/Dispatcher.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <malloc.h>
+
 namespace halden {
+
+namespace {
+
+// The decoders, streams and their buffers of a window are hundreds of allocations on threads of their own. Once they
+// are all gone, the allocator's heaps are mostly free space scattered between what is still in use, which it keeps
+// unless asked: without this, each round of opening and closing all windows left the program megabytes larger.
+void giveBackFreeHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 Windows::Windows(LoopQueue& gui, Dispatcher& dispatcher, Sound& speaker)
     : screens(gui, dispatcher)
@@ -24,9 +43,10 @@ Status Windows::open(const std::shared_ptr<Showing>& showing)
         closeLocked(slot, Showing::Reason::Stopped);
     showing->m_ticket = showing->m_screen.acquire();
     const Status status = showing->start();
-    if (status)
+    if (status) {
         slot = showing;
-    else
+        m_hasShown = true;
+    } else
         retire(showing);
     return status;
 }
@@ -65,10 +85,25 @@ void Windows::closeLocked(std::shared_ptr<Showing>& slot, Showing::Reason reason
 void Windows::retire(std::shared_ptr<Showing> showing)
 {
     showing->m_screen.release(showing->m_ticket);
-    m_retiring.post([showing = std::move(showing)] {
+    ++m_unretired;
+    m_retiring.post([this, showing = std::move(showing)]() mutable {
         showing->stopThreads();
         showing->setPlayer(nullptr);
+        showing.reset();
+        retired();
     });
+}
+
+// The heap is given back under the lock that opening a window holds, so that no window starts while the allocator is
+// busy with it, and only when a window showed something since the last time: one that fails to open again and again
+// leaves nothing to give back.
+void Windows::retired()
+{
+    const std::lock_guard lock(m_mutex);
+    const bool showsNothing =
+        std::none_of(m_showings.begin(), m_showings.end(), [](const auto& showing) { return showing != nullptr; });
+    if (--m_unretired == 0 && showsNothing && std::exchange(m_hasShown, false))
+        giveBackFreeHeap();
 }
 
 std::shared_ptr<Showing> Windows::showingIn(int window) const

@@ -39,11 +39,16 @@ private:
     std::shared_ptr<Showing> showingIn(int window) const;
     void closeLocked(std::shared_ptr<Showing>& slot, Showing::Reason reason);
     void retire(std::shared_ptr<Showing> showing);
+    void retired();
     void switchSound(Showing& showing, bool on);
 
     mutable std::mutex m_mutex;
     std::array<std::shared_ptr<Showing>, kWindowCount> m_showings;
 
+    // Under the lock as well: the retirements still to be done, and whether a window has shown something since the heap
+    // was last given back.
+    int m_unretired = 0;
+    bool m_hasShown = false;
     TaskQueue m_retiring{"halden-retire", 4};
 };
 

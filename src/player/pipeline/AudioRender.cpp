@@ -18,6 +18,7 @@ void AudioRender::init()
 {
     const std::lock_guard lock(m_mutex);
     m_count = 0;
+    m_halted = false;
     m_stopped = false;
 }
 
@@ -38,17 +39,34 @@ void AudioRender::SetPause(bool paused)
     m_changed.notify_all();
 }
 
+void AudioRender::halt()
+{
+    const std::lock_guard lock(m_mutex);
+    m_count = 0;
+    m_halted = true;
+    m_changed.notify_all();
+}
+
+void AudioRender::waitWhileHandingOut()
+{
+    std::unique_lock lock(m_mutex);
+    if (!m_thread.isCurrent())
+        m_changed.wait(lock, [this] { return !m_handingOut; });
+}
+
 void AudioRender::reset()
 {
     const std::lock_guard lock(m_mutex);
     m_count = 0;
+    m_halted = false;
     m_changed.notify_all();
 }
 
 void AudioRender::write(const PCMFrame& block, Milliseconds limit, std::uint64_t afterFrames)
 {
     std::unique_lock lock(m_mutex);
-    if (!m_changed.wait_for(lock, limit, [this] { return m_stopped || m_count < m_chunks.size(); }) || m_stopped)
+    const auto refused = [this] { return m_stopped || m_halted; };
+    if (!m_changed.wait_for(lock, limit, [&] { return refused() || m_count < m_chunks.size(); }) || refused())
         return;
 
     Chunk& chunk = m_chunks[(m_first + m_count++) % m_chunks.size()];

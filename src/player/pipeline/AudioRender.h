@@ -25,6 +25,10 @@ public:
     void init();
     void stop(); // joins the thread
     void SetPause(bool paused);
+    // Drops every block, and all that are written until reset().
+    void halt();
+    // Returns once no block is being handed out, unless it is called from a listener.
+    void waitWhileHandingOut();
     void reset();
 
     // The block is dropped if there is no room within the limit. It waits until so many video frames are done; with
@@ -65,6 +69,7 @@ private:
     Clock::duration m_lastLength{};
     bool m_handingOut = false;
     bool m_paused = false;
+    bool m_halted = false;
     bool m_stopped = true;
     COSThread m_thread;
 };

@@ -47,12 +47,19 @@ void CPlayGraph::start()
     m_audio.SetPause(false);
 }
 
+// The sound goes first: once it has stopped, the pictures that are dropped release none of it.
 void CPlayGraph::stop()
 {
-    m_video.stopRender();
     m_audio.stop();
+    m_video.stopRender();
     StopMeidaConver();
     m_keyFramesOnly = false;
+}
+
+void CPlayGraph::halt()
+{
+    m_audio.halt();
+    m_video.halt();
 }
 
 void CPlayGraph::pause()
@@ -93,8 +100,8 @@ bool CPlayGraph::StopMeidaConver()
 
 void CPlayGraph::reset(Framing framing)
 {
-    m_video.reset();
     m_audio.reset();
+    m_video.reset();
     m_synced = false;
     if (framing == Framing::Same)
         m_parser.Reset();

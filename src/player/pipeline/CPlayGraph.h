@@ -19,6 +19,8 @@ public:
     void init(const DecodeOption& option);
     void start();
     void stop();
+    // Drops the queued pictures and sound, and lets all further frames go by until reset().
+    void halt();
     void pause();
     bool stepGo();
     void changeRate(int speed);

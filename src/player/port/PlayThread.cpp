@@ -51,16 +51,20 @@ void PlayThread::requestReset(CPlayGraph::Framing framing)
 void PlayThread::post(Request request)
 {
     const auto source = m_port.source.get();
-    const std::lock_guard lock(m_requestMutex);
-    m_graph.video().halt();
-    // Emptied here and not by the thread, which would also drop what is input after this call.
-    if (source && !request.fraction)
-        source->ResetRemainData();
-    if (m_request && m_request->framing == CPlayGraph::Framing::Unknown)
-        request.framing = m_request->framing;
-    m_outstandingLocate = request.locate;
-    m_request = request;
-    wake();
+    {
+        const std::lock_guard lock(m_requestMutex);
+        m_graph.halt();
+        // Emptied here and not by the thread, which would also drop what is input after this call.
+        if (source && !request.fraction)
+            source->ResetRemainData();
+        if (m_request && m_request->framing == CPlayGraph::Framing::Unknown)
+            request.framing = m_request->framing;
+        m_outstandingLocate = request.locate;
+        m_request = request;
+        wake();
+    }
+    // Not under the lock, which a listener may need to tell the time. No sound from before the call follows it.
+    m_graph.sound().waitWhileHandingOut();
 }
 
 std::optional<PlayThread::Locate> PlayThread::outstandingLocate() const

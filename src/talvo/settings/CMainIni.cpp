@@ -5,6 +5,8 @@
 #include "SettingsFile.h"
 #include "UserSettings.h"
 
+#include <records/client/UserRecords.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -48,6 +50,12 @@ QVariant existingFile(const QVariant& stored)
     return QFile::exists(stored.toString()) ? stored : QString();
 }
 
+// The saved name chooses the folder of the per-user file, so a name that the user store would refuse is ignored.
+QVariant validUserName(const QVariant& stored)
+{
+    return stored.isValid() && isValidUserName(stored.toString().toStdString()) ? stored : QString(sUserinfo().user);
+}
+
 QString savedUserName()
 {
     sUserinfo login;
@@ -84,7 +92,7 @@ CachedSetting<bool> CMainIni::s_showWizard{"GUI/showwizard", true, SavedAtExit};
 CachedSetting<int> CMainIni::s_wizardWaitTime{"GUI/wizardwaittime", 10, SavedAtExit};
 CachedSetting<QString> CMainIni::s_mainLicence{"GUI/mainlicence", QString()};
 
-CachedSetting<QString> CMainIni::s_userName{"Login/username", "admin"};
+CachedSetting<QString> CMainIni::s_userName{"Login/username", validUserName};
 CachedSetting<QString> CMainIni::s_userPassword{"Login/password", QString()};
 CachedSetting<int> CMainIni::s_userType{"Login/type", 0};
 CachedSetting<bool> CMainIni::s_autoLogin{"Login/autologin", false};

@@ -4,6 +4,7 @@
 #include "Paths.h"
 #include "ProgramLanguage.h"
 #include "SkinStyle.h"
+#include "XmlText.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -118,7 +119,7 @@ QColor orBaseColor(const QColor& color)
 bool readValues(const QString& fileName, QMap<QString, QString>& values)
 {
     TiXmlDocument document;
-    if (!document.LoadFile(QFile::encodeName(fileName).constData()))
+    if (!XmlText::load(fileName, document))
         return false;
     const TiXmlElement* root = document.FirstChildElement();
     if (!root)

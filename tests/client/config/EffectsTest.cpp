@@ -171,6 +171,20 @@ TEST_F(ConfigEffects, ChannelStatusFollowsTheSources)
         EXPECT_EQ(sourceState(1), row.state);
     }
 
+    // A source that is another device tells the sizes of its own pictures, largest and present, and a camera of the
+    // recorder's own tells those of the recorder's channel.
+    const auto sizes = [&](int digitalIndex) {
+        const auto status = get<SDK_NetDecorderChnStatusAll>(m_recorder, DCC_CHANNEL_STATUS);
+        const tagHalden_NetDecorderChnStatus& entry = status->channels[digitalIndex];
+        return std::pair<std::string, std::string>(entry.MaxResolution, entry.CurResolution);
+    };
+    using Sizes = std::pair<std::string, std::string>;
+    const auto encoding = get<ENCODE_CONFIG_INFO>(m_camera, DCC_ENCODE, 0);
+    records::encodeSlot(*encoding, 0).settings().MainFormat[0].Video.Resolution = RESOLUTION_D1;
+    ASSERT_EQ(save(m_camera, DCC_ENCODE, *encoding), 1);
+    EXPECT_EQ(sizes(1), Sizes("704x576", "704x576"));
+    EXPECT_EQ(sizes(0), Sizes("320x184", "320x184"));
+
     // The camera moves away.
     const auto found = get<SDK_NetDevList>(m_recorder, DCC_REMOTE_DEVICE_SEARCH, -1, SEARCH_PRIVATE);
     const tagHalden_NetworkCommon_V2& camera = found->Devices[found->Count - 1];

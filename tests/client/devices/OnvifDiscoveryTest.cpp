@@ -132,6 +132,8 @@ TEST(OnvifProbeMatch, NamesAnAddressThatCanBeReached)
         {"fe80::5%lo", "http://10.0.0.5/a http://[fe80::5]/a http://[fd00::5]:82/a", "fd00::5 82"},
         {"fe80::5%lo", "http://10.0.0.5/a", "fe80::5%lo 80"},
         {"10.0.0.5", "file:///etc/passwd", ""},
+        {"10.0.0.5", "http://10.0.0.5:0/a", ""},
+        {"10.0.0.5", "http://10.0.0.5:99999/a http://10.0.0.5:8080/a", "10.0.0.5 8080"},
         {"10.0.0.5", "http://10.0.0.5/a", "", "urn:another"},
     };
     for (const Case& c : cases) {

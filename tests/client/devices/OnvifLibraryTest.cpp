@@ -23,6 +23,14 @@ protected:
         ASSERT_EQ(take(DEV_LOGIN_RESULT).result, Success);
     }
 
+    // And shows its extra stream in window 0, which is the pane's.
+    void addAndWatch(const TestCamera& camera, FakePane& pane)
+    {
+        ASSERT_NO_FATAL_FAILURE(add(camera));
+        Halden_Client_StartPreview(id, 0, 0, StreamType::Sub, 0);
+        ASSERT_TRUE(pane.waitForPictures(1));
+    }
+
     std::vector<tagHalden_RecordInfo> recordings() const
     {
         std::vector<tagHalden_RecordInfo> found(4);
@@ -93,22 +101,41 @@ TEST_F(OnvifInTheLibrary, TakesPartInToursAndViews)
     EXPECT_EQ(std::tuple(shown.deviceId, shown.channel, shown.streamType), std::tuple(id, 1, StreamType::Sub));
 }
 
-TEST_F(OnvifInTheLibrary, ASilentCameraIsLostAndComesBackByItself)
+TEST_F(OnvifInTheLibrary, ALostCameraComesBackByItself)
 {
     TestCamera camera;
-    add(camera);
     FakePane pane(0);
-    Halden_Client_StartPreview(id, 0, 0, StreamType::Sub, 0);
-    ASSERT_TRUE(pane.waitForPictures(1));
+    ASSERT_NO_FATAL_FAILURE(addAndWatch(camera, pane));
     camera.command("quirk silent on");
+    camera.command("quirk hang on");
     take(RP_CLOSED_BY_DISCONNECT);
     take(DEV_DISCONNECTED);
 
+    camera.command("quirk hang off");
     ASSERT_TRUE(camera.waitUntilSaid("start extra", 2)); // the login is looking for pictures
     camera.command("quirk silent off");
     take(DEV_LOGIN_RESULT, [](const Message& login) { return login.result == Success; });
     Halden_Client_StartPreview(id, 0, 0, StreamType::Sub, 0);
     EXPECT_TRUE(pane.waitForPictures(1));
+}
+
+// Its web service still answers: the camera is there, and only its pictures are missed.
+TEST_F(OnvifInTheLibrary, ACameraWithoutPicturesIsStillOnlineAndRaisesItsAlarms)
+{
+    TestCamera camera;
+    FakePane pane(0);
+    ASSERT_NO_FATAL_FAILURE(addAndWatch(camera, pane));
+    ASSERT_TRUE(camera.waitUntilSaid("subscribed"));
+    camera.command("rtsp off");
+    take(ALARM_VIDEO_LOSS);
+    camera.command("event motion 0 on");
+    EXPECT_EQ(take(ALARM_MOTION).data1, 0);
+    camera.command("rtsp on");
+    EXPECT_TRUE(pane.waitForPictures(1));
+    EXPECT_NE(take(ALARM_VIDEO_LOSS).data1, 0);
+    EXPECT_EQ(sequenceOf({DEV_DISCONNECTED, RP_CLOSED_BY_DISCONNECT}), std::vector<Kind>());
+    EXPECT_EQ(camera.said("subscribed").size(), 1);
+    EXPECT_EQ(camera.said("unsubscribed"), QStringList());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <mutex>
 
 namespace halden {
 namespace {
@@ -137,6 +138,16 @@ TEST_F(Onvif, PresentsAWrongPasswordOnce)
     }
 }
 
+// The camera checks its tokens by the real time, whatever it tells: the client falls back on the time of its replies.
+TEST_F(Onvif, ATimeFarFromAnyRealOneDoesNotDateTheToken)
+{
+    for (const char* options : {"--quirk absurd-clock", "--quirk absurd-clock --quirk clock-off"}) {
+        start(options);
+        EXPECT_TRUE(m_device->login()) << options;
+        EXPECT_EQ(m_camera->said("refused"), QStringList()) << options;
+    }
+}
+
 TEST_F(Onvif, APasswordChangedMeanwhileEndsTheConnection)
 {
     // Found out by the events, and by a stream that tries to resume.
@@ -216,6 +227,60 @@ TEST_F(Onvif, EventsBecomeAlarmsOnceEachThoughSubscriptionsExpire)
     EXPECT_EQ(m_events.seen().losses, 0);
 }
 
+// Gathers what this process warns of.
+class Warnings {
+public:
+    Warnings()
+    {
+        s_taken.clear();
+        s_previous = qInstallMessageHandler(take);
+    }
+    ~Warnings() { qInstallMessageHandler(s_previous); }
+
+    QStringList taken() const
+    {
+        const std::lock_guard lock(s_mutex);
+        return s_taken;
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        const std::lock_guard lock(s_mutex);
+        if (type == QtWarningMsg)
+            s_taken.append(message);
+    }
+
+    static inline std::mutex s_mutex;
+    static inline QStringList s_taken;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+TEST_F(Onvif, AnEventIsRaisedOnlyForTheChannelOrInputThatItNames)
+{
+    const Warnings warnings;
+    start("--channels 2");
+    ASSERT_TRUE(m_device->login());
+    ASSERT_TRUE(m_camera->waitUntilSaid("subscribed"));
+    // The camera has told of input0 and input1. A token has 64 characters at most.
+    const QStringList events = {"motion 2", "tamper 7", "input " + QString(59, 'a') + "b",
+                                "input " + QString(58, 'a') + "b", "input " + QString(58, 'a') + "c"};
+    for (const QString& event : events)
+        m_camera->command("event " + event + " on");
+    for (int input = 4; input <= 64; ++input) // the 64th token is input63
+        m_camera->command(QStringLiteral("event input %1 on").arg(input));
+    m_camera->command("event tamper 1 on");
+    ASSERT_TRUE(waitUntil([&] { return m_events.seen().alarms.size() >= 63; }));
+
+    std::vector<std::tuple<AlarmKind, int, bool>> expected;
+    for (int input = 2; input <= 63; ++input)
+        expected.emplace_back(AlarmKind::Input, input, true);
+    expected.emplace_back(AlarmKind::Blind, 1, true);
+    EXPECT_EQ(m_events.seen().alarms, expected);
+    const QStringList dropped = warnings.taken().filter("dropped an event");
+    EXPECT_EQ(dropped.size(), 4) << qPrintable(dropped.join('\n'));
+}
+
 // The camera lets a subscription lapse at its end unless it is renewed, and refuses a request without a MessageID.
 TEST_F(Onvif, RenewsASubscriptionThatTheCameraWouldLetLapse)
 {
@@ -241,23 +306,45 @@ TEST_F(Onvif, KeepsAShortSessionAliveAndFollowsAChangeOfSize)
     EXPECT_EQ(m_events.seen().faults, 0);
 }
 
-TEST_F(Onvif, ASilentCameraIsLostUntilItsPicturesAreBack)
+TEST_F(Onvif, ACameraLostInTheMiddleOfAStreamIsBackWithItsPictures)
 {
     start();
     ASSERT_TRUE(m_device->login());
     const auto stream = watch(m_events);
     ASSERT_TRUE(m_events.waitForPictures(1));
     m_camera->command("quirk silent on");
+    m_camera->command("quirk hang on");
     ASSERT_TRUE(waitUntil([&] { return m_events.seen().end; }));
     EXPECT_EQ(m_events.seen().end, Error::Offline);
     EXPECT_EQ(m_events.seen().losses, 1);
 
+    // Its services are back before its pictures.
+    m_camera->command("quirk hang off");
     m_device = m_network.connect({Vendor::Onvif, "127.0.0.1", m_camera->port(), {}, {"admin", "secret"}}, m_events);
     auto login = std::async(std::launch::async, [&] { return m_device->login().code(); });
     ASSERT_TRUE(m_camera->waitUntilSaid("start main", 2));
     EXPECT_NE(login.wait_for(300ms), std::future_status::ready);
     m_camera->command("quirk silent off");
     EXPECT_EQ(login.get(), 1);
+}
+
+TEST_F(Onvif, ACameraThatRefusesTheProfileItPlayedIsLoggedInAgain)
+{
+    start();
+    ASSERT_TRUE(m_device->login());
+    const auto stream = watch(m_events, StreamKind::Extra);
+    ASSERT_TRUE(m_events.waitForPictures(1));
+    m_camera->command("quirk other-profiles on");
+    m_camera->command("rtsp off"); // so that the stream asks for its profile again
+    m_camera->command("rtsp on");
+    ASSERT_TRUE(waitUntil([&] { return m_events.seen().end; }));
+    EXPECT_EQ(m_events.seen().end, Error::Offline);
+    EXPECT_EQ(m_events.seen().losses, 1);
+
+    ASSERT_TRUE(m_device->login());
+    Witness viewer;
+    const auto again = watch(viewer, StreamKind::Extra);
+    EXPECT_TRUE(viewer.waitForPictures(1));
 }
 
 TEST_F(Onvif, ASilentChannelOfSeveralIsAVideoLossAndResumes)
@@ -467,6 +554,10 @@ TEST(OnvifStreamUrl, KeepsOnlyThePortAndPathOfAnRtspAddress)
         {"rtsp://10.0.0.9:8554/a?b=1&c", "rtsp://u:p%40@192.0.2.1:8554/a?b=1&c"},
         {"RTSP://other:secret@[fe80::1]/live", "rtsp://u:p%40@192.0.2.1/live"},
         {"rtsp://[::1]:554", "rtsp://u:p%40@192.0.2.1:554"},
+        {"rtsp://camera:65535/a", "rtsp://u:p%40@192.0.2.1:65535/a"},
+        {"rtsp://camera:65536/a", ""},
+        {"rtsp://camera:99999/a", ""},
+        {"rtsp://camera:0/a", ""},
         {"rtsp://camera/a\r\nInjected: 1", ""},
         {"rtsp://camera/a\n", ""},
         {"http://camera/a", ""},

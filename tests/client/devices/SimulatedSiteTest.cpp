@@ -1,4 +1,5 @@
 #include "Witness.h"
+#include "devices/simulated/SiteFile.h"
 
 #include <QProcess>
 #include <QSaveFile>
@@ -114,6 +115,29 @@ TEST_F(SimulatedSite, OneSectionStandsForThousandsOfDistinctDevices)
     const std::vector<FoundDevice> found = m_network->search(AddressFamily::IPv4, 0ms);
     ASSERT_EQ(found.size(), 2000U);
     EXPECT_TRUE(tryLogin({Vendor::Private, found.back().network.address, 34567, {}, kAdmin}));
+}
+
+std::vector<std::string>& warnings()
+{
+    static std::vector<std::string> seen;
+    return seen;
+}
+
+TEST_F(SimulatedSite, ASiteHasAHundredThousandDevicesAtMostAndSaysWhichSectionLostSome)
+{
+    const QString path = write("many.ini", "[a]\naddress=10.0.0.1\ncount=100000\n[b]\naddress=11.0.0.1\ncount=100000\n"
+                                           "[c]\naddress=12.0.0.1\n");
+    warnings().clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            warnings().push_back(message.toStdString());
+        });
+    const std::vector<sim::Profile> profiles = sim::readSiteFile(path);
+    qInstallMessageHandler(before);
+    EXPECT_EQ(profiles.size(), 100'000U);
+    EXPECT_EQ(profiles.back().name, "a 100000");
+    EXPECT_THAT(warnings(), ElementsAre(testing::StartsWith("Site file, [b]: leaving out 100000 of its 100000"),
+                                        testing::StartsWith("Site file, [c]: leaving out 1 of its 1")));
 }
 
 TEST_F(SimulatedSite, StreamsMovingPicturesWithSoundInBothCodecs)

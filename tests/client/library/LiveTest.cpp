@@ -2,6 +2,26 @@
 #include "RunningClient.h"
 #include "Vidro.h"
 
+#include <malloc.h>
+
+namespace {
+
+// What the client library's calls of malloc_trim reach, in place of the allocator's.
+std::atomic<int> heapTrims{0};
+std::atomic<bool> trimmingHeap{false};
+std::atomic<int> heapTrimMilliseconds{0};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int malloc_trim(size_t) noexcept
+{
+    trimmingHeap = true;
+    QThread::msleep(static_cast<unsigned long>(heapTrimMilliseconds.load()));
+    ++heapTrims;
+    trimmingHeap = false;
+    return 0;
+}
+
 namespace {
 
 using namespace ClientResult;
@@ -253,6 +273,37 @@ TEST_F(Live, ATourStepsThroughItsProjectsAndWaitsForLateDevices)
     take(PLAY_TOUR_WINDOW_MODE);
     Halden_Client_EnableAutoModDeviceIP(false);
     take(PLAY_OPEN_RESULT, [](const Message& opened) { return opened.result == 3; });
+}
+
+// Given back once the last window has closed, and not for windows that fail to open, which leave nothing behind.
+TEST_F(Live, TheHeapIsGivenBackOnceTheLastWindowHasClosed)
+{
+    const auto trimmedWithinAWhile = [](int count) {
+        (void)waitUntil([&] { return heapTrims > count; }, std::chrono::milliseconds(500));
+        return heapTrims.load();
+    };
+    heapTrims = 0;
+    play(0, 0);
+    play(1, 1);
+    Halden_Client_StopPreviewByWnd(0);
+    EXPECT_EQ(trimmedWithinAWhile(0), 0);
+    Halden_Client_StopPreviewByWnd(1);
+    EXPECT_TRUE(waitUntil([] { return heapTrims == 1; }));
+
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_EQ(Halden_Client_StartPreview(recorder, 2, 3, StreamType::Main, 0), Offline);
+    EXPECT_EQ(trimmedWithinAWhile(1), 1);
+}
+
+TEST_F(Live, NoWindowOpensWhileTheHeapIsGivenBack)
+{
+    heapTrimMilliseconds = 300;
+    play(0);
+    Halden_Client_StopPreviewByWnd(0);
+    ASSERT_TRUE(waitUntil([] { return trimmingHeap.load(); }));
+    EXPECT_EQ(Halden_Client_StartPreview(recorder, 1, 0, StreamType::Main, 0), Success);
+    EXPECT_FALSE(trimmingHeap) << "the window opened while the heap was trimmed";
+    heapTrimMilliseconds = 0;
 }
 
 } // namespace

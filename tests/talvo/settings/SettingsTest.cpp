@@ -119,6 +119,28 @@ TEST(Settings, PerUserKeysFollowTheSavedLogin)
     EXPECT_EQ(CMainIni::_nAlarmInfoNum, 30000);
 }
 
+TEST(Settings, ASavedUserNameThatNamesAnotherFolderIsIgnored)
+{
+    const QString home = Paths::home() + '/';
+    for (const QString& name :
+         {QStringLiteral("../../x"), QStringLiteral(".."), QStringLiteral(".x"), QStringLiteral("a/b"),
+          QStringLiteral("a\\b"), QStringLiteral("a\tb"), QStringLiteral("a\u0085b"), QString(64, 'x')}) {
+        QSettings(SettingsFile::global().path(), QSettings::IniFormat).setValue("Login/username", name);
+        CMainIni::initData();
+        sUserinfo saved;
+        CMainIni::currentUser(saved);
+        EXPECT_EQ(saved.user, "admin") << name.toStdString();
+        EXPECT_EQ(CMainIni::GetPlatePicturePath(), Paths::userFolder("admin") + "/platePicture");
+    }
+    for (const QString& name : {QStringLiteral("anna"), QString::fromUtf8("Zoë Ångström"), QString(63, 'x')}) {
+        QSettings(SettingsFile::global().path(), QSettings::IniFormat).setValue("Login/username", name);
+        CMainIni::initData();
+        CMainIni::SetMaxAlarmInfoNum(60000);
+        EXPECT_EQ(SettingsFile::ofUser(name).value(UserSettings::kMaxAlarmInfoNum), 60000) << name.toStdString();
+        EXPECT_TRUE(SettingsFile::ofUser(name).path().startsWith(home));
+    }
+}
+
 TEST(SavedPassword, ComesBackAtEveryPadding)
 {
     const std::pair<QString, int> cases[] = {{"", 16}, {"1234567", 16}, {"12345678", 32}, {"pässwörd ✓ long", 48}};

@@ -23,11 +23,15 @@ void CameraStream::run()
 {
     Error reason = play();
     while (m_hasPlayed && reason != Error::Cancelled && m_connection->isOpen()) {
-        // A password that has been changed is for the next login to report, once.
-        if (reason == Error::WrongPassword || m_connection->description().channels.size() == 1) {
+        // A password that has been changed is for the next login to report, once. A camera that refuses the profile
+        // that it has played has changed its profiles, and its next login learns them; a recorder may refuse a channel
+        // while its camera is away, and the others must go on.
+        const bool refused = reason == Error::InvalidParam || reason == Error::NotSupported;
+        if (reason == Error::WrongPassword || (refused && m_connection->description().channels.size() == 1)) {
             m_connection->lose();
             break;
         }
+        // Whether the camera itself is still there is for the event watcher to find out.
         m_reportedLoss = true;
         m_connection->report(AlarmKind::VideoLoss, m_channel, true);
         reason = m_stop.sleepFor(m_connection->timeouts().streamRetry) ? play() : Error::Cancelled;

@@ -1,7 +1,8 @@
 // A live stream from a standard camera, on a thread of its own.
 //
-// When the pictures stop, a camera counts as lost, and its next login waits for them. A device with several
-// channels stays connected instead: the channel reports a video loss and keeps trying.
+// When the pictures stop, the channel reports a video loss and keeps trying, and the camera stays connected for as
+// long as its services answer: its events still come. A camera that is lost in the middle of a stream has its next
+// login wait for the pictures.
 #pragma once
 
 #include "Connection.h"

@@ -29,6 +29,11 @@ bool isPlayable(int width, int height)
     return (width == 0 && height == 0) || (width >= 160 && width <= 4096 && height >= 120 && height <= 3000);
 }
 
+std::vector<Channel>::iterator channelOfSource(std::vector<Channel>& channels, const QString& source)
+{
+    return std::find_if(channels.begin(), channels.end(), [&](const Channel& c) { return c.sourceToken == source; });
+}
+
 void addProfile(std::vector<Channel>& channels, const Node& node)
 {
     const ProfileParts parts(node);
@@ -41,14 +46,12 @@ void addProfile(std::vector<Channel>& channels, const Node& node)
     const MediaProfile profile{node.attribute("token"), width * height, qRound(frameRate)};
 
     const QString source = parts.source["SourceToken"].text();
-    auto channel =
-        std::find_if(channels.begin(), channels.end(), [&](const Channel& c) { return c.sourceToken == source; });
+    auto channel = channelOfSource(channels, source);
     if (channel == channels.end()) {
         if (channels.size() == kMostChannels)
             return;
         channel = channels.insert(channels.end(), {source, {}, profile, profile, {}});
     }
-    channel->configurationTokens.append(parts.source.attribute("token"));
     if (profile.pixels > channel->main.pixels)
         channel->main = profile;
     if (profile.pixels < channel->extra.pixels)
@@ -74,6 +77,14 @@ Result<std::vector<Channel>> fetchChannels(SoapClient& soap, const Service& medi
     // A camera that is starting up answers before it has its encoders, and is worth another try.
     if (channels.empty())
         return hasEncoder ? Error::NotSupported : Error::Failed;
+    // Events may name a channel by the configuration of any profile of its source, played or not.
+    for (const Node& profile : reply->all("Profiles")) {
+        const ProfileParts parts(profile);
+        const QString token = parts.source.attribute("token");
+        const auto channel = channelOfSource(channels, parts.source["SourceToken"].text());
+        if (channel != channels.end() && !token.isEmpty() && !channel->configurationTokens.contains(token))
+            channel->configurationTokens.append(token);
+    }
     return channels;
 }
 
@@ -123,7 +134,7 @@ Result<Description> Description::fetch(SoapClient& soap, const Patience& patienc
 
     const Node capabilities = (*reply)["Capabilities"];
     if (const QUrl own(capabilities["Device"]["XAddr"].text().section(' ', 0, 0)); own.scheme() == "http")
-        soap.setAdvertisedPort(own.port(80));
+        soap.setAdvertisedPort(webPort(own));
     Description description;
     description.ptz = soap.locate(ns::kPtz, capabilities["PTZ"]["XAddr"].text());
     description.imaging = soap.locate(ns::kImaging, capabilities["Imaging"]["XAddr"].text());

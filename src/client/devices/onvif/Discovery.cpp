@@ -1,6 +1,6 @@
 #include "Discovery.h"
 
-#include "Xml.h"
+#include "SoapClient.h"
 
 #include <QEventLoop>
 #include <QNetworkDatagram>
@@ -54,8 +54,8 @@ std::optional<FoundDevice> toDevice(const Fields& match, const QHostAddress& sen
 {
     QList<QUrl> services;
     for (const QString& address : match["XAddrs"].split(' ')) {
-        if (address.startsWith("http://"))
-            services.append(QUrl(address));
+        if (const QUrl url(address); address.startsWith("http://") && webPort(url) != 0)
+            services.append(url);
     }
     if (services.isEmpty())
         return std::nullopt;
@@ -68,7 +68,7 @@ std::optional<FoundDevice> toDevice(const Fields& match, const QHostAddress& sen
     device.name = scopeValue(match["Scopes"], "name");
     device.serial = match["Address"].section(':', -1).left(63);
     device.network.address = host.toString();
-    device.network.port = device.httpPort = (own == services.end() ? services.first() : *own).port(80);
+    device.network.port = device.httpPort = webPort(own == services.end() ? services.first() : *own);
     if (device.serial.isEmpty())
         device.serial = device.network.address;
     return device;

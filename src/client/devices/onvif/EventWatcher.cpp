@@ -1,5 +1,6 @@
 #include "EventWatcher.h"
 
+#include <QDebug>
 #include <QUuid>
 
 namespace halden::onvif {
@@ -171,14 +172,17 @@ void EventWatcher::dispatch(const Node& notification)
     const Node message = notification["Message"]["Message"];
     const std::optional<bool> state = stateOf(message["Data"]);
     for (const auto& [name, kind] : kTopics) {
-        if (state && topic.contains(name))
-            m_connection->report(kind,
-                                 kind == AlarmKind::Input ? inputOf(message["Source"]) : channelOf(message["Source"]),
-                                 *state && message.attribute("PropertyOperation") != "Deleted");
+        if (!state || !topic.contains(name))
+            continue;
+        const Node source = message["Source"];
+        if (const std::optional<int> named = kind == AlarmKind::Input ? inputOf(source) : channelOf(source))
+            m_connection->report(kind, *named, *state && message.attribute("PropertyOperation") != "Deleted");
+        else
+            drop(topic, source);
     }
 }
 
-int EventWatcher::channelOf(const Node& source) const
+std::optional<int> EventWatcher::channelOf(const Node& source) const
 {
     const std::vector<Channel>& channels = m_connection->description().channels;
     for (const Node& item : source.all("SimpleItem")) {
@@ -188,16 +192,38 @@ int EventWatcher::channelOf(const Node& source) const
                 return static_cast<int>(i);
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
-int EventWatcher::inputOf(const Node& source)
+// The camera's tokens are numbered in the order in which it first reports them.
+std::optional<int> EventWatcher::inputOf(const Node& source)
 {
     constexpr int kMostInputs = 64;
-    const QString token = source["SimpleItem"].attribute("Value").left(64);
+    constexpr int kLongestToken = 64; // what a reference token may be
+    const QString token = source["SimpleItem"].attribute("Value");
+    if (token.isEmpty() || token.size() > kLongestToken)
+        return std::nullopt;
     if (!m_inputs.contains(token) && m_inputs.size() < kMostInputs)
         m_inputs.append(token);
-    return std::max(0, m_inputs.indexOf(token));
+    const int input = m_inputs.indexOf(token);
+    return input < 0 ? std::nullopt : std::optional(input);
+}
+
+// A camera that keeps naming what it does not have would fill the log.
+void EventWatcher::drop(const QString& topic, const Node& source)
+{
+    constexpr int kMostTold = 16;
+    if (m_dropped++ >= kMostTold)
+        return;
+    QStringList names;
+    for (const Node& item : source.all("SimpleItem"))
+        names.append(item.attribute("Name").left(64) + '=' + item.attribute("Value").left(80));
+    QDebug warning = qWarning().nospace();
+    warning.noquote() << "Camera " << m_connection->soap().endpoint() << ": dropped an event of ";
+    // What the camera wrote, quoted and escaped.
+    warning.quote() << topic.left(120) << " for " << names.mid(0, 4).join(' ');
+    warning.noquote() << ", which names no channel or input that the camera has told of"
+                      << (m_dropped == kMostTold ? "; further ones are dropped untold" : "");
 }
 
 } // namespace halden::onvif

@@ -28,13 +28,15 @@ private:
     Status pull(Subscription& subscription);
     void unsubscribe();
     void dispatch(const Node& notification);
-    int channelOf(const Node& source) const;
-    int inputOf(const Node& source);
+    std::optional<int> channelOf(const Node& source) const;
+    std::optional<int> inputOf(const Node& source);
+    void drop(const QString& topic, const Node& source);
 
     const std::shared_ptr<Connection> m_connection;
     std::optional<Subscription> m_subscription;
     bool m_hasSubscribed = false;
     QStringList m_inputs; // in the order in which the camera first reported them
+    int m_dropped = 0;    // events that named nothing known
     std::thread m_thread;
 };
 

@@ -36,14 +36,15 @@ Result<QByteArray> streamUrl(const QString& advertised, const QHostAddress& host
     static const QRegularExpression pattern(R"(\Artsp://[^/?#\s]*?(?::(\d{1,5}))?([/?][!-~]{0,1000})?\z)",
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch parts = pattern.match(advertised);
-    if (!parts.hasMatch())
+    const bool hasPort = parts.capturedLength(1) > 0;
+    if (!parts.hasMatch() || (hasPort && (parts.captured(1).toInt() < 1 || parts.captured(1).toInt() > 65535)))
         return Error::NotSupported;
     QByteArray url = "rtsp://";
     if (!credentials.user.isEmpty())
         url += QUrl::toPercentEncoding(credentials.user) + ':'
                + QUrl::toPercentEncoding(credentials.password, "!$&'()*,;=") + '@';
     url += urlHost(host).toUtf8();
-    if (parts.capturedLength(1) > 0)
+    if (hasPort)
         url += ':' + parts.captured(1).toUtf8();
     return QByteArray(url + parts.captured(2).toUtf8());
 }

@@ -8,7 +8,7 @@
 namespace halden::onvif {
 
 // The camera's path and port for a stream, on the camera's own host and with the credentials: never to be
-// logged. NotSupported for an address that is not RTSP.
+// logged. NotSupported for an address that is not RTSP, or names a port that cannot be.
 Result<QByteArray> streamUrl(const QString& advertised, const QHostAddress& host, const Credentials& credentials);
 
 // Learns a stream's real frame rate from its time stamps, and passes over those that jump.

@@ -82,17 +82,24 @@ Status receive(QNetworkReply& reply, const Patience& patience)
     return reply.bytesAvailable() > kLargestReply ? Error::Failed : Status();
 }
 
+// A camera that has lost its time counts on from a year of its own, such as 1970 or 2000, and checks tokens by that. A
+// time far from any real date is nonsense, and must not date a token.
+QDateTime realTime(const QDate& day, const QTime& time)
+{
+    const bool real = day >= QDate(1970, 1, 1) && day < QDate(2100, 1, 1);
+    return real && time.isValid() ? QDateTime(day, time, Qt::UTC) : QDateTime();
+}
+
 QDateTime httpDate(const QByteArray& header)
 {
-    return QDateTime::fromString(QString(header).replace("GMT", "+0000"), Qt::RFC2822Date);
+    const QDateTime date = QDateTime::fromString(QString(header).replace("GMT", "+0000"), Qt::RFC2822Date).toUTC();
+    return realTime(date.date(), date.time());
 }
 
 QDateTime utcOf(const Node& time)
 {
-    const QDate day(time["Date"]["Year"].number(), time["Date"]["Month"].number(), time["Date"]["Day"].number());
-    return {day,
-            {time["Time"]["Hour"].number(), time["Time"]["Minute"].number(), time["Time"]["Second"].number()},
-            Qt::UTC};
+    return realTime({time["Date"]["Year"].number(), time["Date"]["Month"].number(), time["Date"]["Day"].number()},
+                    {time["Time"]["Hour"].number(), time["Time"]["Minute"].number(), time["Time"]["Second"].number()});
 }
 
 KDSoapMessage messageOf(const KDSoapValue& value)
@@ -143,6 +150,12 @@ Result<QList<QHostAddress>> resolve(const QString& host, const Patience& patienc
     return addresses;
 }
 
+int webPort(const QUrl& address)
+{
+    // QUrl takes a port beyond 65535 for no port at all, but sees that the address is invalid.
+    return address.isValid() ? address.port(80) : 0;
+}
+
 QString urlHost(const QHostAddress& address)
 {
     return address.protocol() == QAbstractSocket::IPv6Protocol ? '[' + address.toString() + ']' : address.toString();
@@ -163,12 +176,13 @@ QString SoapClient::address(const Service& service) const
 Service SoapClient::locate(const QString& nameSpace, const QString& address) const
 {
     const QUrl url(address.section(' ', 0, 0));
-    if (url.scheme() != "http" && url.scheme() != "https")
+    const int port = webPort(url);
+    if ((url.scheme() != "http" && url.scheme() != "https") || port == 0)
         return {};
-    const bool ownPort = url.scheme() == "https" || url.port(80) == m_advertisedPort;
+    const bool ownPort = url.scheme() == "https" || port == m_advertisedPort;
     const QString path =
         url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded);
-    return {nameSpace, ownPort ? m_deviceService.port : url.port(80), path.startsWith('/') ? path : '/' + path};
+    return {nameSpace, ownPort ? m_deviceService.port : port, path.startsWith('/') ? path : '/' + path};
 }
 
 SoapClient::Answer SoapClient::exchange(const Request& request, Proof proof, const Patience& patience) const

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QHostAddress>
+#include <QUrl>
 
 #include <atomic>
 
@@ -40,6 +41,9 @@ Result<QList<QHostAddress>> resolve(const QString& host, const Patience& patienc
 
 // As it stands in a URL.
 QString urlHost(const QHostAddress& address);
+
+// The port of a web address: 80 unless it names one, and 0 when it names one that cannot be.
+int webPort(const QUrl& address);
 
 class SoapClient {
 public:

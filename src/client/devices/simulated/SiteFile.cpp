@@ -15,6 +15,7 @@ namespace halden::sim {
 namespace {
 
 constexpr int kMostChannels = 64;
+constexpr int kMostDevices = 100'000; // in all the sections together
 
 struct Kind {
     const char* key;
@@ -265,11 +266,21 @@ std::vector<Profile> readSiteFile(const QString& path)
     for (const auto& [name, values] : readSections(path)) {
         Section section(name, values);
         const Profile pattern = readProfile(section, QFileInfo(path).dir());
-        const int count = section.number("count", 1, 1, 100'000);
+        const int count = section.number("count", 1, 1, kMostDevices);
         section.rejectTheRest();
+        const int room = kMostDevices - static_cast<int>(byAddress.size());
+        if (count > room) {
+            qWarning().noquote() << QStringLiteral(
+                                        "Site file, [%1]: leaving out %2 of its %3 devices, since a site has "
+                                        "%4 at most")
+                                        .arg(name)
+                                        .arg(count - room)
+                                        .arg(count)
+                                        .arg(kMostDevices);
+        }
 
         quint32 address = QHostAddress(pattern.network.address).toIPv4Address();
-        for (int index = 0; index < count; ++index, address = nextHost(address)) {
+        for (int index = 0; index < std::min(count, room); ++index, address = nextHost(address)) {
             Profile profile = instantiate(pattern, name, address, index, count);
             if (address == 0 || byAddress.count(address) != 0 || serials.contains(profile.identity.serial)) {
                 qWarning().noquote()

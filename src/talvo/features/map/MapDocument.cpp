@@ -1,6 +1,7 @@
 #include "MapDocument.h"
 
 #include "ReplaceFile.h"
+#include "XmlText.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -158,10 +159,14 @@ bool MapDocument::load(const std::function<bool(long)>& isKnown)
         adopt(std::make_unique<TiXmlDocument>(emptyDocument()));
         return save(*m_xml) || refuse(Problem::NotSaved);
     }
+    QFile file(filePath());
+    return read(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), isKnown);
+}
 
+bool MapDocument::read(const QByteArray& bytes, const std::function<bool(long)>& isKnown)
+{
     auto document = std::make_unique<TiXmlDocument>();
-    if (!document->LoadFile(QFile::encodeName(filePath()).constData(), TIXML_ENCODING_UTF8)
-        || !section(*document, "Maps")) {
+    if (!XmlText::parse(bytes, *document) || !section(*document, "Maps")) {
         adopt(nullptr);
         return refuse(Problem::Unreadable);
     }

@@ -24,6 +24,8 @@ public:
 
     // Creates the file when there is none. The cameras of devices that `isKnown` denies are left out.
     bool load(const std::function<bool(long deviceId)>& isKnown);
+    // Takes the maps from the bytes of a map file, as `load` takes them from the file. Saves go to the file.
+    bool read(const QByteArray& bytes, const std::function<bool(long deviceId)>& isKnown);
 
     const std::vector<MapNode>& maps() const { return m_maps; }
     bool isPlaced(const QString& cameraKey) const;

@@ -41,9 +41,6 @@ CRecordSettings::CRecordSettings(QWidget* parent)
     connect(m_ui.m_ckbEveryDay, &QCheckBox::toggled, this, &CRecordSettings::onCheckEveryDay);
     connect(m_ui.m_btnApply, &QToolButton::clicked, this, &CRecordSettings::onApply);
     connect(m_ui.m_btnDefault, &QToolButton::clicked, this, &CRecordSettings::onDefault);
-    connect(m_ui.m_ckbEnable, &QCheckBox::toggled, this, [this] { m_switchEdited = true; });
-    for (QTimeEdit* edit : {m_ui.m_teStart, m_ui.m_teEnd})
-        connect(edit, &QTimeEdit::timeChanged, this, [this] { m_periodEdited = true; });
 }
 
 void CRecordSettings::readRanges()
@@ -116,7 +113,6 @@ void CRecordSettings::onCurrentWindow(int index)
     m_ui.m_ckbEveryDay->setChecked(plan.everyDay);
     for (std::size_t day = 0; day < m_ui.weekDays.size(); ++day)
         m_ui.weekDays[day]->setChecked(plan.everyDay || plan.weekDays[day]);
-    m_periodEdited = m_switchEdited = false;
 }
 
 void CRecordSettings::onCheckEveryDay(bool checked)
@@ -146,16 +142,14 @@ std::optional<RecordSettings> CRecordSettings::editedSettings()
     return settings;
 }
 
-int CRecordSettings::storeEditedPlan(int window, bool withPeriod)
+int CRecordSettings::storePlan(int window, bool withPeriod)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
     CronvidUnit plan;
     logic->getWindowRecordPlan(window, &plan);
     plan.window = window;
     plan.valid = 1;
-    // Only clearing the box stops a recording: under "All" a box that merely shows clear speaks for one window.
-    if (m_switchEdited || m_ui.m_ckbEnable->isChecked())
-        plan.enable = m_ui.m_ckbEnable->isChecked();
+    plan.enable = m_ui.m_ckbEnable->isChecked();
     if (withPeriod) {
         plan.startSecond = secondsOfDay(m_ui.m_teStart);
         plan.endSecond = secondsOfDay(m_ui.m_teEnd);
@@ -166,19 +160,17 @@ int CRecordSettings::storeEditedPlan(int window, bool withPeriod)
     return logic->setWindowRecordPlan(plan);
 }
 
-// "All" gives the period to the listed windows, and the switch to every window of the page.
-int CRecordSettings::storeEditedPlans()
+// What the page shows is stored whether or not it was edited. "All" gives the period to the listed windows, and the
+// switch to every window of the page.
+int CRecordSettings::storePlans()
 {
-    if (!m_periodEdited && !m_switchEdited)
-        return ClientResult::Success;
-
     const int chosen = m_ui.comboBoxWindow->currentData().toInt();
     if (chosen != kAllWindows)
-        return storeEditedPlan(chosen, true);
+        return storePlan(chosen, true);
 
     int worst = ClientResult::Success;
     for (int window = 0; window < kWindowsPerPage; ++window)
-        worst = std::min(worst, storeEditedPlan(window, window < kListedWindows));
+        worst = std::min(worst, storePlan(window, window < kListedWindows));
     return worst;
 }
 
@@ -191,13 +183,12 @@ void CRecordSettings::onApply()
     // The disks come first, since a plan may start to record at once.
     int result = CGlobalLogic::Instance()->setRecordSetting(*settings);
     if (result > 0)
-        result = storeEditedPlans();
+        result = storePlans();
     if (result <= 0) {
         FancyMessageBox::showMessage(CGlobalLogic::parseError(result));
         return;
     }
 
-    m_periodEdited = m_switchEdited = false;
     if (m_ui.m_teStart->time() < m_ui.m_teEnd->time())
         FancyMessageBox::showMessage(tr("Success!"));
     else

@@ -10,7 +10,7 @@
 struct RecordSettings;
 
 // Where this computer keeps its recordings, and at what time of day each window of the first live page records.
-// The live page's record button switches the same plans, so Apply leaves alone what the operator did not touch.
+// The live page's record button switches the same plans; Apply stores the one shown, and "All" stands for every window.
 class CRecordSettings : public CDropWidget {
     Q_OBJECT
 
@@ -31,11 +31,9 @@ private:
     void onDefault();
 
     std::optional<RecordSettings> editedSettings();
-    int storeEditedPlans();
-    int storeEditedPlan(int window, bool withPeriod);
+    int storePlans();
+    int storePlan(int window, bool withPeriod);
 
     Ui_CRecordSettings m_ui;
     QMap<QString, QCheckBox*> m_disks; // by folder
-    bool m_periodEdited = false;
-    bool m_switchEdited = false;
 };

@@ -206,6 +206,8 @@ void CDecCofingPanel::onNewScheme()
     if (!accepted || name.isEmpty())
         return;
     PREPROGRAM* scheme = m_schemeManager->AddPreProgram(name);
+    if (!scheme)
+        return;
     m_newSchemePending = true;
     m_comboBox->addItem(scheme->name, scheme->id);
     m_comboBox->setCurrentIndex(m_comboBox->count() - 1);

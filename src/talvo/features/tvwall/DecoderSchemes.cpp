@@ -1,15 +1,24 @@
 #include "DecoderSchemes.h"
 
 #include "ReplaceFile.h"
+#include "XmlText.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 namespace {
+
+// Ids and the index stay below this, so that the counter never runs over; an entry that reaches it is damaged.
+constexpr int kIdLimit = std::numeric_limits<int>::max();
+// Far beyond any wall (it is 2000 x 1000), and near enough that no width, height or centre runs over.
+constexpr int kFarthestEdge = 1 << 20;
 
 // Numbers are read as the C library reads them: leading blanks skipped, up to the first character that is not part
 // of the number, 0 for text that does not begin with one. Edges are written signed and read back through an unsigned
@@ -49,12 +58,8 @@ int CXmlDecoderPreProgramManager::loadFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return XmlFailed; // the first start has no file
-    const QByteArray text = file.readAll();
-    TiXmlDocument document;
-    document.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
-    const int result = document.Error() ? int(XmlFailed) : parseXmlInside(document);
+    const int result = formBytes(file.readAll());
     m_fileDamaged = result != Success;
-    keepIdsUnique();
     return result;
 }
 
@@ -80,14 +85,18 @@ int CXmlDecoderPreProgramManager::formStream(const char* text)
         m_errorText = "Invalid Param";
         return InvalidArgument;
     }
+    return formBytes(text);
+}
+
+int CXmlDecoderPreProgramManager::formBytes(const QByteArray& bytes)
+{
     TiXmlDocument document;
-    document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error()) {
+    if (!XmlText::parse(bytes, document)) {
         m_errorText = "Document Parse Data Failed, Maybe Invalid XML Format";
         return XmlFailed;
     }
     const int result = parseXmlInside(document);
-    keepIdsUnique();
+    keepIdsUnique(result == Success ? nullptr : &document);
     return result;
 }
 
@@ -115,6 +124,7 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
     const TiXmlElement* root = document.FirstChildElement("PPRPROGRAM");
     if (!root)
         return NoRoot;
+    bool damaged = false;
     for (const TiXmlElement* program = root->FirstChildElement("PROGRAM"); program;
          program = program->NextSiblingElement("PROGRAM")) {
         auto scheme = std::make_unique<PREPROGRAM>();
@@ -130,7 +140,7 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
             return MissingNumber;
         scheme->used = readInt(used) != 0;
         if (*name == '\0')
-            return Success; // an unnamed scheme ends the list
+            return damaged ? int(Damaged) : int(Success); // an unnamed scheme ends the list
         scheme->name = readText(name);
 
         for (const TiXmlElement* window = program->FirstChildElement("WND"); window;
@@ -148,10 +158,16 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
                 const char* edge = window->Attribute(edgeNames[i]);
                 if (!edge)
                     return MissingNumber;
-                edges[i] = readInt(edge);
+                const int written = readInt(edge);
+                edges[i] = std::clamp(written, -kFarthestEdge, kFarthestEdge);
+                damaged |= edges[i] != written;
             }
             record->rect.setCoords(edges[0], edges[1], edges[2], edges[3]);
             scheme->wndList.push_back(std::move(record));
+        }
+        if (scheme->id >= kIdLimit) {
+            damaged = true; // the next id would run over
+            continue;
         }
         const int key = scheme->id;
         m_preProgramMap[key] = std::move(scheme);
@@ -163,10 +179,13 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
             const char* index = global->Attribute("index");
             if (!index)
                 return MissingNumber;
-            m_nextIndex = readInt(index);
+            // One that would run over counts as missing, and ids are handed out from 1 up; the ids in use raise it.
+            const int next = readInt(index);
+            damaged |= next >= kIdLimit || next < 1;
+            m_nextIndex = next >= kIdLimit ? 1 : std::max(next, 1);
         }
     }
-    return Success;
+    return damaged ? int(Damaged) : int(Success);
 }
 
 void CXmlDecoderPreProgramManager::packetXmlInside(TiXmlDocument& document) const
@@ -195,17 +214,31 @@ void CXmlDecoderPreProgramManager::packetXmlInside(TiXmlDocument& document) cons
         }
         root->LinkEndChild(program);
     }
+    // A counter at the end is written one below it: read back, that id is taken, so the lowest free one still
+    // follows, and the file that was written does not read as damaged.
     auto* global = new TiXmlElement("GLOBAL");
-    global->SetAttribute("index", m_nextIndex);
+    global->SetAttribute("index", std::min(m_nextIndex, kIdLimit - 1));
     root->LinkEndChild(global);
 }
 
 // A hand-made file, or one without its GLOBAL element, may carry an index that a scheme already has: ids are handed
-// out above every id in use, so that no new scheme replaces a loaded one.
-void CXmlDecoderPreProgramManager::keepIdsUnique()
+// out above every id in use, so that no new scheme replaces a loaded one. The ids of a damaged file count as used,
+// the unread ones too, since the file is kept and its schemes may be taken back from it.
+void CXmlDecoderPreProgramManager::keepIdsUnique(const TiXmlDocument* damaged)
 {
+    std::optional<int> highest;
     if (!m_preProgramMap.empty())
-        m_nextIndex = std::max(m_nextIndex, m_preProgramMap.rbegin()->first + 1);
+        highest = m_preProgramMap.rbegin()->first;
+    const TiXmlElement* root = damaged ? damaged->FirstChildElement("PPRPROGRAM") : nullptr;
+    for (const TiXmlElement* program = root ? root->FirstChildElement("PROGRAM") : nullptr; program;
+         program = program->NextSiblingElement("PROGRAM")) {
+        const char* id = program->Attribute("id");
+        const int value = id ? readInt(id) : kIdLimit;
+        if (value < kIdLimit)
+            highest = std::max(highest.value_or(value), value);
+    }
+    if (highest)
+        m_nextIndex = std::max(m_nextIndex, *highest + 1);
 }
 
 void CXmlDecoderPreProgramManager::clear()
@@ -248,10 +281,27 @@ PREPROGRAM* CXmlDecoderPreProgramManager::AddPreProgram(const QString& name)
     auto scheme = std::make_unique<PREPROGRAM>();
     scheme->name = candidate;
     const std::lock_guard lock(m_mutex);
-    scheme->id = m_nextIndex++;
+    const std::optional<int> id = unusedId();
+    if (!id)
+        return nullptr;
+    scheme->id = *id;
     PREPROGRAM* added = scheme.get();
     m_preProgramMap[added->id] = std::move(scheme);
     return added;
+}
+
+// The counter's id, or once it has reached the end, the lowest id from 1 up that no scheme has.
+std::optional<int> CXmlDecoderPreProgramManager::unusedId()
+{
+    while (m_nextIndex < kIdLimit && find(m_nextIndex))
+        ++m_nextIndex;
+    if (m_nextIndex < kIdLimit)
+        return m_nextIndex++;
+    int lowest = 1;
+    for (auto entry = m_preProgramMap.lower_bound(lowest); entry != m_preProgramMap.end() && entry->first == lowest;
+         ++entry)
+        ++lowest;
+    return lowest < kIdLimit ? std::optional(lowest) : std::nullopt;
 }
 
 bool CXmlDecoderPreProgramManager::DelPreProgram(int id)

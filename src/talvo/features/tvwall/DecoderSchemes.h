@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class TiXmlDocument;
@@ -38,6 +39,7 @@ public:
         NoRoot = -201,
         MissingNumber = -401,
         MissingText = -402,
+        Damaged = -403, // a number out of its range: its entry was left out or bounded, and reading went on
     };
     using Map = std::map<int, std::unique_ptr<PREPROGRAM>>;
 
@@ -53,6 +55,8 @@ public:
     int saveFile();
     // Reads XML text into the schemes without clearing them first; schemes read replace those of the same id.
     int formStream(const char* text);
+    // The same for the bytes of a file, which need not end.
+    int formBytes(const QByteArray& bytes);
     // Writes the document text into the buffer, with its terminating zero, and sets `length` to the text's length.
     int toStream(char* buffer, int size, int& length);
     const QString& errorText() const { return m_errorText; }
@@ -62,7 +66,8 @@ public:
     PREPROGRAM* GetPreProgram(const QString& name);
     PREPROGRAM* GetPreProgram(int id);
     bool IsNameExist(const QString& name);
-    // A scheme with the name, or with the name and " 1", " 2" and so on when it is taken. Not written yet.
+    // A scheme with the name, or with the name and " 1", " 2" and so on when it is taken, and an id that no scheme
+    // has. Not written yet. Null only when every id is in use.
     PREPROGRAM* AddPreProgram(const QString& name);
     // Removes the scheme and writes the file.
     bool DelPreProgram(int id);
@@ -73,7 +78,8 @@ private:
     int parseXmlInside(const TiXmlDocument& document);
     void packetXmlInside(TiXmlDocument& document) const;
     PREPROGRAM* find(int id) const;
-    void keepIdsUnique();
+    std::optional<int> unusedId();
+    void keepIdsUnique(const TiXmlDocument* damaged);
 
     std::mutex m_mutex; // guards the map in the look-ups, the name check, AddPreProgram and DelPreProgram
     QString m_filePath;

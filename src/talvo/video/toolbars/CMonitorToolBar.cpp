@@ -37,14 +37,13 @@ CMonitorToolBar::CMonitorToolBar(QWidget* parent)
     m_paneButtons << volume;
     row->addStretch(1);
 
-    int pictureNumber = 0;
     for (const int paneCount : {1, 4, 6, 8, 9, 16}) {
         QToolButton* button = addButton(41);
         button->setDefaultAction(addSplit(paneCount));
         button->setStyleSheet(
-            QStringLiteral("QToolButton{background-image:url(\":/resources/images/button%1 normal.png\")}"
-                           "QToolButton:checked{background-image:url(\":/resources/images/button%1 press.png\")}")
-                .arg(++pictureNumber));
+            QStringLiteral("QToolButton{background-image:url(\":/resources/images/split%1_normal.png\")}"
+                           "QToolButton:checked{background-image:url(\":/resources/images/split%1_press.png\")}")
+                .arg(paneCount));
     }
 
     QToolButton* more = addButton(50);

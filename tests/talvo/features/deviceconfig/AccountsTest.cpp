@@ -427,6 +427,37 @@ TEST_F(AccountsTest, AnotherGroupOffersItsOwnRights)
     EXPECT_THAT(accounts::rightsOf(*user), ElementsAre("QueryLog", "Monitor_01"));
 }
 
+// Modify sends the user shown; the edits of another are asked about before it is left, and No puts it back.
+TEST_F(AccountsTest, AnotherUserAsksAboutTheEditsOfTheOneShown)
+{
+    addGroup(recorder, "guards", {"NetConfig", "Monitor_01"});
+    addUser(recorder, "gus", "guards", {"Monitor_01"});
+    addUser(recorder, "ida", "guards", {"Monitor_01"});
+    openUsers(recorder);
+    inDialog<CUserManagerModifyUser>("Modify User", [&](CUserManagerModifyUser& dialog) {
+        auto* users = child<QComboBox>(dialog, "comboBoxUserName");
+        users->setCurrentText("gus");
+        typeInto(dialog, "lineEditDescribe", "day shift");
+        {
+            Answering no("No");
+            users->setCurrentText("ida");
+            EXPECT_THAT(no.questions(), ElementsAre("Keep the changes of gus?"));
+        }
+        users->setCurrentText("gus");
+        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditDescribe")->text(), "");
+        typeInto(dialog, "lineEditDescribe", "day shift");
+        {
+            Answering yes("Yes");
+            users->setCurrentText("ida");
+            users->setCurrentText("gus");
+            EXPECT_THAT(yes.questions(), ElementsAre("Keep the changes of gus?"));
+        }
+        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditDescribe")->text(), "day shift");
+        EXPECT_EQ(press(dialog, "Modify"), "Modify User Success!");
+    });
+    EXPECT_STREQ(userOf(*accountsOf(recorder), "gus")->Memo, "day shift");
+}
+
 // The dialogs share form parts and checks with their bases, whose texts are translated in the bases' own contexts.
 TEST_F(AccountsTest, EveryDialogSpeaksTheLanguageOfTheProgram)
 {

@@ -286,6 +286,45 @@ TEST_F(AlarmInputTest, AnEditLandsOnTheInputThatWasShown)
     EXPECT_TRUE(bytesOf(*input(0)) == bytesOf(*first));
 }
 
+// Another input is another record: before it is read, the operator says what becomes of the edits of the one shown.
+TEST_F(AlarmInputTest, AnotherInputAsksAboutTheEditsOfTheOneShown)
+{
+    const auto first = input(0);
+    select(recorder, -1);
+    open("Alarm Input");
+    box("checkBoxEnable")->setChecked(true);
+    type("lineEditInterval", "7");
+    {
+        Answering cancel("Cancel");
+        choose("comboBoxChannel", "2");
+        EXPECT_THAT(cancel.questions(), ElementsAre("Save the changes of Alarm Input first?"));
+    }
+    EXPECT_EQ(list("comboBoxChannel")->currentText(), "1");
+    EXPECT_EQ(edit("lineEditInterval")->text(), "7");
+    {
+        QSignalSpy sent(&page(), &CConfigPageBase::saveConfig);
+        Answering no("No");
+        choose("comboBoxChannel", "2");
+        ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+        choose("comboBoxChannel", "1");
+        ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+        EXPECT_THAT(no.questions(), ElementsAre("Save the changes of Alarm Input first?"));
+        EXPECT_EQ(edit("lineEditInterval")->text(), QString::number(first->localAlarm.linkage.interval));
+        EXPECT_EQ(sent.count(), 0);
+    }
+    box("checkBoxEnable")->setChecked(true);
+    type("lineEditInterval", "7");
+    {
+        Answering yes("Yes");
+        choose("comboBoxChannel", "2");
+        EXPECT_EQ(nextNotice(), "Alarm Input Success");
+        ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    }
+    EXPECT_EQ(list("comboBoxChannel")->currentText(), "2");
+    EXPECT_EQ(input(0)->localAlarm.linkage.interval, 7);
+    EXPECT_EQ(input(0)->localAlarm.enable & 1, 1);
+}
+
 TEST_F(AlarmInputTest, ARefusedSaveSendsNothingAndOkStillLeaves)
 {
     select(recorder, -1);

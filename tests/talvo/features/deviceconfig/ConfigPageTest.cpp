@@ -1,6 +1,26 @@
 #include "ConfigPageTest.h"
 
 #include "CDeviceTreeWidget.h"
+#include "CNet3GConfig.h"
+#include "CNetARSPConfig.h"
+#include "CNetAlarmCenterConfig.h"
+#include "CNetDASConfig.h"
+#include "CNetDomainServerSetConfig.h"
+#include "CNetGodEyeConfig.h"
+#include "CNetKeyBoardConfig.h"
+#include "CNetLocalSDKPlatformConfig.h"
+#include "CNetMobileConfig.h"
+#include "CNetNTPConfig.h"
+#include "CNetPMSConfig.h"
+#include "CNetPhoneConfig.h"
+#include "CNetPhoneMultiMediaMsgConfig.h"
+#include "CNetSPVMNConfig.h"
+#include "CNetUPNPConfig.h"
+#include "CNetVPNConfig.h"
+#include "CNetWifiConfig.h"
+
+#include <QRegularExpression>
+#include <QTabWidget>
 
 namespace {
 
@@ -125,4 +145,158 @@ void ConfigPageTest::type(const QString& editName, const QString& text) const
     if (text.isEmpty())
         QTest::keyClick(edit(editName), Qt::Key_Delete);
     QTest::keyClicks(edit(editName), text);
+}
+
+ConfigPageRegistry serviceSheet()
+{
+    ConfigPageRegistry pages;
+    pages.addTabs(ConfigMenu::Network, "NetworkServices");
+    pages.addTab<CNetWifiConfig>(ConfigMenu::Network, "Wi-Fi");
+    pages.addTab<CNetNTPConfig>(ConfigMenu::Network, "NTP");
+    pages.addTab<CNetUPNPConfig>(ConfigMenu::Network, "UPnP");
+    pages.addTab<CNetMobileConfig>(ConfigMenu::Network, "Mobile");
+    pages.addTab<CNet3GConfig>(ConfigMenu::Network, "3G");
+    pages.addTab<CNetAlarmCenterConfig>(ConfigMenu::Network, "Alarm Center");
+    pages.addTab<CNetARSPConfig>(ConfigMenu::Network, "ARSP");
+    pages.addTab<CNetDASConfig>(ConfigMenu::Network, "DAS");
+    pages.addTab<CNetPMSConfig>(ConfigMenu::Network, "Push");
+    pages.addTab<CNetPhoneConfig>(ConfigMenu::Network, "Phone");
+    pages.addTab<CNetPhoneMultiMediaMsgConfig>(ConfigMenu::Network, "MMS");
+    pages.addTab<CNetKeyBoardConfig>(ConfigMenu::Network, "Keyboard");
+    pages.addTab<CNetGodEyeConfig>(ConfigMenu::Network, "GodEye");
+    pages.addTab<CNetLocalSDKPlatformConfig>(ConfigMenu::Network, "Platform");
+    pages.addTab<CNetVPNConfig>(ConfigMenu::Network, "VPN");
+    pages.addTab<CNetDomainServerSetConfig>(ConfigMenu::Network, "Domain");
+    pages.addTab<CNetSPVMNConfig>(ConfigMenu::Network, "SPVMN");
+    return pages;
+}
+
+std::vector<PageRow> pageRows(bool withServiceSheet)
+{
+    std::vector<PageRow> rows;
+    for (const ConfigPageRegistry::Entry& entry : allConfigPages().entries())
+        rows.push_back({entry, false});
+    if (withServiceSheet) {
+        for (const ConfigPageRegistry::Entry& entry : serviceSheet().entries())
+            rows.push_back({entry, true});
+    }
+    return rows;
+}
+
+const ConfigMenu::Row& buttonOf(const PageRow& row)
+{
+    for (const ConfigMenu::Row& button : ConfigMenu::rows()) {
+        if (button.id == row.entry.id)
+            return button;
+    }
+    qFatal("The page table has a row for button %d, which the menu lacks", row.entry.id);
+}
+
+QString nameOf(const PageRow& row)
+{
+    QString name = buttonOf(row).text;
+    if (row.ofServiceSheet)
+        name = "Services";
+    if (row.entry.tab)
+        name += QString(" / ") + row.entry.tab;
+    return name;
+}
+
+void PrintTo(const PageRow& row, std::ostream* out)
+{
+    *out << nameOf(row).toStdString();
+}
+
+std::string testNameOf(const testing::TestParamInfo<PageRow>& info)
+{
+    QString name = nameOf(info.param);
+    name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+    return name.toStdString();
+}
+
+ConfigPageRegistry PageRowTest::pages() const
+{
+    return row().ofServiceSheet ? serviceSheet() : allConfigPages();
+}
+
+QByteArray PageRowTest::moreDevices() const
+{
+    return "[Store]\nkind = nvr\naddress = 127.0.0.22\nstored = true\ndigital = 2\n";
+}
+
+void PageRowTest::SetUp()
+{
+    ConfigPageTest::SetUp();
+    nvr = idOf("Store");
+    ASSERT_TRUE(waitUntil([this] { return models().getDecoderStatusByIDAndChannelNo(nvr, 0) != 0; }));
+}
+
+std::vector<PageRowTest::Selection> PageRowTest::selections() const
+{
+    return {{"the camera", camera, 0},          {"the recorder", recorder, -1}, {"an analog channel", recorder, 1},
+            {"a digital channel", recorder, 4}, {"the NVR", nvr, -1},           {"a channel of the NVR", nvr, 0}};
+}
+
+QTabWidget* PageRowTest::shownTabs() const
+{
+    for (QTabWidget* shown : frame->findChildren<QTabWidget*>()) {
+        if (shown->isVisible())
+            return shown;
+    }
+    return nullptr;
+}
+
+namespace {
+
+int tabOf(const QTabWidget& tabs, const char* text)
+{
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        if (const QString shown = tabs.tabText(tab);
+            shown == text || shown == QCoreApplication::translate("ConfigPages", text))
+            return tab;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool PageRowTest::openRow()
+{
+    const QString button = buttonOf(row()).text;
+    EXPECT_TRUE(waitUntil([this] { return showsMenu() && page().isEnabled(); }));
+    const QAbstractButton* found = findButton(*frame, button);
+    if (!found || !found->isEnabled())
+        return false;
+    open(button);
+    if (row().entry.tab) {
+        QTabWidget* tabs = shownTabs();
+        const int tab = tabs ? tabOf(*tabs, row().entry.tab) : -1;
+        if (tab < 0) {
+            clickButton(*frame, "Cancel");
+            return false;
+        }
+        tabs->setCurrentIndex(tab);
+    }
+    EXPECT_TRUE(waitUntil([this] { return page().isLoaded(); }))
+        << "the page never got its record; notices: " << takeNotices().join(" | ").toStdString();
+    return true;
+}
+
+bool PageRowTest::showAnotherTab()
+{
+    QTabWidget* tabs = shownTabs();
+    if (!tabs || tabs->count() < 2)
+        return false;
+    const int own = row().entry.tab ? tabOf(*tabs, row().entry.tab) : tabs->currentIndex();
+    tabs->setCurrentIndex(own == 0 ? 1 : 0);
+    EXPECT_TRUE(waitUntil([this] { return page().isEnabled(); }));
+    return true;
+}
+
+void PageRowTest::showRowTab()
+{
+    QTabWidget* tabs = shownTabs();
+    ASSERT_TRUE(tabs && row().entry.tab);
+    tabs->setCurrentIndex(tabOf(*tabs, row().entry.tab));
+    ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
 }

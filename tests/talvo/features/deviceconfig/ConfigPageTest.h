@@ -11,6 +11,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <ostream>
+
+class QTabWidget;
+
 // The device configuration page over a simulated recorder (four analog channels, then four digital ones of which the
 // last has no camera) and a simulated camera.
 class ConfigPageTest : public InstallationTest {
@@ -79,6 +83,54 @@ protected:
 
 private:
     void showFrame();
+};
+
+// The network service pages that no button reaches, on one sheet of tabs under the Network button.
+ConfigPageRegistry serviceSheet();
+
+// A row of a page table: a button's own page or one of its tabs. Of the test-only sheet when `ofServiceSheet`.
+struct PageRow {
+    ConfigPageRegistry::Entry entry;
+    bool ofServiceSheet = false;
+};
+// Every row of the program's page table, then, when asked, every tab of the test-only sheet.
+std::vector<PageRow> pageRows(bool withServiceSheet);
+// "Button / Tab", as a test case is named after it.
+QString nameOf(const PageRow& row);
+const ConfigMenu::Row& buttonOf(const PageRow& row);
+void PrintTo(const PageRow& row, std::ostream* out);
+// For INSTANTIATE_TEST_SUITE_P: the row's name in letters and digits.
+std::string testNameOf(const testing::TestParamInfo<PageRow>& info);
+
+// A test case for one row of the page table, tried on each device kind of the simulated site that offers it:
+//
+//     TEST_P(MyRowTest, Holds) { for (const Selection& at : selections()) { select(at.id, at.channel); if (openRow()) …
+//     } } INSTANTIATE_TEST_SUITE_P(PageTable, MyRowTest, testing::ValuesIn(pageRows(true)), testNameOf);
+class PageRowTest : public ConfigPageTest, public testing::WithParamInterface<PageRow> {
+protected:
+    ConfigPageRegistry pages() const override;
+    // An NVR with two digital channels besides the camera and the hybrid recorder.
+    QByteArray moreDevices() const override;
+    void SetUp() override;
+
+    struct Selection {
+        const char* device; // for a trace
+        long id;
+        int channel;
+    };
+    // The camera; the recorder, an analog and a digital channel of it; the NVR and its channel.
+    std::vector<Selection> selections() const;
+    // Opens the row's page for the present selection and waits for its record; false when the selection is not
+    // offered it.
+    bool openRow();
+    // Shows a tab of the open sheet other than the row's; false when it has none.
+    bool showAnotherTab();
+    // Shows the row's tab again and waits for its page.
+    void showRowTab();
+    // The tab widget of the open sheet, or null.
+    QTabWidget* shownTabs() const;
+    const PageRow& row() const { return GetParam(); }
+    long nvr = 0;
 };
 
 template <class Record>

@@ -14,28 +14,7 @@
 
 #include <map>
 
-void PrintTo(const ConfigPageRegistry::Entry& entry, std::ostream* out);
-
 namespace {
-
-using Entry = ConfigPageRegistry::Entry;
-
-const ConfigMenu::Row& buttonOf(const Entry& entry)
-{
-    for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
-        if (row.id == entry.id)
-            return row;
-    }
-    qFatal("The page table has a row for button %d, which the menu lacks", entry.id);
-}
-
-QString nameOf(const Entry& entry)
-{
-    QString name = buttonOf(entry).text;
-    if (entry.tab)
-        name += QString(" / ") + entry.tab;
-    return name;
-}
 
 // Fields that a page fills in for the occasion before saving, and that the device never sends.
 // An alarm's links are marked as saved, and their summaries made anew, on every save.
@@ -93,70 +72,16 @@ int firstDifference(const QByteArray& one, const QByteArray& other)
     return length;
 }
 
-class PageConformance : public ConfigPageTest, public testing::WithParamInterface<Entry> {
+class PageConformance : public PageRowTest {
 protected:
-    QByteArray moreDevices() const override
-    {
-        return "[Store]\nkind = nvr\naddress = 127.0.0.22\nstored = true\ndigital = 2\n";
-    }
-
-    void SetUp() override
-    {
-        ConfigPageTest::SetUp();
-        const long nvr = idOf("Store");
-        ASSERT_TRUE(waitUntil([nvr] { return models().getDecoderStatusByIDAndChannelNo(nvr, 0) != 0; }));
-    }
-
-    struct Selection {
-        const char* device;
-        long id;
-        int channel;
-    };
-    std::vector<Selection> selections() const
-    {
-        const long nvr = idOf("Store");
-        return {{"the camera", camera, 0},          {"the recorder", recorder, -1}, {"an analog channel", recorder, 1},
-                {"a digital channel", recorder, 4}, {"the NVR", nvr, -1},           {"a channel of the NVR", nvr, 0}};
-    }
-
     // Opens the row's page for the present selection; false when the selection is not offered it.
-    bool openRow()
+    bool openRowAlone()
     {
         const int dialogs = m_dialogs.dialogCount();
         const int questions = m_dialogs.questions().size();
-        const bool opened = openRowQuietly();
+        const bool opened = openRow();
         EXPECT_EQ(m_dialogs.dialogCount(), dialogs) << "a dialog opened with the page: " << questionsSince(questions);
         return opened;
-    }
-
-    bool openRowQuietly()
-    {
-        const Entry& entry = GetParam();
-        const QString button = buttonOf(entry).text;
-        EXPECT_TRUE(waitUntil([this] { return showsMenu() && page().isEnabled(); }));
-        const QAbstractButton* found = findButton(*frame, button);
-        if (!found || !found->isEnabled())
-            return false;
-        open(button);
-        if (entry.tab) {
-            QTabWidget* tabs = nullptr;
-            int index = -1;
-            for (QTabWidget* shown : frame->findChildren<QTabWidget*>()) {
-                for (int tab = 0; shown->isVisible() && tab < shown->count(); ++tab) {
-                    if (const QString text = shown->tabText(tab);
-                        text == entry.tab || text == QCoreApplication::translate("ConfigPages", entry.tab))
-                        std::tie(tabs, index) = std::pair(shown, tab);
-                }
-            }
-            if (!tabs) {
-                clickButton(*frame, "Cancel");
-                return false;
-            }
-            tabs->setCurrentIndex(index);
-        }
-        EXPECT_TRUE(waitUntil([this] { return page().isLoaded(); }))
-            << "the page never got its record; notices: " << takeNotices().join(" | ").toStdString();
-        return true;
     }
 
     void expectUntouchedApplySendsWhatCame(const std::map<int, QByteArray>& came)
@@ -211,7 +136,7 @@ protected:
     {
         inEachLanguageAndSkin([this] {
             frame->resize(800, 600);
-            ASSERT_TRUE(openRow());
+            ASSERT_TRUE(openRowAlone());
             ASSERT_EQ(frame->size(), QSize(800, 600)) << "the window cannot be made as small as 800 x 600";
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const QStringList clipped = clippedControls(*frame);
@@ -231,10 +156,10 @@ TEST_P(PageConformance, OpensSendsBackWhatCameAndFits)
     });
     std::optional<Selection> offered;
     for (const Selection& selection : selections()) {
-        SCOPED_TRACE(testing::Message() << nameOf(GetParam()).toStdString() << " for " << selection.device);
+        SCOPED_TRACE(testing::Message() << nameOf(row()).toStdString() << " for " << selection.device);
         select(selection.id, selection.channel);
         came.clear();
-        if (!openRow())
+        if (!openRowAlone())
             continue;
         if (!offered)
             offered = selection;
@@ -243,23 +168,13 @@ TEST_P(PageConformance, OpensSendsBackWhatCameAndFits)
         clickButton(*frame, "Cancel");
         ASSERT_TRUE(showsMenu());
     }
-    ASSERT_TRUE(offered) << "no device of the simulated site is offered " << nameOf(GetParam()).toStdString();
+    ASSERT_TRUE(offered) << "no device of the simulated site is offered " << nameOf(row()).toStdString();
 
-    SCOPED_TRACE(testing::Message() << nameOf(GetParam()).toStdString() << " for " << offered->device);
+    SCOPED_TRACE(testing::Message() << nameOf(row()).toStdString() << " for " << offered->device);
     select(offered->id, offered->channel);
     expectNothingClipped();
 }
 
-INSTANTIATE_TEST_SUITE_P(PageTable, PageConformance, testing::ValuesIn(allConfigPages().entries()),
-                         [](const testing::TestParamInfo<Entry>& info) {
-                             QString name = nameOf(info.param);
-                             name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
-                             return name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(PageTable, PageConformance, testing::ValuesIn(pageRows(false)), testNameOf);
 
 } // namespace
-
-void PrintTo(const ConfigPageRegistry::Entry& entry, std::ostream* out)
-{
-    *out << nameOf(entry).toStdString();
-}

@@ -400,7 +400,7 @@ TEST_F(DigitalChannelTest, TheDialogRefusesBadInputAndA33rdSource)
     failReading<SDK_NetDevList>(DCC_REMOTE_DEVICE_SEARCH, SEARCH_PRIVATE, SEARCH_PRIVATE);
     takeNotices();
     clickButton(box, "Search");
-    EXPECT_EQ(nextNotice(), "Search Timeout");
+    EXPECT_EQ(nextNotice(), "Digital Channel Get Config Timeout") << "as a failed read of the page";
     EXPECT_TRUE(table(box, "tableViewDevice")->isEnabled());
     EXPECT_EQ(box.foundCount(), 0);
     clickButton(box, "Cancel");

@@ -122,6 +122,54 @@ TEST_F(EncodeTest, TheExtraStreamFollowsTheMainOne)
     EXPECT_EQ(info->staticEncoderParam[0].level, 51);
 }
 
+// A new frame rate scales the rate that the list shows, be it the stored one or the operator's choice; the change is
+// an edit that the tree asks about.
+TEST_F(EncodeTest, AFrameRateScalesTheBitRateShownAndIsAskedAbout)
+{
+    const auto store = [this](int rate) {
+        change<ENCODE_CONFIG_INFO>(recorder, 1, DCC_ENCODE, [rate](ENCODE_CONFIG_INFO& info) {
+            SDK_VIDEO_FORMAT& video = records::encodeSlot(info, 1).settings().MainFormat[0].Video;
+            video.Resolution = RESOLUTION_D1;
+            video.FPS = 25;
+            video.BitRateControl = BITRATE_CBR;
+            video.BitRate = rate;
+        });
+    };
+    // The rate shown after 12 fps, with the stored rate and the one picked before.
+    const auto scaled = [&](int stored, std::optional<int> picked) {
+        store(stored);
+        openEncode(recorder, 1);
+        if (picked)
+            choose("comboBoxBitRateMain", QString::number(*picked));
+        withAnswers(1, [this] { choose("comboBoxFPSMain", "12"); });
+        const int shown = list("comboBoxBitRateMain")->currentText().toInt();
+        clickButton(*frame, "Cancel");
+        return shown;
+    };
+    const int fromStored = scaled(1536, std::nullopt);
+    const int fromPicked = scaled(1536, 2048);
+    EXPECT_EQ(fromPicked, scaled(2048, std::nullopt));
+    EXPECT_GT(fromPicked, fromStored);
+
+    store(1536);
+    openEncode(recorder, 1);
+    withAnswers(1, [this] { choose("comboBoxFPSMain", "12"); });
+    {
+        Answering cancel("Cancel");
+        click(recorder, 2);
+        EXPECT_THAT(cancel.questions(), ElementsAre("Save the changes of Encode first?"));
+    }
+    EXPECT_EQ(list("comboBoxFPSMain")->currentText(), "12");
+    {
+        Answering no("No");
+        click(recorder, 2);
+        ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+        select(recorder, 1);
+    }
+    EXPECT_EQ(list("comboBoxFPSMain")->currentText(), "25");
+    EXPECT_EQ(list("comboBoxBitRateMain")->currentText(), "1536");
+}
+
 TEST_F(EncodeTest, SnapshotSettingsOfferNoLargerSize)
 {
     change<ENCODE_CONFIG_INFO>(camera, 0, DCC_ENCODE, [](ENCODE_CONFIG_INFO& info) {

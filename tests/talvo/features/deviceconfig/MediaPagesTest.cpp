@@ -106,6 +106,38 @@ TEST_F(AbnormalEventTest, KeepsTheEditsOfAnEventThatIsLeft)
     EXPECT_TRUE(bytesOf(*read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL)) == bytesOf(*expected));
 }
 
+// What a save sent is what a later switch compares with: nothing is asked about it, and nothing put back.
+TEST_F(AbnormalEventTest, AfterASaveAnotherEventAsksNothingAndUndoesNothing)
+{
+    auto expected = openOnRecorder();
+    choose(events, "Storage Space Lack Alarm");
+    box("checkBoxEnable")->setChecked(true);
+    type("lineEditLowerLimit", "20");
+    EXPECT_EQ(apply(), "Exception Success");
+    {
+        Answering no("No");
+        choose(events, "Storage Failure");
+        EXPECT_THAT(no.questions(), ElementsAre());
+        clickButton(*frame, "OK");
+        EXPECT_EQ(nextNotice(), "Exception Success");
+    }
+    expected->storageLowSpace.enable = 1;
+    expected->storageLowSpace.lowerLimit = 20;
+    EXPECT_TRUE(bytesOf(*read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL)) == bytesOf(*expected));
+
+    // An edit after the save is asked about, and No puts back what was saved.
+    open("Abnormality");
+    choose(events, "Storage Space Lack Alarm");
+    type("lineEditLowerLimit", "30");
+    {
+        Answering no("No");
+        choose(events, "IP Conflict");
+        EXPECT_THAT(no.questions(), ElementsAre("Keep the changes of Storage Space Lack Alarm?"));
+    }
+    choose(events, "Storage Space Lack Alarm");
+    EXPECT_EQ(edit("lineEditLowerLimit")->text(), "20");
+}
+
 TEST_F(AbnormalEventTest, ACameraRecordsWhenItsNetworkIsLost)
 {
     select(camera, 0);

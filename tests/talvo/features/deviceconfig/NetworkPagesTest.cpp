@@ -103,16 +103,18 @@ TEST_F(NetworkTest, TcpIpRefusesBadAddressesAndConflictingPorts)
         const char* edit;
         const char* port;
         const char* notice;
+        const char* focused; // the first port that the notice names
     } cases[] = {
-        {"lineEditTCPPort", "80", "TCP Port and Http Port Conflict"},
-        {"lineEditTCPPort", "554", "TCP Port and RTSP Port Conflict"},
-        {"lineEditHttpPort", "554", "Http Port and RTSP Port Conflict"},
-        {"lineEditHttpPort", "34569", "Port Conflict"},
+        {"lineEditTCPPort", "80", "TCP Port and Http Port Conflict", "lineEditTCPPort"},
+        {"lineEditHttpPort", "34567", "TCP Port and Http Port Conflict", "lineEditTCPPort"},
+        {"lineEditTCPPort", "554", "TCP Port and RTSP Port Conflict", "lineEditTCPPort"},
+        {"lineEditHttpPort", "554", "Http Port and RTSP Port Conflict", "lineEditHttpPort"},
+        {"lineEditHttpPort", "34569", "Port Conflict", "lineEditHttpPort"},
     };
     for (const auto& refused : cases) {
         const QString previous = edit(refused.edit)->text();
         type(refused.edit, refused.port);
-        expectRefused(refused.notice);
+        expectRefused(refused.notice, edit(refused.focused));
         type(refused.edit, previous);
     }
     // A port is never shown as 0.
@@ -605,10 +607,11 @@ TEST_F(RtspTest, SavesItsPortUnlessItConflicts)
     EXPECT_EQ(edit("lineEditPort")->text(), QString::number(expected->RTSP.RTSPPort));
     EXPECT_EQ(box("checkBoxEnable")->isChecked(), (expected->RTSP.RTSPEnable & 1) != 0);
 
+    // The page's own port is the one that it can mend.
     type("lineEditPort", QString::number(expected->NetCommon.TcpPort));
-    expectRefused("TCP Port and RTSP Port Conflict");
+    expectRefused("TCP Port and RTSP Port Conflict", edit("lineEditPort"));
     type("lineEditPort", "34570");
-    expectRefused("Port Conflict");
+    expectRefused("Port Conflict", edit("lineEditPort"));
     type("lineEditPort", "");
     EXPECT_EQ(edit("lineEditPort")->text(), "1");
     type("lineEditPort", "8554");

@@ -50,29 +50,7 @@ const ServicePage kPages[] = {
 
 class ServicesTest : public NetworkTabsTest {
 protected:
-    ConfigPageRegistry pages() const override
-    {
-        ConfigPageRegistry pages;
-        pages.addTabs(ConfigMenu::Network, "NetworkServices");
-        pages.addTab<CNetWifiConfig>(ConfigMenu::Network, "Wi-Fi");
-        pages.addTab<CNetNTPConfig>(ConfigMenu::Network, "NTP");
-        pages.addTab<CNetUPNPConfig>(ConfigMenu::Network, "UPnP");
-        pages.addTab<CNetMobileConfig>(ConfigMenu::Network, "Mobile");
-        pages.addTab<CNet3GConfig>(ConfigMenu::Network, "3G");
-        pages.addTab<CNetAlarmCenterConfig>(ConfigMenu::Network, "Alarm Center");
-        pages.addTab<CNetARSPConfig>(ConfigMenu::Network, "ARSP");
-        pages.addTab<CNetDASConfig>(ConfigMenu::Network, "DAS");
-        pages.addTab<CNetPMSConfig>(ConfigMenu::Network, "Push");
-        pages.addTab<CNetPhoneConfig>(ConfigMenu::Network, "Phone");
-        pages.addTab<CNetPhoneMultiMediaMsgConfig>(ConfigMenu::Network, "MMS");
-        pages.addTab<CNetKeyBoardConfig>(ConfigMenu::Network, "Keyboard");
-        pages.addTab<CNetGodEyeConfig>(ConfigMenu::Network, "GodEye");
-        pages.addTab<CNetLocalSDKPlatformConfig>(ConfigMenu::Network, "Platform");
-        pages.addTab<CNetVPNConfig>(ConfigMenu::Network, "VPN");
-        pages.addTab<CNetDomainServerSetConfig>(ConfigMenu::Network, "Domain");
-        pages.addTab<CNetSPVMNConfig>(ConfigMenu::Network, "SPVMN");
-        return pages;
-    }
+    ConfigPageRegistry pages() const override { return serviceSheet(); }
 
     template <class Record>
     void expectStored(DeviceConfigCommand command, const Record& expected)
@@ -103,7 +81,13 @@ TEST_F(ServicesTest, EveryPageSendsBackWhatCameAndTheRefusedOnesChangeNothing)
                          [&](int, char* data, int length) { sent = QByteArray(data, length); });
         const QString notice = apply();
         EXPECT_TRUE(sent == before);
-        EXPECT_EQ(notice.endsWith("Success"), service.saved) << qPrintable(notice);
+        // Every page's notice carries its name.
+        const QString name = findConfigCommand(service.command)->saveName;
+        if (service.saved) {
+            EXPECT_EQ(notice, name + " Success");
+        } else {
+            EXPECT_TRUE(notice.startsWith(name + " Save Config ")) << qPrintable(notice);
+        }
         EXPECT_TRUE(recordOf(camera, service.command) == before);
     }
 }
@@ -140,7 +124,8 @@ TEST_F(ServicesTest, RefusedPagesShowTheDevicesValuesAndKeepThemOnApply)
         box(refused.box)->click();
         type(refused.edit, "4321");
         const QString notice = apply();
-        EXPECT_TRUE(notice.startsWith(" Save Config ") && !notice.endsWith("Success")) << qPrintable(notice);
+        const QString name = findConfigCommand(refused.command)->saveName;
+        EXPECT_TRUE(notice.startsWith(name + " Save Config ") && !notice.endsWith("Success")) << qPrintable(notice);
         EXPECT_TRUE(recordOf(camera, refused.command) == before);
     }
     // The device names its VPN server by address.
@@ -175,7 +160,7 @@ TEST_F(ServicesTest, NtpKeepsAServerNameAndWritesATypedAddressPlainly)
     EXPECT_EQ(edit("lineEditUpdateInterval")->text(), "60");
 
     choose("comboBoxTimeZone", "GMT-05:00");
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "NTP Success");
     expected->timeZone = 25;
     expectStored(DCC_NET_NTP, *expected);
 
@@ -183,7 +168,7 @@ TEST_F(ServicesTest, NtpKeepsAServerNameAndWritesATypedAddressPlainly)
     expectRefused("Address error");
     typeOctets("lineEditHostIP", {"010", "0", "0", "1"});
     type("lineEditUpdateInterval", "1440");
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "NTP Success");
     setText(expected->serverAddress, "10.0.0.1");
     expected->updateInterval = 1440;
     expectStored(DCC_NET_NTP, *expected);
@@ -211,7 +196,7 @@ TEST_F(ServicesTest, UpnpShowsThePortsOnlyWhileTheyAreValidAndSavesTheSwitchAlon
     openTab(camera, 0, "UPnP");
     auto expected = read<tagHalden_NetUPNPConfig>(camera, 0, DCC_NET_UPNP);
     box("checkBoxEnableUPNP")->click();
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "UPnP Success");
     expected->enable = 1;
     expectStored(DCC_NET_UPNP, *expected);
 }
@@ -224,7 +209,7 @@ TEST_F(ServicesTest, SimpleFormsSaveExactlyWhatWasEdited)
     EXPECT_FALSE(edit("lineEditHostPort")->isEnabled());
     box("checkBoxEnableMobile")->click();
     type("lineEditHostPort", "34599");
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "Mobile Success");
     mobile->enable = 1;
     mobile->port = 34599;
     expectStored(DCC_NET_MOBILE, *mobile);
@@ -243,7 +228,7 @@ TEST_F(ServicesTest, SimpleFormsSaveExactlyWhatWasEdited)
     box("checkBoxEnableWireless")->click();
     type("lineEditWirelessAP", "internet");
     address("lineEditIPAddress")->setText("192.168.1.10");
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "3G Success");
     net3g->enable = 1;
     setText(net3g->accessPointName, "internet");
     net3g->ipAddress = storedAddress("192.168.1.10");
@@ -289,7 +274,7 @@ TEST_F(ServicesTest, EntryPagesOfferTheDevicesEntriesAndStoreEachEditInItsOwn)
     address("lineEditHostIP")->setText("10.1.2.3");
     choose("comboBoxDDNSType", "IPServer");
     EXPECT_EQ(edit("lineEditHostPort")->text(), "7001");
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "ARSP Success");
     arsp->entries[1].serverPort = 7001;
     setText(arsp->entries[3].userName, "me");
     setText(arsp->entries[4].serverAddress, "10.1.2.3");
@@ -302,7 +287,7 @@ TEST_F(ServicesTest, EntryPagesOfferTheDevicesEntriesAndStoreEachEditInItsOwn)
     box("checkBoxEnableAlarmCenter")->click();
     box("checkBoxEnableLogReport")->click();
     address("lineEditServerName")->setText("10.0.0.7");
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "Alarm Center Success");
     centers->entries[0].enable = 1;
     centers->entries[0].logReport = 1;
     setText(centers->entries[0].serverAddress, "10.0.0.7");
@@ -356,7 +341,7 @@ TEST_F(ServicesTest, WifiScansAndSavesTheChosenNetwork)
     table->clicked(second);
     EXPECT_EQ(edit("lineEditSSID")->text(), ssid);
     type("lineEditPPPoEPassWord", "secret");
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "Wi-Fi Success");
 
     const auto saved = read<tagHalden_NetWifiConfig>(camera, 0, DCC_NET_WIFI);
     EXPECT_EQ(saved->wifi.clearedOnChoice, 0);
@@ -381,7 +366,7 @@ TEST_F(ServicesTest, SwitchingWifiOffKeepsTheRestAsItCame)
     EXPECT_FALSE(address("lineEditIPAddress")->findChild<QLineEdit*>()->isEnabled());
     // Unused, the fixed address is not checked.
     typeOctets("lineEditDefaultGateWay", {"10", "", "", ""});
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "Wi-Fi Success");
     expected->wifi.enable = 0;
     expectStored(DCC_NET_WIFI, *expected);
 }
@@ -415,7 +400,7 @@ TEST_F(OlderWifiTest, HidesTheDhcpBoxAndLeavesTheDhcpBlockAlone)
     address("lineEditIPAddress")->setText("192.168.1.10");
     address("lineEditNetMask")->setText("255.255.255.0");
     address("lineEditDefaultGateWay")->setText("192.168.1.1");
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "Wi-Fi Success");
     expected->wifi.ipAddress = storedAddress("192.168.1.10");
     expected->wifi.subMask = storedAddress("255.255.255.0");
     expected->wifi.gateway = storedAddress("192.168.1.1");
@@ -430,7 +415,7 @@ TEST_F(ServicesTest, PushMessagesClearTheSubscribers)
     EXPECT_FALSE(edit("lineEditServerName")->isVisible());
     auto expected = read<tagHalden_NetPMSConfig>(camera, 0, DCC_NET_PMS);
     box("checkBoxEnable")->click();
-    EXPECT_EQ(apply(), " Success");
+    EXPECT_EQ(apply(), "Push Message Success");
     expected->pms.enable ^= 1;
     expectStored(DCC_NET_PMS, *expected);
 
@@ -444,7 +429,7 @@ TEST_F(ServicesTest, AFailedReadDisablesTheFormWithItsNotice)
     // Showing the sheet again shows its first tab.
     openTab(recorder, -1, "Wi-Fi");
     changeRecorder("fail = get66:-11\n"); // the Wi-Fi block
-    const QString notice = " Get Config " + CGlobalLogic::parseError(-11);
+    const QString notice = "Wi-Fi Get Config " + CGlobalLogic::parseError(-11);
     // The site's change takes a moment.
     ASSERT_TRUE(waitUntil([&] {
         frame->onUpdateCurrentConfigPage();

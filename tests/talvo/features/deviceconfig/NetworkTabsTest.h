@@ -51,13 +51,17 @@ protected:
         for (int field = 0; field < 4; ++field)
             fields[field]->setText(octets[field]);
     }
-    // Apply that is refused sends nothing.
-    void expectRefused(const QString& notice)
+    // Apply that is refused sends nothing, and focuses the control that the notice names, when one is given.
+    void expectRefused(const QString& notice, const QWidget* focused = nullptr)
     {
         bool sent = false;
         const QObject receiver;
         QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver, [&] { sent = true; });
+        tabs()->setFocus();
         EXPECT_EQ(apply(), notice);
         EXPECT_FALSE(sent) << qPrintable(notice);
+        if (focused) {
+            EXPECT_EQ(frame->focusWidget(), focused) << qPrintable(notice);
+        }
     }
 };

@@ -102,6 +102,8 @@ TEST_F(SystemPagesTest, TheSystemPageShowsTheDeviceAndSavesOnlyItsEdits)
     choose("comboBoxOprWhenDiskFull", "OverWrite");
     choose("comboBoxVideoStandard", "NTSC");
     choose("comboBoxTimeZone", "[UTC+09:30]");
+    type("lineEditStandbyTime", "75");
+    EXPECT_EQ(edit("lineEditStandbyTime")->text(), "7") << "no more than an hour";
     type("lineEditStandbyTime", "-30");
     EXPECT_EQ(edit("lineEditStandbyTime")->text(), "30") << "no sign";
     box("checkBoxDST")->click();

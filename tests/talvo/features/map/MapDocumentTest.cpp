@@ -104,7 +104,18 @@ TEST_F(MapDocumentTest, ARefusedMapLeavesNoTrace)
 
 TEST_F(MapDocumentTest, ADamagedFileIsReportedAndNeverWritten)
 {
-    for (const QByteArray text : {"", "<MapInfo><Maps><Map id=\"1\"", "<MapInfo><NextMap id=\"1\"/></MapInfo>"}) {
+    const QByteArray texts[] = {
+        "",
+        "<MapInfo><Maps><Map id=\"1\"",
+        "<MapInfo><NextMap id=\"1\"/></MapInfo>",
+        QByteArray::fromHex("3c613ef3"),
+        "<a b=\"\xF3",
+        "<MapInfo><Maps><Map id=\"1\" name=\"\xF3",
+        "<MapInfo><Maps/><NextMap id=\"1\"/></MapInfo>\xF3",
+        "<MapInfo><Maps><Map id=\"1\" name=\"\xC0\xAF\"/></Maps><NextMap id=\"2\"/></MapInfo>",
+    };
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.toHex().toStdString());
         writeFile(text);
         EXPECT_FALSE(document.load(anyDevice));
         EXPECT_EQ(document.addMap({}, picture, "Yard", {}), "");

@@ -61,23 +61,44 @@ TEST_F(RecordSettingsPage, APlannedWindowRecordsOnTheChosenDisk)
     EXPECT_FALSE(plan(0).enable);
 }
 
-TEST_F(RecordSettingsPage, AllStopsOtherWindowsOnlyWhenItsBoxIsCleared)
+// Apply stores what "All" shows, the first window's plan, whether or not anything was edited.
+TEST_F(RecordSettingsPage, AllGivesWhatItShowsToEveryWindowEditedOrNot)
 {
-    logic->startRecordByWnd(5);
-    setReserve(2000);
+    CronvidUnit weekdays;
+    weekdays.enable = true;
+    weekdays.startSecond = 8 * 3600;
+    weekdays.endSecond = 17 * 3600;
+    weekdays.everyDay = false;
+    std::fill(std::begin(weekdays.weekDays) + 5, std::end(weekdays.weekDays), false);
+    logic->setWindowRecordPlan(weekdays);
+    CronvidUnit evening;
+    evening.window = 40;
+    evening.startSecond = 20 * 3600;
+    logic->setWindowRecordPlan(evening);
+    choose("1");
+    choose("All");
     clickButton(*page, "Apply");
-    setStart(8);
-    clickButton(*page, "Apply");
-    EXPECT_TRUE(plan(5).enable);
-    EXPECT_EQ(plan(24).startSecond, 8 * 3600);
-    EXPECT_EQ(plan(25).startSecond, 0);
+    EXPECT_THAT(toasts.take(), ElementsAre("Success!"));
+    const CronvidUnit last = plan(24);
+    EXPECT_TRUE(last.enable);
+    EXPECT_EQ(last.startSecond, 8 * 3600);
+    EXPECT_EQ(last.endSecond, 17 * 3600);
+    EXPECT_FALSE(last.everyDay);
+    EXPECT_THAT(last.weekDays, ElementsAre(true, true, true, true, true, false, false));
+    EXPECT_TRUE(plan(40).enable);
+    EXPECT_EQ(plan(40).startSecond, 20 * 3600);
 
-    toggleEnable();
+    // Shown off, it switches off every window, one that the live page started included.
+    logic->startRecordByWnd(5);
+    weekdays.enable = false;
+    logic->setWindowRecordPlan(weekdays);
+    choose("1");
+    choose("All");
     clickButton(*page, "Apply");
-    EXPECT_TRUE(plan(63).enable);
-    toggleEnable();
-    clickButton(*page, "Apply");
+    EXPECT_THAT(toasts.take(), ElementsAre("Success!"));
     EXPECT_FALSE(plan(5).enable);
+    EXPECT_FALSE(plan(63).enable);
+    EXPECT_EQ(plan(63).endSecond, kLastSecondOfDay);
 }
 
 TEST_F(RecordSettingsPage, ADiskWithoutRoomStoresNothing)

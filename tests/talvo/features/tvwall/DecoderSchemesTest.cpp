@@ -91,25 +91,50 @@ TEST_F(DecoderSchemesTest, AFileIsReadUpToItsFirstFault)
          0,
          {"1:A"},
          2},
-        {"a scheme without its mark",
-         R"(<PPRPROGRAM>)" + first + R"(<PROGRAM id="5" name="C"/></PPRPROGRAM>)",
+        {"a scheme without its mark, whose ids stay taken with those after it",
+         R"(<PPRPROGRAM>)" + first + R"(<PROGRAM id="5" name="C"/><PROGRAM id="9" name="D" used="0"/></PPRPROGRAM>)",
          CXmlDecoderPreProgramManager::MissingNumber,
          {"1:A"},
-         2},
+         10},
         {"a window without its bottom",
          R"(<PPRPROGRAM>)" + first
              + R"(<PROGRAM id="4" name="C" used="0"><WND devID="3" name="d" left="0" top="0" right="9"/></PROGRAM>)"
                "</PPRPROGRAM>",
          CXmlDecoderPreProgramManager::MissingNumber,
          {"1:A"},
+         5},
+        {"an id at which the counter would run over",
+         R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><PROGRAM id="2147483647" name="Night" used="0"/>)"
+         R"(</PPRPROGRAM>)",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"1:Day"},
          2},
+        {"an index at which it would run over",
+         R"(<PPRPROGRAM>)" + first + last + R"(<GLOBAL index="2147483647"/></PPRPROGRAM>)",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"1:A", "2:B"},
+         3},
+        {"a negative index",
+         R"(<PPRPROGRAM><PROGRAM id="-7" name="A" used="0"/><GLOBAL index="-3"/></PPRPROGRAM>)",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"-7:A"},
+         1},
+        {"an edge far beyond the wall",
+         R"(<PPRPROGRAM><PROGRAM id="1" name="A" used="0">)"
+         R"(<WND devID="3" name="d" left="-2147483648" top="0" right="2147483647" bottom="9"/></PROGRAM>)"
+             + last + "</PPRPROGRAM>",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"1:A", "2:B"},
+         3},
+        {"ends inside a character", QByteArray::fromHex("3c613ef3"), CXmlDecoderPreProgramManager::XmlFailed, {}, 1},
+        {"ends inside a character in a value", "<PPRPROGRAM b=\"\xF3", CXmlDecoderPreProgramManager::XmlFailed, {}, 1},
         {"a window without its decoder",
          R"(<PPRPROGRAM>)" + first
              + R"(<PROGRAM id="4" name="C" used="0"><WND name="d" left="0" top="0" right="9" bottom="9"/>)"
                "</PROGRAM></PPRPROGRAM>",
          CXmlDecoderPreProgramManager::MissingText,
          {"1:A"},
-         2},
+         5},
         {"an index below the ids in use",
          R"(<PPRPROGRAM>)" + last + R"(<GLOBAL index="1"/></PPRPROGRAM>)",
          0,
@@ -129,6 +154,51 @@ TEST_F(DecoderSchemesTest, AFileIsReadUpToItsFirstFault)
         EXPECT_EQ(found, c.schemes);
         EXPECT_EQ(manager.nextIndex(), c.nextIndex) << "ids are handed out above every id in use";
     }
+}
+
+TEST_F(DecoderSchemesTest, NoNumberOfADamagedFileRunsOverOrTakesAnIdInUse)
+{
+    write(R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"><WND devID="3" name="d" left="10" top="-2147483648")"
+          R"( right="2147483647" bottom="20"/></PROGRAM><PROGRAM id="2147483647" name="Night" used="0"/>)"
+          R"(<PROGRAM id="2147483646" name="Dusk" used="0"/></PPRPROGRAM>)");
+    EXPECT_EQ(schemes.loadFile(path), CXmlDecoderPreProgramManager::Damaged);
+    PREPROGRAM* day = schemes.GetPreProgram(1);
+    ASSERT_TRUE(day);
+    const QRect rect = day->wndList.at(0)->rect;
+    EXPECT_EQ(rect.left(), 10);
+    EXPECT_GT(rect.width(), 2000);
+    EXPECT_LT(rect.top(), -1000);
+    EXPECT_GT(rect.height(), 1000);
+    EXPECT_GT(rect.center().x(), 0) << "nothing runs over";
+
+    EXPECT_EQ(names(), QStringList({"1:Day", "2147483646:Dusk"}));
+    EXPECT_EQ(schemes.AddPreProgram("Evening")->id, 2) << "no id is left above those in use: the lowest free one";
+    EXPECT_EQ(schemes.AddPreProgram("Evening")->id, 3);
+    EXPECT_EQ(day->name, "Day");
+
+    write(R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><PROGRAM id="2147483647" name="Night" used="0"/>)"
+          R"(</PPRPROGRAM>)");
+    schemes.loadFile(path);
+    day = schemes.GetPreProgram(1);
+    const PREPROGRAM* added = schemes.AddPreProgram("Night");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->id, 2);
+    EXPECT_EQ(day->name, "Day") << "the scheme in use is neither replaced nor freed";
+    ASSERT_EQ(schemes.saveFile(), CXmlDecoderPreProgramManager::Success);
+    EXPECT_THAT(read(path + ".bak").toStdString(), testing::HasSubstr("2147483647"));
+}
+
+TEST_F(DecoderSchemesTest, ACounterAtItsEndIsWrittenSoThatTheFileReadsBackWhole)
+{
+    write(R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><PROGRAM id="2147483646" name="Dusk" used="0"/>)"
+          R"(</PPRPROGRAM>)");
+    ASSERT_EQ(schemes.loadFile(path), CXmlDecoderPreProgramManager::Success);
+    EXPECT_EQ(schemes.AddPreProgram("Evening")->id, 2);
+    ASSERT_EQ(schemes.saveFile(), CXmlDecoderPreProgramManager::Success);
+
+    CXmlDecoderPreProgramManager again;
+    ASSERT_EQ(again.loadFile(path), CXmlDecoderPreProgramManager::Success) << read(path).toStdString();
+    EXPECT_EQ(again.AddPreProgram("Night")->id, 3);
 }
 
 TEST_F(DecoderSchemesTest, ADamagedFileIsKeptBesideTheNextSave)

@@ -4,6 +4,7 @@
 #include "CDigiChannelCfgPanel.h"
 #include "CInputDialog.h"
 #include "CModelManager.h"
+#include "CMonitorToolBar.h"
 #include "CStyleManager.h"
 #include "CVideoWnd.h"
 #include "FixedText.h"
@@ -18,9 +19,11 @@
 #include <QDataStream>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -201,6 +204,24 @@ TEST(TvWallLabels, SayWhatEachDecoderWindowShows)
     for (int w = 0; w < expected.size(); ++w)
         labels << CDecoderDisplayBox::labelOf(*record, 2, w);
     EXPECT_EQ(labels, expected);
+}
+
+TEST(TvWallBox, ItsToolBarNamesOnlyPicturesThatTheSkinHas)
+{
+    CStyleManager::loadStyles();
+    const CMonitorToolBar bar(nullptr);
+    const QRegularExpression url(R"re(url\("([^"]+)"\))re");
+    int pictures = 0;
+    for (const QToolButton* button : bar.findChildren<QToolButton*>()) {
+        for (auto found = url.globalMatch(button->styleSheet()); found.hasNext(); ++pictures) {
+            const QString picture = found.next().captured(1);
+            EXPECT_TRUE(QImageReader(picture).canRead()) << picture.toStdString();
+        }
+        if (!button->text().isEmpty() && button->menu() == nullptr) {
+            EXPECT_FALSE(button->icon().availableSizes().isEmpty()) << button->text().toStdString();
+        }
+    }
+    EXPECT_EQ(pictures, 12) << "two for each split";
 }
 
 TEST(TvWallInput, RefusesEmptyAndTakenNamesAndFileNameCharacters)

@@ -43,7 +43,7 @@ Source connectTo(const Settings& settings, const tagHalden_NetDecorderConfigV3& 
         return {"NoConnect"};
     if (!other->configuration().checkLogin({stringOf(wanted.UserName), stringOf(wanted.Password)}))
         return {"LoginFailed"};
-    return {kChannelConnected, other->profile().viewpoint(wanted.RemoteChannel), wanted.RemoteChannel};
+    return {kChannelConnected, other->profile().viewpoint(wanted.RemoteChannel), wanted.RemoteChannel, other};
 }
 
 // A channel with several sources shows them in turn.
@@ -90,6 +90,22 @@ int fillList(Entry (&list)[N], const std::vector<FoundDevice>& found)
     return count;
 }
 
+QString sizeText(const Encoding& stream)
+{
+    return QStringLiteral("%1x%2").arg(stream.width).arg(stream.height);
+}
+
+// What a camera sends: its pictures at their largest, as the site file gives them unless its encoder now makes them
+// larger, and as its encoder has them now.
+void setSizes(Unit& camera, int channel, tagHalden_NetDecorderChnStatus& entry)
+{
+    const Encoding present = camera.configuration().encoding(channel, StreamKind::Main);
+    const Encoding& native = camera.profile().main;
+    const bool enlarged = qint64(present.width) * present.height > qint64(native.width) * native.height;
+    setString(entry.MaxResolution, sizeText(enlarged ? present : native));
+    setString(entry.CurResolution, sizeText(present));
+}
+
 } // namespace
 
 Source resolve(const Settings& settings, int digitalIndex)
@@ -121,13 +137,12 @@ void status(const Settings& settings, int digitalIndex, tagHalden_NetDecorderChn
     const Source source = resolve(settings, digitalIndex);
     setString(entry.ChannelName, QString::asprintf("D%02d", digitalIndex + 1));
     records::setText(entry.Status, source.state);
-    records::setText(entry.MaxResolution, source.isConnected() ? "1920x1080" : kResolutionUnknown);
+    records::setText(entry.MaxResolution, kResolutionUnknown);
     records::setText(entry.CurResolution, kResolutionUnknown);
-    if (source.isConnected()) {
-        const Encoding main =
-            settings.unit().configuration().encoding(settings.analogChannels() + digitalIndex, StreamKind::Main);
-        setString(entry.CurResolution, QStringLiteral("%1x%2").arg(main.width).arg(main.height));
-    }
+    if (source.device)
+        setSizes(*source.device, source.remoteChannel, entry);
+    else if (source.isConnected())
+        setSizes(settings.unit(), settings.analogChannels() + digitalIndex, entry);
 }
 
 Result<std::size_t> search(const Settings& settings, int protocol, char* buffer, std::size_t size)

@@ -8,6 +8,7 @@
 namespace halden::sim {
 
 class Settings;
+class Unit;
 
 namespace sources {
 
@@ -15,6 +16,7 @@ struct Source {
     std::string_view state; // as the status block words it
     int viewpoint = 0;
     int remoteChannel = 0;
+    Unit* device = nullptr; // another device of the site; none for a camera of the recorder's own
 
     bool isConnected() const { return state == kChannelConnected; }
 };

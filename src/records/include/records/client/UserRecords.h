@@ -1,7 +1,10 @@
 // The client's own users, and the question whether a newer client exists.
 #pragma once
 
+#include "records/text/Utf8.h"
+
 #include <cstddef>
+#include <string_view>
 
 // Bit numbers of Halden_UserInfo::rights.
 enum tagHalden_UserRight : int {
@@ -41,6 +44,22 @@ struct Halden_UserInfo {
 };
 static_assert(sizeof(Halden_UserInfo) == 152);
 static_assert(offsetof(Halden_UserInfo, accountKind) == 136);
+
+// A user's name is also the name of the user's folder, so it is text that names no other folder: no slash, no
+// control character, no leading dot.
+constexpr bool isValidUserName(std::string_view name)
+{
+    if (name.empty() || name.size() >= sizeof Halden_UserInfo::userName || name.front() == '.'
+        || !utf8::isWellFormed(name))
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const bool latinControl = byte == 0xC2 && static_cast<unsigned char>(name[i + 1]) < 0xA0; // U+0080 to U+009F
+        if (byte < 0x20 || byte == 0x7F || latinControl || byte == '/' || byte == '\\')
+            return false;
+    }
+    return true;
+}
 
 struct tagHalden_UpgraderInfo {
     char versionText[32] = {}; // in: the running version; out: the version on offer

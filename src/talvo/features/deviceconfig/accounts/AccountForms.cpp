@@ -205,6 +205,11 @@ Binding::End textControl(QLineEdit* edit, int maxCharacters)
             [edit, maxCharacters](const QVariant& value) { showWhole(edit, value.toString(), maxCharacters); }};
 }
 
+QTableView* RightTable::view() const
+{
+    return static_cast<QTableView*>(parent());
+}
+
 RightTable::RightTable(QTableView* view, const char* context)
     : QObject(view)
     , m_model(new QStandardItemModel(view))

@@ -91,6 +91,7 @@ public:
 
     // The table as a bound control, whose value is the ticked keys.
     Binding::End control();
+    QTableView* view() const;
 
 private:
     QStandardItemModel* m_model;

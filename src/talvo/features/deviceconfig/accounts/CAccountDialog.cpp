@@ -41,9 +41,9 @@ void CAccountDialog::onAnswer(DeviceConfigCommand operation, int result)
         accept();
 }
 
-void CAccountDialog::tell(const char* source) const
+void CAccountDialog::tell(const char* source, QWidget* control) const
 {
-    FancyMessageBox::showMessage(text(source));
+    refuse(control, text(source));
 }
 
 QString CAccountDialog::text(const char* source) const
@@ -51,18 +51,15 @@ QString CAccountDialog::text(const char* source) const
     return QCoreApplication::translate(context(), source);
 }
 
-bool CAccountDialog::checkPassword(const QLineEdit* password, const QLineEdit* confirmation,
-                                   const char* mismatchText) const
+bool CAccountDialog::checkPassword(QLineEdit* password, QLineEdit* confirmation, const char* mismatchText) const
 {
     if (password->text() != confirmation->text()) {
-        tell(mismatchText);
+        tell(mismatchText, confirmation);
         return false;
     }
-    if (!accounts::meetsPasswordRule(password->text())) {
-        FancyMessageBox::showMessage(tr("Password must be minimum 8 digit and maximum 16 digit with the combination of "
-                                        "character, number and special character"));
-        return false;
-    }
+    if (!accounts::meetsPasswordRule(password->text()))
+        return refuse(password, tr("Password must be minimum 8 digit and maximum 16 digit with the combination of "
+                                   "character, number and special character"));
     return true;
 }
 

@@ -53,13 +53,14 @@ protected:
             });
     }
     // Tells the operator, in the words of the dialog's own class; the shared bases say theirs with their tr().
-    void tell(const char* text) const;
+    // Shows the text, translated; a complaint focuses the control that it names.
+    void tell(const char* text, QWidget* control = nullptr) const;
     QString text(const char* source) const;
     // The dialog's own context of translation, its class's name, known already while its bases are built.
     const char* context() const { return m_context.constData(); }
 
     // A new password and its confirmation: the same, and meeting the password rule.
-    bool checkPassword(const QLineEdit* password, const QLineEdit* confirmation, const char* mismatchText) const;
+    bool checkPassword(QLineEdit* password, QLineEdit* confirmation, const char* mismatchText) const;
 
     // The indexes of the users to offer: on a channel the device's "default" user is left out.
     QList<int> offeredUsers() const;

@@ -1,6 +1,5 @@
 #include "CUserDialog.h"
 
-#include "FancyMessageBox.h"
 #include "FixedText.h"
 #include "Form.h"
 
@@ -71,18 +70,13 @@ void CUserDialog::onGroupNameChanged(int index)
 
 bool CUserDialog::checkName() const
 {
-    if (accounts::isTrueName(m_name->text()))
-        return true;
-    FancyMessageBox::showMessage(tr("User name can not contain .[ ] %\\ can not begin with &, also can not be empty"));
-    return false;
+    return accounts::isTrueName(m_name->text())
+           || refuse(m_name, tr("User name can not contain .[ ] %\\ can not begin with &, also can not be empty"));
 }
 
 bool CUserDialog::storeEdits(_USER_INFO& user)
 {
     if (!bindings().store())
         return false;
-    if (user.RightCount > 0)
-        return true;
-    FancyMessageBox::showMessage(tr("Empty Authority"));
-    return false;
+    return user.RightCount > 0 || refuse(m_rights->view(), tr("Empty Authority"));
 }

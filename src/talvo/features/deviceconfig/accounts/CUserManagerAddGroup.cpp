@@ -1,14 +1,13 @@
 #include "CUserManagerAddGroup.h"
 
 #include "EntryChooser.h"
-#include "FancyMessageBox.h"
 #include "Form.h"
 
 #include <QTableView>
 
 CUserManagerAddGroup::CUserManagerAddGroup(QWidget* page)
     : CAccountDialog("CUserManagerAddGroup", page)
-    , m_chooser(new EntryChooser("comboBoxGroupName", bindings(), EntryChooser::KeepEdits))
+    , m_chooser(new EntryChooser("comboBoxGroupName", bindings(), EntryChooser::AskAboutEdits))
     , m_name(accounts::textEdit("lineEditGroup", accounts::kNewNameLength))
 {
     QTableView* view = rightView();
@@ -30,6 +29,8 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* page)
                    editors::textField([group] { return group() ? &group()->Name : nullptr; }));
     bindings().add(view, m_rights->control(), accounts::rightsField(group));
 
+    // OK sends the group shown: before another is, the operator says whether to keep the edits of this one.
+    m_chooser->setEntryArray([this]() -> auto& { return accounts().Groups; });
     connect(m_ok, &QToolButton::clicked, this, &CUserManagerAddGroup::onbtnOK);
     connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
 }
@@ -66,13 +67,13 @@ void CUserManagerAddGroup::onbtnOK()
     if (!group)
         return;
     if (!accounts::isTrueName(m_name->text())) {
-        tell(QT_TR_NOOP("Group name can not contain .[ ] %\\ can not begin with &, also can not be empty"));
+        tell(QT_TR_NOOP("Group name can not contain .[ ] %\\ can not begin with &, also can not be empty"), m_name);
         return;
     }
     if (!bindings().store())
         return;
     if (group->RightCount <= 0) {
-        tell(QT_TR_NOOP("Empty Authority"));
+        tell(QT_TR_NOOP("Empty Authority"), m_rights->view());
         return;
     }
     if (m_mode == Add) {

@@ -165,7 +165,7 @@ void CUserManagerConfig::onDeleteUser()
 {
     const QModelIndex row = m_table->selectionModel()->selectedRows(Number).value(0);
     if (!row.isValid()) {
-        FancyMessageBox::showMessage(tr("Please Select One User!"));
+        refuse(m_table, tr("Please Select One User!"));
         return;
     }
     const QByteArray name = row.data(Qt::UserRole).toByteArray();

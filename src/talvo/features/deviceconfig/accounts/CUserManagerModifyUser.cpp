@@ -5,7 +5,7 @@
 
 CUserManagerModifyUser::CUserManagerModifyUser(QWidget* page)
     : CUserDialog("CUserManagerModifyUser", page, "lineEditUser", accounts::kUserNameLength)
-    , m_chooser(new EntryChooser("comboBoxUserName", bindings(), EntryChooser::KeepEdits))
+    , m_chooser(new EntryChooser("comboBoxUserName", bindings(), EntryChooser::AskAboutEdits))
 {
     finishForm(form::column({form::rows({
                                  {form::label(tr("UserName"), "labelUserName"), m_chooser},
@@ -17,6 +17,8 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* page)
                              form::grow(m_view), buttons(tr("Modify"))},
                             10),
                {590, 677});
+    // Modify sends the user shown: before another is, the operator says whether to keep the edits of this one.
+    m_chooser->setEntryArray([this]() -> auto& { return accounts().Users; });
     connect(m_ok, &QToolButton::clicked, this, &CUserManagerModifyUser::onbtnOK);
 }
 

@@ -155,11 +155,17 @@ bool CAlarmInputConfig::store()
     return true;
 }
 
-// Another input is read into the record; until it comes, nothing is saved.
+// Another input is read into the record, once the operator has said what becomes of the edits of the one shown; until
+// it comes, nothing is saved.
 void CAlarmInputConfig::onChannelSelected(int index)
 {
     if (isFilling() || index < 0 || index == inputShown() || !link())
         return;
+    if (hasEdits() && !askToSaveEdits()) {
+        const QSignalBlocker quiet(m_channel);
+        m_channel->setCurrentIndex(inputShown());
+        return;
+    }
     m_input = index;
     awaitRecord();
     link()->readChannel(index, DCC_ALARM_IN, buffer(), sizeof(Record));

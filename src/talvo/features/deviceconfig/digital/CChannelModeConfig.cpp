@@ -201,6 +201,12 @@ int CChannelModeConfig::checkedMode() const
     return -1;
 }
 
+bool CChannelModeConfig::hasOwnEdits() const
+{
+    const int mode = checkedMode();
+    return mode >= 0 && mode != record().ChannelModes.CurrentMode;
+}
+
 // A mode that the list cannot show goes back as it came, unless another row was checked.
 bool CChannelModeConfig::store()
 {

@@ -26,6 +26,8 @@ public slots:
 private:
     void fill() override;
     bool store() override;
+    // The row checked, which a save writes.
+    bool hasOwnEdits() const override;
     int modeCount();
     void setTableViewInfo();
     void showPlaybackInfo(int mode);

@@ -64,6 +64,8 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     , m_delete(form::button(tr("Delete")))
     , m_dialog(new CRemoteChannelDlg(this))
 {
+    connect(m_dialog, &CRemoteChannelDlg::searchFailed, this,
+            [this](int result) { onNotifyUpdateResult(commandId(), result); });
     m_model->setHorizontalHeaderLabels(
         {tr("No."), tr("Config Name"), tr("Device Type"), tr("IP Address"), tr("Remote Channel")});
     form::setUpTable(m_table);
@@ -112,12 +114,12 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     connect(m_tourTime, &QLineEdit::editingFinished, this, &CDigitalChannelConfig::onTourTimeEditingFinished);
 }
 
-int CDigitalChannelConfig::digitalCount()
+int CDigitalChannelConfig::digitalCount() const
 {
     return records::usedCount(record().DigitalCount, record().RemoteChannels.channels);
 }
 
-int CDigitalChannelConfig::listedChannel()
+int CDigitalChannelConfig::listedChannel() const
 {
     if (m_currentChannel < 0)
         return -1;
@@ -173,26 +175,18 @@ void CDigitalChannelConfig::fill()
     m_channelList->setCurrentIndex(shown);
 }
 
+// The edits of the channel shown are kept in the record first, also those made under "All", which shows the first
+// channel.
 void CDigitalChannelConfig::onChangedChannel(int index)
 {
     if (index < 0 || !m_loaded)
         return;
-    const int count = digitalCount();
     const int wanted = m_channelList->itemData(index).toInt();
-    if (wanted == count) {
-        showNetConfigInfo(0);
-        m_currentChannel = wanted;
-        rememberTicks(0);
-    } else if (m_currentChannel == count) {
-        showNetConfigInfo(wanted);
-        m_currentChannel = wanted;
-        rememberTicks(wanted);
-    } else {
-        saveNetConfigInfo(m_currentChannel);
-        showNetConfigInfo(wanted);
-        rememberTicks(wanted);
-        m_currentChannel = wanted;
-    }
+    const int shown = wanted == digitalCount() ? 0 : wanted;
+    saveNetConfigInfo(listedChannel());
+    showNetConfigInfo(shown);
+    m_currentChannel = wanted;
+    rememberTicks(shown);
 }
 
 void CDigitalChannelConfig::rememberTicks(int index)
@@ -460,25 +454,61 @@ void CDigitalChannelConfig::onTourTimeEditingFinished()
         m_tourTime->setText(QString::number(kShortestTour));
 }
 
+// What the operator changed in the controls of the channel shown, which a save or another channel writes.
+CDigitalChannelConfig::Edited CDigitalChannelConfig::edited() const
+{
+    Edited edited;
+    edited.enable = m_enable->isChecked() != m_shown.enable;
+    edited.time = m_timeZoneSupported
+                      ? m_timeMode->currentIndex() >= 0 && m_timeMode->currentIndex() != m_shown.timeMode
+                      : m_sync->isChecked() != m_shown.sync;
+    edited.mode = m_mode->currentIndex() >= 0 && m_mode->currentIndex() != m_shown.mode;
+    edited.decode = m_channelShown && m_decode->currentIndex() >= 0 && m_decode->currentIndex() != m_shown.decode;
+    edited.tourTime = m_model->rowCount() > 0 && m_tourTime->text() != m_shown.tourTime;
+    return edited;
+}
+
+// The rows ticked for the touring mode, unless the record has them so.
+bool CDigitalChannelConfig::ticksEdited(int mode, int index) const
+{
+    if (mode != CONNECT_MULTI_LINK || index < 0)
+        return false;
+    const tagHalden_NetDecorderChannelV3& shown = record().RemoteChannels.channels[index];
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const bool ticked = m_model->item(row, SourceNumber)->checkState() == Qt::Checked;
+        if (ticked != ((shown.Configs[entryOfRow(row)].Enable & 1) != 0))
+            return true;
+    }
+    return false;
+}
+
+bool CDigitalChannelConfig::hasOwnEdits() const
+{
+    if (!m_loaded || m_currentChannel < 0 || m_channelList->currentIndex() < 0)
+        return false;
+    const Edited now = edited();
+    return now.enable || now.time || now.mode || now.decode || (m_shownMode != CONNECT_SINGLE_LINK && now.tourTime)
+           || ticksEdited(m_shownMode, listedChannel());
+}
+
 // Writes what the operator changed in the controls of the channel.
 void CDigitalChannelConfig::saveNetConfigInfo(int index)
 {
     if (index < 0 || index >= digitalCount())
         return;
     tagHalden_NetDecorderChannelV3& shown = channel(index);
-    if (m_enable->isChecked() != m_shown.enable)
+    const Edited changed = edited();
+    if (changed.enable)
         shown.Enable = m_enable->isChecked();
-    if (m_timeZoneSupported) {
-        if (m_timeMode->currentIndex() >= 0 && m_timeMode->currentIndex() != m_shown.timeMode) {
-            shown.TimeSyncEnable = m_timeMode->currentIndex() > 0;
-            record().TimeSyncModes[index] = m_timeMode->currentIndex();
-        }
-    } else if (m_sync->isChecked() != m_shown.sync) {
+    if (changed.time && m_timeZoneSupported) {
+        shown.TimeSyncEnable = m_timeMode->currentIndex() > 0;
+        record().TimeSyncModes[index] = m_timeMode->currentIndex();
+    } else if (changed.time) {
         shown.TimeSyncEnable = m_sync->isChecked();
     }
-    if (m_mode->currentIndex() >= 0 && m_mode->currentIndex() != m_shown.mode)
+    if (changed.mode)
         shown.ConnectMode = m_mode->currentIndex();
-    if (m_channelShown && m_decode->currentIndex() >= 0 && m_decode->currentIndex() != m_shown.decode)
+    if (changed.decode)
         record().ChannelPriority[index] = record().DecodePriority[m_decode->currentIndex()];
     saveNetConfig(m_shownMode);
     m_shown = {m_enable->isChecked(),    m_sync->isChecked(),        m_mode->currentIndex(),
@@ -498,7 +528,7 @@ void CDigitalChannelConfig::saveNetConfig(int mode)
         if (ticked != ((shown.Configs[entryOfRow(row)].Enable & 1) != 0))
             shown.Configs[entryOfRow(row)].Enable = ticked;
     }
-    if (m_model->rowCount() > 0 && m_tourTime->text() != m_shown.tourTime) {
+    if (edited().tourTime) {
         if (m_tourTime->text().toInt() < kShortestTour)
             m_tourTime->setText(QString::number(kShortestTour));
         shown.TourTime = m_tourTime->text().toInt();

@@ -32,10 +32,21 @@ public slots:
 private:
     void fill() override;
     bool store() override;
+    bool hasOwnEdits() const override;
 
-    int digitalCount();
+    struct Edited {
+        bool enable = false;
+        bool time = false;
+        bool mode = false;
+        bool decode = false;
+        bool tourTime = false;
+    };
+    Edited edited() const;
+    bool ticksEdited(int mode, int index) const;
+
+    int digitalCount() const;
     // The channel whose sources the list shows: channel 0 while "All" is shown, -1 while none is.
-    int listedChannel();
+    int listedChannel() const;
     tagHalden_NetDecorderChannelV3& channel(int index) { return record().RemoteChannels.channels[index]; }
     void showNetConfigInfo(int index);
     void saveNetConfigInfo(int index);

@@ -332,7 +332,7 @@ void CRemoteChannelDlg::onUpdateSearchDevice(const ConfigLink::Answer<DCC_REMOTE
 {
     emit searchStateChanged(false);
     if (!answer.succeeded()) {
-        FancyMessageBox::showMessage(tr("Search") + ' ' + CGlobalLogic::parseError(answer.result));
+        emit searchFailed(answer.result);
         return;
     }
     clearFound();

@@ -36,6 +36,8 @@ public:
 
 signals:
     void searchStateChanged(bool searching);
+    // The search was not answered; the page that opened the dialog tells it as a failed read of its own.
+    void searchFailed(int result);
 
 public slots:
     void onbtnOK();

@@ -273,6 +273,14 @@ void CEncodeMediaConfig::fillProfiles()
     form::setRowVisible(list, offered != 0);
 }
 
+bool CEncodeMediaConfig::hasOwnEdits() const
+{
+    return std::any_of(std::begin(kStreams), std::end(kStreams), [this](EncodeStream stream) {
+        const QVariant shown = m_ui->of(stream).bitRate->currentData();
+        return shown.isValid() && shown.toInt() != const_cast<CEncodeMediaConfig*>(this)->video(stream).BitRate;
+    });
+}
+
 bool CEncodeMediaConfig::store()
 {
     for (const EncodeStream stream : kStreams) {
@@ -299,8 +307,11 @@ void CEncodeMediaConfig::changeCompression(EncodeStream stream, int compression)
     requestBitRates(stream);
 }
 
+// The rates are scaled from the one that the list shows, which the operator may have chosen.
 void CEncodeMediaConfig::changeFps(EncodeStream stream, int fps)
 {
+    if (const QVariant shown = m_ui->of(stream).bitRate->currentData(); shown.isValid())
+        video(stream).BitRate = shown.toInt();
     const SDK_VIDEO_FORMAT previous = video(stream);
     video(stream).FPS = fps;
     m_isChanged[stream] = true;

@@ -24,7 +24,6 @@ public:
     void onBitRates(const ConfigLink::BitRates& answer);
 
 private:
-private:
     void setUpStream(EncodeStream stream);
     void setUpSmartH264();
     void onChangedSmartH264Enable(bool on);
@@ -36,6 +35,8 @@ private:
     void fillStream(EncodeStream stream);
     void fillProfiles();
     bool store() override;
+    // The bit rate that a list shows is written only by a save.
+    bool hasOwnEdits() const override;
 
     void changeCompression(EncodeStream stream, int compression);
     void changeFps(EncodeStream stream, int fps);

@@ -165,14 +165,7 @@ bool CDeviceConfigWidget::mayLeaveEdits()
     auto* sheet = qobject_cast<ConfigSheet*>(m_stack->currentWidget());
     for (CConfigPageBase* page : sheet ? sheet->editedPages() : QList<CConfigPageBase*>()) {
         sheet->showPage(page);
-        const ConfigCommandInfo* command = findConfigCommand(page->commandId());
-        const QString name =
-            command && command->saveName ? QCoreApplication::translate("ConfigCommands", command->saveName) : QString();
-        const int answer = CMessageBox::question(this, tr("Prompt"), tr("Save the changes of %1 first?").arg(name),
-                                                 tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
-        if (answer == 0 && !page->apply())
-            return false; // a refused value has been told, and its control focused
-        if (answer != 0 && answer != 1)
+        if (!page->askToSaveEdits())
             return false;
     }
     return true;

@@ -155,11 +155,8 @@ bool Bindings::isEdited() const
 bool Bindings::store()
 {
     for (const Binding& binding : m_bindings) {
-        if (const QString complaint = binding.complaint(); !complaint.isEmpty()) {
-            FancyMessageBox::showMessage(complaint);
-            binding.widget()->setFocus();
-            return false;
-        }
+        if (const QString complaint = binding.complaint(); !complaint.isEmpty())
+            return refuse(binding.widget(), complaint);
     }
     for (Binding& binding : m_bindings) {
         if (binding.isEdited()) {
@@ -168,4 +165,12 @@ bool Bindings::store()
         }
     }
     return true;
+}
+
+bool refuse(QWidget* control, const QString& message)
+{
+    FancyMessageBox::showMessage(message);
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
+    return false;
 }

@@ -88,6 +88,11 @@ public:
     bool isEdited() const;
     // How many fields store() has written so far.
     int writes() const { return m_writes; }
+    // Tells that the record, as it is now, is the one that came or was sent.
+    void settle() { emit settled(); }
+
+signals:
+    void settled();
 
 private:
     Binding::End numberControl(QAbstractButton* button);
@@ -104,3 +109,7 @@ private:
     std::vector<Binding::EnableRule> m_enableRules;
     int m_writes = 0;
 };
+
+// Turns down what the operator asked for: shows the message and focuses the control that it names, so that the
+// operator can mend it at once. Always false, for a check to end with.
+bool refuse(QWidget* control, const QString& message);

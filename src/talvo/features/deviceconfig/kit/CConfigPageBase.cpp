@@ -1,6 +1,7 @@
 #include "CConfigPageBase.h"
 
 #include "CGlobalLogic.h"
+#include "CMessageBox.h"
 #include "FancyMessageBox.h"
 
 #include <QComboBox>
@@ -47,6 +48,22 @@ constexpr int kPowerMaskSize = 128;
     QT_TRANSLATE_NOOP("ConfigCommands", "UART"),
     QT_TRANSLATE_NOOP("ConfigCommands", "User Manager"),
     QT_TRANSLATE_NOOP("ConfigCommands", "Video Loss Detect"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "NTP"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "ARSP"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "3G"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Mobile"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "UPnP"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Wi-Fi"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Alarm Center"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Push Message"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Phone"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "MMS"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Domain Server"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "GodEye"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Keyboard"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "Platform"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "SPVMN"),
+    QT_TRANSLATE_NOOP("ConfigCommands", "VPN"),
     QT_TRANSLATE_NOOP("ConfigCommands", "channel name is too long"),
     QT_TRANSLATE_NOOP("ConfigCommands", "this time  must be greater than 0 seconds"),
 };
@@ -158,6 +175,16 @@ void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char
     setDisabled(false);
     const bool arrived = result > 0 && isOwnAnswer(command, device, channel);
     setLoadedFor(arrived ? std::optional(Selection(device, selection().channel)) : std::nullopt);
+}
+
+bool CConfigPageBase::askToSaveEdits()
+{
+    const QString name = pageName(m_commandId, &ConfigCommandInfo::saveName);
+    const int answer = CMessageBox::question(this, tr("Prompt"), tr("Save the changes of %1 first?").arg(name),
+                                             tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
+    if (answer == 0)
+        return apply(); // a refused value has been told, and its control focused
+    return answer == 1;
 }
 
 bool CConfigPageBase::apply()

@@ -36,6 +36,9 @@ public:
     virtual bool hasEdits() const { return false; }
     // Forgets the record and any edits in it, so that the page reads it anew when it is next shown.
     void dropEdits() { setLoadedFor(std::nullopt); }
+    // Before its edits would be left: asks the operator whether to save them first. True to go on, with the save sent
+    // or the edits to be dropped; false to stay, on Cancel or when the save is refused (which the page has told).
+    bool askToSaveEdits();
 
     // Writes the user data of the list's first 128 items to as many bytes; true when any is set.
     static bool getPower(char* out, const QComboBox* box);
@@ -58,6 +61,7 @@ protected:
     // Allocates the zeroed record and hands out its address. Once, in the constructor.
     void init(int command, void** out, int length);
     char* buffer() { return m_buffer.data(); }
+    const char* buffer() const { return m_buffer.data(); }
 
     bool isOwnAnswer(int command, long device, int channel) const;
     // Goes behind the spinner and asks for the record.

@@ -7,6 +7,8 @@
 #include <QScopedValueRollback>
 #include <QSlider>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kCompactWidth = 780;
@@ -53,21 +55,32 @@ void ConfigFormPage::onUpdateConfig(int command, long device, int channel, char*
         fill();
         m_bindings.updateEnabled();
     }
-    m_settledWrites = m_bindings.writes();
+    settle();
     CConfigPageBase::onUpdateConfig(command, device, channel, data, result);
 }
 
 void ConfigFormPage::onSaveConfig()
 {
     if (isLoaded() && m_bindings.store() && store()) {
-        m_settledWrites = m_bindings.writes();
+        settle();
         CConfigPageBase::onSaveConfig();
     }
 }
 
+void ConfigFormPage::settle()
+{
+    m_settledWrites = m_bindings.writes();
+    m_settled = QByteArray(buffer(), m_recordSize);
+    m_bindings.settle();
+}
+
 bool ConfigFormPage::hasEdits() const
 {
-    return isLoaded() && (m_bindings.isEdited() || m_bindings.writes() != m_settledWrites);
+    if (!isLoaded())
+        return false;
+    const bool written =
+        m_settled.size() == m_recordSize && std::memcmp(m_settled.constData(), buffer(), m_recordSize) != 0;
+    return m_bindings.isEdited() || m_bindings.writes() != m_settledWrites || written || hasOwnEdits();
 }
 
 namespace form {

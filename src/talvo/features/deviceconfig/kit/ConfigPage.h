@@ -17,7 +17,8 @@ class ConfigFormPage : public CConfigPageBase {
 public:
     void onUpdateConfig(int command, long device, int channel, char* data, int result) final;
     void onSaveConfig() final;
-    // Its controls' edits, and those already written to the record, as those of another entry are.
+    // Its controls' edits, those already written to the record (as those of another entry are, or what a handler
+    // writes at once) and those that the page keeps in rows of its own.
     bool hasEdits() const override;
 
 protected:
@@ -44,14 +45,20 @@ protected:
     virtual void prepare() {}             // before they show the record: the place to fill lists
     virtual void fill() {}                // after they have
     virtual bool store() { return true; } // after they have written to the record; false keeps it from being sent
+    // Edits that the page keeps in controls of its own, which store() is to write.
+    virtual bool hasOwnEdits() const { return false; }
 
 private:
+    // The record as it is now is the one that came or was sent.
+    void settle();
+
     Bindings m_bindings;
     QWidget* m_form;
     int m_recordSize;
     bool m_hasRecord = false;
     bool m_filling = false;
     int m_settledWrites = 0; // as many fields had been written when the record came or was last sent
+    QByteArray m_settled;    // the record as it came or was last sent
 };
 
 // The base of a page that edits the record of a command, whose type follows from the command table. README.md shows a
@@ -68,6 +75,7 @@ protected:
 
     // It keeps its address for the life of the page.
     Record& record() { return *reinterpret_cast<Record*>(buffer()); }
+    const Record& record() const { return *reinterpret_cast<const Record*>(buffer()); }
     // Makes the page's controls, bound to the record (FieldBuilder.h).
     FieldBuilder<Record>& fields() { return m_fields; }
 

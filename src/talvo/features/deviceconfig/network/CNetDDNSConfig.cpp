@@ -189,7 +189,7 @@ void CNetDDNSConfig::onBtnApply()
 {
     const QByteArray domain = m_domain->text().toUtf8();
     if (!isValidDomain(domain)) {
-        FancyMessageBox::showMessage(tr(kInvalidDomain));
+        refuse(m_domain, tr(kInvalidDomain));
         return;
     }
     const int entry = m_types->entry();

@@ -146,7 +146,7 @@ void CNetIPFiliter::onAddIPAddress()
     bool empty = false;
     const std::optional<quint32> typed = editors::ipv4Of(m_address, &empty);
     if (empty) {
-        FancyMessageBox::showMessage(tr("Please input IpAdress"));
+        refuse(m_address, tr("Please input IpAdress"));
         return;
     }
     // A partly filled address counts as 0.0.0.0, which an empty slot already holds.
@@ -156,11 +156,11 @@ void CNetIPFiliter::onAddIPAddress()
     const auto stored = static_cast<NetworkIPv4>(Local2Net(static_cast<int>(address)));
     for (int slot = 0; slot < 64; ++slot) {
         if (m_lists.bannedList[slot] == stored) {
-            FancyMessageBox::showMessage(tr("IP is existed in BannedList !"));
+            refuse(m_address, tr("IP is existed in BannedList !"));
             return;
         }
         if (m_lists.trustList[slot] == stored) {
-            FancyMessageBox::showMessage(tr("IP is existed in TrustList !"));
+            refuse(m_address, tr("IP is existed in TrustList !"));
             return;
         }
     }
@@ -180,7 +180,7 @@ void CNetIPFiliter::onDeleteIPAddress()
             ticked.prepend(row);
     }
     if (ticked.isEmpty()) {
-        FancyMessageBox::showMessage(tr("Please select one item!"));
+        refuse(m_table, tr("Please select one item!"));
         return;
     }
     for (const int row : ticked)

@@ -11,4 +11,6 @@ public:
 
 private:
     bool store() override;
+
+    QLineEdit* m_port;
 };

@@ -3,7 +3,6 @@
 #include "AddressBindings.h"
 #include "CMyIpAddrEdit.h"
 #include "Form.h"
-#include "PortConflict.h"
 
 namespace {
 
@@ -43,6 +42,7 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget* parent)
     auto& speedyDownload = form.check(tr("Enable High Speed Download"), common.UseHSDownload, "checkBoxEnableHSD");
     auto& policy = form.choice(tr("Network Transmission Policy"), common.TransferPlan, "comboBoxTransPolicy");
     m_policy = policy;
+    m_ports = {tcpPort, httpPort, nullptr, onvifPort};
     for (QWidget* edit : {tcpPort.control(), httpPort.control(), onvifPort.control(), mac.control()})
         withoutContextMenu(edit);
 
@@ -89,5 +89,5 @@ void CNetTCPIPConfig::fill()
 
 bool CNetTCPIPConfig::store()
 {
-    return portsAreFree(record(), "CNetTCPIPConfig");
+    return portsAreFree(record(), "CNetTCPIPConfig", m_ports);
 }

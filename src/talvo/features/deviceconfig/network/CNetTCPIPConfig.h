@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigPage.h"
+#include "PortConflict.h"
 
 class CMyIpAddrEdit;
 
@@ -21,4 +22,5 @@ private:
     QComboBox* m_interfaces;
     QCheckBox* m_dhcp;
     QComboBox* m_policy;
+    PortControls m_ports;
 };

@@ -1,9 +1,10 @@
 #include "PortConflict.h"
 
-#include "FancyMessageBox.h"
+#include "Bindings.h"
 
 #include <QCoreApplication>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -21,37 +22,44 @@ constexpr int kReservedPorts[] = {34568, 34569, 34570};
 struct NamedPort {
     int port;
     const char* name;
+    QWidget* control;
 };
 
-QString portConflict(const NET_CONFIG_INFO& record, const char* context)
+struct Conflict {
+    QString notice;
+    QWidget* control = nullptr; // the first of its ports that the page shows
+};
+
+std::optional<Conflict> portConflict(const NET_CONFIG_INFO& record, const char* context, const PortControls& controls)
 {
     const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
     const bool hasOnvif = (record.SupportModifyOnvif & 1) != 0;
-    std::vector<NamedPort> ports = {{record.NetCommon.TcpPort, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "TCP Port")},
-                                    {record.NetCommon.HttpPort, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Http Port")},
-                                    {record.RTSP.RTSPPort, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "RTSP Port")}};
-    ports.push_back({hasOnvif ? record.Onvif.OnvifPort : 0, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Onvif Port")});
+    const std::vector<NamedPort> ports = {
+        {record.NetCommon.TcpPort, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "TCP Port"), controls.tcp},
+        {record.NetCommon.HttpPort, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Http Port"), controls.http},
+        {record.RTSP.RTSPPort, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "RTSP Port"), controls.rtsp},
+        {hasOnvif ? record.Onvif.OnvifPort : 0, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Onvif Port"),
+         hasOnvif ? controls.onvif : nullptr}};
 
     for (const NamedPort& named : ports) {
         if (std::find(std::begin(kReservedPorts), std::end(kReservedPorts), named.port) != std::end(kReservedPorts))
-            return tr("Port Conflict");
+            return Conflict{tr("Port Conflict"), named.control};
     }
     const std::size_t compared = hasOnvif ? ports.size() : ports.size() - 1;
     for (std::size_t first = 0; first < compared; ++first) {
         for (std::size_t second = first + 1; second < compared; ++second) {
             if (ports[first].port == ports[second].port)
-                return tr("%1 and %2 Conflict").arg(tr(ports[first].name), tr(ports[second].name));
+                return Conflict{tr("%1 and %2 Conflict").arg(tr(ports[first].name), tr(ports[second].name)),
+                                ports[first].control ? ports[first].control : ports[second].control};
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
 
-bool portsAreFree(const NET_CONFIG_INFO& record, const char* context)
+bool portsAreFree(const NET_CONFIG_INFO& record, const char* context, const PortControls& controls)
 {
-    const QString conflict = portConflict(record, context);
-    if (!conflict.isEmpty())
-        FancyMessageBox::showMessage(conflict);
-    return conflict.isEmpty();
+    const std::optional<Conflict> conflict = portConflict(record, context, controls);
+    return !conflict || refuse(conflict->control, conflict->notice);
 }

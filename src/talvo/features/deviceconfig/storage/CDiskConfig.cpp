@@ -173,7 +173,7 @@ std::optional<DISK_CONTROL> CDiskConfig::requestForSelection()
 {
     const QModelIndex row = m_table->selectionModel()->selectedRows(Number).value(0);
     if (!row.isValid() || row.data(DiskRole) == kAllDisks) {
-        FancyMessageBox::showMessage(tr("Please select a storage!"));
+        refuse(m_table, tr("Please select a storage!"));
         return std::nullopt;
     }
     DISK_CONTROL request{};

@@ -1,6 +1,6 @@
 #include "CDiskPartitionWidget.h"
 
-#include "FancyMessageBox.h"
+#include "Bindings.h"
 #include "Form.h"
 
 namespace {
@@ -54,9 +54,9 @@ void CDiskPartitionWidget::divide(const Part& typed, const Part& other)
 void CDiskPartitionWidget::onBtnOK()
 {
     if (recordSize < kSmallestPartition)
-        FancyMessageBox::showMessage(tr("Record partition size can not be less than 1G"));
+        refuse(m_record.edit, tr("Record partition size can not be less than 1G"));
     else if (pictureSize < kSmallestPartition)
-        FancyMessageBox::showMessage(tr("Snap partition size can not be less than 1G"));
+        refuse(m_picture.edit, tr("Snap partition size can not be less than 1G"));
     else
         accept();
 }

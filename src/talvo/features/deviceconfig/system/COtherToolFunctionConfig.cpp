@@ -206,7 +206,7 @@ void COtherToolFunctionConfig::onBtnLocalUpgradeBrowse()
 void COtherToolFunctionConfig::onBtnLocalUpgradeUpgrade()
 {
     if (m_path->text().isEmpty()) {
-        FancyMessageBox::showMessage(tr("Please select a upgrade file!"));
+        refuse(m_path, tr("Please select a upgrade file!"));
         return;
     }
     if (!link())

@@ -64,6 +64,11 @@ void CResumeDefaultConfig::fill()
     onStateChangedAllDefault(false);
 }
 
+bool CResumeDefaultConfig::hasOwnEdits() const
+{
+    return std::any_of(m_groups.begin(), m_groups.end(), [](const Group& group) { return group.box->isChecked(); });
+}
+
 bool CResumeDefaultConfig::store()
 {
     // The choice as the boxes show it, hidden ones included: the record's own bytes are no choice of the operator's.

@@ -19,6 +19,8 @@ public:
 protected:
     void fill() override;
     bool store() override;
+    // The boxes ticked, which only a save writes; each reading unticks them.
+    bool hasOwnEdits() const override;
 
 private:
     struct Group {

@@ -4,6 +4,7 @@
 #include "DateTimeBindings.h"
 #include "FixedText.h"
 #include "Form.h"
+#include "UpToValidator.h"
 
 #include <QDateEdit>
 #include <QTimeEdit>
@@ -117,8 +118,10 @@ CSystemConfig::CSystemConfig(QWidget* parent)
                                  {tr("StopRecord"), tr("OverWrite")});
     auto& standard = form.choice(tr("Video Standard"), general.videoStandard, "comboBoxVideoStandard");
     m_videoStandards = standard;
+    // More than an hour, or a sign, cannot be typed; a longer time that came is shown and goes back as it came.
     auto& standby =
         form.number(tr("Standby Time"), general.standbyMinutes, "lineEditStandbyTime").range(0, kLongestStandby);
+    standby.control()->setValidator(new UpToValidator(0, kLongestStandby, standby.control()));
     standby.control()->setMaximumWidth(kEditWidth);
     for (QComboBox* list : {dateFormat.control(), separator.control(), timeFormat.control(), language.control(),
                             diskFull.control(), standard.control()})

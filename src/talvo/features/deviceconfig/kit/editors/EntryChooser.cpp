@@ -11,6 +11,8 @@ EntryChooser::EntryChooser(const QString& objectName, Bindings& bindings, Policy
 {
     setObjectName(objectName);
     connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &EntryChooser::onPicked);
+    // What a save sent, or what came anew, is what a later switch compares with and puts back.
+    connect(&bindings, &Bindings::settled, this, &EntryChooser::rememberShown);
 }
 
 void EntryChooser::setEntries(const QStringList& names, const QList<int>& entries)
@@ -30,12 +32,17 @@ void EntryChooser::setEntries(const QStringList& names, const QList<int>& entrie
 void EntryChooser::showEntry()
 {
     m_bindings.show();
+    rememberShown();
+    emit entryShown(entry());
+}
+
+void EntryChooser::rememberShown()
+{
     m_shownBytes.clear();
     if (m_entryBytes) {
         if (const auto [place, size] = m_entryBytes(entry()); place)
             m_shownBytes = QByteArray(place, static_cast<int>(size));
     }
-    emit entryShown(entry());
 }
 
 bool EntryChooser::leaveShown()

@@ -71,6 +71,7 @@ signals:
 private:
     void onPicked(int index);
     void showEntry();
+    void rememberShown();
     bool leaveShown();
 
     Bindings& m_bindings;

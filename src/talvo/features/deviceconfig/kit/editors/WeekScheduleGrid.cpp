@@ -1,6 +1,5 @@
 #include "WeekScheduleGrid.h"
 
-#include "FancyMessageBox.h"
 #include "Form.h"
 
 #include <QDate>
@@ -262,8 +261,7 @@ void WeekScheduleGrid::onPicked(int index)
         // The rows stay as they are, and so does the selector: it names the day they show.
         const QSignalBlocker quiet(m_week);
         m_week->setCurrentIndex(m_day);
-        FancyMessageBox::showMessage(m_message);
-        setFocus();
+        refuse(this, m_message);
         return;
     }
     if (m_day != kAllDays || rowsEdited())
