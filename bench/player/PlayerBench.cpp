@@ -2,6 +2,7 @@
 #include "clips/Framings.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -157,6 +158,63 @@ void measureLiveDelay(const clips::Clip& clip)
                 delays[delays.size() / 2], delays.back());
 }
 
+Clock::time_point catchUpStart;
+
+std::int64_t microsecondsOfCatchUp()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - catchUpStart).count();
+}
+
+// A camera sends a picture every 40 ms; its connection stalls for 2 s after picture 50, and then brings what it held
+// back at once. The delay from sending to showing, at pictures 150 and 249, tells how fast the port catches up.
+// Returns the two delays, in seconds.
+std::pair<double, double> measureCatchUp()
+{
+    constexpr std::size_t kPictures = 250;
+    constexpr std::size_t kStallAt = 50;
+    constexpr auto kStall = 2s;
+    constexpr auto kPeriod = 40ms;
+    static std::array<std::atomic<std::int64_t>, kPictures> shownAt;
+    static std::atomic<std::size_t> shown;
+    shown = 0;
+    const clips::Clip clip = clips::encode({false, 704, 576, 25, int{kPictures}, 25, 0, 1536});
+
+    catchUpStart = Clock::now();
+    const Clock::time_point begin = catchUpStart;
+    VIDRO_SetDisplayCallBack(
+        kPort,
+        [](long, char*, long, long, long, long, long, long) {
+            if (const std::size_t picture = shown++; picture < kPictures)
+                shownAt[picture] = microsecondsOfCatchUp();
+        },
+        0);
+    check(VIDRO_SetStreamOpenMode(kPort, VIDRO_STREAM_REALTIME) && VIDRO_OpenStream(kPort, nullptr, 0, 4 << 20)
+              && VIDRO_AdjustFluency(kPort, 4) && VIDRO_Play(kPort, nullptr),
+          "the stream does not play");
+
+    std::vector<std::int64_t> sentAt(kPictures);
+    for (std::size_t frame = 0; frame < kPictures; ++frame) {
+        const auto due = begin + kPeriod * frame;
+        std::this_thread::sleep_until(
+            frame >= kStallAt && due < begin + kPeriod * kStallAt + kStall ? begin + kPeriod * kStallAt + kStall : due);
+        sentAt[frame] = microsecondsOfCatchUp();
+        clips::Bytes bytes = framed(clip, frame);
+        check(VIDRO_InputData(kPort, bytes.data(), bytes.size()), "a frame was refused");
+    }
+    const auto limit = Clock::now() + 10s;
+    while (shown < kPictures && Clock::now() < limit)
+        std::this_thread::sleep_for(1ms);
+    closeStream(kPort);
+    check(shown >= kPictures, "pictures are missing");
+
+    const auto delay = [&](std::size_t picture) {
+        return static_cast<double>(shownAt[picture] - sentAt[picture]) / 1e6;
+    };
+    std::printf("live catch-up after a 2 s stall, sending to showing: %.2f s at picture 150, %.2f s at picture 249\n",
+                delay(150), delay(249));
+    return {delay(150), delay(249)};
+}
+
 // Each port has shown a picture, so that all its threads exist.
 double idleCores(const clips::Clip& clip)
 {
@@ -174,15 +232,23 @@ double idleCores(const clips::Clip& clip)
 
 } // namespace
 
-int main()
+// With "catch-up", only the catch-up after a stall is measured.
+int main(int argc, char** argv)
 {
     try {
+        if (argc > 1 && std::string(argv[1]) == "catch-up") {
+            const auto [at150, at249] = measureCatchUp();
+            std::printf("catch_up_150=%.2f catch_up_249=%.2f\n", at150, at249);
+            return 0;
+        }
         double worst = 0;
         for (const Workload& workload : kWorkloads)
             worst = std::max(worst, cpuRatio(workload));
         const clips::Clip live = clips::encode(kWorkloads[1].options);
         measureLiveDelay(live);
-        std::printf("cpu_ratio=%.2f idle_cores=%.4f\n", worst, idleCores(live));
+        const auto [at150, at249] = measureCatchUp();
+        std::printf("cpu_ratio=%.2f idle_cores=%.4f catch_up_150=%.2f catch_up_249=%.2f\n", worst, idleCores(live),
+                    at150, at249);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_player: %s\n", error.what());

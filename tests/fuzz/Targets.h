@@ -31,6 +31,7 @@ Seeds rtspSeeds();
 void packer(vidro::ByteView input);
 Seeds packerSeeds();
 
+// A device's configuration.
 void configuration(vidro::ByteView input); // libOstrel, given the device's answers
 Seeds configurationSeeds();
 void import(vidro::ByteView input); // an imported configuration file
@@ -38,6 +39,7 @@ Seeds importSeeds();
 void site(vidro::ByteView input); // the site file of simulated devices
 Seeds siteSeeds();
 
+// Files that Talvo writes and reads back.
 void map(vidro::ByteView input); // map.xml
 Seeds mapSeeds();
 void decoderSchemes(vidro::ByteView input); // DecoderXml.xml

@@ -1,3 +1,4 @@
+#include "pipeline/CDecVideoFrameList.h"
 #include "pipeline/PacingClock.h"
 
 using namespace vidro;
@@ -62,22 +63,31 @@ TEST_F(Pacing, RealTimeSpeedsUpWithTheQueueAndSlowsDownWithTheFluency)
     }
 }
 
-TEST_F(Pacing, RealTimeShowsAKeyFrameAnIntervalAfterThePictureBeforeIt)
+// A key frame wins back what the head of the queue still had to wait; the queued pictures are brought forward to share
+// that, so that the key frame's picture does not replace the one before it at once.
+TEST_F(Pacing, RealTimeCatchesUpAtAKeyFrameWithoutReplacingAPictureAtOnce)
 {
+    const auto at = [](long milliseconds) { return Clock::time_point() + Milliseconds(milliseconds); };
     const auto dueAt = [&](VideoFrame::Kind kind, long now, std::size_t queued) {
         m_frame.kind = kind;
-        const Clock::time_point at = Clock::time_point() + Milliseconds(now);
-        return (m_clock.schedule(m_frame, at, queued, kDefaultFluency) - Clock::time_point()) / Milliseconds(1);
+        return (m_clock.schedule(m_frame, at(now), queued, kDefaultFluency) - Clock::time_point()) / Milliseconds(1);
     };
     m_clock = PacingClock(true);
     m_frame.time.passKeyFrame(100, m_frameRate);
     ASSERT_EQ(dueAt(VideoFrame::Key, 0, 0), 0);
-    for (const long due : {44, 88, 132})
+    CDecVideoFrameList queue;
+    for (const long due : {44, 88, 132}) {
         ASSERT_EQ(dueAt(VideoFrame::Predicted, due - 40, 0), due);
+        queue.write(m_frame, {}, at(due));
+    }
+    queue.recycle(queue.read());
+    queue.recycle(queue.read());
 
-    // The picture due at 132 still waits at 100: the key frame comes an interval after it, not 12 ms.
-    EXPECT_EQ(dueAt(VideoFrame::Key, 100, 1), 176);
-    // Late pictures still set the clock by the queue, at the interval that the last key frame set: 2000 / 46 ms.
+    // At 100 the picture due at 88 is on show, and that due at 132 waits: the key frame comes an interval after now.
+    EXPECT_EQ(dueAt(VideoFrame::Key, 100, 1), 144);
+    queue.spreadBetween(at(88), at(144));
+    EXPECT_EQ(queue.headTime(), at(116));
+    // Late pictures set the clock by the queue too, at the interval that the last key frame set: 2000 / 46 ms.
     EXPECT_EQ(dueAt(VideoFrame::Key, 1000, 2), 1000 + 2 * 43);
 
     // Frames that came at once, unpaced, moved the clock far ahead: a key frame brings it back to an interval past the
@@ -85,6 +95,33 @@ TEST_F(Pacing, RealTimeShowsAKeyFrameAnIntervalAfterThePictureBeforeIt)
     for (int frame = 0; frame < 50; ++frame)
         dueAt(VideoFrame::Predicted, 1000, 0);
     EXPECT_EQ(dueAt(VideoFrame::Key, 1100, 0), 1100 + 42);
+    // With nothing queued, it still comes an interval, now 2000 / 45 ms, after the picture before it, which may be on
+    // show.
+    ASSERT_EQ(dueAt(VideoFrame::Predicted, 1100, 0), 1142 + 44);
+    EXPECT_EQ(dueAt(VideoFrame::Key, 1190, 0), 1186 + 44);
+}
+
+TEST(FrameQueue, SpreadingBringsFramesForwardOnly)
+{
+    struct Case {
+        std::vector<long> before;
+        long previous, next;
+        std::vector<long> after;
+    };
+    for (const Case& one : {Case{{50, 80}, 0, 90, {30, 60}},
+                            {{10, 20}, 0, 90, {10, 20}},
+                            {{10, 85}, 0, 90, {10, 60}},
+                            {{100}, 100, 100, {100}}}) {
+        const auto at = [](long milliseconds) { return Clock::time_point() + Milliseconds(milliseconds); };
+        CDecVideoFrameList queue;
+        for (const long time : one.before)
+            queue.write({}, {}, at(time));
+        queue.spreadBetween(at(one.previous), at(one.next));
+        std::vector<long> after;
+        while (!queue.isEmpty())
+            after.push_back((queue.read().time - Clock::time_point()) / Milliseconds(1));
+        EXPECT_EQ(after, one.after);
+    }
 }
 
 TEST(StreamTime, CountsFramesAndNoticesJumps)

@@ -46,4 +46,14 @@ void CDecVideoFrameList::flushTime(Clock::time_point first, Milliseconds interva
         frame.time = std::exchange(first, first + interval);
 }
 
+void CDecVideoFrameList::spreadBetween(Clock::time_point previous, Clock::time_point next)
+{
+    if (isEmpty() || next <= previous)
+        return;
+    const Clock::duration share = (next - previous) / (m_frames.size() + 1);
+    Clock::time_point time = previous;
+    for (DecVideoFrame& frame : m_frames)
+        frame.time = std::min(frame.time, time += share);
+}
+
 } // namespace vidro

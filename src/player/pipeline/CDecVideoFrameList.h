@@ -32,6 +32,9 @@ public:
 
     void clean();
     void flushTime(Clock::time_point first, Milliseconds interval);
+    // Brings frames forward so that those between the picture shown before them and the frame after them share that
+    // span evenly, and none comes less than its share before the frame after them. None is put back.
+    void spreadBetween(Clock::time_point previous, Clock::time_point next);
 
 private:
     std::size_t m_maxCount = 16;

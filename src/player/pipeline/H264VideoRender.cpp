@@ -148,17 +148,25 @@ bool H264VideoRender::isDecodedAtOnce()
     return !m_halted && (m_decodeOnly || (m_fluency == kUnpacedFluency && !m_paused && isIdle()));
 }
 
+// A frame is timed as it comes, by the queue that it finds: a full queue tells of a backlog, which is then played
+// faster. It keeps that time while it waits for room, unless the queue is timed anew meanwhile.
 void H264VideoRender::enqueue(const VideoFrame& frame, ByteView data)
 {
     Lock lock(m_mutex);
+    if (frame.timeJumped)
+        retime();
+    const std::uint64_t retimings = m_retimings;
+    Clock::time_point due = m_clock.schedule(frame, Clock::now(), m_queue.getCount(), m_fluency);
     m_feederWake.wait(lock, [this] { return m_halted || !m_queue.isFull(); });
     if (m_halted)
         return finish(1);
-    if (frame.timeJumped)
-        retime();
+    if (retimings != m_retimings)
+        due = m_clock.schedule(frame, Clock::now(), m_queue.getCount(), m_fluency);
+    if (m_clock.isRealTime() && frame.kind == VideoFrame::Key)
+        m_queue.spreadBetween(std::min(m_lastTaken, Clock::now()), due);
     if (m_queue.isEmpty())
         wakeThread();
-    m_queue.write(frame, data, m_clock.schedule(frame, Clock::now(), m_queue.getCount(), m_fluency));
+    m_queue.write(frame, data, due);
 }
 
 void H264VideoRender::reset()
@@ -283,6 +291,7 @@ bool H264VideoRender::render()
 void H264VideoRender::renderHead(Lock& lock)
 {
     DecVideoFrame head = m_queue.read();
+    m_lastTaken = Clock::now();
     const std::uint64_t cleanings = m_cleanings;
     const bool isStep = m_paused;
     m_decoding = true;
@@ -310,6 +319,8 @@ void H264VideoRender::retime()
     const Clock::time_point now = Clock::now();
     m_queue.flushTime(now, m_clock.interval());
     m_clock.restart(now, m_queue.getCount());
+    m_lastTaken = now - m_clock.interval();
+    ++m_retimings;
     m_renderWake.notify_one();
 }
 

@@ -81,6 +81,8 @@ private:
     CDecVideoFrameList m_queue;
     PacingClock m_clock;
     std::uint64_t m_cleanings = 0;
+    std::uint64_t m_retimings = 0;
+    Clock::time_point m_lastTaken; // when the frame shown last left the queue
     std::uint64_t m_framesSubmitted = 0;
     std::uint64_t m_framesDone = 0;
     bool m_decoding = false; // a frame taken from the queue

@@ -66,15 +66,19 @@ void PacingClock::lockToStream(const VideoFrame& key, Clock::time_point now)
 }
 
 // The queue settles at a length that grows with the fluency: a longer one is played faster, a shorter one slower.
+// A key frame comes as many intervals from now as there are frames queued before it, which also wins back what the
+// head of the queue still had to wait. That can be less than an interval after the last of them: the queue's owner
+// then brings them forward (CDecVideoFrameList::spreadBetween), so that no picture is replaced at once.
 void PacingClock::followQueue(Clock::time_point now, std::size_t queued, int fluency)
 {
     constexpr std::array<int, 8> kReserve{3, 0, 1, 3, 5, 7, 9, 12};
     const int reserve = m_frameRate < 16 ? 0 : kReserve[fluency >= 1 && fluency <= 7 ? fluency : 0];
-    // The queued frames are shown from now on, one interval apart, and the key frame after them; but never sooner
-    // than one interval after the last of them, which is already due, or its picture would replace that one at once.
-    // Nor later than an interval past the queue: unpaced frames still move the clock on, and it must not run away.
-    const Clock::time_point afterQueue = now + m_interval * queued;
-    m_next = std::clamp<Clock::time_point>(m_next, afterQueue, afterQueue + m_interval);
+    // With nothing queued, no sooner than an interval after the picture before it, which may be on show this moment;
+    // nor later than an interval from now: unpaced frames still move the clock on, and it must not run away.
+    if (queued == 0)
+        m_next = std::clamp<Clock::time_point>(m_next, now, now + m_interval);
+    else
+        m_next = now + m_interval * queued;
     m_interval = 2000ms / std::max(2 * m_frameRate + static_cast<int>(queued) - reserve, 1);
 }
 

@@ -16,6 +16,7 @@ public:
     {
     }
 
+    bool isRealTime() const { return m_realTime; }
     void setSpeed(int speed); // kNormalSpeed, or any multiple or part of it
     Milliseconds interval() const { return m_interval; }
 

@@ -558,6 +558,7 @@ TEST(OnvifStreamUrl, KeepsOnlyThePortAndPathOfAnRtspAddress)
         {"rtsp://camera:65536/a", ""},
         {"rtsp://camera:99999/a", ""},
         {"rtsp://camera:0/a", ""},
+        {"rtsp://camera:123456/a", ""},
         {"rtsp://camera/a\r\nInjected: 1", ""},
         {"rtsp://camera/a\n", ""},
         {"http://camera/a", ""},

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTreeView>
+#include <QtMath>
 
 namespace {
 
@@ -80,6 +82,45 @@ bool cutsItsText(const QLineEdit& edit)
         edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).marginsRemoved(edit.textMargins());
     constexpr int kCursorMargin = 2; // the edit keeps as much free on each side
     return edit.fontMetrics().horizontalAdvance(edit.text()) > room.width() - 2 * kCursorMargin;
+}
+
+// What a combo box tells its style about its look; its own business, reached through a member of a derived class.
+struct ComboOptions : QComboBox {
+    using QComboBox::initStyleOption;
+};
+
+// The first of the box's texts, the one shown and those of its items, that is wider than the room that the box shows a
+// text in, with the widths: the one shown is cut, and any item would be when chosen. Empty when all fit.
+//
+// A box that is as wide as its items ask follows them on any screen, and only the ink of a text has to fit. One pinned
+// to a width of its own, wider than they ask or narrower, does not: a font draws a few per cent wider on a screen of
+// more dots per inch than the tests', so there the whole advance of the text, and that much more, has to fit.
+QString cutItem(const QComboBox& box)
+{
+    QStyleOptionComboBox option;
+    (box.*&ComboOptions::initStyleOption)(&option);
+    const QRect room = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    constexpr double kWiderScreens = 1.05;
+    const int asked = box.sizeHint().width();
+    const bool pinned = (box.width() == box.minimumWidth() && asked * kWiderScreens < box.width())
+                        || (box.width() == box.maximumWidth() && asked > box.width());
+    for (int item = -1; item < box.count(); ++item) {
+        const QString text = item < 0 ? box.currentText() : box.itemText(item);
+        const bool hasIcon = !(item < 0 ? box.itemIcon(box.currentIndex()) : box.itemIcon(item)).isNull();
+        const int icon = hasIcon ? box.iconSize().width() + 4 : 0;
+        const QFontMetrics metrics = box.fontMetrics();
+        const int needed = pinned ? qCeil(metrics.horizontalAdvance(text) * kWiderScreens) + icon
+                                  : metrics.tightBoundingRect(text).right() + 1 + icon;
+        if (!text.isEmpty() && needed > room.width())
+            return QString("'%1', which needs %2 of its %3 x %4%5 but has %6")
+                .arg(text)
+                .arg(needed)
+                .arg(box.width())
+                .arg(box.height())
+                .arg(pinned ? " (pinned)" : "")
+                .arg(room.width());
+    }
+    return {};
 }
 
 // The titles of the columns that are narrower than their text.
@@ -206,6 +247,12 @@ QStringList clippedControls(const QWidget& window)
         if (const auto* edit = qobject_cast<const QLineEdit*>(control); edit && cutsItsText(*edit)) {
             clipped << QString("%1 shows only a part of '%2'").arg(describe(control), edit->text());
             continue;
+        }
+        if (const auto* box = qobject_cast<const QComboBox*>(control)) {
+            if (const QString cut = cutItem(*box); !cut.isEmpty()) {
+                clipped << QString("%1 shows only a part of %2").arg(describe(control), cut);
+                continue;
+            }
         }
         const QSize least = leastSizeOf(*control);
         if (control->width() < least.width() || control->height() < least.height()) {

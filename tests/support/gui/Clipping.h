@@ -6,6 +6,6 @@
 class QWidget;
 
 // The controls in the window that are squeezed below their least size, stick out of what holds them or cut their
-// text, and the column titles and cells of its item views that are narrower than their text, one line each; what
-// lies in a scrolling area may scroll out of view.
+// text (a combo box that of any of its items), and the column titles and cells of its item views that are narrower
+// than their text, one line each; what lies in a scrolling area may scroll out of view.
 QStringList clippedControls(const QWidget& window);

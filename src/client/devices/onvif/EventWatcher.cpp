@@ -213,8 +213,9 @@ std::optional<int> EventWatcher::inputOf(const Node& source)
 void EventWatcher::drop(const QString& topic, const Node& source)
 {
     constexpr int kMostTold = 16;
-    if (m_dropped++ >= kMostTold)
-        return;
+    if (m_dropped == kMostTold)
+        return; // and the count stops, however long the camera goes on
+    ++m_dropped;
     QStringList names;
     for (const Node& item : source.all("SimpleItem"))
         names.append(item.attribute("Name").left(64) + '=' + item.attribute("Value").left(80));

@@ -36,7 +36,7 @@ private:
     std::optional<Subscription> m_subscription;
     bool m_hasSubscribed = false;
     QStringList m_inputs; // in the order in which the camera first reported them
-    int m_dropped = 0;    // events that named nothing known
+    int m_dropped = 0;    // events that named nothing known, as far as they are told
     std::thread m_thread;
 };
 

@@ -33,7 +33,7 @@ Request uriRequest(const Service& media, const MediaProfile& profile)
 Result<QByteArray> streamUrl(const QString& advertised, const QHostAddress& host, const Credentials& credentials)
 {
     // The path stays as the camera wrote it, but must be of visible characters: it goes into request lines.
-    static const QRegularExpression pattern(R"(\Artsp://[^/?#\s]*?(?::(\d{1,5}))?([/?][!-~]{0,1000})?\z)",
+    static const QRegularExpression pattern(R"(\Artsp://[^/?#\s]*?(?::(\d+))?([/?][!-~]{0,1000})?\z)",
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch parts = pattern.match(advertised);
     const bool hasPort = parts.capturedLength(1) > 0;

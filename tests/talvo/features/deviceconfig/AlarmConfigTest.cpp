@@ -256,6 +256,15 @@ protected:
     }
 
     static inline long recorder_ = 0;
+
+    QString subjectShown() const
+    {
+        for (const QLabel* subject : frame->findChildren<QLabel*>("ConfigSheetSubject")) {
+            if (subject->isVisible())
+                return subject->text();
+        }
+        return {};
+    }
 };
 
 TEST_F(AlarmInputTest, AnEditLandsOnTheInputThatWasShown)
@@ -321,6 +330,7 @@ TEST_F(AlarmInputTest, AnotherInputAsksAboutTheEditsOfTheOneShown)
         ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
     }
     EXPECT_EQ(list("comboBoxChannel")->currentText(), "2");
+    EXPECT_EQ(subjectShown(), "Office") << "the settings are still the recorder's, as the tree has it";
     EXPECT_EQ(input(0)->localAlarm.linkage.interval, 7);
     EXPECT_EQ(input(0)->localAlarm.enable & 1, 1);
 }

@@ -141,6 +141,15 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const QStringList clipped = clippedControls(*frame);
             EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
+            // Ticked, a box may lengthen a text, as a channel list's item that reads "Channel1 Enable" then.
+            for (QCheckBox* box : page().findChildren<QCheckBox*>()) {
+                if (box->isVisible() && box->isEnabled() && !box->isChecked())
+                    box->click();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QStringList clippedWhenTicked = clippedControls(*frame);
+            EXPECT_TRUE(clippedWhenTicked.isEmpty()) << "with every box ticked:\n"
+                                                     << clippedWhenTicked.join("\n").toStdString();
             const QString cancel = QCoreApplication::translate("ConfigSheet", "Cancel");
             clickButton(*frame, findButton(*frame, cancel) ? cancel : QString("Cancel"));
         });
@@ -154,25 +163,29 @@ TEST_P(PageConformance, OpensSendsBackWhatCameAndFits)
         if (result > 0 && data)
             came[command] = QByteArray(data, configRecordSize(command));
     });
-    std::optional<Selection> offered;
+    std::vector<Selection> offered; // the first selection of each device that offers the page
     for (const Selection& selection : selections()) {
         SCOPED_TRACE(testing::Message() << nameOf(row()).toStdString() << " for " << selection.device);
         select(selection.id, selection.channel);
         came.clear();
         if (!openRowAlone())
             continue;
-        if (!offered)
-            offered = selection;
+        if (std::none_of(offered.begin(), offered.end(),
+                         [&](const Selection& other) { return other.id == selection.id; }))
+            offered.push_back(selection);
         if (page().hasSettings())
             expectUntouchedApplySendsWhatCame(came);
         clickButton(*frame, "Cancel");
         ASSERT_TRUE(showsMenu());
     }
-    ASSERT_TRUE(offered) << "no device of the simulated site is offered " << nameOf(row()).toStdString();
+    ASSERT_FALSE(offered.empty()) << "no device of the simulated site is offered " << nameOf(row()).toStdString();
 
-    SCOPED_TRACE(testing::Message() << nameOf(row()).toStdString() << " for " << offered->device);
-    select(offered->id, offered->channel);
-    expectNothingClipped();
+    // Each kind of device shows rows of its own.
+    for (const Selection& selection : offered) {
+        SCOPED_TRACE(testing::Message() << nameOf(row()).toStdString() << " for " << selection.device);
+        select(selection.id, selection.channel);
+        expectNothingClipped();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PageTable, PageConformance, testing::ValuesIn(pageRows(false)), testNameOf);

@@ -262,6 +262,14 @@ TEST_F(RecordPlan, WithoutPlannedChannelsTheWeekCannotBeStored)
 
 TEST_F(RecordPlan, ADayLineFillsTheBandOfEachTypeOverItsPeriod)
 {
+    // The skin gives each band, and the empty cells, a colour of its own; without one they would all look alike.
+    CStyleManager::loadStyles();
+    const QColor motion = CStyleManager::color(SkinColor::RecordMotion);
+    const QColor empty = CStyleManager::color(SkinColor::RecordPanWeekDaytTimeBack);
+    const QSet<QRgb> colours{CStyleManager::color(SkinColor::RecordRegular).rgb(), motion.rgb(),
+                             CStyleManager::color(SkinColor::RecordIOAlarm).rgb(), empty.rgb()};
+    ASSERT_EQ(colours.size(), 4);
+
     tagHalden_CronvidTime time;
     time.days[2].periods[4] = {2, 8 * 3600, 12 * 3600};
     time.days[2].periods[5] = {5, 20 * 3600, 19 * 3600}; // backward: nothing
@@ -272,8 +280,6 @@ TEST_F(RecordPlan, ADayLineFillsTheBandOfEachTypeOverItsPeriod)
     const auto colourAt = [&](int x, int band) {
         return picture.pixelColor(x, band * CCronvidTimWeekDayWidget::kBandHeight + 7);
     };
-    const QColor motion = CStyleManager::color(SkinColor::RecordMotion);
-    const QColor empty = CStyleManager::color(SkinColor::RecordPanWeekDaytTimeBack);
     EXPECT_EQ(colourAt(205, 1), motion);
     EXPECT_EQ(colourAt(302, 1), motion);
     EXPECT_EQ(colourAt(304, 1), empty);

@@ -134,8 +134,7 @@ void AlarmLinkageRows::onBtnPeriodSetting()
 
 AlarmLinkageRows::ChannelRow AlarmLinkageRows::channelRow(const QString& caption, const QString& name)
 {
-    QComboBox* list = form::comboBox("comboBox" + name + "Channel");
-    list->setMinimumWidth(140);
+    QComboBox* list = form::comboBox("comboBox" + name + "Channel"); // as wide as its items, by the binding
     return {form::label(caption, "label" + name), list, enableBox("checkBoxEnable" + name)};
 }
 

@@ -115,16 +115,17 @@ void CDeviceConfigWidget::onFunctionSelected(int menuId)
     updateTitles();
 }
 
-// The tree marks no row, so the title has to say whose settings these are.
+// The tree marks no row, so the title has to say whose settings these are: those of the tree's choice, also while a
+// page reads another channel of it.
 void CDeviceConfigWidget::updateTitles()
 {
-    const auto device = DeviceCatalog::device(m_selection.device);
+    const Selection chosen = m_restore.value_or(m_selection);
+    const auto device = DeviceCatalog::device(chosen.device);
     if (!device)
         return;
     QString subject = FixedText::read(device->deviceName);
-    if (m_selection.channel >= 0 && device->deviceClass != DeviceClass::IpCamera)
-        subject +=
-            " / " + CModelManager::Instance()->GetChannelNameByIDAndChannelNo(m_selection.device, m_selection.channel);
+    if (chosen.channel >= 0 && device->deviceClass != DeviceClass::IpCamera)
+        subject += " / " + CModelManager::Instance()->GetChannelNameByIDAndChannelNo(chosen.device, chosen.channel);
     for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
         if (const auto sheet = m_sheets.find(row.id); sheet != m_sheets.end())
             sheet->second->setTitle(tr(row.hint), subject);

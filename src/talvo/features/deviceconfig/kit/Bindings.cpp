@@ -6,6 +6,8 @@
 #include "TextBindings.h"
 
 #include <QAbstractSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -14,11 +16,28 @@ bool hasItemData(const QComboBox* list)
     return list->itemData(0).isValid();
 }
 
-void setChannelItem(QComboBox* list, int channel, bool on)
+QString channelItemText(int channel, bool on)
 {
     const QString name = Bindings::tr("Channel") + QString::number(channel + 1);
-    list->setItemText(channel, on ? name + ' ' + Bindings::tr("Enable") : name);
+    return on ? name + ' ' + Bindings::tr("Enable") : name;
+}
+
+void setChannelItem(QComboBox* list, int channel, bool on)
+{
+    list->setItemText(channel, channelItemText(channel, on));
     list->setItemData(channel, on);
+}
+
+// A list of channels is as wide as its last item switched on, and a little more for a font that draws wider, so that
+// ticking a box cuts no text.
+void fitLongestChannelItem(QComboBox* list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QFontMetrics metrics = list->fontMetrics();
+    const int longest = metrics.horizontalAdvance(channelItemText(std::max(list->count() - 1, 0), true));
+    const QSize text(longest + longest / 16 + 1, metrics.height());
+    list->setMinimumWidth(list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width());
 }
 
 } // namespace
@@ -104,6 +123,7 @@ Binding& Bindings::addChannels(QComboBox* list, QAbstractButton* box, const std:
                                  list->addItem({});
                                  setChannelItem(list, list->count() - 1, flag != 0);
                              }
+                             fitLongestChannelItem(list);
                              showChosen();
                          }};
     Binding::End field{[flags, capacity, channelCount = std::move(channelCount)] {

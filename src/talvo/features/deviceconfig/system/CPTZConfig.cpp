@@ -17,7 +17,9 @@ CPTZConfig::CPTZConfig(QWidget* parent)
     , m_address(form::lineEdit("lineEditAddress", kAddressCharacters))
     , m_digitalHint(form::hint(tr("The PTZ of a digital channel is set on its camera."), "labelDigitalChannelHint"))
 {
-    m_protocols->setFixedWidth(kPtzInputWidth);
+    // The device names its protocols; the list is as wide as the longest.
+    m_protocols->setMinimumWidth(kPtzInputWidth);
+    m_protocols->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_address->setFixedWidth(kPtzInputWidth);
     m_address->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_address, &QLineEdit::textChanged, this, &CPTZConfig::onAddressChanged);

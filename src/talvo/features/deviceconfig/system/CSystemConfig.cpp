@@ -126,6 +126,9 @@ CSystemConfig::CSystemConfig(QWidget* parent)
     for (QComboBox* list : {dateFormat.control(), separator.control(), timeFormat.control(), language.control(),
                             diskFull.control(), standard.control()})
         narrow(list);
+    // The device names its languages and standards, anew with each record.
+    for (QComboBox* list : {language.control(), standard.control()})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     setForm(form::rows({
         {zone.label(), form::span(zone, 3)},
