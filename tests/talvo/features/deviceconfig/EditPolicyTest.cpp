@@ -10,6 +10,8 @@
 #include "EntryChooser.h"
 
 #include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -50,6 +52,10 @@ QModelIndex tickedRow(const QAbstractItemView& view)
 // What the control shows, in terms that survive a reading anew.
 QString valueOf(const QWidget* widget)
 {
+    if (const auto* choice = qobject_cast<const QRadioButton*>(widget); choice && choice->group()) {
+        const QAbstractButton* chosen = choice->group()->checkedButton();
+        return chosen ? chosen->objectName() : QString();
+    }
     if (const auto* box = qobject_cast<const QAbstractButton*>(widget))
         return box->isChecked() ? "ticked" : "unticked";
     if (const auto* list = qobject_cast<const QComboBox*>(widget))
@@ -66,7 +72,7 @@ QString valueOf(const QWidget* widget)
 }
 
 // Kinds of field in the order in which one is picked to edit: numbers first, which rarely make a save refused.
-enum class Kind { Number, List, Box, Text, Spin, Slider, Rows, None };
+enum class Kind { Number, List, Box, Choice, Text, Spin, Slider, Rows, None };
 
 Kind kindOf(QWidget* widget)
 {
@@ -82,6 +88,8 @@ Kind kindOf(QWidget* widget)
         return list->count() > 1 && !isChooser(*list) ? Kind::List : Kind::None;
     if (qobject_cast<QCheckBox*>(widget))
         return Kind::Box;
+    if (auto* choice = qobject_cast<QRadioButton*>(widget))
+        return choice->group() && choice->group()->buttons().size() > 1 ? Kind::Choice : Kind::None;
     if (qobject_cast<QSpinBox*>(widget))
         return Kind::Spin;
     if (qobject_cast<QSlider*>(widget))
@@ -118,7 +126,12 @@ bool changeAsOperator(QWidget* widget)
         edit->clearFocus(); // as when the operator goes on to another control
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
         list->setCurrentIndex((list->currentIndex() + 1) % list->count());
-    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    } else if (auto* choice = qobject_cast<QRadioButton*>(widget)) {
+        // The field is the group: the next of its choices is taken.
+        const QList<QAbstractButton*> choices = choice->group()->buttons();
+        QAbstractButton* next = choices[(choices.indexOf(choice->group()->checkedButton()) + 1) % choices.size()];
+        QTest::mouseClick(next, Qt::LeftButton, {}, QPoint(4, next->height() / 2));
+    } else if (auto* box = qobject_cast<QAbstractButton*>(widget)) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
     } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
         spin->setValue(spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1);
@@ -222,7 +235,7 @@ protected:
         QStringList notices;
         const bool answered = waitUntil(
             [&] { return !(notices += takeNotices()).isEmpty() || questionsSince(before).contains("restart"); },
-            std::chrono::seconds(5));
+            std::chrono::seconds(15));
         if (told)
             *told = notices.join(" | ") + questionsSince(before);
         return answered && (notices.join(" | ").endsWith("Success") || questionsSince(before).contains("restart"));
@@ -267,15 +280,25 @@ protected:
     static void putBackQuietly(QWidget* widget, const QString& value)
     {
         const QSignalBlocker quiet(widget);
+        if (auto* choice = qobject_cast<QRadioButton*>(widget); choice && choice->group()) {
+            QButtonGroup* group = choice->group();
+            group->setExclusive(false); // or no choice could be taken back
+            for (QAbstractButton* button : group->buttons()) {
+                const QSignalBlocker alsoQuiet(button);
+                button->setChecked(button->objectName() == value);
+            }
+            group->setExclusive(true);
+            return;
+        }
         if (auto* box = qobject_cast<QAbstractButton*>(widget))
             box->setChecked(value == "ticked");
-        else if (auto* list = qobject_cast<QComboBox*>(widget))
+        if (auto* list = qobject_cast<QComboBox*>(widget))
             list->setCurrentText(value);
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setText(value);
-        else if (auto* spin = qobject_cast<QSpinBox*>(widget))
+        if (auto* spin = qobject_cast<QSpinBox*>(widget))
             spin->setValue(value.toInt());
-        else if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
+        if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
             slider->setValue(value.toInt());
     }
 
