@@ -1,5 +1,7 @@
 #include "AlarmSounds.h"
 
+#include "QueueOrder.h"
+
 #include <QFile>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -49,5 +51,5 @@ void AlarmSounds::play(const QString& path)
         m_thread.setObjectName("alarm sounds");
         m_thread.start();
     }
-    QMetaObject::invokeMethod(m_players, [players = m_players, path] { playUnder(players, path); });
+    QMetaObject::invokeMethod(m_players, QueueOrder::posted([players = m_players, path] { playUnder(players, path); }));
 }

@@ -6,6 +6,7 @@
 #include "CStyleManager.h"
 #include "DeviceCatalog.h"
 #include "FixedText.h"
+#include "QueueOrder.h"
 #include "models/AlarmList.h"
 #include "models/DeviceTables.h"
 #include "models/DeviceTrees.h"
@@ -309,8 +310,8 @@ void CModelManager::onRealPlayStoped(long deviceId, int channel)
 void CModelManager::StartJudgeDeviceStatusThread()
 {
     m_parts->poll.start([this](const Halden_DeviceInfo& device) {
-        QMetaObject::invokeMethod(
-            this, [this, device] { refreshChannels(device); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, QueueOrder::posted([this, device] { refreshChannels(device); }),
+                                  Qt::QueuedConnection);
     });
 }
 

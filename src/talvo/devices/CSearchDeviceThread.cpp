@@ -2,6 +2,7 @@
 
 #include "CGlobalLogic.h"
 #include "CModelManager.h"
+#include "QueueOrder.h"
 
 CSearchDeviceThread::CSearchDeviceThread(QObject* parent)
     : QThread(parent)
@@ -13,6 +14,7 @@ CSearchDeviceThread::~CSearchDeviceThread()
 {
     requestInterruption();
     wait();
+    QueueOrder::joined(this);
 }
 
 void CSearchDeviceThread::startSearch(int timeoutMilliseconds, tagHalden_SearchDeviceType type)
@@ -29,4 +31,5 @@ void CSearchDeviceThread::run()
     CGlobalLogic::Instance()->searchDevices(m_timeout, m_showsAdded, m_type);
     emit searchStateChanged(false);
     emit searchEnded();
+    QueueOrder::finishing(this);
 }

@@ -82,7 +82,7 @@ inline void showOnScreen(QWidget& window, QSize size)
 using Calls = std::vector<std::vector<int>>;
 
 // Empties the spy, and gives the arguments of each emission as numbers.
-inline Calls takeCalls(QSignalSpy& spy)
+inline Calls takeCalls(QList<QVariantList>& spy)
 {
     Calls calls;
     while (!spy.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "AlarmRules.h"
 #include "ClientLog.h"
 #include "PlaybackLog.h"
+#include "QueueOrder.h"
 #include "WindowKey.h"
 
 #include <cstdint>
@@ -77,6 +78,9 @@ void CGlobalLogic::ClientMsgCallback(tagHalden_MsgType type, int subCode, long d
                                      char* data1, char* data2, unsigned long length, void* user)
 {
     auto* facade = static_cast<CGlobalLogic*>(user);
+    // What the library wrote before the message, such as a buffer that a signal below hands over by pointer, is there
+    // for the receivers of its queued signals.
+    QueueOrder::posting();
     const LibraryMessage message{subCode, deviceId, channel, result, data1, data2, length};
     switch (type) {
     case CLIENT_MSG_DEVICE:
@@ -99,6 +103,7 @@ void CGlobalLogic::ClientMsgCallback(tagHalden_MsgType type, int subCode, long d
 void CGlobalLogic::PlayEndCallBack(long window, long position, long time, void* user)
 {
     auto* facade = static_cast<CGlobalLogic*>(user);
+    QueueOrder::posting();
     emit facade->playbackTimePos(window, position, time);
     if (position == kPlaybackEnded)
         facade->m_playbackLog->reachedEnd();
@@ -287,11 +292,19 @@ void CGlobalLogic::dispatchConfig(const LibraryMessage& m)
             emit outputModeConfigChanged(m.device, m.channel);
         emit deviceConfigSaved(m.device, m.channel, m.result, m.number1());
         break;
+    // Qt's copy of a vector, unlike that of a record, would not count as posting it: these leave from the GUI thread.
     case CFG_QUALIFIED_RATE:
-        emit getQualifiedRate(m.device, m.channel, m.lengthNumber(), m.bitRates());
+        QMetaObject::invokeMethod(this, QueueOrder::posted([this, device = m.device, channel = m.channel,
+                                                            stream = m.lengthNumber(), rates = m.bitRates()] {
+                                      emit getQualifiedRate(device, channel, stream, rates);
+                                  }));
         break;
     case CFG_BITRATE_VALUE:
-        emit deviceConfigGetEncodeBitRateValue(m.device, m.channel, m.result, m.bitRates(), m.lengthNumber());
+        QMetaObject::invokeMethod(this,
+                                  QueueOrder::posted([this, device = m.device, channel = m.channel, stream = m.result,
+                                                      rates = m.bitRates(), current = m.lengthNumber()] {
+                                      emit deviceConfigGetEncodeBitRateValue(device, channel, stream, rates, current);
+                                  }));
         break;
     case CFG_CHANNEL_NAMES:
         emit updateChannelNames(m.device, m.data1, m.result);

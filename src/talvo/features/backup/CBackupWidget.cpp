@@ -6,6 +6,7 @@
 #include "FancyMessageBox.h"
 #include "Form.h"
 #include "Paths.h"
+#include "QueueOrder.h"
 #include "UserDataBackup.h"
 
 #include <QCoreApplication>
@@ -140,10 +141,10 @@ void CBackupWidget::runInBackground(const std::function<QString()>& job)
 {
     setEnabled(false);
     m_worker.start("backup", [this, job] {
-        QMetaObject::invokeMethod(this, [this, outcome = job()] {
-            setEnabled(true);
-            if (!outcome.isEmpty())
-                FancyMessageBox::showMessage(outcome);
-        });
+        QMetaObject::invokeMethod(this, QueueOrder::posted([this, outcome = job()] {
+                                      setEnabled(true);
+                                      if (!outcome.isEmpty())
+                                          FancyMessageBox::showMessage(outcome);
+                                  }));
     });
 }

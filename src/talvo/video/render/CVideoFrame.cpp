@@ -2,6 +2,7 @@
 
 #include "GlPictureView.h"
 #include "PictureScaler.h"
+#include "QueueOrder.h"
 #include "RenderBackend.h"
 
 #include <QCoreApplication>
@@ -89,10 +90,10 @@ bool CVideoFrame::VideoDataEndCallback(long lUser)
 {
     if (lUser == 0 || !QCoreApplication::instance())
         return false;
-    return QMetaObject::invokeMethod(QCoreApplication::instance(), [lUser] {
-        if (CVideoFrame* frame = livingFrames().value(lUser))
-            frame->VideoEnd();
-    });
+    return QMetaObject::invokeMethod(QCoreApplication::instance(), QueueOrder::posted([lUser] {
+                                         if (CVideoFrame* frame = livingFrames().value(lUser))
+                                             frame->VideoEnd();
+                                     }));
 }
 
 void CVideoFrame::paintEvent(QPaintEvent*)

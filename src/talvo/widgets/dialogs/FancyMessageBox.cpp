@@ -1,6 +1,7 @@
 #include "FancyMessageBox.h"
 
 #include "CStyleManager.h"
+#include "QueueOrder.h"
 #include "WindowShape.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ void FancyMessageBox::showMessage(const QString& text)
 {
     // Direct on the GUI thread and queued from any other, which so never creates or touches the widget.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMetaObject::invokeMethod(qApp, [text] { Instance()->emit_message(text); });
+        QMetaObject::invokeMethod(qApp, QueueOrder::posted([text] { Instance()->emit_message(text); }));
 }
 
 void FancyMessageBox::showMessageQueued(const QString& text)

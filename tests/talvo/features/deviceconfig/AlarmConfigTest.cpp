@@ -199,8 +199,9 @@ TEST_F(VideoDetectTest, BadDelaysAreRefusedAndAFailedReadDisablesTheTab)
 TEST_F(VideoDetectTest, AnAlarmReachesTheListOnlyWhileItsBlockIsOnAndScheduled)
 {
     CMainIni::EnableMotionDetect(true);
-    QList<bool> reports; // what the alarm list is told: whether it began or ended
-    QObject::connect(&logic(), &CGlobalLogic::alarmInfo, [&](const Halden_LogInfo& alarm) {
+    QList<bool> reports;    // what the alarm list is told: whether it began or ended
+    const QObject receiver; // takes the library thread's signal over to this one, where the test reads the list
+    QObject::connect(&logic(), &CGlobalLogic::alarmInfo, &receiver, [&](const Halden_LogInfo& alarm) {
         if (alarm.deviceId == recorder && alarm.channel == 2 && alarm.subType == ALARM_MOTION)
             reports << (alarm.status == 0);
     });

@@ -1,8 +1,7 @@
 #include "ConfigPageTest.h"
+#include "QueuedSpy.h"
 
 #include <records/config/Results.h>
-
-#include <QSignalSpy>
 
 using testing::ElementsAre;
 
@@ -178,7 +177,7 @@ TEST_F(FrameTest, RestoringTheWindowKeepsEdits)
 TEST_F(FrameTest, ASaveThatNeedsARestartOffersOne)
 {
     select(recorder, -1);
-    QSignalSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
+    const QueuedSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
     Answering yes("Yes");
     frame->onDeviceConfigSaved(recorder, 0, DCC_GENERAL, ClientResult::SavedNeedsReboot);
     EXPECT_THAT(yes.questions(),

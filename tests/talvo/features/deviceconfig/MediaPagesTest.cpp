@@ -1,6 +1,7 @@
 // The camera, storage and abnormal event pages.
 #include "CDiskPartitionWidget.h"
 #include "ConfigPageTest.h"
+#include "QueuedSpy.h"
 
 #include <QSignalSpy>
 #include <QTableView>
@@ -214,7 +215,7 @@ TEST_F(StorageTest, PartitionsADisk)
     ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
     EXPECT_THAT((QStringList{cellAt(2, 0), cellAt(2, 1), cellAt(2, 3)}), ElementsAre("1-2", "Snapshot", "1.00GB"));
 
-    const QSignalSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
+    const QueuedSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
     frame->onDeviceConfigSaved(recorder, 0, DCC_STORAGE, ClientResult::SavedNeedsReboot);
     EXPECT_TRUE(waitUntil([&] { return !reboots.isEmpty(); }));
 }

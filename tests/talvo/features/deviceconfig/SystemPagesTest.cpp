@@ -10,6 +10,7 @@
 #include "FixedText.h"
 #include "Interaction.h"
 #include "QrPicture.h"
+#include "QueuedSpy.h"
 #include "cuartconfig.h"
 
 #include <QDateEdit>
@@ -560,7 +561,7 @@ TEST_F(SystemPagesTest, AnExportComesBackByImport)
 
     change<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL,
                                 [](GENERAL_CONFIG_INFO& record) { record.General.standbyMinutes = 42; });
-    const QSignalSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
+    const QueuedSpy reboots(&logic(), &CGlobalLogic::notifyRebootResult);
     {
         const auto chosen = choosing(file.fileName());
         clickButton(page(), "toolButtonImportConfig");

@@ -11,6 +11,7 @@
 #include "LiveSite.h"
 #include "ModelTypes.h"
 #include "QSubWidget.h"
+#include "QueuedSpy.h"
 #include "ResumePreview.h"
 #include "TestCamera.h"
 #include "UserSettings.h"
@@ -427,7 +428,7 @@ TEST_F(LivePage, ATourStepsThroughItsProjectsOnItsOwnPage)
     const CRealPlayWidget otherPage(nullptr, 0);
     addTourProject("Gate", 1, camera, 2);
     addTourProject("Depot", 6, recorder, 600);
-    QSignalSpy modes(logic(), &CGlobalLogic::tourChangeWindowMode);
+    QueuedSpy modes(logic(), &CGlobalLogic::tourChangeWindowMode);
     tour->click();
     EXPECT_TRUE(paneShows(0, kRed.rgb));
     EXPECT_TRUE(waitUntil([&] { return page->GetRealPreviewWndCount() == 6; }));

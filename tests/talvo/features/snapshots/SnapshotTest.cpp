@@ -2,6 +2,7 @@
 #include "CCaptureDialog.h"
 #include "Interaction.h"
 #include "LiveSite.h"
+#include "QueuedSpy.h"
 #include "SnapshotReview.h"
 
 #include <QDialog>
@@ -63,7 +64,7 @@ TEST_F(Snapshots, AutomaticCaptureFillsAFolderForEachLiveChannelWithoutReporting
     logic()->startRealPlay(recorder, 15, 0, StreamType::Main);
     logic()->startRealPlay(camera, 0, 70, StreamType::Main);
     logic()->setPlaySDKRender(0, kLiveWindowCount, 0);
-    QSignalSpy reports(logic(), &CGlobalLogic::capturePicture);
+    const QueuedSpy reports(logic(), &CGlobalLogic::capturePicture);
 
     CAutoCapture::Instance()->onAutoCapture(true, 1);
     const auto firstPicture = [&](const char* name) {
