@@ -267,20 +267,22 @@ TEST_F(AccountsTest, BadEntriesAreRefusedAndNothingIsSent)
         const char* confirmation;
         QStringList rights;
         const char* notice;
+        const char* focused = nullptr; // the field that the notice names
     };
     const char* badName = "User name can not contain .[ ] %\\ can not begin with &, also can not be empty";
     const char* badPassword = "Password must be minimum 8 digit and maximum 16 digit with the combination of "
                               "character, number and special character";
+    const char* mismatch = "The Password is not the same with the Confirm Password !";
     const Case cases[] = {
-        {"a.b", kPassword, kPassword, {"QueryLog"}, badName},
-        {" &x", kPassword, kPassword, {"QueryLog"}, badName},
-        {"   ", kPassword, kPassword, {"QueryLog"}, badName},
-        {"a\"b", kPassword, kPassword, {"QueryLog"}, badName},
-        {"gus", kPassword, "Guard#2025", {"QueryLog"}, "The Password is not the same with the Confirm Password !"},
-        {"gus", "short", "other", {"QueryLog"}, "The Password is not the same with the Confirm Password !"},
-        {"gus", "Gua#201", "Gua#201", {"QueryLog"}, badPassword},
-        {"gus", "Guard2024", "Guard2024", {"QueryLog"}, badPassword},
-        {"gus", "Guard 2024!", "Guard 2024!", {"QueryLog"}, badPassword},
+        {"a.b", kPassword, kPassword, {"QueryLog"}, badName, "lineEditUserName"},
+        {" &x", kPassword, kPassword, {"QueryLog"}, badName, "lineEditUserName"},
+        {"   ", kPassword, kPassword, {"QueryLog"}, badName, "lineEditUserName"},
+        {"a\"b", kPassword, kPassword, {"QueryLog"}, badName, "lineEditUserName"},
+        {"gus", kPassword, "Guard#2025", {"QueryLog"}, mismatch, "lineEditConfirmPassword"},
+        {"gus", "short", "other", {"QueryLog"}, mismatch, "lineEditConfirmPassword"},
+        {"gus", "Gua#201", "Gua#201", {"QueryLog"}, badPassword, "lineEditUserPassword"},
+        {"gus", "Guard2024", "Guard2024", {"QueryLog"}, badPassword, "lineEditUserPassword"},
+        {"gus", "Guard 2024!", "Guard 2024!", {"QueryLog"}, badPassword, "lineEditUserPassword"},
         {"gus", kPassword, kPassword, {}, "Empty Authority"},
         {"admin", kPassword, kPassword, {"QueryLog"}, "The User is Existing!"},
     };
@@ -296,8 +298,12 @@ TEST_F(AccountsTest, BadEntriesAreRefusedAndNothingIsSent)
             typeInto(dialog, "lineEditUserPassword", entry.password);
             typeInto(dialog, "lineEditConfirmPassword", entry.confirmation);
             tickOnly(dialog, entry.rights);
+            memo->setFocus();
             EXPECT_EQ(press(dialog), entry.notice);
             EXPECT_TRUE(dialog.isVisible());
+            if (entry.focused) {
+                EXPECT_EQ(dialog.focusWidget(), child<QLineEdit>(dialog, entry.focused));
+            }
         }
     });
     inDialog<CUserManagerAddGroup>("Add Group", [&](CUserManagerAddGroup& dialog) {
