@@ -352,9 +352,9 @@ protected:
             return; // nothing on it can be changed
 
         QString edited;
-        if (qEnvironmentVariableIsSet("EDIT_POLICY_TRACE"))
-            fprintf(stderr, "%s at %s: field %s %s%s\n", qPrintable(nameOf(row())), at.device,
-                    field->metaObject()->className(), qPrintable(field->objectName()), m_stores ? "" : ", not stored");
+        SCOPED_TRACE(testing::Message() << "the field edited: " << field->metaObject()->className() << " "
+                                        << field->objectName().toStdString()
+                                        << (m_stores ? "" : ", which is not stored"));
 
         {
             SCOPED_TRACE("another tab, then the page's again");
