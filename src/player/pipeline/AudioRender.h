@@ -68,6 +68,7 @@ private:
     Clock::time_point m_lastDue;
     Clock::duration m_lastLength{};
     bool m_handingOut = false;
+    std::thread::id m_listener; // the thread handing out; not the thread object, which stop() changes unlocked
     bool m_paused = false;
     bool m_halted = false;
     bool m_stopped = true;
