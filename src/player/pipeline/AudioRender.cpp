@@ -62,6 +62,13 @@ void AudioRender::reset()
     m_changed.notify_all();
 }
 
+void AudioRender::dropQueued()
+{
+    const std::lock_guard lock(m_mutex);
+    m_count = 0;
+    m_changed.notify_all();
+}
+
 void AudioRender::write(const PCMFrame& block, Milliseconds limit, std::uint64_t afterFrames)
 {
     std::unique_lock lock(m_mutex);

@@ -30,6 +30,8 @@ public:
     // Returns once no block is being handed out, unless it is called from a listener.
     void waitWhileHandingOut();
     void reset();
+    // Drops every block queued so far, and keeps a halt.
+    void dropQueued();
 
     // The block is dropped if there is no room within the limit. It waits until so many video frames are done; with
     // none, it goes out as soon as it can.
