@@ -211,6 +211,33 @@ TEST_F(KitTest, EditsAreNeverDroppedUnasked)
     EXPECT_STREQ(storedFtp()->serverName, "ftp.example.org");
 }
 
+// OK saves the tab shown, and asks about the edits of another before the sheet is left: none is left behind unsent,
+// to be shown again as if the device held it.
+TEST_F(KitTest, OkAsksAboutTheEditsOfAnotherTab)
+{
+    editFtpOnTheCamera();
+    {
+        Answering no("No");
+        clickButton(*frame, "OK");
+        EXPECT_THAT(no.questions(), testing::ElementsAre("Save the changes of FTP first?"));
+    }
+    ASSERT_TRUE(waitUntil([&] { return showsMenu(); }));
+    open("Network");
+    child<QTabWidget>(*frame)->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    EXPECT_EQ(edit("server")->text(), QString(storedFtp()->serverName)) << "the refused edit shown again";
+    clickButton(*frame, "Cancel");
+    ASSERT_TRUE(waitUntil([&] { return showsMenu(); }));
+
+    editFtpOnTheCamera();
+    {
+        Answering yes("Yes");
+        clickButton(*frame, "OK");
+    }
+    ASSERT_TRUE(waitUntil([&] { return showsMenu(); }));
+    EXPECT_TRUE(waitUntil([&] { return QString(storedFtp()->serverName) == "ftp.example.org"; }));
+}
+
 // Another channel chosen under an open sheet asks about the edits of each of its tabs, the one shown first, and the
 // page shown afterwards reads the new channel's record.
 TEST_F(KitTest, AnotherChannelAsksAboutEveryTabAndShowsItsOwnRecord)

@@ -63,9 +63,18 @@ void ConfigTabs::dropEdits()
 void ConfigTabs::onOk()
 {
     CConfigPageBase* page = currentPage();
-    const bool refused = page && page->isLoaded() && !page->apply();
-    if (!refused)
-        emit returnToMainPanel();
+    if (page && page->isLoaded() && !page->apply())
+        return; // refused, and told
+    // OK saves the tab shown; the edits of another are asked about before the sheet is left.
+    for (CConfigPageBase* edited : editedPages()) {
+        if (edited == page)
+            continue;
+        showPage(edited);
+        if (!edited->askToSaveEdits())
+            return;
+        edited->dropEdits(); // sent or not wanted: the next showing reads the device's record
+    }
+    emit returnToMainPanel();
 }
 
 void ConfigTabs::setVisible(bool visible)
