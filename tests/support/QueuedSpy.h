@@ -14,9 +14,10 @@ public:
     template <typename Sender, typename... Args>
     QueuedSpy(const Sender* sender, void (Sender::*signal)(Args...))
     {
-        QObject::connect(sender, signal, &m_receiver, [this](Args... arguments) {
-            append(QVariantList{QVariant::fromValue(std::decay_t<Args>(arguments))...});
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            sender, signal, &m_receiver,
+            [this](Args... arguments) { append(QVariantList{QVariant::fromValue(std::decay_t<Args>(arguments))...}); },
+            Qt::QueuedConnection);
     }
 
 private:
