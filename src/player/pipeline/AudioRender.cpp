@@ -50,7 +50,7 @@ void AudioRender::halt()
 void AudioRender::waitWhileHandingOut()
 {
     std::unique_lock lock(m_mutex);
-    if (!m_thread.isCurrent())
+    if (m_listener != std::this_thread::get_id())
         m_changed.wait(lock, [this] { return !m_handingOut; });
 }
 
@@ -59,6 +59,13 @@ void AudioRender::reset()
     const std::lock_guard lock(m_mutex);
     m_count = 0;
     m_halted = false;
+    m_changed.notify_all();
+}
+
+void AudioRender::dropQueued()
+{
+    const std::lock_guard lock(m_mutex);
+    m_count = 0;
     m_changed.notify_all();
 }
 
@@ -114,6 +121,7 @@ void AudioRender::run()
 {
     Chunk playing;
     std::unique_lock lock(m_mutex);
+    m_listener = std::this_thread::get_id();
     while (true) {
         m_changed.wait(lock, [this] { return m_stopped || (m_count > 0 && !m_paused && isReady(m_chunks[m_first])); });
         if (m_stopped)

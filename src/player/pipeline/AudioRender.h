@@ -30,6 +30,8 @@ public:
     // Returns once no block is being handed out, unless it is called from a listener.
     void waitWhileHandingOut();
     void reset();
+    // Drops every block queued so far, and keeps a halt.
+    void dropQueued();
 
     // The block is dropped if there is no room within the limit. It waits until so many video frames are done; with
     // none, it goes out as soon as it can.
@@ -68,6 +70,7 @@ private:
     Clock::time_point m_lastDue;
     Clock::duration m_lastLength{};
     bool m_handingOut = false;
+    std::thread::id m_listener; // the thread handing out; not the thread object, which stop() changes unlocked
     bool m_paused = false;
     bool m_halted = false;
     bool m_stopped = true;

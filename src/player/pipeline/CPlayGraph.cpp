@@ -225,7 +225,7 @@ void CPlayGraph::limitTalkDelay()
 {
     m_lateSoundFrames = m_audio.chunkCount() >= 3 ? m_lateSoundFrames + 1 : 0;
     if (m_lateSoundFrames > 30)
-        m_audio.reset();
+        m_audio.dropQueued();
 }
 
 void CPlayGraph::convert(const H264_FRAME_INFO& record)

@@ -139,6 +139,9 @@ bool PlayThread::carryOutRequest(CDataManager& source)
     lock.unlock();
 
     m_graph.reset(request->framing);
+    // The reset ended the halt of a request made since it was taken, which is carried out next.
+    if (const std::lock_guard relock(m_requestMutex); m_request)
+        m_graph.halt();
     m_endReported = false;
     m_pass = Pass::Reading;
     if (const auto key = request->locate ? source.SetCurrentFrameNum(request->locate->frame) : std::nullopt) {

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -168,6 +169,7 @@ protected:
     }};
 
     std::map<int, QByteArray> m_came; // the records as they last came, by command
+    QElapsedTimer m_sinceAnswer;      // since the last bit rates came
     bool m_stores = false;            // whether Apply stores the field's edit
 
     int asked() const { return m_dialogs.questions().size(); }
@@ -219,6 +221,14 @@ protected:
             if (result > 0 && data)
                 m_came[command] = QByteArray(data, configRecordSize(command));
         });
+        QObject::connect(&frame->link(), &ConfigLink::bitRatesAnswered, [this] { m_sinceAnswer.start(); });
+    }
+
+    // What an edit set going has come back, as it would before the operator goes on: the bit rates it asked for.
+    void settle()
+    {
+        m_sinceAnswer.start();
+        EXPECT_TRUE(waitUntil([this] { return m_sinceAnswer.elapsed() > 200; }));
     }
 
     // Clicks Apply: whether the device took the save, and what was told.
@@ -257,6 +267,7 @@ protected:
             const QString before = widget ? valueOf(widget) : QString();
             if (!widget || !widget->isVisible() || !widget->isEnabled() || !changeAsOperator(widget))
                 continue;
+            settle();
             const QString edited = valueOf(widget);
             QByteArray sent;
             const bool stored = applied(nullptr, &sent);
@@ -307,6 +318,7 @@ protected:
     {
         if (!field || !field->isVisible() || !field->isEnabled() || !changeAsOperator(field))
             return false;
+        settle();
         *edited = valueOf(field);
         return true;
     }
@@ -431,6 +443,18 @@ protected:
             EXPECT_EQ(questionsSince(before), "");
             ASSERT_TRUE(reopen(at));
             EXPECT_EQ(valueOf(field), stored) << "Cancel kept the edit";
+        }
+        {
+            SCOPED_TRACE("edited and saved, another channel or device in the tree");
+            ASSERT_TRUE(reopen(at));
+            ASSERT_TRUE(edit(field, &edited));
+            if (applied()) { // else the device refused it, and the edit is still to be asked about
+                const int before = asked();
+                const Selection other = otherThan(at);
+                click(other.id, other.channel);
+                EXPECT_TRUE(waitUntil([this] { return showsMenu() || page().isEnabled(); }));
+                EXPECT_EQ(questionsSince(before), "") << "asked about what had been saved";
+            }
         }
         {
             SCOPED_TRACE("untouched, another channel or device in the tree");

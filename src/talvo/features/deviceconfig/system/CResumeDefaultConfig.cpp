@@ -62,11 +62,20 @@ void CResumeDefaultConfig::fill()
     for (const auto& [name, flag] : optional)
         findChild<QCheckBox*>(name)->setVisible((flag & 1) != 0);
     onStateChangedAllDefault(false);
+    m_settledTicks = ticks();
+}
+
+QList<bool> CResumeDefaultConfig::ticks() const
+{
+    QList<bool> ticked;
+    for (const Group& group : m_groups)
+        ticked.append(group.box->isChecked());
+    return ticked;
 }
 
 bool CResumeDefaultConfig::hasOwnEdits() const
 {
-    return std::any_of(m_groups.begin(), m_groups.end(), [](const Group& group) { return group.box->isChecked(); });
+    return ticks() != m_settledTicks;
 }
 
 bool CResumeDefaultConfig::store()
@@ -74,5 +83,6 @@ bool CResumeDefaultConfig::store()
     // The choice as the boxes show it, hidden ones included: the record's own bytes are no choice of the operator's.
     for (const Group& group : m_groups)
         record().resumeSelection.*group.flag = group.box->isChecked() ? 1 : 0;
+    m_settledTicks = ticks();
     return true;
 }

@@ -19,7 +19,7 @@ public:
 protected:
     void fill() override;
     bool store() override;
-    // The boxes ticked, which only a save writes; each reading unticks them.
+    // The boxes ticked or unticked since they were shown or sent; each reading unticks them.
     bool hasOwnEdits() const override;
 
 private:
@@ -32,4 +32,7 @@ private:
 
     QCheckBox* m_all;
     std::vector<Group> m_groups;
+    QList<bool> m_settledTicks; // as the boxes were shown or sent
+
+    QList<bool> ticks() const;
 };
