@@ -330,6 +330,48 @@ TEST(Stream, ASeekOrAStopLetsOutNoSoundOfThePicturesItDrops)
     }
 }
 
+// A picture's callback seeks while the sound's callback asks for that picture: the seek does not wait for the sound's
+// callback to return, which waits for the picture's callback to.
+TEST(Stream, APictureCallbackMaySeekWhileTheSoundCallbackTakesASnapshot)
+{
+    static std::atomic<int> pictures;
+    static std::atomic<bool> soundWaits;
+    static std::atomic<bool> pictureWaits;
+    static std::atomic<bool> sought;
+    pictures = 0;
+    soundWaits = pictureWaits = sought = false;
+    Clip clip = clipOf(false, 125, 25);
+    clip.withSound = true;
+    TestPort port;
+    port.openIndexedFile(framed(clip));
+    VIDRO_SetAudioCallBack(
+        port,
+        [](long number, unsigned char*, long, long, long, long) {
+            if (pictures < 25 || soundWaits.exchange(true))
+                return;
+            if (eventually([] { return pictureWaits.load(); })) {
+                std::vector<char> buffer(1 << 20);
+                long width = 0;
+                long height = 0;
+                VIDRO_CatchPicBuf(number, buffer.data(), static_cast<long>(buffer.size()), &width, &height, 1);
+            }
+        },
+        0);
+    VIDRO_SetDisplayCallBack(
+        port,
+        [](long number, char*, long, long, long, long, long, long) {
+            if (++pictures < 25 || !soundWaits || pictureWaits.exchange(true))
+                return;
+            std::this_thread::sleep_for(50ms); // the sound's callback now waits for the picture
+            sought = VIDRO_SetPlayPos(number, 0.5F) != 0;
+        },
+        0);
+    ASSERT_TRUE(VIDRO_PlaySoundShare(port) && VIDRO_Play(port, nullptr));
+    EXPECT_TRUE(eventually([] { return sought.load(); }));
+    const int seen = pictures;
+    EXPECT_TRUE(eventually([&] { return pictures > seen + 5; })) << "no pictures after the seek";
+}
+
 TEST(Stream, TheTalkPortPlaysMuLawWithoutAnyVideo)
 {
     Bytes expected = soundByFfmpeg("mulaw", 1);

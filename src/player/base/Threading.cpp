@@ -70,6 +70,12 @@ void FairMutex::unlock()
     m_turnChanged.notify_all();
 }
 
+bool FairMutex::isHeldHere()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_owner == std::this_thread::get_id();
+}
+
 Notifier::Notifier(const char* name, std::function<void()> call)
     : m_name(name)
     , m_call(std::move(call))

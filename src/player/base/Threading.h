@@ -52,6 +52,7 @@ class FairMutex {
 public:
     void lock();
     void unlock();
+    bool isHeldHere();
 
 private:
     std::condition_variable m_turnChanged;

@@ -35,6 +35,8 @@ public:
     void beginLocate();
     void finishLocate();
     bool isHalted() const;
+    // Whether this thread is handing out a picture, and so holds what other calls may wait for.
+    bool isHandingOutHere() { return m_stageMutex.isHeldHere(); }
     // Waits out a pause. False when the sound is not to be heard at all.
     bool waitForSoundsTurn();
     bool isPlayedOut() const;

@@ -63,8 +63,10 @@ void PlayThread::post(Request request)
         m_request = request;
         wake();
     }
-    // Not under the lock, which a listener may need to tell the time. No sound from before the call follows it.
-    m_graph.sound().waitWhileHandingOut();
+    // Not under the lock, which a listener may need to tell the time. No sound from before the call follows it; but a
+    // call from a picture's callback does not wait, for the listener may be waiting for that picture to be done.
+    if (!m_graph.video().isHandingOutHere())
+        m_graph.sound().waitWhileHandingOut();
 }
 
 std::optional<PlayThread::Locate> PlayThread::outstandingLocate() const
