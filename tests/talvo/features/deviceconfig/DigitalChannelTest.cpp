@@ -449,6 +449,7 @@ TEST_F(DigitalChannelTest, NetSetMovesOnlyTheDeviceShownAndOnlyWithItsPassword)
             clickButton(netSet, "OK");
             EXPECT_EQ(nextNotice(), "IP address must be four numbers from 0 to 255, such as 192.168.1.10");
             EXPECT_TRUE(netSet.isVisible()) << typo;
+            EXPECT_EQ(child<QLineEdit>(netSet, "lineEditIPAddress")->text(), typo) << "what was typed stays";
         }
         clickButton(netSet, "Cancel");
     });

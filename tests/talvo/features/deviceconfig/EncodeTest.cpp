@@ -170,6 +170,26 @@ TEST_F(EncodeTest, AFrameRateScalesTheBitRateShownAndIsAskedAbout)
     EXPECT_EQ(list("comboBoxBitRateMain")->currentText(), "1536");
 }
 
+// A rate picked in the list is written only by a save, and is an edit all the same.
+TEST_F(EncodeTest, ABitRatePickedAloneIsAskedAbout)
+{
+    change<ENCODE_CONFIG_INFO>(recorder, 1, DCC_ENCODE, [](ENCODE_CONFIG_INFO& info) {
+        SDK_VIDEO_FORMAT& video = records::encodeSlot(info, 1).settings().MainFormat[0].Video;
+        video.Resolution = RESOLUTION_D1;
+        video.FPS = 25;
+        video.BitRateControl = BITRATE_CBR;
+        video.BitRate = 1536;
+    });
+    openEncode(recorder, 1);
+    choose("comboBoxBitRateMain", "2048");
+    {
+        Answering cancel("Cancel");
+        click(recorder, 2);
+        EXPECT_THAT(cancel.questions(), ElementsAre("Save the changes of Encode first?"));
+    }
+    EXPECT_EQ(list("comboBoxBitRateMain")->currentText(), "2048");
+}
+
 TEST_F(EncodeTest, SnapshotSettingsOfferNoLargerSize)
 {
     change<ENCODE_CONFIG_INFO>(camera, 0, DCC_ENCODE, [](ENCODE_CONFIG_INFO& info) {

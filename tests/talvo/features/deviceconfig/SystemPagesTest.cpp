@@ -301,6 +301,7 @@ TEST_F(SystemPagesTest, DefaultRestoresExactlyTheTickedGroups)
     clickButton(*frame, "Cancel");
     open("Default");
     EXPECT_FALSE(box("checkBoxGeneralConfig")->isChecked()) << "every reading clears the choice";
+    EXPECT_EQ(sentBy([this] { apply(); }).mid(3, 10), QByteArray(10, '\0')) << "nothing ticked is sent as it is";
 }
 
 // The offers of the defaults record come from what the device announced at login, so no switch of the site
