@@ -3,6 +3,7 @@
 #include "LoggedIn.h"
 #include "SignalLog.h"
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -95,6 +96,52 @@ TEST_F(Messages, FromAnotherThreadArriveOnTheGuiThreadWithTheirOwnData)
 
     ASSERT_TRUE(waitUntil([&] { return arrived.size() == 4; }));
     EXPECT_THAT(arrived, testing::ElementsAre("7", "Reboot error,Timeout", "4096", "night.h264"));
+}
+
+// The library thread holds on to its own copies until the GUI thread has read and dropped the ones that it received,
+// so that it lets go of each string and byte array last; nothing that the sanitizer sees orders the two otherwise.
+TEST_F(Messages, NamesAndTextsFromAnotherThreadArriveWholeWhicheverThreadLetsGoOfThemLast)
+{
+    const QObject page;
+    std::atomic<int> taken{0};
+    QStringList arrived;
+    const auto take = [&](const QString& text) {
+        arrived << text;
+        taken.fetch_add(1, std::memory_order_relaxed);
+    };
+    QObject::connect(logic, &CGlobalLogic::updateDownloadFileState, &page,
+                     [&](long, int, const QByteArray& name, int) { take(QString::fromUtf8(name)); });
+    QObject::connect(logic, &CGlobalLogic::downloadByTimeState, &page,
+                     [&](long, int, const QString& name, int) { take(name); });
+    QObject::connect(logic, &CGlobalLogic::notice, &page, take);
+    QObject::connect(logic, &CGlobalLogic::capturePicture, &page,
+                     [&](long, int, int, const QString& path) { take(path); });
+    // Runs on whichever thread emits, while its copies are alive.
+    const auto holdOn = [&](int count) {
+        if (QThread::currentThread() != page.thread())
+            while (taken.load(std::memory_order_relaxed) < count)
+                std::this_thread::yield();
+    };
+    const QObject library;
+    QObject::connect(
+        logic, &CGlobalLogic::updateDownloadFileState, &library, [&] { holdOn(1); }, Qt::DirectConnection);
+    QObject::connect(
+        logic, &CGlobalLogic::downloadByTimeState, &library, [&] { holdOn(2); }, Qt::DirectConnection);
+    QObject::connect(
+        logic, &CGlobalLogic::notice, &library, [&] { holdOn(3); }, Qt::DirectConnection);
+    QObject::connect(
+        logic, &CGlobalLogic::capturePicture, &library, [&] { holdOn(4); }, Qt::DirectConnection);
+
+    std::thread thread([this] {
+        deliver(CLIENT_MSG_PLAY, PLAY_DOWNLOAD_STATE, 7, 2, 1, "day.h264");
+        deliver(CLIENT_MSG_PLAY, PLAY_DOWNLOAD_BY_TIME_STATE, 7, 2, 1, "night.h264");
+        deliver(CLIENT_MSG_TEXT, TEXT_NOTICE, 0, 0, 0, "Disk full");
+        deliver(CLIENT_MSG_PLAY, PLAY_CAPTURE, 7, 2, 0, "gate.jpg");
+    });
+    const bool arrivedAll = waitUntil([&] { return arrived.size() == 4; });
+    thread.join();
+    ASSERT_TRUE(arrivedAll);
+    EXPECT_THAT(arrived, testing::ElementsAre("day.h264", "night.h264", "Disk full", "gate.jpg"));
 }
 
 TEST_F(Messages, OnlyEnabledAlarmsPassAndMotionIsNotLogged)

@@ -48,6 +48,16 @@ namespace {
 
 constexpr int kOutputModeCommand = 42;
 
+// Qt hands a string, byte array or vector to a receiver on another thread by sharing it, with a reference count that
+// the thread sanitizer cannot see: the library thread's building of it, and its freeing when that thread lets go of it
+// last, would look unordered with the receiver's reads. A signal that carries one is therefore emitted on the GUI
+// thread, from a call that takes its arguments with it; on the GUI thread itself this emits at once.
+template <typename Emit>
+void emitOnGuiThread(CGlobalLogic* facade, Emit emitting)
+{
+    QMetaObject::invokeMethod(facade, QueueOrder::posted(std::move(emitting)));
+}
+
 QByteArray copyOfPath(const char* text)
 {
     constexpr uint kMaxBytes = 255;
@@ -95,7 +105,7 @@ void CGlobalLogic::ClientMsgCallback(tagHalden_MsgType type, int subCode, long d
         return facade->dispatchAlarm(message);
     case CLIENT_MSG_TEXT:
         if (subCode == TEXT_NOTICE)
-            emit facade->notice(QString::fromUtf8(data1));
+            emitOnGuiThread(facade, [facade, text = QString::fromUtf8(data1)] { emit facade->notice(text); });
         return;
     }
 }
@@ -213,18 +223,25 @@ void CGlobalLogic::dispatchPlay(const LibraryMessage& m)
         emit closePlayBackRsp(m.result);
         break;
     case PLAY_DOWNLOAD_POS:
-        emit updateDownloadFilesPos(m.device, m.channel, m.result, copyOfPath(m.data1), copyOfPath(m.data2),
-                                    m.position());
+        emitOnGuiThread(this, [this, device = m.device, channel = m.channel, handle = m.result,
+                               name = copyOfPath(m.data1), path = copyOfPath(m.data2), position = m.position()] {
+            emit updateDownloadFilesPos(device, channel, handle, name, path, position);
+        });
         break;
     case PLAY_DOWNLOAD_BY_TIME_POS:
-        emit downloadByTimePosChanged(m.device, m.channel, m.result, QString::fromUtf8(m.data2),
-                                      QString::fromUtf8(m.data1), m.position());
+        emitOnGuiThread(this, [this, device = m.device, channel = m.channel, handle = m.result,
+                               path = QString::fromUtf8(m.data2), name = QString::fromUtf8(m.data1),
+                               position = m.position()] {
+            emit downloadByTimePosChanged(device, channel, handle, path, name, position);
+        });
         break;
     case PLAY_DOWNLOAD_STATE:
-        emit updateDownloadFileState(m.device, m.channel, copyOfPath(m.data1), m.result);
+        emitOnGuiThread(this, [this, device = m.device, channel = m.channel, name = copyOfPath(m.data1),
+                               state = m.result] { emit updateDownloadFileState(device, channel, name, state); });
         break;
     case PLAY_DOWNLOAD_BY_TIME_STATE:
-        emit downloadByTimeState(m.device, m.channel, QString::fromUtf8(m.data1), m.result);
+        emitOnGuiThread(this, [this, device = m.device, channel = m.channel, name = QString::fromUtf8(m.data1),
+                               state = m.result] { emit downloadByTimeState(device, channel, name, state); });
         break;
     case PLAY_PLAYBACK_STATE:
         m_playbackLog->setSource(playbackSource(m));
@@ -260,8 +277,11 @@ void CGlobalLogic::dispatchPlay(const LibraryMessage& m)
         logRemovedView(m.record<tagHalden_ViewProjectInfo>());
         break;
     case PLAY_VIDEO_PICTURE:
-        emit showVideoPicture(static_cast<int>(m.device), QByteArray(m.data1, m.lengthNumber()), m.length, m.channel,
-                              m.number2(), m.result);
+        emitOnGuiThread(this,
+                        [this, device = static_cast<int>(m.device), picture = QByteArray(m.data1, m.lengthNumber()),
+                         length = m.length, channel = m.channel, extra = m.number2(), result = m.result] {
+                            emit showVideoPicture(device, picture, length, channel, extra, result);
+                        });
         break;
     default:
         break;
@@ -270,15 +290,17 @@ void CGlobalLogic::dispatchPlay(const LibraryMessage& m)
 
 void CGlobalLogic::dispatchCapture(const LibraryMessage& m)
 {
-    const QString path = QString::fromUtf8(m.data1);
     if (!m.data1)
-        emit notice(tr("Capture Failed!"));
-    else if (m.result >= 0)
-        emit capturePicture(m.device, m.channel, m.result, path);
-    else if (m.length == 0)
-        emit capturePictureByDeviceConfig(m.device, m.channel, m.result, path);
-    else
-        emit capturePictureByPlateFunction(m.device, m.channel, m.result, path);
+        return emitOnGuiThread(this, [this] { emit notice(tr("Capture Failed!")); });
+    emitOnGuiThread(this, [this, device = m.device, channel = m.channel, result = m.result,
+                           path = QString::fromUtf8(m.data1), byPlate = m.length != 0] {
+        if (result >= 0)
+            emit capturePicture(device, channel, result, path);
+        else if (!byPlate)
+            emit capturePictureByDeviceConfig(device, channel, result, path);
+        else
+            emit capturePictureByPlateFunction(device, channel, result, path);
+    });
 }
 
 void CGlobalLogic::dispatchConfig(const LibraryMessage& m)
@@ -292,19 +314,15 @@ void CGlobalLogic::dispatchConfig(const LibraryMessage& m)
             emit outputModeConfigChanged(m.device, m.channel);
         emit deviceConfigSaved(m.device, m.channel, m.result, m.number1());
         break;
-    // Qt's copy of a vector, unlike that of a record, would not count as posting it: these leave from the GUI thread.
     case CFG_QUALIFIED_RATE:
-        QMetaObject::invokeMethod(this, QueueOrder::posted([this, device = m.device, channel = m.channel,
-                                                            stream = m.lengthNumber(), rates = m.bitRates()] {
-                                      emit getQualifiedRate(device, channel, stream, rates);
-                                  }));
+        emitOnGuiThread(this, [this, device = m.device, channel = m.channel, stream = m.lengthNumber(),
+                               rates = m.bitRates()] { emit getQualifiedRate(device, channel, stream, rates); });
         break;
     case CFG_BITRATE_VALUE:
-        QMetaObject::invokeMethod(this,
-                                  QueueOrder::posted([this, device = m.device, channel = m.channel, stream = m.result,
-                                                      rates = m.bitRates(), current = m.lengthNumber()] {
-                                      emit deviceConfigGetEncodeBitRateValue(device, channel, stream, rates, current);
-                                  }));
+        emitOnGuiThread(this, [this, device = m.device, channel = m.channel, stream = m.result, rates = m.bitRates(),
+                               current = m.lengthNumber()] {
+            emit deviceConfigGetEncodeBitRateValue(device, channel, stream, rates, current);
+        });
         break;
     case CFG_CHANNEL_NAMES:
         emit updateChannelNames(m.device, m.data1, m.result);
