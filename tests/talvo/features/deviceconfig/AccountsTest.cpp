@@ -433,35 +433,83 @@ TEST_F(AccountsTest, AnotherGroupOffersItsOwnRights)
     EXPECT_THAT(accounts::rightsOf(*user), ElementsAre("QueryLog", "Monitor_01"));
 }
 
-// Modify sends the user shown; the edits of another are asked about before it is left, and No puts it back.
-TEST_F(AccountsTest, AnotherUserAsksAboutTheEditsOfTheOneShown)
+// Modify sends only the entry shown: before another is, the operator is asked whether to send its edits first. Yes
+// sends them and shows the other, No drops them, Cancel stays.
+TEST_F(AccountsTest, AnotherEntryAsksToSaveTheEditsOfTheOneShown)
 {
     addGroup(recorder, "guards", {"NetConfig", "Monitor_01"});
+    addGroup(recorder, "spare", {"QueryLog"});
+    addGroup(recorder, "idle", {"QueryLog"});
     addUser(recorder, "gus", "guards", {"Monitor_01"});
     addUser(recorder, "ida", "guards", {"Monitor_01"});
+    const auto hasUser = [](const _USER_MANAGE_INFO& block, const QString& name) {
+        return userOf(block, name.toLatin1().constData()) != nullptr;
+    };
+    const auto hasGroup = [](const _USER_MANAGE_INFO& block, const QString& name) {
+        return records::findAccount(block.Groups, block.GroupCount, name.toStdString()) != nullptr;
+    };
+    struct Dialog {
+        const char* button;
+        const char* chooser;
+        const char* nameEdit;
+        const char* first;
+        const char* second;
+        const char* ok;
+        const char* success;
+        bool (*stored)(const _USER_MANAGE_INFO&, const QString& name);
+    };
     openUsers(recorder);
-    inDialog<CUserManagerModifyUser>("Modify User", [&](CUserManagerModifyUser& dialog) {
-        auto* users = child<QComboBox>(dialog, "comboBoxUserName");
-        users->setCurrentText("gus");
-        typeInto(dialog, "lineEditDescribe", "day shift");
-        {
-            Answering no("No");
-            users->setCurrentText("ida");
-            EXPECT_THAT(no.questions(), ElementsAre("Keep the changes of gus?"));
+    for (const Dialog& dialog : {Dialog{"Modify User", "comboBoxUserName", "lineEditUser", "gus", "ida", "Modify",
+                                        "Modify User Success!", hasUser},
+                                 Dialog{"Modify Group", "comboBoxGroupName", "lineEditGroup", "spare", "idle", "OK",
+                                        "Modify Group Success!", hasGroup}}) {
+        for (const QString answer : {"Cancel", "No", "Yes"}) {
+            SCOPED_TRACE(QString("%1, %2").arg(dialog.button, answer).toStdString());
+            const QString renamed = QString(dialog.first) + "x";
+            const auto work = [&](QWidget& form) {
+                auto* entries = child<QComboBox>(form, dialog.chooser);
+                const auto shownName = [&] { return child<QLineEdit>(form, dialog.nameEdit)->text(); };
+                entries->setCurrentText(dialog.first);
+                typeInto(form, dialog.nameEdit, renamed);
+                takeNotices();
+                {
+                    Answering reply(answer);
+                    entries->setCurrentText(dialog.second);
+                    EXPECT_THAT(reply.questions(),
+                                ElementsAre(QString("Save the changes of %1 first?").arg(dialog.first)));
+                }
+                if (answer == "Cancel") {
+                    EXPECT_EQ(entries->currentText(), dialog.first);
+                    EXPECT_EQ(shownName(), renamed);
+                    clickButton(form, "Cancel");
+                    return;
+                }
+                EXPECT_EQ(entries->currentText(), dialog.second);
+                EXPECT_EQ(shownName(), dialog.second);
+                if (answer == "No") {
+                    entries->setCurrentText(dialog.first);
+                    EXPECT_EQ(shownName(), dialog.first) << "the edits are dropped";
+                    clickButton(form, "Cancel");
+                    return;
+                }
+                EXPECT_EQ(nextNotice(), dialog.success);
+                EXPECT_TRUE(form.isVisible());
+                EXPECT_TRUE(dialog.stored(*accountsOf(recorder), renamed));
+                // The entry now goes by its new name, also in its next change.
+                entries->setCurrentText(renamed);
+                EXPECT_EQ(shownName(), renamed);
+                typeInto(form, dialog.nameEdit, dialog.first);
+                EXPECT_EQ(press(form, dialog.ok), dialog.success);
+            };
+            if (dialog.chooser == QString("comboBoxUserName"))
+                inDialog<CUserManagerModifyUser>(dialog.button, work);
+            else
+                inDialog<CUserManagerAddGroup>(dialog.button, work);
+            const auto block = accountsOf(recorder);
+            EXPECT_TRUE(dialog.stored(*block, dialog.first));
+            EXPECT_FALSE(dialog.stored(*block, renamed));
         }
-        users->setCurrentText("gus");
-        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditDescribe")->text(), "");
-        typeInto(dialog, "lineEditDescribe", "day shift");
-        {
-            Answering yes("Yes");
-            users->setCurrentText("ida");
-            users->setCurrentText("gus");
-            EXPECT_THAT(yes.questions(), ElementsAre("Keep the changes of gus?"));
-        }
-        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditDescribe")->text(), "day shift");
-        EXPECT_EQ(press(dialog, "Modify"), "Modify User Success!");
-    });
-    EXPECT_STREQ(userOf(*accountsOf(recorder), "gus")->Memo, "day shift");
+    }
 }
 
 // The dialogs share form parts and checks with their bases, whose texts are translated in the bases' own contexts.

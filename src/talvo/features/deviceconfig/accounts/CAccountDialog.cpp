@@ -27,9 +27,12 @@ bool CAccountDialog::setUp(ConfigLink* link, const _USER_MANAGE_INFO& accounts)
     return true;
 }
 
-void CAccountDialog::answered(DeviceConfigCommand operation, int result)
+void CAccountDialog::answered(DeviceConfigCommand operation, int result, AfterAnswer after)
 {
-    onAnswer(operation, result);
+    if (after == StayOpen)
+        FancyMessageBox::showMessage(accounts::resultText(operation, result));
+    else
+        onAnswer(operation, result);
     if (result > 0)
         emit accountsChanged();
 }

@@ -30,8 +30,10 @@ signals:
 protected:
     CAccountDialog(const QString& className, QWidget* page);
 
-    // The copy of the block, as it came and as it is being edited.
+    // The copy of the block, as it came (or as the device took it while the dialog stayed open) and as it is being
+    // edited.
     const _USER_MANAGE_INFO& original() const { return *m_original; }
+    _USER_MANAGE_INFO& original() { return *m_original; }
     _USER_MANAGE_INFO& accounts() { return *m_accounts; }
     Bindings& bindings() { return m_bindings; }
     bool onChannel() const { return m_onChannel; }
@@ -41,13 +43,16 @@ protected:
     // Shows the text of the answer; a success closes the dialog unless it overrides this.
     virtual void onAnswer(DeviceConfigCommand operation, int result);
 
-    // Then, if given, learns the answer of this one operation after the dialog has shown it.
+    // Then, if given, learns the answer of this one operation after the dialog has shown it. With StayOpen only the
+    // answer's text is shown.
+    enum AfterAnswer { AsDialogDoes, StayOpen };
     template <DeviceConfigCommand operation>
-    void send(const ConfigRecord<operation>& record, std::function<void(int result)> then = {})
+    void send(const ConfigRecord<operation>& record, std::function<void(int result)> then = {},
+              AfterAnswer after = AsDialogDoes)
     {
         if (m_link)
-            m_link->send<operation>(record, this, [this, then = std::move(then)](int result) {
-                answered(operation, result);
+            m_link->send<operation>(record, this, [this, then = std::move(then), after](int result) {
+                answered(operation, result, after);
                 if (then)
                     then(result);
             });
@@ -73,7 +78,7 @@ protected:
     void finishForm(QLayout* layout, QSize size);
 
 private:
-    void answered(DeviceConfigCommand operation, int result);
+    void answered(DeviceConfigCommand operation, int result, AfterAnswer after);
 
     QByteArray m_context;
     QPointer<ConfigLink> m_link;

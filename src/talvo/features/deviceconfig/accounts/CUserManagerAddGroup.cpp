@@ -1,13 +1,14 @@
 #include "CUserManagerAddGroup.h"
 
 #include "EntryChooser.h"
+#include "FixedText.h"
 #include "Form.h"
 
 #include <QTableView>
 
 CUserManagerAddGroup::CUserManagerAddGroup(QWidget* page)
     : CAccountDialog("CUserManagerAddGroup", page)
-    , m_chooser(new EntryChooser("comboBoxGroupName", bindings(), EntryChooser::AskAboutEdits))
+    , m_chooser(new EntryChooser("comboBoxGroupName", bindings(), EntryChooser::SaveBeforeSwitch))
     , m_name(accounts::textEdit("lineEditGroup", accounts::kNewNameLength))
 {
     QTableView* view = rightView();
@@ -29,8 +30,9 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* page)
                    editors::textField([group] { return group() ? &group()->Name : nullptr; }));
     bindings().add(view, m_rights->control(), accounts::rightsField(group));
 
-    // OK sends the group shown: before another is, the operator says whether to keep the edits of this one.
+    // OK sends the group shown: before another is, the operator says whether to send the edits of this one.
     m_chooser->setEntryArray([this]() -> auto& { return accounts().Groups; });
+    m_chooser->setSave([this] { return sendShown(StayOpen); });
     connect(m_ok, &QToolButton::clicked, this, &CUserManagerAddGroup::onbtnOK);
     connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
 }
@@ -63,25 +65,42 @@ void CUserManagerAddGroup::fillForm()
 
 void CUserManagerAddGroup::onbtnOK()
 {
+    sendShown(AsDialogDoes);
+}
+
+bool CUserManagerAddGroup::sendShown(AfterAnswer after)
+{
     _USER_GROUP_INFO* group = shownGroup();
     if (!group)
-        return;
+        return false;
     if (!accounts::isTrueName(m_name->text())) {
         tell(QT_TR_NOOP("Group name can not contain .[ ] %\\ can not begin with &, also can not be empty"), m_name);
-        return;
+        return false;
     }
     if (!bindings().store())
-        return;
+        return false;
     if (group->RightCount <= 0) {
         tell(QT_TR_NOOP("Empty Authority"), m_rights->view());
-        return;
+        return false;
     }
     if (m_mode == Add) {
         send<DCC_GROUP_ADD>(*group);
-        return;
+        return true;
     }
+    const int entry = m_chooser->entry();
     const auto change = std::make_unique<_CONF_MODIFYGROUP>();
-    records::setText(change->OldName, records::textOf(original().Groups[m_chooser->entry()].Name));
+    records::setText(change->OldName, records::textOf(original().Groups[entry].Name));
     change->GroupInfo = *group;
-    send<DCC_GROUP_MODIFY>(*change);
+    // The group's next change names it as the device now knows it.
+    send<DCC_GROUP_MODIFY>(
+        *change,
+        [this, entry, taken = *group](int result) {
+            if (result <= 0)
+                return;
+            original().Groups[entry] = taken;
+            if (const int item = m_chooser->findData(entry); item >= 0)
+                m_chooser->setItemText(item, FixedText::read(taken.Name));
+        },
+        after);
+    return true;
 }

@@ -21,6 +21,8 @@ private:
     void fillForm() override;
     _USER_GROUP_INFO* shownGroup();
     void onbtnOK();
+    // Sends the group shown; false, with the refusal told, when nothing was sent.
+    bool sendShown(AfterAnswer after);
 
     Mode m_mode = Add;
     _USER_GROUP_INFO m_newGroup{};

@@ -1,11 +1,12 @@
 #include "CUserManagerModifyUser.h"
 
 #include "EntryChooser.h"
+#include "FixedText.h"
 #include "Form.h"
 
 CUserManagerModifyUser::CUserManagerModifyUser(QWidget* page)
     : CUserDialog("CUserManagerModifyUser", page, "lineEditUser", accounts::kUserNameLength)
-    , m_chooser(new EntryChooser("comboBoxUserName", bindings(), EntryChooser::AskAboutEdits))
+    , m_chooser(new EntryChooser("comboBoxUserName", bindings(), EntryChooser::SaveBeforeSwitch))
 {
     finishForm(form::column({form::rows({
                                  {form::label(tr("UserName"), "labelUserName"), m_chooser},
@@ -17,8 +18,9 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* page)
                              form::grow(m_view), buttons(tr("Modify"))},
                             10),
                {590, 677});
-    // Modify sends the user shown: before another is, the operator says whether to keep the edits of this one.
+    // Modify sends the user shown: before another is, the operator says whether to send the edits of this one.
     m_chooser->setEntryArray([this]() -> auto& { return accounts().Users; });
+    m_chooser->setSave([this] { return sendShown(StayOpen); });
     connect(m_ok, &QToolButton::clicked, this, &CUserManagerModifyUser::onbtnOK);
 }
 
@@ -44,12 +46,29 @@ void CUserManagerModifyUser::fillForm()
 
 void CUserManagerModifyUser::onbtnOK()
 {
+    sendShown(AsDialogDoes);
+}
+
+bool CUserManagerModifyUser::sendShown(AfterAnswer after)
+{
     _USER_INFO* user = shownUser();
     if (!user || !checkName() || !storeEdits(*user))
-        return;
+        return false;
+    const int entry = m_chooser->entry();
     const auto change = std::make_unique<_CONF_MODIFYUSER>();
-    records::setText(change->OldName, records::textOf(original().Users[m_chooser->entry()].Name));
+    records::setText(change->OldName, records::textOf(original().Users[entry].Name));
     change->User = *user;
     records::clear(change->User.Password); // not changed here
-    send<DCC_USER_MODIFY>(*change);
+    // The user's next change names it as the device now knows it.
+    send<DCC_USER_MODIFY>(
+        *change,
+        [this, entry, taken = *user](int result) {
+            if (result <= 0)
+                return;
+            original().Users[entry] = taken;
+            if (const int item = m_chooser->findData(entry); item >= 0)
+                m_chooser->setItemText(item, FixedText::read(taken.Name));
+        },
+        after);
+    return true;
 }

@@ -16,6 +16,8 @@ private:
     _USER_INFO* shownUser() override;
     QByteArrayList rightsAfterGroupChange() override;
     void onbtnOK();
+    // Sends the edits of the user shown; false, with the refusal told, when nothing was sent.
+    bool sendShown(AfterAnswer after);
 
     EntryChooser* m_chooser;
 };

@@ -179,11 +179,16 @@ void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char
 
 bool CConfigPageBase::askToSaveEdits()
 {
-    const QString name = pageName(m_commandId, &ConfigCommandInfo::saveName);
-    const int answer = CMessageBox::question(this, tr("Prompt"), tr("Save the changes of %1 first?").arg(name),
+    // a refused value has been told, and its control focused
+    return askToSaveEdits(this, pageName(m_commandId, &ConfigCommandInfo::saveName), [this] { return apply(); });
+}
+
+bool CConfigPageBase::askToSaveEdits(QWidget* parent, const QString& name, const std::function<bool()>& save)
+{
+    const int answer = CMessageBox::question(parent, tr("Prompt"), tr("Save the changes of %1 first?").arg(name),
                                              tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
     if (answer == 0)
-        return apply(); // a refused value has been told, and its control focused
+        return save();
     return answer == 1;
 }
 

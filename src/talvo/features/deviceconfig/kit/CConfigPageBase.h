@@ -5,6 +5,7 @@
 
 #include <records/config/CommandIds.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     // Before its edits would be left: asks the operator whether to save them first. True to go on, with the save sent
     // or the edits to be dropped; false to stay, on Cancel or when the save is refused (which the page has told).
     bool askToSaveEdits();
+    // The same question about the edits of `name`, for anything that saves them with `save`, which returns false
+    // when it sent nothing (a refusal that it has told).
+    static bool askToSaveEdits(QWidget* parent, const QString& name, const std::function<bool()>& save);
 
     // Writes the user data of the list's first 128 items to as many bytes; true when any is set.
     static bool getPower(char* out, const QComboBox* box);

@@ -1,5 +1,6 @@
 #include "EntryChooser.h"
 
+#include "CConfigPageBase.h"
 #include "CMessageBox.h"
 
 #include <QSignalBlocker>
@@ -55,6 +56,16 @@ bool EntryChooser::leaveShown()
     const auto [place, size] = m_entryBytes(entry());
     if (!place || m_shownBytes.size() != int(size) || std::memcmp(m_shownBytes.constData(), place, size) == 0)
         return true;
+    if (m_policy == SaveBeforeSwitch) {
+        bool sent = false;
+        const bool leave = CConfigPageBase::askToSaveEdits(this, itemText(m_item), [this, &sent] {
+            sent = m_save && m_save();
+            return sent;
+        });
+        if (leave && !sent) // No: the entry as it was shown
+            std::memcpy(place, m_shownBytes.constData(), size);
+        return leave;
+    }
     const int answer = CMessageBox::question(this, tr("Prompt"), tr("Keep the changes of %1?").arg(itemText(m_item)),
                                              tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
     if (answer == 1)

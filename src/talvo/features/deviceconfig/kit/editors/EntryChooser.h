@@ -16,12 +16,14 @@
 //
 // When the operator picks another entry, the edits of the one shown are stored into it first (a refused check puts
 // the list back and shows its message), or, with AskAboutEdits, the operator is asked whether to keep them; No
-// puts the entry back as it was shown and Cancel stays. Edits are never dropped unasked.
+// puts the entry back as it was shown and Cancel stays. With SaveBeforeSwitch, for a form that sends only the entry
+// shown, the operator is asked whether to save them first: Yes sends them through setSave()'s function, No puts the
+// entry back and Cancel stays. Edits are never dropped unasked.
 class EntryChooser : public QComboBox {
     Q_OBJECT
 
 public:
-    enum Policy { KeepEdits, AskAboutEdits };
+    enum Policy { KeepEdits, AskAboutEdits, SaveBeforeSwitch };
 
     EntryChooser(const QString& objectName, Bindings& bindings, Policy policy, QWidget* parent = nullptr);
 
@@ -43,6 +45,9 @@ public:
     {
         m_entryBytes = std::move(entryBytes);
     }
+
+    // For SaveBeforeSwitch: sends the edits of the entry shown; false when it sent nothing (a refusal that it told).
+    void setSave(std::function<bool()> save) { m_save = std::move(save); }
 
     // Where a field of the shown entry lies, for a binding; null while no entry, or one beyond the array, is shown.
     template <class Entries, class Member>
@@ -78,5 +83,6 @@ private:
     Policy m_policy;
     int m_item = -1; // the item whose entry the controls show
     std::function<std::pair<char*, std::size_t>(int)> m_entryBytes;
+    std::function<bool()> m_save;
     QByteArray m_shownBytes; // the entry as it was shown
 };
