@@ -4,6 +4,8 @@
 #include "Bindings.h"
 #include "CBoxDialog.h"
 #include "ConfigLink.h"
+#include "EntryChooser.h"
+#include "FixedText.h"
 
 #include <records/config/Commands.h>
 
@@ -56,6 +58,20 @@ protected:
                 if (then)
                     then(result);
             });
+    }
+    // What a change of one entry does once the device took it: the entry's next change names it as the device now
+    // knows it, and so does its chooser.
+    template <typename Entry, std::size_t Count>
+    std::function<void(int result)> keepWhenTaken(Entry (_USER_MANAGE_INFO::*entries)[Count], int entry,
+                                                  const Entry& taken, EntryChooser* chooser)
+    {
+        return [this, entries, entry, taken, chooser](int result) {
+            if (result <= 0)
+                return;
+            (original().*entries)[entry] = taken;
+            if (const int item = chooser->findData(entry); item >= 0)
+                chooser->setItemText(item, FixedText::read(taken.Name));
+        };
     }
     // Tells the operator, in the words of the dialog's own class; the shared bases say theirs with their tr().
     // Shows the text, translated; a complaint focuses the control that it names.

@@ -91,16 +91,6 @@ bool CUserManagerAddGroup::sendShown(AfterAnswer after)
     const auto change = std::make_unique<_CONF_MODIFYGROUP>();
     records::setText(change->OldName, records::textOf(original().Groups[entry].Name));
     change->GroupInfo = *group;
-    // The group's next change names it as the device now knows it.
-    send<DCC_GROUP_MODIFY>(
-        *change,
-        [this, entry, taken = *group](int result) {
-            if (result <= 0)
-                return;
-            original().Groups[entry] = taken;
-            if (const int item = m_chooser->findData(entry); item >= 0)
-                m_chooser->setItemText(item, FixedText::read(taken.Name));
-        },
-        after);
+    send<DCC_GROUP_MODIFY>(*change, keepWhenTaken(&_USER_MANAGE_INFO::Groups, entry, *group, m_chooser), after);
     return true;
 }

@@ -59,16 +59,6 @@ bool CUserManagerModifyUser::sendShown(AfterAnswer after)
     records::setText(change->OldName, records::textOf(original().Users[entry].Name));
     change->User = *user;
     records::clear(change->User.Password); // not changed here
-    // The user's next change names it as the device now knows it.
-    send<DCC_USER_MODIFY>(
-        *change,
-        [this, entry, taken = *user](int result) {
-            if (result <= 0)
-                return;
-            original().Users[entry] = taken;
-            if (const int item = m_chooser->findData(entry); item >= 0)
-                m_chooser->setItemText(item, FixedText::read(taken.Name));
-        },
-        after);
+    send<DCC_USER_MODIFY>(*change, keepWhenTaken(&_USER_MANAGE_INFO::Users, entry, *user, m_chooser), after);
     return true;
 }
