@@ -41,10 +41,7 @@ void AudioRender::SetPause(bool paused)
 
 void AudioRender::halt()
 {
-    const std::lock_guard lock(m_mutex);
-    m_count = 0;
-    m_halted = true;
-    m_changed.notify_all();
+    drop(true);
 }
 
 void AudioRender::waitWhileHandingOut()
@@ -56,16 +53,19 @@ void AudioRender::waitWhileHandingOut()
 
 void AudioRender::reset()
 {
-    const std::lock_guard lock(m_mutex);
-    m_count = 0;
-    m_halted = false;
-    m_changed.notify_all();
+    drop(false);
 }
 
 void AudioRender::dropQueued()
 {
+    drop(std::nullopt);
+}
+
+void AudioRender::drop(std::optional<bool> halted)
+{
     const std::lock_guard lock(m_mutex);
     m_count = 0;
+    m_halted = halted.value_or(m_halted);
     m_changed.notify_all();
 }
 

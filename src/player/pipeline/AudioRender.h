@@ -45,6 +45,8 @@ public:
     void waitUntilPlayedOut(Milliseconds limit);
 
 private:
+    // Drops every queued block; sets or clears the halt, or keeps it when none is given.
+    void drop(std::optional<bool> halted);
     struct Chunk {
         Bytes pcm;
         PCMFrame format;
