@@ -116,6 +116,9 @@ Seeds decoderSchemeSeeds()
         bytesOf(R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><GLOBAL index="2147483647"/></PPRPROGRAM>)"),
         bytesOf(
             R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"><WND devID="7" name="a" left="-2147483648" top="0" right="2147483647" bottom="10"/></PROGRAM></PPRPROGRAM>)"),
+        // Numbers beyond an int, which would wrap onto others.
+        bytesOf(
+            R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><PROGRAM id="4294967297" name="Night" used="4294967296"><WND devID="7" name="a" left="0" top="0" right="4294967396" bottom="10"/></PROGRAM><GLOBAL index="4294967299"/></PPRPROGRAM>)"),
         bytesOf(QByteArray("<PPRPROGRAM><PROGRAM id=\"1\" name=\"") + '\xf3'),
         bytesOf(QByteArray::fromHex("3c613ef3")),
         bytesOf(QByteArray("<a b=\"") + '\xf3'),

@@ -124,7 +124,9 @@ int Halden_Client_StartDeviceUpgrade(long deviceId, const char* firmware, int, i
 // The path's length counts characters, not bytes, so the terminator is relied on instead.
 int Halden_Client_StartDeviceBatchUpgrade(const char* firmwarePath, int, const long* deviceIds, int count)
 {
-    return withClient([&](Client& client) {
+    return withClient([&](Client& client) -> int {
+        if (!client.store->users.currentHasRight(USER_RIGHT_DEVICE_MANAGER))
+            return ClientResult::NoPower;
         const std::vector<long> batch(deviceIds, deviceIds ? deviceIds + std::max(count, 0) : nullptr);
         client.upgrades.startBatch(batch, toQt(argumentText(firmwarePath)));
         return ClientResult::Success;

@@ -121,7 +121,7 @@ CachedSetting<QString> CMainIni::s_soundFileVideoLoss{"AlarmGlobal/SoundFileVL",
 CachedSetting<QString> CMainIni::s_soundFileBlind{"AlarmGlobal/SoundFileBD", existingFile, SavedAtExit};
 CachedSetting<QString> CMainIni::s_soundFileIo{"AlarmGlobal/SoundFileIOAlarm", existingFile, SavedAtExit};
 CachedSetting<bool> CMainIni::s_alarmRecord{"AlarmGlobal/AlarmRecord", false, SavedAtExit};
-CachedSetting<int> CMainIni::s_preRecordTime{"AlarmGlobal/PreRecordTime", 0, SavedAtExit};
+CachedSetting<int> CMainIni::s_preRecordTime{"AlarmGlobal/PreRecordTime", 0, kPreRecordSeconds, SavedAtExit};
 CachedSetting<int> CMainIni::_nAlarmInfoNum{"System/MaxAlarmInfoNum", 30000};
 
 CachedSetting<QString> CMainIni::_CloudName{"DefaultDeviceInfo/CloudName", orCloudId};

@@ -91,6 +91,7 @@ public:
     static void EnableSoundIOAlarm(bool on) { s_soundIo.set(on); }
     static bool isEnableAlarmRecord() { return s_alarmRecord; }
     static void EnableAlarmRecord(bool on) { s_alarmRecord.set(on); }
+    static constexpr SaneRange kPreRecordSeconds{0, 10};
     static int GetPreRecordTime() { return s_preRecordTime; }
     static void SetPreRecordTime(int value) { s_preRecordTime.set(value); }
 

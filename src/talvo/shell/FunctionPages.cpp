@@ -56,7 +56,7 @@ const std::vector<FunctionPage>& functionPages()
 
         {FW_EMAP, USER_RIGHT_EMAP,
          {{QT_TRANSLATE_NOOP("CTalvoMainWidget", "Map"), "Map", PT_EXTENSIONS}}},
-        {FW_BATCH_UPGRADE, anyone,
+        {FW_BATCH_UPGRADE, USER_RIGHT_DEVICE_MANAGER,
          {{QT_TRANSLATE_NOOP("CTalvoMainWidget", "Batch Upgrade"), "BatchUpgrade", PT_EXTENSIONS}}},
         {FW_RECORD_SETTINGS, USER_RIGHT_RECORD,
          {{QT_TRANSLATE_NOOP("CTalvoMainWidget", "Record Settings"), "RecordSettings", PT_EXTENSIONS}}},

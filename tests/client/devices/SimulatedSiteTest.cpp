@@ -1,5 +1,6 @@
 #include "Witness.h"
 #include "devices/simulated/SiteFile.h"
+#include "devices/simulated/StateFolder.h"
 
 #include <QProcess>
 #include <QSaveFile>
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <limits>
 
 namespace halden {
 namespace {
@@ -301,6 +303,35 @@ TEST_F(SimulatedSite, KeepsItsClockAddressAndLogOverRebootsAndRuns)
     const auto log = m_device->readLog(LogType::System, {tomorrow, kAllTime.end});
     EXPECT_THAT(*log,
                 ElementsAre(Field(&LogEntry::subType, 9), Field(&LogEntry::subType, 0), Field(&LogEntry::subType, 6)));
+}
+
+TEST(StateFiles, ATimeThatNoClockShowsReadsAsAMissingOne)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const double far : {1e300, -1e300, 1e19, -kInfinity, kInfinity, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(sim::secondsIn(far), 0) << far;
+    for (const double time : {0.0, 1.7e9, -86400.5, 4e15})
+        EXPECT_EQ(sim::secondsIn(time), time);
+    EXPECT_EQ(sim::secondsIn("1e9"), 0);
+}
+
+TEST_F(SimulatedSite, TimesInItsStateFilesThatNoClockShowsAreLeftOut)
+{
+    ASSERT_TRUE(QDir().mkpath(m_folder.filePath("state")));
+    for (const QString far : {"1e300", "-1e300"}) {
+        SCOPED_TRACE(far.toStdString());
+        m_device.reset();
+        m_network.reset(); // which writes what it kept
+        write("state/S1.json", QStringLiteral(R"({"clockOffset":%1,"erasedAt":%1})").arg(far));
+        write("state/S1.log", QStringLiteral(R"([%1,1,9,"admin",""])").arg(far) + '\n');
+        start();
+        ASSERT_TRUE(m_device->login());
+        const std::time_t now = std::time(nullptr);
+        EXPECT_THAT(*m_device->readLog(LogType::System, {0, 1}), ElementsAre(Field(&LogEntry::subType, 9)));
+        EXPECT_THAT(*m_device->readLog(LogType::Account, {now - 60, now + 60}), testing::Not(testing::IsEmpty()))
+            << "the login is logged at the computer's time";
+        EXPECT_THAT(*m_device->findRecords(0, kAllTime, RecordType::All), testing::Not(testing::IsEmpty()));
+    }
 }
 
 TEST_F(SimulatedSite, InstallsOnlyFirmwareThatFits)

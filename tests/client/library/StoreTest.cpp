@@ -63,6 +63,10 @@ TEST_F(Store, LoginChecksThePasswordAndGivesTheUsersRights)
     EXPECT_EQ(Halden_Client_EditUser("night", "night", kUnchangedPassword, kAllUserRights), NoPower);
     EXPECT_EQ(Halden_Client_RemoveUser("night"), 0);
     EXPECT_EQ(Halden_Client_SendPTZCommand(0, Ptz::Up, 5, 0), NoPower);
+    const long device = 1;
+    EXPECT_EQ(Halden_Client_StartDeviceBatchUpgrade("/fw.bin", 7, &device, 1), NoPower);
+    flushMessages();
+    EXPECT_TRUE(takeAll(CFG_UPGRADE_PROGRESS).empty()) << "nothing was started";
 }
 
 TEST_F(Store, UsersKeepTheirFoldersAndPasswordsThroughEdits)

@@ -71,6 +71,17 @@ TEST(Settings, AbsurdSizesReadAsTheirDefaults)
     }
 }
 
+TEST(Settings, APreRecordTimeOutsideItsTenSecondsReadsAsNone)
+{
+    const std::pair<const char*, int> cases[] = {{"-2147483648", 0}, {"-1", 0},  {"11", 0},
+                                                 {"4294967301", 0},  {"1e3", 0}, {"x", 0},
+                                                 {"0", 0},           {"10", 10}, {"7", 7}};
+    for (const auto& [stored, read] : cases) {
+        startWith(QByteArray("[AlarmGlobal]\nPreRecordTime=") + stored + '\n');
+        EXPECT_EQ(CMainIni::GetPreRecordTime(), read) << stored;
+    }
+}
+
 TEST(Settings, AFullDiskLosesOnlyTheNewValue)
 {
     const QString licence(300, 'l');

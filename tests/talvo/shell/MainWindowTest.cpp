@@ -66,14 +66,14 @@ struct MainWindowTest : testing::Test {
 TEST_F(MainWindowTest, EachPageNeedsItsOwnRight)
 {
     const std::map<FunctionWidget, int> rights = {
-        {FW_MONITOR1, 0},     {FW_PLAYBACK, 1}, {FW_DEVICE_CONFIG, 3}, {FW_DEVICE_MANAGER, 4}, {FW_LOG, 5},
-        {FW_ALARM_CONFIG, 6}, {FW_EMAP, 7},     {FW_SYSTEM_CONFIG, 8}, {FW_RECORD_SETTINGS, 9}};
+        {FW_MONITOR1, 0}, {FW_PLAYBACK, 1},     {FW_DEVICE_CONFIG, 3}, {FW_DEVICE_MANAGER, 4}, {FW_BATCH_UPGRADE, 4},
+        {FW_LOG, 5},      {FW_ALARM_CONFIG, 6}, {FW_EMAP, 7},          {FW_SYSTEM_CONFIG, 8},  {FW_RECORD_SETTINGS, 9}};
     // Between them, these four users tell any two of the ten rights apart.
     for (const int mask : {0b1010101010, 0b0011001100, 0b0011110000, 0b1100000001}) {
         logInWith(mask);
         for (const auto [id, bit] : rights)
             EXPECT_EQ(pages->GetUserPower(id), (mask >> bit & 1) == 1) << "page " << id;
-        for (const FunctionWidget id : {FW_TOUR_CONFIG, FW_ALARM_INFO, FW_BATCH_UPGRADE})
+        for (const FunctionWidget id : {FW_TOUR_CONFIG, FW_ALARM_INFO})
             EXPECT_TRUE(pages->GetUserPower(id));
     }
 }

@@ -44,7 +44,7 @@ std::vector<LogEntry> DeviceLog::read(LogType type, TimeSpan span)
     std::vector<LogEntry> entries;
     for (const QByteArray& line : newestLines()) {
         const QJsonArray fields = QJsonDocument::fromJson(line).array();
-        LogEntry entry{static_cast<std::time_t>(fields.at(0).toDouble()), static_cast<LogType>(fields.at(1).toInt()),
+        LogEntry entry{static_cast<std::time_t>(secondsIn(fields.at(0))), static_cast<LogType>(fields.at(1).toInt()),
                        fields.at(2).toInt(), fields.at(3).toString(), fields.at(4).toString()};
         if (!fields.isEmpty() && (type == LogType::All || type == entry.type) && entry.time >= span.begin
             && entry.time < span.end)

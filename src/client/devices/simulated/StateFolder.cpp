@@ -5,7 +5,23 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <cmath>
+
 namespace halden::sim {
+
+namespace {
+
+// Some 140 million years either side of 1970: beyond any date a device shows, and near enough that a clock this far
+// from the computer's still gives a time whose milliseconds fit the 64 bits in which dates count them.
+constexpr double kFarthestSeconds = 0x1p52;
+
+} // namespace
+
+double secondsIn(const QJsonValue& value)
+{
+    const double seconds = value.toDouble();
+    return std::isfinite(seconds) && std::abs(seconds) <= kFarthestSeconds ? seconds : 0;
+}
 
 QString StateFolder::pathOf(const QString& name) const
 {

@@ -3,12 +3,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 
 #include <map>
 #include <mutex>
 
 namespace halden::sim {
+
+// Seconds as the files hold them: a time since 1970, or how far a device's clock is from the computer's. What is no
+// number, or too far off for a clock to show, reads as 0, as a missing value does, so that it is never cast to a time.
+double secondsIn(const QJsonValue& value);
 
 class StateFolder {
 public:

@@ -266,8 +266,8 @@ void Unit::restoreState()
         m_network = {network[0].toString(), network[1].toString(), network[2].toString(), network[3].toInt()};
         m_version = state["version"].toString();
     }
-    m_clockOffset = state["clockOffset"].toDouble();
-    m_erasedAt = static_cast<std::time_t>(state["erasedAt"].toDouble());
+    m_clockOffset = secondsIn(state["clockOffset"]);
+    m_erasedAt = static_cast<std::time_t>(secondsIn(state["erasedAt"]));
     const QJsonObject channels = state["channels"].toObject();
     for (const QString& number : channels.keys()) {
         Channel& channel = m_channels[number.toInt()];

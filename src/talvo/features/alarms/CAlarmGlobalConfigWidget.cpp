@@ -37,7 +37,6 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent)
          CMainIni::EnableIOAlarm, CMainIni::EnableSoundIOAlarm},
     };
     constexpr int kSpacing = 15;
-    constexpr int kMaxPreRecordSeconds = 10;
 
     QGridLayout* kinds = form::grid({});
     kinds->setVerticalSpacing(kSpacing);
@@ -45,7 +44,8 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent)
         addKindRow(kinds, kind);
 
     m_alarmRecord = form::checkBox("checkBoxAlarmRecord", tr("Alarm occurs, start the video record"));
-    m_preRecord = form::numberEdit("lineEditPreRecord", 0, kMaxPreRecordSeconds);
+    m_preRecord =
+        form::numberEdit("lineEditPreRecord", CMainIni::kPreRecordSeconds.least, CMainIni::kPreRecordSeconds.most);
     m_preRecord->setEnabled(false);
     QWidget* recording = form::box(
         form::column({m_alarmRecord, form::row({tr("PreRecord:"), m_preRecord, tr("seconds"), form::stretch})}));

@@ -21,11 +21,23 @@ constexpr int kIdLimit = std::numeric_limits<int>::max();
 constexpr int kFarthestEdge = 1 << 20;
 
 // Numbers are read as the C library reads them: leading blanks skipped, up to the first character that is not part
-// of the number, 0 for text that does not begin with one. Edges are written signed and read back through an unsigned
-// long, so that a negative edge comes back unchanged.
-int readInt(const char* text)
+// of the number, 0 for text that does not begin with one. They are written as signed ints. One beyond an int's range
+// is not narrowed, so that it cannot wrap onto another entry's number; one beyond a long long's reads as its end.
+long long readNumber(const char* text)
 {
-    return static_cast<int>(std::strtoul(text, nullptr, 10));
+    return std::strtoll(text, nullptr, 10);
+}
+
+bool fitsInt(long long number)
+{
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+// Nothing for an id that is no int, or one at which the counter would run over.
+std::optional<int> readId(const char* text)
+{
+    const long long id = readNumber(text);
+    return fitsInt(id) && id < kIdLimit ? std::optional(static_cast<int>(id)) : std::nullopt;
 }
 
 long readLong(const char* text)
@@ -68,15 +80,22 @@ int CXmlDecoderPreProgramManager::saveFile()
     if (m_filePath.isEmpty())
         return InvalidArgument;
     if (m_fileDamaged) {
-        const QString backup = m_filePath + ".bak";
-        QFile::remove(backup);
-        if (QFileInfo::exists(m_filePath) && !QFile::copy(m_filePath, backup))
+        if (QFileInfo::exists(m_filePath) && !QFile::copy(m_filePath, unusedBackupPath()))
             return XmlFailed;
         m_fileDamaged = false;
     }
     TiXmlDocument document;
     packetXmlInside(document);
     return replaceFile(m_filePath, documentText(document)) ? int(Success) : int(XmlFailed);
+}
+
+// An earlier backup holds what an earlier damaged file could not give, so it is never replaced.
+QString CXmlDecoderPreProgramManager::unusedBackupPath() const
+{
+    QString path = m_filePath + ".bak";
+    for (int n = 1; QFileInfo::exists(path); ++n)
+        path = QStringLiteral("%1.bak.%2").arg(m_filePath).arg(n);
+    return path;
 }
 
 int CXmlDecoderPreProgramManager::formStream(const char* text)
@@ -128,17 +147,19 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
     for (const TiXmlElement* program = root->FirstChildElement("PROGRAM"); program;
          program = program->NextSiblingElement("PROGRAM")) {
         auto scheme = std::make_unique<PREPROGRAM>();
-        const char* id = program->Attribute("id");
-        if (!id)
+        const char* idText = program->Attribute("id");
+        if (!idText)
             return MissingNumber;
-        scheme->id = readInt(id);
+        const std::optional<int> id = readId(idText);
         const char* name = program->Attribute("name");
         if (!name)
             return MissingText;
         const char* used = program->Attribute("used");
         if (!used)
             return MissingNumber;
-        scheme->used = readInt(used) != 0;
+        const long long usedNumber = readNumber(used);
+        damaged |= !fitsInt(usedNumber);
+        scheme->used = usedNumber != 0;
         if (*name == '\0')
             return damaged ? int(Damaged) : int(Success); // an unnamed scheme ends the list
         scheme->name = readText(name);
@@ -158,19 +179,19 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
                 const char* edge = window->Attribute(edgeNames[i]);
                 if (!edge)
                     return MissingNumber;
-                const int written = readInt(edge);
-                edges[i] = std::clamp(written, -kFarthestEdge, kFarthestEdge);
+                const long long written = readNumber(edge);
+                edges[i] = static_cast<int>(std::clamp<long long>(written, -kFarthestEdge, kFarthestEdge));
                 damaged |= edges[i] != written;
             }
             record->rect.setCoords(edges[0], edges[1], edges[2], edges[3]);
             scheme->wndList.push_back(std::move(record));
         }
-        if (scheme->id >= kIdLimit) {
-            damaged = true; // the next id would run over
+        if (!id) {
+            damaged = true;
             continue;
         }
-        const int key = scheme->id;
-        m_preProgramMap[key] = std::move(scheme);
+        scheme->id = *id;
+        m_preProgramMap[*id] = std::move(scheme);
 
         const TiXmlElement* global = root->FirstChildElement("GLOBAL");
         if (!global) {
@@ -180,9 +201,9 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
             if (!index)
                 return MissingNumber;
             // One that would run over counts as missing, and ids are handed out from 1 up; the ids in use raise it.
-            const int next = readInt(index);
+            const long long next = readNumber(index);
             damaged |= next >= kIdLimit || next < 1;
-            m_nextIndex = next >= kIdLimit ? 1 : std::max(next, 1);
+            m_nextIndex = next >= kIdLimit ? 1 : static_cast<int>(std::max(next, 1LL));
         }
     }
     return damaged ? int(Damaged) : int(Success);
@@ -232,10 +253,9 @@ void CXmlDecoderPreProgramManager::keepIdsUnique(const TiXmlDocument* damaged)
     const TiXmlElement* root = damaged ? damaged->FirstChildElement("PPRPROGRAM") : nullptr;
     for (const TiXmlElement* program = root ? root->FirstChildElement("PROGRAM") : nullptr; program;
          program = program->NextSiblingElement("PROGRAM")) {
-        const char* id = program->Attribute("id");
-        const int value = id ? readInt(id) : kIdLimit;
-        if (value < kIdLimit)
-            highest = std::max(highest.value_or(value), value);
+        const char* idText = program->Attribute("id");
+        if (const std::optional<int> id = idText ? readId(idText) : std::nullopt)
+            highest = std::max(highest.value_or(*id), *id);
     }
     if (highest)
         m_nextIndex = std::max(m_nextIndex, *highest + 1);

@@ -29,7 +29,8 @@ struct PREPROGRAM {
 };
 
 // Keeps the schemes in memory and reads and writes them as XML. A file that could not be read whole is kept as
-// ".bak" beside it before it is first written again, so that what could not be read is not lost.
+// ".bak" beside it before it is first written again, or as ".bak.1", ".bak.2" and so on when an earlier one is kept
+// there, so that what could not be read is not lost.
 class CXmlDecoderPreProgramManager {
 public:
     enum Result : int {
@@ -80,6 +81,7 @@ private:
     PREPROGRAM* find(int id) const;
     std::optional<int> unusedId();
     void keepIdsUnique(const TiXmlDocument* damaged);
+    QString unusedBackupPath() const;
 
     std::mutex m_mutex; // guards the map in the look-ups, the name check, AddPreProgram and DelPreProgram
     QString m_filePath;

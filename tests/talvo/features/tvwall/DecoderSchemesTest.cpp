@@ -126,6 +126,42 @@ TEST_F(DecoderSchemesTest, AFileIsReadUpToItsFirstFault)
          CXmlDecoderPreProgramManager::Damaged,
          {"1:A", "2:B"},
          3},
+        {"an id that wraps onto another at 2^32",
+         R"(<PPRPROGRAM>)" + first + R"(<PROGRAM id="4294967297" name="Wrapped" used="0"/></PPRPROGRAM>)",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"1:A"},
+         2},
+        {"an id just past the ints",
+         R"(<PPRPROGRAM>)" + first + R"(<PROGRAM id="2147483648" name="B" used="0"/>)" + last + "</PPRPROGRAM>",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"1:A", "2:B"},
+         3},
+        {"an id of twenty digits",
+         R"(<PPRPROGRAM><PROGRAM id="99999999999999999999" name="B" used="0"/>)" + last + "</PPRPROGRAM>",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"2:B"},
+         3},
+        {"an id below the ints, which would wrap to 1",
+         R"(<PPRPROGRAM><PROGRAM id="-4294967295" name="B" used="0"/>)" + last + "</PPRPROGRAM>",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"2:B"},
+         3},
+        {"a mark beyond the ints",
+         R"(<PPRPROGRAM><PROGRAM id="1" name="A" used="4294967296"/></PPRPROGRAM>)",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"1:A"},
+         2},
+        {"an edge that would wrap to 100",
+         R"(<PPRPROGRAM><PROGRAM id="1" name="A" used="0">)"
+         R"(<WND devID="3" name="d" left="0" top="0" right="4294967396" bottom="9"/></PROGRAM></PPRPROGRAM>)",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"1:A"},
+         2},
+        {"an index that would wrap to 3",
+         R"(<PPRPROGRAM>)" + first + last + R"(<GLOBAL index="4294967299"/></PPRPROGRAM>)",
+         CXmlDecoderPreProgramManager::Damaged,
+         {"1:A", "2:B"},
+         3},
         {"ends inside a character", QByteArray::fromHex("3c613ef3"), CXmlDecoderPreProgramManager::XmlFailed, {}, 1},
         {"ends inside a character in a value", "<PPRPROGRAM b=\"\xF3", CXmlDecoderPreProgramManager::XmlFailed, {}, 1},
         {"a window without its decoder",
@@ -214,6 +250,13 @@ TEST_F(DecoderSchemesTest, ADamagedFileIsKeptBesideTheNextSave)
 
     ASSERT_EQ(schemes.saveFile(), CXmlDecoderPreProgramManager::Success);
     EXPECT_EQ(read(path + ".bak"), damaged) << "only the damaged file is kept, once";
+
+    const QByteArray wrapping = R"(<PPRPROGRAM><PROGRAM id="4294967297" name="B" used="0"/></PPRPROGRAM>)";
+    write(wrapping);
+    EXPECT_EQ(schemes.loadFile(path), CXmlDecoderPreProgramManager::Damaged);
+    ASSERT_EQ(schemes.saveFile(), CXmlDecoderPreProgramManager::Success);
+    EXPECT_EQ(read(path + ".bak"), damaged) << "the earlier one is kept";
+    EXPECT_EQ(read(path + ".bak.1"), wrapping);
 }
 
 TEST_F(DecoderSchemesTest, DeletingWritesTheFileAndFreesNoId)
