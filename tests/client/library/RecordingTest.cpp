@@ -222,6 +222,28 @@ TEST_F(Recording, NothingIsDeletedWhenThatCannotMakeRoom)
     EXPECT_EQ(recordings().size(), 2U);
 }
 
+TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
+{
+    const QString home = QDir::cleanPath(inHome(""));
+    useDisks({home, disk.path()});
+    Halden_Client_UnInit();
+    const QTemporaryDir copy("/tmp/talvo-XXXXXX");
+    ASSERT_EQ(QProcess::execute("cp", {"-a", home + "/.", copy.path()}), 0);
+    forgetMessages();
+    startIn(copy.path());
+    RecordSettings settings;
+    Halden_Client_GetRecordSettings(&settings);
+    EXPECT_THAT(settings.disks, testing::ElementsAre(copy.path().toStdString() + '/', disk.path().toStdString() + '/'));
+
+    Halden_Client_EnableAutoModDeviceIP(false);
+    take(DEV_LOGIN_RESULT);
+    startRecording();
+    ASSERT_EQ(recordings().size(), 1U);
+    EXPECT_THAT(recordings()[0].fileName, testing::StartsWith(copy.path().toStdString() + "/Record/"));
+    EXPECT_FALSE(QFileInfo::exists(home + "/Record"));
+    Halden_Client_UnInit();
+}
+
 // An index that was restored or edited may name any file, but only recordings are ever deleted to make room.
 TEST_F(Recording, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
 {
