@@ -1,3 +1,4 @@
+#include "EditedFiles.h"
 #include "FixedText.h"
 #include "RunningClient.h"
 
@@ -27,6 +28,8 @@ protected:
             names.emplace_back(device.deviceName);
         return names;
     }
+
+    QString database() const { return inHome("data/client.db"); }
 
     QByteArray storedBytes() const
     {
@@ -96,6 +99,37 @@ TEST_F(Store, UsersKeepTheirFoldersAndPasswordsThroughEdits)
     EXPECT_EQ(Halden_Client_CheckUserExist("day"), 0);
     EXPECT_FALSE(QFileInfo::exists(inHome("data/users/day")));
     EXPECT_EQ(QDir(inHome("data/removed-users")).entryList({"day-*"}).size(), 1);
+}
+
+// A name from a restored or edited file would put the user's folder, and the map kept in it, anywhere.
+TEST_F(Store, AStoredUserNameThatNamesAnotherFolderIsNeverUsed)
+{
+    ASSERT_TRUE(QDir().mkpath(inHome("evu/maps")));
+    Halden_Client_UnInit();
+    const QString copyOfAdministrator = "INSERT INTO users SELECT NULL, '%1', password_hash, has_password, 1, rights"
+                                        " FROM users WHERE name = 'admin'";
+    editDatabase(database(), {copyOfAdministrator.arg("../../evu"), copyOfAdministrator.arg("night")});
+    const LogLines log;
+    start();
+    EXPECT_EQ(log.containing("../../evu").size(), 1);
+
+    EXPECT_EQ(logIn("../../evu", ""), UserNotExist);
+    EXPECT_EQ(Halden_Client_CheckUserExist("../../evu"), 0);
+    EXPECT_EQ(Halden_Client_EditUser("../../evu", "evu", kUnchangedPassword, 0), UserNotExist);
+    EXPECT_EQ(Halden_Client_RemoveUser("../../evu"), 0);
+    EXPECT_TRUE(QFileInfo::exists(inHome("evu/maps")));
+    EXPECT_FALSE(QFileInfo::exists(inHome("data/users/evu")));
+    Halden_UserInfo listed;
+    ASSERT_EQ(Halden_Client_GetFirstUser(&listed), Success);
+    ASSERT_EQ(Halden_Client_GetNextUser(&listed), Success);
+    EXPECT_STREQ(listed.userName, "night");
+    EXPECT_EQ(Halden_Client_GetNextUser(&listed), 0);
+
+    // With no user left that can be read, the store begins as a new one does.
+    Halden_Client_UnInit();
+    editDatabase(database(), {"UPDATE users SET name = '.' || name"});
+    start();
+    EXPECT_EQ(logIn(".night", ""), UserNotExist);
 }
 
 TEST_F(Store, SecretsLastButAreNeverWrittenInTheClear)
