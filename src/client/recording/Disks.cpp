@@ -50,7 +50,8 @@ bool isRecording(const RecordingIndex::File& file)
         return false;
     // One that is not there leaves nothing to delete.
     const QString realPath = QFileInfo(path).canonicalFilePath();
-    return realPath.isEmpty() || realPath.startsWith(QFileInfo(folder).canonicalFilePath() + '/');
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    return realPath.isEmpty() || (!realFolder.isEmpty() && realPath.startsWith(realFolder + '/'));
 }
 
 } // namespace
