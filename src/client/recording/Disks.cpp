@@ -1,9 +1,11 @@
 #include "recording/Disks.h"
 
 #include "base/Text.h"
+#include "recording/Recording.h"
 #include "store/Preferences.h"
 #include "store/RecordingIndex.h"
 
+#include <QDebug>
 #include <QDir>
 
 #include <sys/stat.h>
@@ -32,6 +34,24 @@ bool isMountPoint(const std::string& folder)
     struct stat parent = {};
     return stat(folder.c_str(), &own) == 0 && stat((folder + "/..").c_str(), &parent) == 0
            && own.st_dev != parent.st_dev;
+}
+
+QString recordFolderOf(const QString& disk)
+{
+    return QDir::cleanPath(disk + '/' + Recording::kFolder);
+}
+
+// Whether the file, cleaned of "..", lies in the disk's folder of recordings, also after following links.
+bool isRecording(const RecordingIndex::File& file)
+{
+    const QString folder = recordFolderOf(file.disk) + '/';
+    const QString path = QDir::cleanPath(file.path);
+    if (!path.startsWith(folder))
+        return false;
+    // One that is not there leaves nothing to delete.
+    const QString realPath = QFileInfo(path).canonicalFilePath();
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    return realPath.isEmpty() || (!realFolder.isEmpty() && realPath.startsWith(realFolder + '/'));
 }
 
 } // namespace
@@ -94,22 +114,39 @@ QStringList Disks::usableOf(const RecordSettings& settings) const
 
 QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
 {
-    // Where other people's files fill the disk, deleting all of ours would lose them for nothing.
-    QStringList worthwhile;
-    std::copy_if(disks.begin(), disks.end(), std::back_inserter(worthwhile),
-                 [&](const QString& disk) { return roomOn(disk) + m_index.bytesOn(disk) >= reserve; });
-
     // One file at a time, as the recordings wait meanwhile.
-    const std::optional<RecordingIndex::File> oldest = m_index.oldestOn(worthwhile);
+    const std::optional<RecordingIndex::File> oldest = oldestRecording(disks, reserve);
     if (!oldest)
         return {};
-    if (!remove(oldest->path, oldest->disk)) {
+    const QString path = QDir::cleanPath(oldest->path);
+    if (!remove(path, oldest->disk)) {
         distrust(oldest->disk);
         return {};
     }
     m_index.forget(oldest->path);
-    QDir().rmdir(QFileInfo(oldest->path).path()); // only succeeds with the day's last file
+    // Only succeeds with the day's last file; the folder of recordings itself stays.
+    if (const QString folder = QFileInfo(path).path(); folder != recordFolderOf(oldest->disk))
+        QDir().rmdir(folder);
     return oldest->disk;
+}
+
+// An index that was restored or edited may name any file: one outside the folder of recordings is forgotten, and never
+// deleted.
+std::optional<RecordingIndex::File> Disks::oldestRecording(const QStringList& disks, qint64 reserve)
+{
+    for (;;) {
+        // Where other people's files fill the disk, deleting all of ours would lose them for nothing.
+        QStringList worthwhile;
+        std::copy_if(disks.begin(), disks.end(), std::back_inserter(worthwhile),
+                     [&](const QString& disk) { return roomOn(disk) + m_index.bytesOn(disk) >= reserve; });
+        std::optional<RecordingIndex::File> oldest = m_index.oldestOn(worthwhile);
+        if (!oldest || isRecording(*oldest))
+            return oldest;
+        qWarning().noquote() << "the recording index names" << oldest->path << "outside" << recordFolderOf(oldest->disk)
+                             << "- it is dropped from the index, and not deleted";
+        if (!m_index.forget(oldest->path))
+            return std::nullopt;
+    }
 }
 
 // Room that shows only later is counted at once, or a file would be deleted with every write until it does.

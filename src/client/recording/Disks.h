@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/client/RecordingRecords.h"
+#include "store/RecordingIndex.h"
 
 #include <QStringList>
 
@@ -10,7 +11,6 @@
 namespace halden {
 
 class Preferences;
-class RecordingIndex;
 
 // Chooses the disk to record on, and makes room by deleting the oldest recordings when that is allowed.
 class Disks {
@@ -44,6 +44,7 @@ private:
     qint64 roomOn(const QString& disk) const;
     QStringList usableOf(const RecordSettings& settings) const;
     QString makeRoom(const QStringList& disks, qint64 reserve);
+    std::optional<RecordingIndex::File> oldestRecording(const QStringList& disks, qint64 reserve);
     bool remove(const QString& path, const QString& disk);
 
     RecordingIndex& m_index;

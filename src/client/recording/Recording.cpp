@@ -84,7 +84,7 @@ bool Recording::openFile(const Piece& piece, const QString& disk)
 {
     closeFile();
     const QDateTime start = QDateTime::fromSecsSinceEpoch(piece.start);
-    const QString day = "Record/" + start.toString("yyyyMMdd");
+    const QString day = QString(kFolder) + '/' + start.toString("yyyyMMdd");
     const QString name =
         QString("%1_%2_%3").arg(m_source.deviceId).arg(m_source.channel + 1).arg(start.toString("hhmmss"));
     m_source.disk = disk;
@@ -93,7 +93,7 @@ bool Recording::openFile(const Piece& piece, const QString& disk)
     m_size = 0;
 
     // Never the disk's own folder: without the disk in it, that would fill the system's.
-    QDir(disk).mkdir("Record");
+    QDir(disk).mkdir(kFolder);
     QDir(disk).mkdir(day);
     m_file.setFileName(m_source.path);
     if (m_file.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered) && m_index.begin(m_source))

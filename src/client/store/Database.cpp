@@ -6,9 +6,13 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace halden {
 
@@ -33,6 +37,13 @@ constexpr const char* kSchema[] = {
     "CREATE INDEX recordings_by_channel ON recordings (device, channel, start_time)",
     "CREATE INDEX recordings_by_age ON recordings (disk, start_time)",
 };
+
+// With a write-ahead log a commit does not wait for the disk, and a crash still leaves the file consistent.
+constexpr const char* kConnectionSettings[] = {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                                               "PRAGMA secure_delete = ON"};
+
+// Those that SQLite keeps beside the database, and that belong to it.
+const QStringList kCompanionSuffixes{"-wal", "-shm", "-journal"};
 
 // SQLite gives its journal files the permissions of the database.
 bool createOwnerOnly(const QString& path)
@@ -61,19 +72,56 @@ bool Database::open(const QString& path)
 {
     QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", m_connectionName);
     connection.setDatabaseName(path);
-    if (!createOwnerOnly(path) || !connection.open()) {
-        qCritical() << "cannot open" << path << connection.lastError().text();
-        return false;
-    }
-    // With a write-ahead log a commit does not wait for the disk, and a crash still leaves the file consistent.
-    if (!run("PRAGMA journal_mode = WAL") || !run("PRAGMA synchronous = NORMAL") || !run("PRAGMA secure_delete = ON"))
-        return false;
+    return openDataFile(
+        path,
+        [&] {
+            std::optional<FileTrouble> trouble = connect(connection);
+            if (trouble)
+                connection.close(); // before the file is moved
+            return trouble;
+        },
+        kCompanionSuffixes);
+}
 
-    const std::vector<Row> version = select("PRAGMA user_version");
-    if (version.empty())
-        return false;
-    const int found = version[0][0].toInt();
-    return found == 0 ? createTables() : found == kSchemaVersion;
+std::optional<FileTrouble> Database::connect(QSqlDatabase& connection)
+{
+    const QString path = connection.databaseName();
+    if (!createOwnerOnly(path)) {
+        const int error = errno;
+        return FileTrouble{QString("it cannot be kept for its owner only (%1)").arg(std::strerror(error)), {}};
+    }
+    if (!connection.open())
+        return FileTrouble{connection.lastError().text(), {}};
+
+    // The statements are fixed, so what fails tells of the file; only a damaged one is replaced, never a busy one.
+    QSqlQuery query(connection);
+    const auto troubleOfQuery = [&query] {
+        const int result = query.lastError().nativeErrorCode().toInt() & 0xFF;
+        const bool isDamaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+        const QString text = query.lastError().databaseText();
+        return FileTrouble{text.isEmpty() ? query.lastError().text() : text, isDamaged ? "damaged" : ""};
+    };
+    for (const char* setting : kConnectionSettings) {
+        if (!query.exec(setting))
+            return troubleOfQuery();
+    }
+    if (!query.exec("PRAGMA user_version") || !query.next())
+        return troubleOfQuery();
+    const int found = query.value(0).toInt();
+    if (found > kSchemaVersion)
+        return FileTrouble{
+            QString("its schema version is %1, newer than this version's %2").arg(found).arg(kSchemaVersion), "newer"};
+    if (!query.exec("SELECT count(*) FROM sqlite_master") || !query.next())
+        return troubleOfQuery();
+    const bool isEmpty = query.value(0).toInt() == 0;
+    query.finish();
+    if (found == kSchemaVersion && !isEmpty)
+        return std::nullopt;
+    if (found != 0 || !isEmpty)
+        return FileTrouble{QString("its tables are of no known schema (version %1)").arg(found), "damaged"};
+    if (!createTables())
+        return FileTrouble{"its tables cannot be made", {}};
+    return std::nullopt;
 }
 
 bool Database::createTables()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "base/TaskQueue.h"
+#include "store/DataFiles.h"
 
 #include <QVariant>
 
 #include <optional>
 #include <vector>
 
+class QSqlDatabase;
 class QSqlQuery;
 
 namespace halden {
@@ -17,6 +19,7 @@ class Database {
 public:
     using Row = QVariantList;
 
+    // A file that is damaged, or was written by a newer version, is set aside, and a new one is begun.
     explicit Database(const QString& path);
     ~Database();
 
@@ -31,6 +34,7 @@ public:
 
 private:
     bool open(const QString& path);
+    std::optional<FileTrouble> connect(QSqlDatabase& connection);
     bool createTables();
     std::optional<QSqlQuery> execute(const char* statement, const QVariantList& values);
 

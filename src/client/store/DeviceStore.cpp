@@ -70,6 +70,7 @@ void DeviceStore::load()
     for (const Database::Row& row : m_database.select("SELECT id, name FROM device_groups"))
         m_groups[row[0].value<long>()] = makeGroup(row[0].value<long>(), row[1].toString().toStdString());
 
+    QList<long> unsealed;
     for (const Database::Row& row : m_database.select("SELECT id, record, sealed_password FROM devices")) {
         auto device = fromBlob<Halden_DeviceInfo>(row[1]);
         if (!device)
@@ -80,10 +81,12 @@ void DeviceStore::load()
             device->groupId = kDefaultGroupId;
         const auto password = m_secrets.open(row[2].toByteArray());
         if (!password)
-            qWarning() << "the password of device" << device->deviceId << "was sealed with another key";
+            unsealed << device->deviceId;
         setField(device->password, password.value_or(""));
         m_devices[device->deviceId] = *device;
     }
+    if (!unsealed.isEmpty())
+        qWarning() << "the passwords of the devices" << unsealed << "were sealed with another key";
 }
 
 int DeviceStore::addGroup(const std::string& name)

@@ -20,6 +20,11 @@ QString nameOf(Preferences::Folder folder)
     return folder == Preferences::Folder::Snapshots ? "pictures" : "downloads";
 }
 
+QString withSlash(const QString& folder)
+{
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
 QByteArray joinPaths(const std::list<std::string>& paths)
 {
     QByteArray joined;
@@ -51,15 +56,13 @@ Preferences::Preferences(Database& database, QString homeFolder)
 
 QString Preferences::folder(Folder folder) const
 {
-    return QDir::cleanPath(QDir(m_homeFolder).filePath(value("folders/" + nameOf(folder), nameOf(folder)).toString()));
+    return inHome(value("folders/" + nameOf(folder), nameOf(folder)).toString());
 }
 
 bool Preferences::setFolder(Folder folder, const QString& path)
 {
-    // A folder inside the application folder moves with it.
-    const QString inside = m_homeFolder + '/';
     const QString clean = QDir::cleanPath(path);
-    return setValues({{"folders/" + nameOf(folder), clean.startsWith(inside) ? clean.mid(inside.size()) : clean}});
+    return setValues({{"folders/" + nameOf(folder), relativeToHome(clean).value_or(clean)}});
 }
 
 bool Preferences::setFluency(int level)
@@ -74,16 +77,26 @@ RecordSettings Preferences::recordSettings() const
     settings.reserveMB = value(kReserve, settings.reserveMB).toInt();
     settings.packetMinutes = value(kFileLength, kDefaultFileMinutes).toInt();
     settings.overwrite = value(kOverwrite, true).toBool();
-    settings.disks = splitPaths(value(kDisks, {}));
+    // Older versions kept every disk absolute.
+    for (const std::string& disk : splitPaths(value(kDisks, {}))) {
+        const bool isAbsolute = disk[0] == '/';
+        settings.disks.push_back(
+            isAbsolute ? disk : QFile::encodeName(withSlash(inHome(QFile::decodeName(disk.c_str())))).toStdString());
+    }
     return settings;
 }
 
 bool Preferences::setRecordSettings(const RecordSettings& settings, const std::list<std::string>& mountPoints)
 {
+    std::list<std::string> disks;
+    for (const std::string& disk : settings.disks) {
+        const std::optional<QString> relative = relativeToHome(QFile::decodeName(disk.c_str()));
+        disks.push_back(relative ? QFile::encodeName(*relative).toStdString() : disk);
+    }
     return setValues({{kReserve, settings.reserveMB},
                       {kFileLength, settings.packetMinutes > 0 ? settings.packetMinutes : kDefaultFileMinutes},
                       {kOverwrite, settings.overwrite},
-                      {kDisks, joinPaths(settings.disks)},
+                      {kDisks, joinPaths(disks)},
                       {kMountPoints, joinPaths(mountPoints)}});
 }
 
@@ -96,6 +109,23 @@ bool Preferences::isFirstTime(const QString& name)
 {
     const QString key = "done/" + name;
     return !value(key, false).toBool() && setValues({{key, true}});
+}
+
+// A folder inside the application folder, or that folder itself, is kept relative to it, so that it moves with the
+// folder and a copy of the folder uses its own.
+std::optional<QString> Preferences::relativeToHome(const QString& path) const
+{
+    const QString clean = QDir::cleanPath(path);
+    if (clean == m_homeFolder)
+        return QStringLiteral(".");
+    if (clean.startsWith(withSlash(m_homeFolder)))
+        return clean.mid(withSlash(m_homeFolder).size());
+    return std::nullopt;
+}
+
+QString Preferences::inHome(const QString& path) const
+{
+    return QDir::cleanPath(QDir(m_homeFolder).filePath(path));
 }
 
 QVariant Preferences::value(const QString& name, const QVariant& absent) const

@@ -33,6 +33,9 @@ public:
     bool isFirstTime(const QString& name);
 
 private:
+    std::optional<QString> relativeToHome(const QString& path) const;
+    // Absolute, where the path is relative to the application folder.
+    QString inHome(const QString& path) const;
     QVariant value(const QString& name, const QVariant& absent) const;
     bool setValues(const QVariantMap& values);
 

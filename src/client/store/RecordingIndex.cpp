@@ -33,9 +33,9 @@ void RecordingIndex::finish(const QString& path, std::time_t end, qint64 size)
     m_database.run("UPDATE recordings SET end_time = ?, size = ? WHERE path = ?", {qlonglong{end}, size, path});
 }
 
-void RecordingIndex::forget(const QString& path)
+bool RecordingIndex::forget(const QString& path)
 {
-    m_database.run("DELETE FROM recordings WHERE path = ?", {path});
+    return m_database.run("DELETE FROM recordings WHERE path = ?", {path});
 }
 
 void RecordingIndex::recover()

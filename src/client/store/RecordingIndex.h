@@ -32,7 +32,7 @@ public:
 
     bool begin(const Entry& entry);
     void finish(const QString& path, std::time_t end, qint64 size);
-    void forget(const QString& path);
+    bool forget(const QString& path);
     // Finishes what an earlier run left open.
     void recover();
 

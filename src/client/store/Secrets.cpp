@@ -35,10 +35,12 @@ bool passwordMatches(const std::string& password, const QByteArray& hash)
 SecretBox::SecretBox(const QString& keyPath)
 {
     static_assert(sizeof m_key == crypto_secretbox_KEYBYTES);
-    // A key that is there but unreadable is never replaced: that would lose every stored password for good.
-    m_usable = sodium_init() >= 0 && (QFile::exists(keyPath) ? loadKey(keyPath) : createKey(keyPath));
-    if (!m_usable)
-        qCritical() << "cannot use the key file" << keyPath;
+    // A key that is there but cannot be read is left alone, as replacing it would lose every stored password for good.
+    m_usable = openDataFile(keyPath, [&]() -> std::optional<FileTrouble> {
+        if (sodium_init() < 0)
+            return FileTrouble{"libsodium does not start", {}};
+        return QFile::exists(keyPath) ? loadKey(keyPath) : createKey(keyPath);
+    });
 }
 
 SecretBox::~SecretBox()
@@ -46,21 +48,28 @@ SecretBox::~SecretBox()
     sodium_memzero(m_key.data(), m_key.size());
 }
 
-bool SecretBox::loadKey(const QString& path)
+std::optional<FileTrouble> SecretBox::loadKey(const QString& path)
 {
     QFile file(path);
     file.setPermissions(kOwnerOnly);
-    return file.open(QFile::ReadOnly | QFile::Unbuffered)
-           && file.read(reinterpret_cast<char*>(m_key.data()), sizeof m_key) == sizeof m_key;
+    if (!file.open(QFile::ReadOnly | QFile::Unbuffered))
+        return FileTrouble{file.errorString(), {}};
+    const qint64 size = file.read(reinterpret_cast<char*>(m_key.data()), sizeof m_key);
+    if (size < 0)
+        return FileTrouble{file.errorString(), {}};
+    if (size != sizeof m_key)
+        return FileTrouble{QString("it holds %1 bytes of a key's %2").arg(size).arg(sizeof m_key), "damaged"};
+    return std::nullopt;
 }
 
-bool SecretBox::createKey(const QString& path)
+std::optional<FileTrouble> SecretBox::createKey(const QString& path)
 {
     crypto_secretbox_keygen(m_key.data());
     QSaveFile file(path);
-    return file.open(QFile::WriteOnly) && file.setPermissions(kOwnerOnly)
-           && file.write(reinterpret_cast<const char*>(m_key.data()), sizeof m_key) == sizeof m_key && file.flush()
-           && file.commit();
+    const bool written = file.open(QFile::WriteOnly) && file.setPermissions(kOwnerOnly)
+                         && file.write(reinterpret_cast<const char*>(m_key.data()), sizeof m_key) == sizeof m_key
+                         && file.flush() && file.commit();
+    return written ? std::nullopt : std::optional(FileTrouble{file.errorString(), {}});
 }
 
 QByteArray SecretBox::seal(const std::string& secret) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DataFiles.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,6 +18,7 @@ bool passwordMatches(const std::string& password, const QByteArray& hash);
 // Encrypts the secrets that must be read again, with a key in an owner-only file that is made on first use.
 class SecretBox {
 public:
+    // A damaged key file is set aside, and a new key made: what was sealed with the old one stays sealed.
     explicit SecretBox(const QString& keyPath);
     ~SecretBox();
 
@@ -26,8 +29,8 @@ public:
     std::optional<std::string> open(const QByteArray& sealed) const;
 
 private:
-    bool loadKey(const QString& path);
-    bool createKey(const QString& path);
+    std::optional<FileTrouble> loadKey(const QString& path);
+    std::optional<FileTrouble> createKey(const QString& path);
 
     std::array<unsigned char, 32> m_key{};
     bool m_usable = false;

@@ -5,6 +5,7 @@
 #include "store/Secrets.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 
 namespace halden {
@@ -26,8 +27,17 @@ UserStore::UserStore(Database& database, const QString& dataFolder)
     : m_database(database)
     , m_dataFolder(dataFolder)
 {
+    // A name from a restored or edited file would make a path elsewhere of the user's folder, so such a user is never
+    // read; with none left, the store starts as an empty one does.
     const auto count = m_database.select("SELECT count(*) FROM users");
-    if (!count.empty() && count[0][0].toInt() == 0)
+    int usableCount = 0;
+    for (const Database::Row& row : m_database.select("SELECT name FROM users")) {
+        if (isValidUserName(row[0].toString().toStdString()))
+            ++usableCount;
+        else
+            qWarning() << "the stored user" << row[0].toString() << "is ignored: that name cannot be a user's folder";
+    }
+    if (!count.empty() && usableCount == 0)
         insert(kFirstAdministrator, "", UserType::Administrator, kAllUserRights);
 }
 
@@ -130,14 +140,18 @@ int UserStore::remove(const std::string& name)
     return removed ? ClientResult::Success : ClientResult::UnknownError;
 }
 
+// Of the users whose names pass the rule, since a name becomes a folder's.
 std::optional<UserStore::Account> UserStore::selectAccount(const char* condition, const QVariant& value) const
 {
     const std::string statement = std::string("SELECT id, name, password_hash, has_password, type, rights FROM users")
-                                  + " WHERE " + condition + " ORDER BY id LIMIT 1";
+                                  + " WHERE " + condition + " ORDER BY id";
     const auto rows = m_database.select(statement.c_str(), {value});
-    if (rows.empty())
+    const auto usable = std::find_if(rows.begin(), rows.end(), [](const Database::Row& row) {
+        return isValidUserName(row[1].toString().toStdString());
+    });
+    if (usable == rows.end())
         return std::nullopt;
-    const Database::Row& row = rows[0];
+    const Database::Row& row = *usable;
     Account account;
     account.info.userId = row[0].value<long>();
     setField(account.info.userName, row[1].toString().toStdString());

@@ -1,3 +1,4 @@
+#include "EditedFiles.h"
 #include "FakePane.h"
 #include "Outsiders.h"
 #include "ReplaceFile.h"
@@ -219,6 +220,74 @@ TEST_F(Recording, NothingIsDeletedWhenThatCannotMakeRoom)
     EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
     EXPECT_EQ(Halden_Client_isRecording(0), 0);
     EXPECT_EQ(recordings().size(), 2U);
+}
+
+TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
+{
+    const QString home = QDir::cleanPath(inHome(""));
+    useDisks({home, disk.path()});
+    Halden_Client_UnInit();
+    const QTemporaryDir copy("/tmp/talvo-XXXXXX");
+    ASSERT_EQ(QProcess::execute("cp", {"-a", home + "/.", copy.path()}), 0);
+    forgetMessages();
+    startIn(copy.path());
+    RecordSettings settings;
+    Halden_Client_GetRecordSettings(&settings);
+    EXPECT_THAT(settings.disks, testing::ElementsAre(copy.path().toStdString() + '/', disk.path().toStdString() + '/'));
+
+    Halden_Client_EnableAutoModDeviceIP(false);
+    take(DEV_LOGIN_RESULT);
+    startRecording();
+    ASSERT_EQ(recordings().size(), 1U);
+    EXPECT_THAT(recordings()[0].fileName, testing::StartsWith(copy.path().toStdString() + "/Record/"));
+    EXPECT_FALSE(QFileInfo::exists(home + "/Record"));
+    Halden_Client_UnInit();
+}
+
+// An index that was restored or edited may name any file, but only recordings are ever deleted to make room.
+TEST_F(Recording, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
+{
+    const QTemporaryDir outside("/tmp/talvo-XXXXXX");
+    const QString notes = outside.filePath("notes.txt");
+    ASSERT_TRUE(replaceFile(notes, "mine"));
+    const QString folder = disk.filePath("Record");
+    ASSERT_TRUE(QDir().mkpath(folder + "/20200101"));
+    ASSERT_TRUE(QFile::link(outside.path(), folder + "/linked"));
+    const QString ours = folder + "/20200101/1_1_000000.h264";
+    ASSERT_TRUE(replaceFile(ours, "old"));
+
+    // Each row claims so much that deleting it would make room, and the oldest come first.
+    const QStringList paths{notes, folder + "/../../" + QFileInfo(outside.path()).fileName() + "/notes.txt",
+                            folder + "/linked/notes.txt", ours};
+    QStringList rows;
+    for (int age = 0; age < paths.size(); ++age)
+        rows << QString("INSERT INTO recordings VALUES (NULL, '%1', '%2/', %3, 1, 0, 1, %4, %5, %6)")
+                    .arg(paths[age], disk.path())
+                    .arg(recorder)
+                    .arg(age + 1)
+                    .arg(age + 2)
+                    .arg(qint64{1} << 52);
+    Halden_Client_UnInit();
+    editDatabase(inHome("data/client.db"), rows);
+    forgetMessages();
+    start();
+    Halden_Client_EnableAutoModDeviceIP(false);
+    take(DEV_LOGIN_RESULT);
+
+    const LogLines log;
+    useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
+    startRecording();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    EXPECT_EQ(log.containing("not deleted").size(), 3);
+    EXPECT_TRUE(QFileInfo::exists(notes));
+    EXPECT_TRUE(QFileInfo(folder + "/linked").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(ours));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/20200101"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    Halden_Client_UnInit();
+    const QString remaining = "SELECT count(*) FROM recordings WHERE start_time < 10";
+    EXPECT_EQ(selectValue(inHome("data/client.db"), remaining).toInt(), 0);
 }
 
 // Each of these runs itself again, with a small disk of its own.

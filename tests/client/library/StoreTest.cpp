@@ -1,4 +1,6 @@
+#include "EditedFiles.h"
 #include "FixedText.h"
+#include "ReplaceFile.h"
 #include "RunningClient.h"
 
 namespace {
@@ -26,6 +28,23 @@ protected:
              more = Halden_Client_GetNextDevice(&device, groupId))
             names.emplace_back(device.deviceName);
         return names;
+    }
+
+    QString database() const { return inHome("data/client.db"); }
+
+    static QByteArray contentsOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The files of the data folder that were set aside as that.
+    QStringList setAside(const QString& file, const char* kind) const
+    {
+        QStringList paths;
+        for (const QString& name : QDir(inHome("data")).entryList({file + '.' + kind + "-*"}, QDir::Files))
+            paths << inHome("data/" + name);
+        return paths;
     }
 
     QByteArray storedBytes() const
@@ -96,6 +115,90 @@ TEST_F(Store, UsersKeepTheirFoldersAndPasswordsThroughEdits)
     EXPECT_EQ(Halden_Client_CheckUserExist("day"), 0);
     EXPECT_FALSE(QFileInfo::exists(inHome("data/users/day")));
     EXPECT_EQ(QDir(inHome("data/removed-users")).entryList({"day-*"}).size(), 1);
+}
+
+// A name from a restored or edited file would put the user's folder, and the map kept in it, anywhere.
+TEST_F(Store, AStoredUserNameThatNamesAnotherFolderIsNeverUsed)
+{
+    ASSERT_TRUE(QDir().mkpath(inHome("evu/maps")));
+    Halden_Client_UnInit();
+    const QString copyOfAdministrator = "INSERT INTO users SELECT NULL, '%1', password_hash, has_password, 1, rights"
+                                        " FROM users WHERE name = 'admin'";
+    editDatabase(database(), {copyOfAdministrator.arg("../../evu"), copyOfAdministrator.arg("night")});
+    const LogLines log;
+    start();
+    EXPECT_EQ(log.containing("../../evu").size(), 1);
+
+    EXPECT_EQ(logIn("../../evu", ""), UserNotExist);
+    EXPECT_EQ(Halden_Client_CheckUserExist("../../evu"), 0);
+    EXPECT_EQ(Halden_Client_EditUser("../../evu", "evu", kUnchangedPassword, 0), UserNotExist);
+    EXPECT_EQ(Halden_Client_RemoveUser("../../evu"), 0);
+    EXPECT_TRUE(QFileInfo::exists(inHome("evu/maps")));
+    EXPECT_FALSE(QFileInfo::exists(inHome("data/users/evu")));
+    Halden_UserInfo listed;
+    ASSERT_EQ(Halden_Client_GetFirstUser(&listed), Success);
+    ASSERT_EQ(Halden_Client_GetNextUser(&listed), Success);
+    EXPECT_STREQ(listed.userName, "night");
+    EXPECT_EQ(Halden_Client_GetNextUser(&listed), 0);
+
+    // With no user left that can be read, the store begins as a new one does.
+    Halden_Client_UnInit();
+    editDatabase(database(), {"UPDATE users SET name = '.' || name"});
+    start();
+    EXPECT_EQ(logIn(".night", ""), UserNotExist);
+}
+
+// Each such file is named once in the log, and set aside with what it may still hold.
+TEST_F(Store, ADamagedOrNewerDatabaseIsSetAsideAndTheClientStartsAfresh)
+{
+    const struct {
+        const char* kind;
+        std::function<void(const QString&)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"damaged", [](const QString& path) { ASSERT_TRUE(replaceFile(path, QByteArray(4096, 'x'))); },
+         "not a database"},
+        {"newer", [](const QString& path) { editDatabase(path, {"PRAGMA user_version = 7"}); }, "version is 7"},
+        {"damaged", [](const QString& path) { editDatabase(path, {"PRAGMA user_version = 0"}); }, "no known schema"},
+    };
+    ASSERT_EQ(Halden_Client_AddGroup("North"), 2);
+    for (const auto& spoilt : cases) {
+        SCOPED_TRACE(spoilt.reason);
+        Halden_Client_UnInit();
+        spoilt.spoil(database());
+        const QByteArray spoiltBytes = contentsOf(database());
+        const LogLines log;
+        start();
+        const QStringList lines = log.containing(database());
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines[0].contains(spoilt.reason)) << qPrintable(lines[0]);
+        const QStringList aside = setAside("client.db", spoilt.kind);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(lines[0].contains(aside[0]));
+        EXPECT_EQ(contentsOf(aside[0]), spoiltBytes);
+        EXPECT_EQ(Halden_Client_AddGroup("North"), 2) << "a new file";
+        ASSERT_TRUE(QFile::remove(aside[0]));
+    }
+}
+
+TEST_F(Store, ADamagedKeyIsSetAsideAndOnlyThePasswordsItSealedAreLost)
+{
+    const long camera = connectCamera();
+    Halden_Client_UnInit();
+    const QString key = inHome("data/client.key");
+    ASSERT_TRUE(replaceFile(key, "short"));
+    const LogLines log;
+    start();
+    const QStringList lines = log.containing(key);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("5 bytes")) << qPrintable(lines[0]);
+    EXPECT_EQ(setAside("client.key", "damaged").size(), 1);
+    EXPECT_EQ(QFileInfo(key).size(), 32);
+
+    Halden_DeviceInfo device;
+    ASSERT_EQ(Halden_Client_GetDeviceInfo(camera, &device), Success);
+    EXPECT_STREQ(device.password, "");
+    EXPECT_STREQ(device.serialNo, "CAM1");
 }
 
 TEST_F(Store, SecretsLastButAreNeverWrittenInTheClear)

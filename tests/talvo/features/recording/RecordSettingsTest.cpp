@@ -61,6 +61,24 @@ TEST_F(RecordSettingsPage, APlannedWindowRecordsOnTheChosenDisk)
     EXPECT_FALSE(plan(0).enable);
 }
 
+TEST_F(RecordSettingsPage, ACopyOfTheApplicationFolderHasItsOwnFolderTicked)
+{
+    chooseDataFolder();
+    clickButton(*page, "Apply");
+    page.reset();
+    CGlobalLogic::Uninstance();
+    const QTemporaryDir copy;
+    ASSERT_EQ(QProcess::execute("cp", {"-a", Paths::home() + "/.", copy.path()}), 0);
+    qputenv("TALVO_HOME", QFile::encodeName(copy.path()));
+    logIn();
+    page.emplace();
+    page->show();
+    EXPECT_TRUE(findButton(*page, "Data Folder")->isChecked());
+    EXPECT_THAT(settings().disks, ElementsAre(copy.path().toStdString() + '/'));
+    page.reset();
+    CGlobalLogic::Uninstance();
+}
+
 // Apply stores what "All" shows, the first window's plan, whether or not anything was edited.
 TEST_F(RecordSettingsPage, AllGivesWhatItShowsToEveryWindowEditedOrNot)
 {

@@ -1,0 +1,76 @@
+#include "EditedFiles.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kConnection[] = "edited";
+
+template <typename Function>
+void withDatabase(const QString& path, Function&& function)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", kConnection);
+        database.setDatabaseName(path);
+        EXPECT_TRUE(database.open()) << qPrintable(database.lastError().text());
+        function(database);
+    }
+    QSqlDatabase::removeDatabase(kConnection);
+}
+
+} // namespace
+
+void editDatabase(const QString& path, const QStringList& statements)
+{
+    withDatabase(path, [&](const QSqlDatabase& database) {
+        for (const QString& statement : statements) {
+            QSqlQuery query(database);
+            EXPECT_TRUE(query.exec(statement)) << qPrintable(statement + ": " + query.lastError().text());
+        }
+    });
+}
+
+QVariant selectValue(const QString& path, const QString& statement)
+{
+    QVariant value;
+    withDatabase(path, [&](const QSqlDatabase& database) {
+        QSqlQuery query(database);
+        EXPECT_TRUE(query.exec(statement) && query.next()) << qPrintable(statement);
+        value = query.value(0);
+    });
+    return value;
+}
+
+std::mutex LogLines::s_mutex;
+QStringList LogLines::s_lines;
+QtMessageHandler LogLines::s_previous = nullptr;
+
+LogLines::LogLines()
+{
+    const std::lock_guard lock(s_mutex);
+    s_lines.clear();
+    s_previous = qInstallMessageHandler(note);
+}
+
+LogLines::~LogLines()
+{
+    qInstallMessageHandler(s_previous);
+}
+
+QStringList LogLines::containing(const QString& text) const
+{
+    const std::lock_guard lock(s_mutex);
+    return s_lines.filter(text);
+}
+
+void LogLines::note(QtMsgType type, const QMessageLogContext& context, const QString& line)
+{
+    {
+        const std::lock_guard lock(s_mutex);
+        s_lines << line;
+    }
+    s_previous(type, context, line);
+}
