@@ -14,6 +14,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <type_traits>
+
 using namespace halden;
 
 namespace fuzz {
@@ -196,28 +199,33 @@ private:
     vidro::ByteView m_rest;
 };
 
+// A record as a page has it before reading: all zeros. Some are megabytes, which a sanitizer makes costly to allocate
+// and free, so each kind is allocated once and zeroed again for every use. One use ends before the next begins.
 template <class Record>
-std::unique_ptr<Record> fresh()
+Record* fresh()
 {
-    return std::make_unique<Record>();
+    static_assert(std::is_trivially_default_constructible_v<Record> && std::is_trivially_copyable_v<Record>);
+    static const auto record = std::make_unique<Record>();
+    std::memset(static_cast<void*>(record.get()), 0, sizeof(Record));
+    return record.get();
 }
 
 // Reads a record and saves it back, as a configuration page does.
 template <class Record>
 void roundTrip(int (*get)(Record*, unsigned long), int (*save)(Record*, unsigned long), unsigned long login)
 {
-    const auto record = fresh<Record>();
-    if (get(record.get(), login) >= 0 && save)
-        save(record.get(), login);
+    Record* const record = fresh<Record>();
+    if (get(record, login) >= 0 && save)
+        save(record, login);
 }
 
 template <class Record>
 void roundTrip(int (*get)(Record*, int, unsigned long), int (*save)(Record*, int, unsigned long), unsigned long login)
 {
     for (const int channel : {0, 1, 40}) {
-        const auto record = fresh<Record>();
-        if (get(record.get(), channel, login) >= 0 && save)
-            save(record.get(), channel, login);
+        Record* const record = fresh<Record>();
+        if (get(record, channel, login) >= 0 && save)
+            save(record, channel, login);
     }
 }
 
@@ -237,25 +245,25 @@ void configuration(vidro::ByteView input)
     roundTrip(Ostrel_GetVideoLossAlarmConfigInfo, Ostrel_SaveVideoLossAlarmConfigInfo, login);
     roundTrip(Ostrel_GetVideoAnalyseAlarmConfigInfo, Ostrel_SaveVideoAnalyseAlarmConfigInfo, login);
     for (const short ipcOnly : {0, 1}) {
-        const auto inputs = fresh<ALARM_IN_CONFIG_INFO>();
-        if (Ostrel_GetAlarmInConfigInfo(inputs.get(), ipcOnly, 0, login) >= -1)
-            Ostrel_SaveAlarmInConfigInfo(inputs.get(), ipcOnly, 0, login);
+        auto* const inputs = fresh<ALARM_IN_CONFIG_INFO>();
+        if (Ostrel_GetAlarmInConfigInfo(inputs, ipcOnly, 0, login) >= -1)
+            Ostrel_SaveAlarmInConfigInfo(inputs, ipcOnly, 0, login);
     }
     roundTrip(Ostrel_GetAlarmOutConfigInfo, Ostrel_SaveAlarmOutConfigInfo, login);
     roundTrip(Ostrel_GetAbnormalAlarmConfigInfo, Ostrel_SaveAbnormalAlarmConfigInfo, login);
     roundTrip(Ostrel_GetCameraParamInfo, Ostrel_SaveCameraParamInfo, login);
     roundTrip(Ostrel_GetDisplayConfigInfo, Ostrel_SaveDisplayConfigInfo, login);
     for (const int channel : {0, 1}) {
-        const auto encoding = fresh<ENCODE_CONFIG_INFO>();
-        if (Ostrel_GetEncodeConfigInfo(encoding.get(), channel, login) < 0)
+        auto* const encoding = fresh<ENCODE_CONFIG_INFO>();
+        if (Ostrel_GetEncodeConfigInfo(encoding, channel, login) < 0)
             continue;
         int rates[kBitRateListSize] = {};
         for (const int stream : {0, 1}) {
             rates[kBitRateListKeepCurrent] = stream;
-            Ostrel_GetCodeStreamValue(encoding.get(), channel, stream, rates, login);
-            Ostrel_FrameChange(encoding.get(), channel, SDK_VIDEO_FORMAT{}, stream, rates, login);
+            Ostrel_GetCodeStreamValue(encoding, channel, stream, rates, login);
+            Ostrel_FrameChange(encoding, channel, SDK_VIDEO_FORMAT{}, stream, rates, login);
         }
-        Ostrel_SaveEncodeConfigInfo(encoding.get(), login);
+        Ostrel_SaveEncodeConfigInfo(encoding, login);
     }
     roundTrip(Ostrel_GetDigChannelInfo, Ostrel_SaveDigChannelInfo, login);
     roundTrip<DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO>(Ostrel_GetDigRemoteChannelInfo, nullptr, login);
@@ -264,7 +272,8 @@ void configuration(vidro::ByteView input)
     roundTrip(Ostrel_GetChannelModeConfigInfo, Ostrel_SaveChannelModeConfigInfo, login);
     roundTrip(Ostrel_GetNetCommonConfigInfo, Ostrel_SaveNetCommonConfigInfo, login);
     {
-        std::vector<char> service(2 << 20);
+        static std::vector<char> service(2 << 20); // reused, as the records are
+        std::fill(service.begin(), service.end(), '\0');
         for (const int index : {NetService::IPFilter, NetService::Email, NetService::Wifi, NetService::All,
                                 NetService::DDNSTypes, NetService::PMSValue}) {
             if (Ostrel_GetNetServiceConfigInfo(service.data(), index, login) >= 0)
@@ -275,8 +284,8 @@ void configuration(vidro::ByteView input)
     roundTrip(Ostrel_GetPTZConfigInfo, Ostrel_SavePTZConfigInfo, login);
     roundTrip(Ostrel_GetUartConfigInfo, Ostrel_SaveUartConfigInfo, login);
     {
-        const auto accounts = fresh<_USER_MANAGE_INFO>();
-        if (Ostrel_GetUserManagerConfigInfo(accounts.get(), login) >= 0) {
+        auto* const accounts = fresh<_USER_MANAGE_INFO>();
+        if (Ostrel_GetUserManagerConfigInfo(accounts, login) >= 0) {
             Ostrel_AddUserInfo(_USER_INFO{}, login);
             Ostrel_ModifyPassword(_CONF_MODIFY_PSW{}, login);
             char name[] = "admin";
@@ -287,15 +296,15 @@ void configuration(vidro::ByteView input)
     roundTrip(Ostrel_GetDefaultSetInfo, Ostrel_ResumeDefault, login);
     roundTrip(Ostrel_GetAutoMaintainConfigInfo, Ostrel_SaveAutoMaintainConfigInfo, login);
     {
-        const auto transfer = fresh<DEVICEIMPORTANDEXPORT_CONFIG>();
-        if (Ostrel_GetExportConfigInfo(transfer.get(), login) >= 0)
+        auto* const transfer = fresh<DEVICEIMPORTANDEXPORT_CONFIG>();
+        if (Ostrel_GetExportConfigInfo(transfer, login) >= 0)
             require(transfer->length <= sizeof transfer->configData);
-        Ostrel_SaveImportConfigInfo(transfer.get(), login);
+        Ostrel_SaveImportConfigInfo(transfer, login);
     }
     roundTrip<UPGRADE_CONFIG>(Ostrel_GetUpgradeConfigInfo, nullptr, login);
     {
-        const auto list = fresh<SDK_LogList>();
-        Ostrel_GetLogInfo(SDK_LogSearchCondition{}, list.get(), login);
+        auto* const list = fresh<SDK_LogList>();
+        Ostrel_GetLogInfo(SDK_LogSearchCondition{}, list, login);
     }
     Ostrel_Refresh(login);
     roundTrip(Ostrel_GetRecordConfigInfo, Ostrel_SaveRecordConfigInfo, login);

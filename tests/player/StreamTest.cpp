@@ -184,6 +184,64 @@ TEST(Stream, AResetForgetsOnlyWhatCameBeforeIt)
     }
 }
 
+// The frames of the dropped pictures are those that the next frames are decoded from: the pictures come back with the
+// next key frame, after those that the decoder was holding back, and a file counts the frames that were dropped.
+TEST(Stream, PicturesComeBackWholeAfterTheQueuedOnesAreDropped)
+{
+    constexpr std::size_t kQueued = 16;
+    constexpr std::size_t kKeyInterval = 20;
+    struct Case {
+        const char* name;
+        bool file;
+        int bFrames;
+    };
+    for (const Case& one : {Case{"stream", false, 0}, Case{"stream with B-frames", false, 2}, Case{"file", true, 0}}) {
+        SCOPED_TRACE(one.name);
+        const Clip clip = clipOf(false, 60, kKeyInterval, one.bFrames);
+        const Sums expected = clip.pictureSums();
+        TestPort port;
+        std::size_t before = 0; // frames that had their turn
+        if (one.file) {
+            port.openIndexedFile(framed(clip));
+            ASSERT_TRUE(VIDRO_Play(port, nullptr));
+            port.waitForPictures(2);
+            ASSERT_TRUE(VIDRO_Pause(port, 1));
+            before = port.seen().pictures.size();
+        } else {
+            // A whole group is played, and what follows it is queued behind a pause.
+            port.playStream(VIDRO_STREAM_FILE);
+            Bytes group;
+            Bytes rest;
+            for (std::size_t frame = 0; frame < clip.frames.size(); ++frame) {
+                Bytes& part = frame < kKeyInterval ? group : rest;
+                part = part + framed(clip, frame);
+            }
+            port.input(group);
+            ASSERT_TRUE(eventually([&] {
+                return port.seen().pictures.size() + one.bFrames >= kKeyInterval
+                       && VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) == 0;
+            }));
+            ASSERT_TRUE(VIDRO_Pause(port, 1));
+            before = kKeyInterval;
+            port.input(rest);
+        }
+        ASSERT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) == kQueued; }));
+        ASSERT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES));
+        ASSERT_TRUE(VIDRO_Pause(port, 0));
+
+        const std::size_t nextKey = (before + kQueued + kKeyInterval - 1) / kKeyInterval * kKeyInterval;
+        Sums shown = slice(expected, 0, before);
+        for (const std::string& sum : slice(expected, nextKey))
+            shown.push_back(sum);
+        // A stream goes on, so the decoder holds its last pictures back.
+        const std::size_t count = shown.size() - one.bFrames;
+        EXPECT_EQ(slice(port.waitForPictures(count), 0, count), slice(shown, 0, count));
+        if (one.file) {
+            EXPECT_EQ(port.seen().pictures.at(before).frameNumber, static_cast<long>(nextKey));
+        }
+    }
+}
+
 TEST(Stream, SoundIsHeardOnlyWhenSwitchedOnAndAtNormalSpeed)
 {
     Clip clip = clipOf(false, 5, 5);

@@ -26,6 +26,15 @@ auto H264VideoRender::withStage(Work&& work)
     return work();
 }
 
+PictureStage::Progress H264VideoRender::processInStage(const VideoFrame& frame, ByteView data, bool skipToKey)
+{
+    return withStage([&] {
+        if (skipToKey)
+            m_stage.skipToKeyFrame();
+        return m_stage.process(frame, data);
+    });
+}
+
 void H264VideoRender::init(const DecodeOption& option)
 {
     {
@@ -115,6 +124,7 @@ std::size_t H264VideoRender::dropQueued()
     const Lock lock(m_mutex);
     const std::size_t count = m_queue.getCount();
     cleanQueue();
+    m_skipToKey = m_skipToKey || count > 0;
     return count;
 }
 
@@ -127,9 +137,14 @@ void H264VideoRender::submit(const VideoFrame& frame, ByteView data)
     // Asked again under the stage's lock, so that no picture follows a pause() that has returned.
     while (isDecodedAtOnce()) {
         const std::lock_guard stageLock(m_stageMutex);
-        if (const Lock lock(m_mutex); m_halted || (m_paused && !m_stage.isLocating()))
-            continue;
-        if (withStage([&] { return m_stage.process(frame, data); }).consumed) {
+        bool skipToKey = false;
+        {
+            const Lock lock(m_mutex);
+            if (m_halted || (m_paused && !m_stage.isLocating()))
+                continue;
+            skipToKey = std::exchange(m_skipToKey, false);
+        }
+        if (processInStage(frame, data, skipToKey).consumed) {
             const Lock lock(m_mutex);
             finish(1);
             return;
@@ -175,6 +190,7 @@ void H264VideoRender::reset()
     m_stage.reset();
     const Lock lock(m_mutex);
     m_halted = m_stopped;
+    m_skipToKey = false;
     cleanQueue();
 }
 
@@ -294,10 +310,11 @@ void H264VideoRender::renderHead(Lock& lock)
     m_lastTaken = Clock::now();
     const std::uint64_t cleanings = m_cleanings;
     const bool isStep = m_paused;
+    const bool skipToKey = std::exchange(m_skipToKey, false);
     m_decoding = true;
 
     lock.unlock();
-    const PictureStage::Progress progress = withStage([&] { return m_stage.process(head.frame, head.data); });
+    const PictureStage::Progress progress = processInStage(head.frame, head.data, skipToKey);
     lock.lock();
 
     m_decoding = false;

@@ -27,7 +27,8 @@ public:
     void setSpeed(int speed);
     // Drops the queue, and lets all further frames go by until reset().
     void halt();
-    std::size_t dropQueued(); // returns how many frames that were
+    // Returns how many frames that were. The frames that follow are shown again from the next key frame on.
+    std::size_t dropQueued();
 
     // Feeding
     void submit(const VideoFrame& frame, ByteView data); // waits while the queue is full
@@ -59,6 +60,8 @@ private:
     void renderHead(Lock& lock);
     template <typename Work>
     auto withStage(Work&& work);
+    // Needs m_stageMutex held, and m_mutex not.
+    PictureStage::Progress processInStage(const VideoFrame& frame, ByteView data, bool skipToKey);
 
     // These need m_mutex held.
     std::optional<Clock::time_point> nextDue() const;
@@ -87,7 +90,8 @@ private:
     Clock::time_point m_lastTaken; // when the frame shown last left the queue
     std::uint64_t m_framesSubmitted = 0;
     std::uint64_t m_framesDone = 0;
-    bool m_decoding = false; // a frame taken from the queue
+    bool m_decoding = false;  // a frame taken from the queue
+    bool m_skipToKey = false; // for the stage, before the next frame: those dropped before it may be its references
     bool m_decodeOnly = false;
     bool m_stopped = true;
     bool m_halted = true;

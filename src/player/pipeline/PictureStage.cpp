@@ -39,16 +39,29 @@ void PictureStage::reset()
     m_locate.reset();
 }
 
+void PictureStage::skipToKeyFrame()
+{
+    if (m_waiting.empty())
+        m_needsKey = true;
+    else
+        beginDrain();
+}
+
 bool PictureStage::mustDrainBefore(const VideoFrame& frame) const
 {
     const bool newFormat = frame.kind == VideoFrame::Key && (frame.codec != m_codec || frame.size != m_size);
     return !m_waiting.empty() && (m_draining || newFormat || !frame.hasData());
 }
 
-bool PictureStage::drainOne()
+void PictureStage::beginDrain()
 {
     if (!std::exchange(m_draining, true))
         m_decoder->finish();
+}
+
+bool PictureStage::drainOne()
+{
+    beginDrain();
     const bool shown = passOldest(m_decoder->receive());
     if (m_waiting.empty()) {
         m_decoder->reset();

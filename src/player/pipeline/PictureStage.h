@@ -28,6 +28,9 @@ public:
     Progress process(const VideoFrame& frame, ByteView data);
     // Forgets the frames so far, and waits for a key frame.
     void reset();
+    // After frames were dropped on their way here: the pictures that the decoder holds back still come out, and the
+    // frames until the next key frame, which may refer to those dropped, go by as missed.
+    void skipToKeyFrame();
 
     // Pictures stay hidden until that of the last frame before finishLocate() has come out, which can take further
     // frames.
@@ -49,6 +52,7 @@ private:
     };
 
     bool mustDrainBefore(const VideoFrame& frame) const;
+    void beginDrain();
     bool drainOne();
     bool decodeVideo(ByteView data);
     bool passOldest(bool decoded);
