@@ -256,10 +256,11 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
+// Without a list of its inputs, the camera's tokens are numbered in the order in which they first come.
 TEST_F(Onvif, AnEventIsRaisedOnlyForTheChannelOrInputThatItNames)
 {
     const Warnings warnings;
-    start("--channels 2");
+    start("--channels 2 --quirk no-input-list");
     ASSERT_TRUE(m_device->login());
     ASSERT_TRUE(m_camera->waitUntilSaid("subscribed"));
     // The camera has told of input0 and input1. A token has 64 characters at most.
@@ -278,7 +279,30 @@ TEST_F(Onvif, AnEventIsRaisedOnlyForTheChannelOrInputThatItNames)
     expected.emplace_back(AlarmKind::Blind, 1, true);
     EXPECT_EQ(m_events.seen().alarms, expected);
     const QStringList dropped = warnings.taken().filter("dropped an event");
-    EXPECT_EQ(dropped.size(), 4) << qPrintable(dropped.join('\n'));
+    EXPECT_EQ(dropped.filter("names no channel or input that the camera has told of").size(), 3)
+        << qPrintable(dropped.join('\n'));
+    EXPECT_EQ(dropped.filter("input64\", which names an input beyond the 64 that are kept").size(), 1)
+        << qPrintable(dropped.join('\n'));
+}
+
+// The camera lists 66 inputs, and tells of none until it changes.
+TEST_F(Onvif, AnInputIsNumberedByTheCamerasOwnList)
+{
+    const Warnings warnings;
+    start("--inputs 66 --quirk quiet-inputs");
+    ASSERT_TRUE(m_device->login());
+    ASSERT_TRUE(m_camera->waitUntilSaid("subscribed"));
+    for (const char* event : {"input 5 on", "input 1 on", "input 66 on", "input 64 on", "input 63 on", "input 1 off"})
+        m_camera->command(QString("event ") + event);
+    ASSERT_TRUE(waitForAlarms(4));
+
+    EXPECT_THAT(m_events.seen().alarms,
+                ElementsAre(std::tuple(AlarmKind::Input, 5, true), std::tuple(AlarmKind::Input, 1, true),
+                            std::tuple(AlarmKind::Input, 63, true), std::tuple(AlarmKind::Input, 1, false)));
+    const QStringList dropped = warnings.taken().filter("dropped an event");
+    ASSERT_EQ(dropped.size(), 2) << qPrintable(dropped.join('\n'));
+    EXPECT_THAT(dropped[0].toStdString(), testing::HasSubstr("input66\", which names no channel or input that"));
+    EXPECT_THAT(dropped[1].toStdString(), testing::HasSubstr("input64\", which names an input beyond the 64"));
 }
 
 // The camera lets a subscription lapse at its end unless it is renewed, and refuses a request without a MessageID.
