@@ -330,26 +330,35 @@ TEST_F(Onvif, KeepsAShortSessionAliveAndFollowsAChangeOfSize)
     EXPECT_EQ(m_events.seen().faults, 0);
 }
 
-TEST_F(Onvif, ACameraLostInTheMiddleOfAStreamIsBackWithItsPictures)
+// The loss of the pictures outlasts the camera's: the next login is there before them, and its stream waits for them.
+TEST_F(Onvif, ACameraLostWithoutItsPicturesIsBackBeforeThem)
 {
     start();
     ASSERT_TRUE(m_device->login());
     const auto stream = watch(m_events);
     ASSERT_TRUE(m_events.waitForPictures(1));
-    m_camera->command("quirk silent on");
-    m_camera->command("quirk hang on");
+    m_camera->command("rtsp off");
+    ASSERT_TRUE(waitForAlarms(1));
+    m_camera->command("onvif off");
     ASSERT_TRUE(waitUntil([&] { return m_events.seen().end; }));
     EXPECT_EQ(m_events.seen().end, Error::Offline);
     EXPECT_EQ(m_events.seen().losses, 1);
 
-    // Its services are back before its pictures.
-    m_camera->command("quirk hang off");
+    m_camera->command("onvif on");
     m_device = m_network.connect({Vendor::Onvif, "127.0.0.1", m_camera->port(), {}, {"admin", "secret"}}, m_events);
-    auto login = std::async(std::launch::async, [&] { return m_device->login().code(); });
-    ASSERT_TRUE(m_camera->waitUntilSaid("start main", 2));
-    EXPECT_NE(login.wait_for(300ms), std::future_status::ready);
-    m_camera->command("quirk silent off");
-    EXPECT_EQ(login.get(), 1);
+    m_device->carryVideoLoss({0, 3}); // the camera has no channel 3 any more
+    ASSERT_TRUE(m_device->login());
+    Witness viewer;
+    const auto again = watch(viewer);
+    ASSERT_TRUE(waitForAlarms(2));
+    m_camera->command("rtsp on");
+    ASSERT_TRUE(viewer.waitForPictures(1));
+    ASSERT_TRUE(waitForAlarms(3));
+    EXPECT_THAT(m_events.seen().alarms,
+                ElementsAre(std::tuple(AlarmKind::VideoLoss, 0, true), std::tuple(AlarmKind::VideoLoss, 3, false),
+                            std::tuple(AlarmKind::VideoLoss, 0, false)));
+    EXPECT_EQ(viewer.seen().end, std::nullopt);
+    EXPECT_EQ(m_events.seen().losses, 1);
 }
 
 TEST_F(Onvif, ACameraThatRefusesTheProfileItPlayedIsLoggedInAgain)
