@@ -9,6 +9,7 @@ its standard input, answers each with "done", and ends when that input does:
     event motion|tamper|input NUMBER on|off
                             (the number ends the token of the event's source, and may be any text)
     rtsp on|off             (its RTSP server, which keeps its port; the ONVIF service goes on)
+    onvif on|off            (its ONVIF service, which keeps its port; the RTSP server goes on)
 """
 
 import argparse
@@ -17,7 +18,7 @@ import sys
 
 from discovery import answer_probes
 from hostile import serve_hostile_rtsp
-from onvif import serve_onvif
+from onvif import serve_onvif, switch_onvif
 from rtsp import encode_ahead, serve_rtsp, switch_rtsp
 from state import QUIRKS, Camera
 
@@ -33,6 +34,7 @@ def read_options():
     parser.add_argument("--size", default="640x360", help="of the main stream; the extra stream is 320x184")
     parser.add_argument("--frames", type=int, default=25, help="in the loop of pictures, 256 at most")
     parser.add_argument("--channels", type=int, default=1)
+    parser.add_argument("--inputs", type=int, default=2, help="digital inputs, named input0 on")
     parser.add_argument("--discovery", metavar="INTERFACE", help="answer WS-Discovery probes there")
     parser.add_argument("--quirk", action="append", choices=QUIRKS, default=[], metavar="NAME")
     return parser.parse_args()
@@ -57,6 +59,8 @@ def main():
                 camera.set_event(kind, int(number) if number.isdigit() else number, state == "on")
             case ["rtsp", state]:
                 switch_rtsp(camera, state == "on")
+            case ["onvif", state]:
+                switch_onvif(camera, state == "on")
             case _:
                 sys.exit(f"Unknown command: {line}")
         camera.say("done")

@@ -138,6 +138,17 @@ class Server(http.server.ThreadingHTTPServer):
 def serve_onvif(camera):
     Handler.camera = camera
     Server.address_family = socket.AF_INET6 if ":" in camera.options.host else socket.AF_INET
-    server = Server((camera.options.host, camera.options.port), Handler)
-    camera.http_port = server.server_address[1]
-    in_background(server.serve_forever)
+    camera.onvif_server = Server((camera.options.host, camera.http_port or camera.options.port), Handler)
+    camera.http_port = camera.onvif_server.server_address[1]
+    in_background(camera.onvif_server.serve_forever)
+
+
+def switch_onvif(camera, on):
+    """Stops the ONVIF service, which then refuses every connection, or starts it again on its port. Requests that
+    are under way are answered."""
+    if on and camera.onvif_server is None:
+        serve_onvif(camera)
+    elif not on and camera.onvif_server is not None:
+        camera.onvif_server.shutdown()
+        camera.onvif_server.server_close()
+        camera.onvif_server = None

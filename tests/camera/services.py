@@ -20,6 +20,7 @@ NAMESPACES = {
     "tptz": "http://www.onvif.org/ver20/ptz/wsdl",
     "timg": "http://www.onvif.org/ver20/imaging/wsdl",
     "tev": "http://www.onvif.org/ver10/events/wsdl",
+    "tmd": "http://www.onvif.org/ver10/deviceIO/wsdl",
     "ter": "http://www.onvif.org/ver10/error",
     "tns1": "http://www.onvif.org/ver10/topics",
     "wsnt": "http://docs.oasis-open.org/wsn/b-2",
@@ -29,7 +30,15 @@ NAMESPACES = {
     "own": "urn:test-camera",
 }
 PREFIXES = {uri: prefix for prefix, uri in NAMESPACES.items()}
-PATHS = {"tds": "device_service", "trt": "media", "tr2": "media2", "tptz": "ptz", "timg": "imaging", "tev": "events"}
+PATHS = {
+    "tds": "device_service",
+    "trt": "media",
+    "tr2": "media2",
+    "tptz": "ptz",
+    "timg": "imaging",
+    "tev": "events",
+    "tmd": "deviceio",
+}
 TOPICS = {
     "motion": ("RuleEngine/CellMotionDetector/Motion", "VideoSourceConfigurationToken", "view", "IsMotion"),
     "tamper": ("VideoSource/GlobalSceneChange/ImagingService", "Source", "source", "State"),
@@ -121,14 +130,17 @@ class Services:
         def service(name, prefix, details=""):
             return tag(f"tt:{name}", tag("tt:XAddr", self.camera.service(PATHS[prefix])), details)
 
+        quirks = self.camera.quirks
         events = service("Events", "tev", fields("tt", WSPullPointSupport="true"))
+        inputs = self.camera.options.inputs
         return tag(
             "tds:Capabilities",
-            service("Device", "tds", tag("tt:IO", fields("tt", InputConnectors=2, RelayOutputs=1))),
-            "" if "no-events" in self.camera.quirks else events,
+            service("Device", "tds", tag("tt:IO", fields("tt", InputConnectors=inputs, RelayOutputs=1))),
+            "" if "no-events" in quirks else events,
             service("Imaging", "timg"),
             service("Media", "trt", tag("tt:StreamingCapabilities", fields("tt", RTP_RTSP_TCP="true"))),
             service("PTZ", "tptz"),
+            "" if "no-input-list" in quirks else tag("tt:Extension", service("DeviceIO", "tmd")),
         )
 
     def tds_GetServices(self):
@@ -146,6 +158,14 @@ class Services:
     def tds_SystemReboot(self):
         self.camera.say("reboot")
         return tag("tds:Message", "Rebooting")
+
+    # Device IO
+
+    def tmd_GetDigitalInputs(self):
+        if "no-input-list" in self.camera.quirks:
+            raise Fault("ter:ActionNotSupported")
+        idle = tag("tt:IdleState", "closed")
+        return "".join(tag("tmd:DigitalInputs", idle, token=f"input{n}") for n in range(self.camera.options.inputs))
 
     # Media
 

@@ -14,6 +14,8 @@ QUIRKS = {
     "starting-up": "there are no profiles yet",
     "other-profiles": "the profiles have other tokens, and the earlier ones are refused",
     "no-events": "there is no event service",
+    "no-input-list": "there is no device IO service, which lists the inputs",
+    "quiet-inputs": "a new subscription hears of an input only once it changes, not of its state at the start",
     "absurd-clock": "the time that it tells is in the year 2147483647, but its tokens are checked by the real one",
     "fixed-clock": "the clock cannot be set: a new time is refused as an invalid argument",
     "short-subscription": "subscriptions last two seconds and cannot be renewed",
@@ -46,9 +48,10 @@ class Camera:
         self.sizes = {"main": options.size, "middle": "400x224", "extra": "320x184"}
         self.clock_offset = 5 * 3600 if "clock-off" in self.quirks else 0
         self.http_port = self.rtsp_port = self.impostor_port = 0
-        self.rtsp_server = self.rtsp_source = None
+        self.rtsp_server = self.rtsp_source = self.onvif_server = None
         self.presets = {}
-        self.events = {("input", 0): False, ("input", 1): False}
+        quiet = "quiet-inputs" in self.quirks
+        self.events = {} if quiet else {("input", number): False for number in range(options.inputs)}
         self.subscriptions = {}
         self.changed = threading.Condition()
 

@@ -44,6 +44,16 @@ void takeIdentity(Halden_DeviceInfo& device, const DeviceIdentity& identity)
     setField(device.modelName, identity.model.toStdString());
 }
 
+std::set<int> lostPictures(const std::set<std::pair<AlarmKind, int>>& runningAlarms)
+{
+    std::set<int> channels;
+    for (const auto& [kind, channel] : runningAlarms) {
+        if (kind == AlarmKind::VideoLoss)
+            channels.insert(channel);
+    }
+    return channels;
+}
+
 } // namespace
 
 Connections::Connections(Store& store, DeviceNetwork& network, Dispatcher& messages, TaskQueue& events,
@@ -120,7 +130,7 @@ void Connections::reconcile(long deviceId)
         Link& link = found->second;
         if (device && link.isLoggedIn && isSame(link.address, addressOf(*device)))
             return;
-        endSession(deviceId, link);
+        endSession(deviceId, link, Ending::ForGood);
         m_links.erase(found);
     }
     attempt(deviceId);
@@ -150,6 +160,8 @@ void Connections::attempt(long deviceId)
     link.session = std::make_shared<Session>(deviceId, handle, m_workers, std::move(reports));
     if (!link.session->prepare(m_network, link.address))
         return onFailed(deviceId, link, Error::NotSupported);
+    link.carriesVideoLoss = link.session->device().carriesVideoLoss();
+    link.session->device().carryVideoLoss(lostPictures(link.runningAlarms));
 
     m_logins.post([this, deviceId, session = link.session] {
         postFor(deviceId, session->handle(), [this, deviceId, status = session->login()](Link& link) {
@@ -187,11 +199,11 @@ void Connections::onFailed(long deviceId, Link& link, Error error)
     retryLater(deviceId, link, error);
 }
 
-void Connections::endSession(long deviceId, Link& link)
+void Connections::endSession(long deviceId, Link& link, Ending ending)
 {
     std::shared_ptr<Session> session = std::move(link.session);
     if (!session)
-        return;
+        return endAlarms(deviceId, link, ending); // those that it carries between two attempts
     session->close();
     const bool wasLoggedIn = std::exchange(link.isLoggedIn, false);
     if (wasLoggedIn) {
@@ -202,12 +214,22 @@ void Connections::endSession(long deviceId, Link& link)
         m_store.devices.update(deviceId, [](Halden_DeviceInfo& device) { device.loginHandle = 0; });
         m_observer.lost(*session);
     }
-    for (const auto& [kind, channel] : std::exchange(link.runningAlarms, {}))
-        postAlarm(deviceId, {kind, channel, false, std::time(nullptr)});
+    endAlarms(deviceId, link, ending);
     if (wasLoggedIn && m_store.devices.find(deviceId))
         m_messages.post(DEV_DISCONNECTED, {deviceId});
     // Destroying a device waits for its threads.
     m_workers.post([session = std::move(session)] {});
+}
+
+void Connections::endAlarms(long deviceId, Link& link, Ending ending)
+{
+    const bool keepsVideoLoss = link.carriesVideoLoss && ending == Ending::ForNow;
+    for (const auto& [kind, channel] : std::exchange(link.runningAlarms, {})) {
+        if (kind == AlarmKind::VideoLoss && keepsVideoLoss)
+            link.runningAlarms.insert({kind, channel});
+        else
+            postAlarm(deviceId, {kind, channel, false, std::time(nullptr)});
+    }
 }
 
 void Connections::retryLater(long deviceId, Link& link, std::optional<Error> error)

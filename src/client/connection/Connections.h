@@ -45,14 +45,18 @@ private:
         int failureCount = 0;
         std::optional<Error> reportedError;
         std::set<std::pair<AlarmKind, int>> runningAlarms;
+        bool carriesVideoLoss = false; // over a lost connection, to the next login
     };
+    // A device that may come back keeps the video losses that it carries; one that is removed or changed ends them.
+    enum class Ending { ForNow, ForGood };
 
     void reconcile(long deviceId);
     void attempt(long deviceId);
     void onLoggedIn(long deviceId, Link& link);
     void onFailed(long deviceId, Link& link, Error error);
     void onAlarm(long deviceId, Link& link, const Alarm& alarm);
-    void endSession(long deviceId, Link& link);
+    void endSession(long deviceId, Link& link, Ending ending = Ending::ForNow);
+    void endAlarms(long deviceId, Link& link, Ending ending);
     // After a loss when there is no error.
     void retryLater(long deviceId, Link& link, std::optional<Error> error = {});
     // Runs the step among the events, unless the attempt with that handle has been replaced by then.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace halden {
@@ -36,6 +37,11 @@ public:
     virtual void close() = 0;
 
     virtual Result<std::vector<ChannelInfo>> channels() = 0;
+
+    // A device whose streams end a video loss once the pictures are back keeps its losses over a lost connection:
+    // before each login it is told of the channels whose loss still runs, and its streams end those too.
+    virtual bool carriesVideoLoss() const { return false; }
+    virtual void carryVideoLoss(std::set<int> /*channels*/) {}
 
     // Does not block: what is not known at once reaches the sink.
     virtual Result<std::unique_ptr<Stream>> openLive(int channel, StreamKind, FrameSink&) = 0;

@@ -47,7 +47,6 @@ DeviceNetwork::DeviceNetwork(Options options, const onvif::Timeouts& onvifTimeou
     : m_options(std::move(options))
     , m_onvifTimeouts(onvifTimeouts)
     , m_site(std::make_unique<sim::Site>(m_options.siteFile, m_options.stateFolder))
-    , m_interruptions(std::make_unique<onvif::Interruptions>())
 {
     boundMediaBuffers();
 }
@@ -62,7 +61,7 @@ std::unique_ptr<Device> DeviceNetwork::connect(const DeviceAddress& address, Dev
     case Vendor::Norvane:
         return std::make_unique<sim::SimulatedDevice>(*m_site, address, listener);
     case Vendor::Onvif:
-        return std::make_unique<onvif::OnvifDevice>(address, listener, *m_interruptions, m_onvifTimeouts);
+        return std::make_unique<onvif::OnvifDevice>(address, listener, m_onvifTimeouts);
     }
     return nullptr;
 }

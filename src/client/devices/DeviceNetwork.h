@@ -11,9 +11,6 @@
 
 namespace halden {
 
-namespace onvif {
-class Interruptions;
-}
 namespace sim {
 class Site;
 }
@@ -65,7 +62,6 @@ private:
     const Options m_options;
     const onvif::Timeouts m_onvifTimeouts;
     std::unique_ptr<sim::Site> m_site;
-    std::unique_ptr<onvif::Interruptions> m_interruptions;
     std::atomic<bool> m_closed{false};
 };
 

@@ -101,23 +101,79 @@ TEST_F(OnvifInTheLibrary, TakesPartInToursAndViews)
     EXPECT_EQ(std::tuple(shown.deviceId, shown.channel, shown.streamType), std::tuple(id, 1, StreamType::Sub));
 }
 
-TEST_F(OnvifInTheLibrary, ALostCameraComesBackByItself)
+// How a camera's web service is away: stopped, or hanging.
+struct ServiceOutage {
+    const char* name;
+    const char* away;
+    const char* back;
+};
+
+class OnvifOutage : public OnvifInTheLibrary, public testing::WithParamInterface<ServiceOutage> {};
+
+// Its web service is back before its pictures, twice: the camera is online with its events, and its window waits for
+// the pictures, whose loss stands until they are back.
+TEST_P(OnvifOutage, ALostCameraComesBackByItselfBeforeItsPictures)
 {
     TestCamera camera;
     FakePane pane(0);
     ASSERT_NO_FATAL_FAILURE(addAndWatch(camera, pane));
-    camera.command("quirk silent on");
-    camera.command("quirk hang on");
-    take(RP_CLOSED_BY_DISCONNECT);
-    take(DEV_DISCONNECTED);
+    ASSERT_TRUE(camera.waitUntilSaid("subscribed"));
+    camera.command("rtsp off");
+    EXPECT_EQ(take(ALARM_VIDEO_LOSS).data1, 0);
+    for (int outage = 1; outage <= 2; ++outage) {
+        camera.command(GetParam().away);
+        take(RP_CLOSED_BY_DISCONNECT);
+        take(DEV_DISCONNECTED);
+        camera.command(GetParam().back);
+        take(DEV_LOGIN_RESULT, [](const Message& login) { return login.result == Success; });
+        Halden_Client_StartPreview(id, 0, 0, StreamType::Sub, 0); // as the program does for a lost window
+        ASSERT_TRUE(camera.waitUntilSaid("subscribed", 1 + outage));
+    }
+    camera.command("event tamper 0 on");
+    EXPECT_EQ(take(ALARM_BLIND).data1, 0);
+    EXPECT_EQ(sequenceOf({ALARM_VIDEO_LOSS}), std::vector<Kind>());
 
-    camera.command("quirk hang off");
-    ASSERT_TRUE(camera.waitUntilSaid("start extra", 2)); // the login is looking for pictures
-    camera.command("quirk silent off");
-    take(DEV_LOGIN_RESULT, [](const Message& login) { return login.result == Success; });
-    Halden_Client_StartPreview(id, 0, 0, StreamType::Sub, 0);
+    camera.command("rtsp on");
     EXPECT_TRUE(pane.waitForPictures(1));
+    EXPECT_NE(take(ALARM_VIDEO_LOSS).data1, 0);
+    EXPECT_EQ(sequenceOf({DEV_DISCONNECTED, RP_CLOSED_BY_DISCONNECT}), std::vector<Kind>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Services, OnvifOutage,
+                         testing::Values(ServiceOutage{"Stopped", "onvif off", "onvif on"},
+                                         ServiceOutage{"Hanging", "quirk hang on", "quirk hang off"}),
+                         [](const auto& info) { return info.param.name; });
+
+class OnvifLostPictures : public OnvifInTheLibrary, public testing::WithParamInterface<bool> {};
+
+// The camera is lost after its pictures, and they never return: the loss ends with the window that waits for them,
+// once the camera is back, or with the device, which is removed while the camera is away.
+TEST_P(OnvifLostPictures, EndWithTheirWindowOrTheirDevice)
+{
+    const bool isBack = GetParam();
+    TestCamera camera;
+    FakePane pane(0);
+    ASSERT_NO_FATAL_FAILURE(addAndWatch(camera, pane));
+    camera.command("rtsp off");
+    EXPECT_EQ(take(ALARM_VIDEO_LOSS).data1, 0);
+    camera.command("onvif off");
+    take(DEV_DISCONNECTED);
+    EXPECT_EQ(sequenceOf({ALARM_VIDEO_LOSS}), std::vector<Kind>()); // an end would have come before
+    if (isBack) {
+        camera.command("onvif on");
+        take(DEV_LOGIN_RESULT, [](const Message& login) { return login.result == Success; });
+        Halden_Client_StartPreview(id, 0, 0, StreamType::Sub, 0);
+        flushMessages();
+        EXPECT_EQ(sequenceOf({ALARM_VIDEO_LOSS}), std::vector<Kind>());
+        Halden_Client_StopPreviewByWnd(0);
+    } else {
+        Halden_Client_RemoveDevice(id);
+    }
+    EXPECT_NE(take(ALARM_VIDEO_LOSS).data1, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlasting, OnvifLostPictures, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheCameraIsBack" : "TheCameraStaysAway"; });
 
 // Its web service still answers: the camera is there, and only its pictures are missed.
 TEST_F(OnvifInTheLibrary, ACameraWithoutPicturesIsStillOnlineAndRaisesItsAlarms)

@@ -256,10 +256,11 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
+// Without a list of its inputs, the camera's tokens are numbered in the order in which they first come.
 TEST_F(Onvif, AnEventIsRaisedOnlyForTheChannelOrInputThatItNames)
 {
     const Warnings warnings;
-    start("--channels 2");
+    start("--channels 2 --quirk no-input-list");
     ASSERT_TRUE(m_device->login());
     ASSERT_TRUE(m_camera->waitUntilSaid("subscribed"));
     // The camera has told of input0 and input1. A token has 64 characters at most.
@@ -278,7 +279,30 @@ TEST_F(Onvif, AnEventIsRaisedOnlyForTheChannelOrInputThatItNames)
     expected.emplace_back(AlarmKind::Blind, 1, true);
     EXPECT_EQ(m_events.seen().alarms, expected);
     const QStringList dropped = warnings.taken().filter("dropped an event");
-    EXPECT_EQ(dropped.size(), 4) << qPrintable(dropped.join('\n'));
+    EXPECT_EQ(dropped.filter("names no channel or input that the camera has told of").size(), 3)
+        << qPrintable(dropped.join('\n'));
+    EXPECT_EQ(dropped.filter("input64\", which names an input beyond the 64 that are kept").size(), 1)
+        << qPrintable(dropped.join('\n'));
+}
+
+// The camera lists 66 inputs, and tells of none until it changes.
+TEST_F(Onvif, AnInputIsNumberedByTheCamerasOwnList)
+{
+    const Warnings warnings;
+    start("--inputs 66 --quirk quiet-inputs");
+    ASSERT_TRUE(m_device->login());
+    ASSERT_TRUE(m_camera->waitUntilSaid("subscribed"));
+    for (const char* event : {"input 5 on", "input 1 on", "input 66 on", "input 64 on", "input 63 on", "input 1 off"})
+        m_camera->command(QString("event ") + event);
+    ASSERT_TRUE(waitForAlarms(4));
+
+    EXPECT_THAT(m_events.seen().alarms,
+                ElementsAre(std::tuple(AlarmKind::Input, 5, true), std::tuple(AlarmKind::Input, 1, true),
+                            std::tuple(AlarmKind::Input, 63, true), std::tuple(AlarmKind::Input, 1, false)));
+    const QStringList dropped = warnings.taken().filter("dropped an event");
+    ASSERT_EQ(dropped.size(), 2) << qPrintable(dropped.join('\n'));
+    EXPECT_THAT(dropped[0].toStdString(), testing::HasSubstr("input66\", which names no channel or input that"));
+    EXPECT_THAT(dropped[1].toStdString(), testing::HasSubstr("input64\", which names an input beyond the 64"));
 }
 
 // The camera lets a subscription lapse at its end unless it is renewed, and refuses a request without a MessageID.
@@ -306,26 +330,35 @@ TEST_F(Onvif, KeepsAShortSessionAliveAndFollowsAChangeOfSize)
     EXPECT_EQ(m_events.seen().faults, 0);
 }
 
-TEST_F(Onvif, ACameraLostInTheMiddleOfAStreamIsBackWithItsPictures)
+// The loss of the pictures outlasts the camera's: the next login is there before them, and its stream waits for them.
+TEST_F(Onvif, ACameraLostWithoutItsPicturesIsBackBeforeThem)
 {
     start();
     ASSERT_TRUE(m_device->login());
     const auto stream = watch(m_events);
     ASSERT_TRUE(m_events.waitForPictures(1));
-    m_camera->command("quirk silent on");
-    m_camera->command("quirk hang on");
+    m_camera->command("rtsp off");
+    ASSERT_TRUE(waitForAlarms(1));
+    m_camera->command("onvif off");
     ASSERT_TRUE(waitUntil([&] { return m_events.seen().end; }));
     EXPECT_EQ(m_events.seen().end, Error::Offline);
     EXPECT_EQ(m_events.seen().losses, 1);
 
-    // Its services are back before its pictures.
-    m_camera->command("quirk hang off");
+    m_camera->command("onvif on");
     m_device = m_network.connect({Vendor::Onvif, "127.0.0.1", m_camera->port(), {}, {"admin", "secret"}}, m_events);
-    auto login = std::async(std::launch::async, [&] { return m_device->login().code(); });
-    ASSERT_TRUE(m_camera->waitUntilSaid("start main", 2));
-    EXPECT_NE(login.wait_for(300ms), std::future_status::ready);
-    m_camera->command("quirk silent off");
-    EXPECT_EQ(login.get(), 1);
+    m_device->carryVideoLoss({0, 3}); // the camera has no channel 3 any more
+    ASSERT_TRUE(m_device->login());
+    Witness viewer;
+    const auto again = watch(viewer);
+    ASSERT_TRUE(waitForAlarms(2));
+    m_camera->command("rtsp on");
+    ASSERT_TRUE(viewer.waitForPictures(1));
+    ASSERT_TRUE(waitForAlarms(3));
+    EXPECT_THAT(m_events.seen().alarms,
+                ElementsAre(std::tuple(AlarmKind::VideoLoss, 0, true), std::tuple(AlarmKind::VideoLoss, 3, false),
+                            std::tuple(AlarmKind::VideoLoss, 0, false)));
+    EXPECT_EQ(viewer.seen().end, std::nullopt);
+    EXPECT_EQ(m_events.seen().losses, 1);
 }
 
 TEST_F(Onvif, ACameraThatRefusesTheProfileItPlayedIsLoggedInAgain)

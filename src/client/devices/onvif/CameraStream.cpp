@@ -9,6 +9,7 @@ CameraStream::CameraStream(std::shared_ptr<Connection> connection, int channel, 
     , m_channel(channel)
     , m_kind(kind)
     , m_sink(sink)
+    , m_reportedLoss(m_connection->isActive(AlarmKind::VideoLoss, channel))
     , m_thread(&CameraStream::run, this)
 {
 }
@@ -22,7 +23,7 @@ CameraStream::~CameraStream()
 void CameraStream::run()
 {
     Error reason = play();
-    while (m_hasPlayed && reason != Error::Cancelled && m_connection->isOpen()) {
+    while ((m_hasPlayed || m_reportedLoss) && reason != Error::Cancelled && m_connection->isOpen()) {
         // A password that has been changed is for the next login to report, once. A camera that refuses the profile
         // that it has played has changed its profiles, and its next login learns them; a recorder may refuse a channel
         // while its camera is away, and the others must go on.
@@ -39,8 +40,6 @@ void CameraStream::run()
 
     if (m_reportedLoss)
         m_connection->report(AlarmKind::VideoLoss, m_channel, false);
-    if (m_hasPlayed)
-        m_connection->removeViewer(m_kind);
     if (!m_stop.raised())
         m_sink.onEnded(m_connection->isOpen() ? reason : Error::Offline);
 }
@@ -57,8 +56,7 @@ Error CameraStream::play()
         const Result<Frame> frame = session.read();
         if (!frame)
             return frame.error();
-        if (!std::exchange(m_hasPlayed, true))
-            m_connection->addViewer(m_kind);
+        m_hasPlayed = true;
         if (std::exchange(m_reportedLoss, false))
             m_connection->report(AlarmKind::VideoLoss, m_channel, false);
         m_connection->noteFrame();

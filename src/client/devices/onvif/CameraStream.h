@@ -1,8 +1,8 @@
 // A live stream from a standard camera, on a thread of its own.
 //
 // When the pictures stop, the channel reports a video loss and keeps trying, and the camera stays connected for as
-// long as its services answer: its events still come. A camera that is lost in the middle of a stream has its next
-// login wait for the pictures.
+// long as its services answer: its events still come. A loss outlasts a lost camera: the next login's streams of the
+// channel keep trying from the start, and end the loss when the pictures are back or when they are closed.
 #pragma once
 
 #include "Connection.h"
@@ -25,7 +25,7 @@ private:
     const StreamKind m_kind;
     FrameSink& m_sink;
     bool m_hasPlayed = false;
-    bool m_reportedLoss = false;
+    bool m_reportedLoss; // or carried over from the last login
     StopSignal m_stop;
     std::thread m_thread;
 };

@@ -3,13 +3,14 @@
 namespace halden::onvif {
 
 Connection::Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener,
-                       Interruptions& interruptions, const Timeouts& timeouts)
+                       const Timeouts& timeouts, const std::set<int>& lostPictures)
     : m_soap(std::move(soap))
     , m_description(std::move(description))
     , m_timeouts(timeouts)
-    , m_interruptions(interruptions)
     , m_listener(&listener)
 {
+    for (const int channel : lostPictures)
+        m_alarms.insert({AlarmKind::VideoLoss, channel});
 }
 
 Patience Connection::patience() const
@@ -28,8 +29,6 @@ void Connection::lose()
     const std::lock_guard lock(m_mutex);
     if (!m_listener)
         return;
-    if (!m_viewers.empty())
-        m_interruptions.note(m_soap->endpoint(), *m_viewers.begin());
     std::exchange(m_listener, nullptr)->onConnectionLost();
     m_over.raise();
 }
@@ -55,16 +54,10 @@ void Connection::report(AlarmKind kind, int channel, bool active)
         m_listener->onAlarm({kind, channel, active, std::time(nullptr)});
 }
 
-void Connection::addViewer(StreamKind kind)
+bool Connection::isActive(AlarmKind kind, int channel) const
 {
     const std::lock_guard lock(m_mutex);
-    m_viewers.insert(kind);
-}
-
-void Connection::removeViewer(StreamKind kind)
-{
-    const std::lock_guard lock(m_mutex);
-    m_viewers.erase(m_viewers.find(kind));
+    return m_alarms.count({kind, channel}) != 0;
 }
 
 bool Connection::isStreaming() const

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Description.h"
-#include "Interruptions.h"
 #include "devices/Device.h"
 #include "devices/common/StopSignal.h"
 
@@ -12,8 +11,9 @@ namespace halden::onvif {
 
 class Connection {
 public:
+    // The channels of lostPictures have a video loss that runs on from the last login, as if this one had reported it.
     Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener,
-               Interruptions& interruptions, const Timeouts& timeouts);
+               const Timeouts& timeouts, const std::set<int>& lostPictures);
 
     SoapClient& soap() const { return *m_soap; }
     const Description& description() const { return m_description; }
@@ -32,10 +32,7 @@ public:
 
     // Passes on only what changes the state of an alarm.
     void report(AlarmKind kind, int channel, bool active);
-
-    // The streams that are showing pictures.
-    void addViewer(StreamKind kind);
-    void removeViewer(StreamKind kind);
+    bool isActive(AlarmKind kind, int channel) const;
 
     // A camera whose frames keep coming is there, whatever its services do.
     void noteFrame() { m_lastFrame = StopSignal::Clock::now(); }
@@ -45,14 +42,12 @@ private:
     const std::unique_ptr<SoapClient> m_soap;
     const Description m_description;
     const Timeouts m_timeouts;
-    Interruptions& m_interruptions;
     StopSignal m_over;
     std::atomic<StopSignal::Clock::time_point> m_lastFrame{StopSignal::Clock::time_point::min()};
 
     mutable std::mutex m_mutex;
     DeviceListener* m_listener; // null once it is over
     std::set<std::pair<AlarmKind, int>> m_alarms;
-    std::multiset<StreamKind> m_viewers;
 };
 
 } // namespace halden::onvif

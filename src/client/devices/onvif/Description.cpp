@@ -121,6 +121,17 @@ Status fetchMedia(Description& description, SoapClient& soap, const Service& fir
     return first.error() == Error::NotSupported && (secondVersion || isUnanswered(second.error())) ? second : first;
 }
 
+// The tokens of the camera's digital inputs, in its own order; none from a camera that cannot list them.
+QStringList fetchInputs(SoapClient& soap, const Service& deviceIo, const Patience& patience)
+{
+    QStringList tokens;
+    if (const Result<Node> reply = soap.call({deviceIo, "GetDigitalInputs"}, patience)) {
+        for (const Node& input : reply->all("DigitalInputs"))
+            tokens.append(input.attribute("token"));
+    }
+    return tokens;
+}
+
 } // namespace
 
 Result<Description> Description::fetch(SoapClient& soap, const Patience& patience)
@@ -147,13 +158,15 @@ Result<Description> Description::fetch(SoapClient& soap, const Patience& patienc
     DeviceIdentity& identity = description.identity;
     identity.deviceClass = description.channels.size() == 1 ? DeviceClass::Camera : DeviceClass::Dvr;
     identity.analogChannels = static_cast<int>(description.channels.size());
-    identity.alarmInputs = std::clamp(capabilities["Device"]["IO"]["InputConnectors"].number(), 0, 64);
+    identity.alarmInputs = std::clamp(capabilities["Device"]["IO"]["InputConnectors"].number(), 0, kMostInputs);
     identity.alarmOutputs = std::clamp(capabilities["Device"]["IO"]["RelayOutputs"].number(), 0, 64);
     identity.serial = (*information)["SerialNumber"].text();
     identity.model = ((*information)["Manufacturer"].text() + ' ' + (*information)["Model"].text()).trimmed();
     identity.version = (*information)["FirmwareVersion"].text();
     if (const Result<Node> interfaces = soap.call({soap.deviceService(), "GetNetworkInterfaces"}, patience))
         identity.mac = (*interfaces)["NetworkInterfaces"]["Info"]["HwAddress"].text().replace('-', ':');
+    description.inputs =
+        fetchInputs(soap, soap.locate(ns::kDeviceIo, capabilities["Extension"]["DeviceIO"]["XAddr"].text()), patience);
     return description;
 }
 

@@ -1,10 +1,12 @@
-// What a camera tells of itself at login: its identity, services and channels.
+// What a camera tells of itself at login: its identity, services, channels and inputs.
 #pragma once
 
 #include "SoapClient.h"
 #include "devices/Stream.h"
 
 namespace halden::onvif {
+
+constexpr int kMostInputs = 64; // that are kept of a camera's digital inputs
 
 struct MediaProfile {
     QString token;
@@ -30,6 +32,7 @@ struct Description {
     Service imaging;
     Service events;
     std::vector<Channel> channels;
+    QStringList inputs; // the tokens of the digital inputs in the camera's order; empty when it does not list them
 
     // NotSupported for a camera that has no H.264 or H.265 profile of a size that can be played.
     static Result<Description> fetch(SoapClient& soap, const Patience& patience);

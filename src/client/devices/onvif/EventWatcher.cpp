@@ -175,10 +175,13 @@ void EventWatcher::dispatch(const Node& notification)
         if (!state || !topic.contains(name))
             continue;
         const Node source = message["Source"];
-        if (const std::optional<int> named = kind == AlarmKind::Input ? inputOf(source) : channelOf(source))
-            m_connection->report(kind, *named, *state && message.attribute("PropertyOperation") != "Deleted");
+        const std::optional<int> named = kind == AlarmKind::Input ? inputOf(source) : channelOf(source);
+        if (!named)
+            drop(topic, source, "names no channel or input that the camera has told of");
+        else if (kind == AlarmKind::Input && *named >= kMostInputs)
+            drop(topic, source, QStringLiteral("names an input beyond the %1 that are kept").arg(kMostInputs));
         else
-            drop(topic, source);
+            m_connection->report(kind, *named, *state && message.attribute("PropertyOperation") != "Deleted");
     }
 }
 
@@ -195,22 +198,26 @@ std::optional<int> EventWatcher::channelOf(const Node& source) const
     return std::nullopt;
 }
 
-// The camera's tokens are numbered in the order in which it first reports them.
+// The camera's own number of an input: its place in the camera's list of inputs, or without a list, in the order in
+// which the camera first reports them. A number from kMostInputs on is one that is not kept.
 std::optional<int> EventWatcher::inputOf(const Node& source)
 {
-    constexpr int kMostInputs = 64;
     constexpr int kLongestToken = 64; // what a reference token may be
     const QString token = source["SimpleItem"].attribute("Value");
     if (token.isEmpty() || token.size() > kLongestToken)
         return std::nullopt;
+    if (const QStringList& listed = m_connection->description().inputs; !listed.isEmpty()) {
+        const int input = listed.indexOf(token);
+        return input < 0 ? std::nullopt : std::optional(input);
+    }
     if (!m_inputs.contains(token) && m_inputs.size() < kMostInputs)
         m_inputs.append(token);
     const int input = m_inputs.indexOf(token);
-    return input < 0 ? std::nullopt : std::optional(input);
+    return input < 0 ? kMostInputs : input;
 }
 
 // A camera that keeps naming what it does not have would fill the log.
-void EventWatcher::drop(const QString& topic, const Node& source)
+void EventWatcher::drop(const QString& topic, const Node& source, const QString& reason)
 {
     constexpr int kMostTold = 16;
     if (m_dropped == kMostTold)
@@ -223,8 +230,7 @@ void EventWatcher::drop(const QString& topic, const Node& source)
     warning.noquote() << "Camera " << m_connection->soap().endpoint() << ": dropped an event of ";
     // What the camera wrote, quoted and escaped.
     warning.quote() << topic.left(120) << " for " << names.mid(0, 4).join(' ');
-    warning.noquote() << ", which names no channel or input that the camera has told of"
-                      << (m_dropped == kMostTold ? "; further ones are dropped untold" : "");
+    warning.noquote() << ", which " << reason << (m_dropped == kMostTold ? "; further ones are dropped untold" : "");
 }
 
 } // namespace halden::onvif

@@ -30,12 +30,12 @@ private:
     void dispatch(const Node& notification);
     std::optional<int> channelOf(const Node& source) const;
     std::optional<int> inputOf(const Node& source);
-    void drop(const QString& topic, const Node& source);
+    void drop(const QString& topic, const Node& source, const QString& reason);
 
     const std::shared_ptr<Connection> m_connection;
     std::optional<Subscription> m_subscription;
     bool m_hasSubscribed = false;
-    QStringList m_inputs; // in the order in which the camera first reported them
+    QStringList m_inputs; // of a camera that does not list them, in the order in which it first reported them
     int m_dropped = 0;    // events that named nothing known, as far as they are told
     std::thread m_thread;
 };

@@ -2,31 +2,12 @@
 
 #include "CameraStream.h"
 #include "Ptz.h"
-#include "RtspSession.h"
 
 namespace halden::onvif {
 
-namespace {
-
-// A camera's services answer before its pictures are back, and sometimes without them. A window that was
-// restarted too early would fail and stay dark.
-Status awaitPictures(SoapClient& soap, const Description& camera, StreamKind kind, const Patience& patience,
-                     const Timeouts& timeouts)
-{
-    RtspSession session(patience.cancelled, timeouts);
-    Status status = session.open(soap, camera.media, camera.channels.front().profile(kind));
-    if (status)
-        status = session.read().status();
-    return isUnanswered(status.error()) || status.error() == Error::Failed ? status : Status();
-}
-
-} // namespace
-
-OnvifDevice::OnvifDevice(DeviceAddress address, DeviceListener& listener, Interruptions& interruptions,
-                         const Timeouts& timeouts)
+OnvifDevice::OnvifDevice(DeviceAddress address, DeviceListener& listener, const Timeouts& timeouts)
     : m_address(std::move(address))
     , m_listener(listener)
-    , m_interruptions(interruptions)
     , m_timeouts(timeouts)
 {
 }
@@ -81,20 +62,26 @@ Result<DeviceIdentity> OnvifDevice::login()
     Result<Description> camera = soap ? Description::fetch(**soap, patience) : soap.error();
     if (!camera)
         return camera.error();
-    const std::optional<StreamKind> interrupted = m_interruptions.find((*soap)->endpoint());
-    if (interrupted && camera->channels.size() == 1) {
-        if (const Status back = awaitPictures(**soap, *camera, *interrupted, patience, m_timeouts); !back)
-            return back.error();
-    }
-    m_interruptions.note((*soap)->endpoint(), std::nullopt);
 
+    // The camera is there once its services answer, whether its pictures are back or not: its streams keep trying.
     const std::lock_guard lock(m_mutex);
     if (m_closed.raised())
         return Error::Cancelled;
+    const int channelCount = static_cast<int>(camera->channels.size());
     m_connection =
-        std::make_shared<Connection>(std::move(*soap), std::move(*camera), m_listener, m_interruptions, m_timeouts);
+        std::make_shared<Connection>(std::move(*soap), std::move(*camera), m_listener, m_timeouts, m_lostPictures);
+    for (const int channel : m_lostPictures) {
+        if (channel >= channelCount) // one that the camera no longer has
+            m_connection->report(AlarmKind::VideoLoss, channel, false);
+    }
     m_watcher = std::make_unique<EventWatcher>(m_connection);
     return m_connection->description().identity;
+}
+
+void OnvifDevice::carryVideoLoss(std::set<int> channels)
+{
+    const std::lock_guard lock(m_loginMutex);
+    m_lostPictures = std::move(channels);
 }
 
 void OnvifDevice::close()

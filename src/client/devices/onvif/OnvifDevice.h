@@ -7,13 +7,15 @@ namespace halden::onvif {
 
 class OnvifDevice final : public Device {
 public:
-    OnvifDevice(DeviceAddress address, DeviceListener& listener, Interruptions& interruptions,
-                const Timeouts& timeouts);
+    OnvifDevice(DeviceAddress address, DeviceListener& listener, const Timeouts& timeouts);
     ~OnvifDevice() override;
 
     Result<DeviceIdentity> login() override;
     void close() override;
     Result<std::vector<ChannelInfo>> channels() override;
+
+    bool carriesVideoLoss() const override { return true; }
+    void carryVideoLoss(std::set<int> channels) override;
 
     Result<std::unique_ptr<Stream>> openLive(int channel, StreamKind kind, FrameSink& sink) override;
     bool prefersLeastDelay() const override { return true; }
@@ -31,11 +33,11 @@ private:
 
     const DeviceAddress m_address;
     DeviceListener& m_listener;
-    Interruptions& m_interruptions;
     const Timeouts m_timeouts;
     StopSignal m_closed;
 
     std::mutex m_loginMutex;
+    std::set<int> m_lostPictures; // of the channels, for the next login
     std::unique_ptr<EventWatcher> m_watcher;
 
     mutable std::mutex m_mutex;

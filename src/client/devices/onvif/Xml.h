@@ -15,6 +15,7 @@ inline const QString kMedia2 = QStringLiteral("http://www.onvif.org/ver20/media/
 inline const QString kPtz = QStringLiteral("http://www.onvif.org/ver20/ptz/wsdl");
 inline const QString kImaging = QStringLiteral("http://www.onvif.org/ver20/imaging/wsdl");
 inline const QString kEvents = QStringLiteral("http://www.onvif.org/ver10/events/wsdl");
+inline const QString kDeviceIo = QStringLiteral("http://www.onvif.org/ver10/deviceIO/wsdl");
 inline const QString kNotification = QStringLiteral("http://docs.oasis-open.org/wsn/b-2");
 inline const QString kAddressing = QStringLiteral("http://www.w3.org/2005/08/addressing");
 } // namespace ns
