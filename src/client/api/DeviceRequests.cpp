@@ -112,9 +112,12 @@ int Halden_Client_QueryDeviceLogInfo(QString deviceName, int, int logType, std::
     });
 }
 
+// Asks for the right of the device configuration page, from which a single device is upgraded.
 int Halden_Client_StartDeviceUpgrade(long deviceId, const char* firmware, int, int mode)
 {
-    return withClient([&](Client& client) {
+    return withClient([&](Client& client) -> int {
+        if (!client.store->users.currentHasRight(USER_RIGHT_DEVICE_CONFIG))
+            return ClientResult::NoPower;
         client.upgrades.start(deviceId,
                               mode == kOnlineUpgrade ? std::nullopt : std::optional(toQt(argumentText(firmware))));
         return ClientResult::Success;

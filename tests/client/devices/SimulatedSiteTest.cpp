@@ -1,4 +1,5 @@
 #include "Witness.h"
+#include "devices/simulated/PtzHead.h"
 #include "devices/simulated/SiteFile.h"
 #include "devices/simulated/StateFolder.h"
 
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <future>
 #include <limits>
 
@@ -16,6 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::Field;
 
 const QString kHost = "127.0.0.20";
@@ -313,6 +316,36 @@ TEST(StateFiles, ATimeThatNoClockShowsReadsAsAMissingOne)
     for (const double time : {0.0, 1.7e9, -86400.5, 4e15})
         EXPECT_EQ(sim::secondsIn(time), time);
     EXPECT_EQ(sim::secondsIn("1e9"), 0);
+}
+
+TEST(StateFiles, APresetNumberBeyondTheHeadsStopsReadsAsAMissingOne)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        QJsonArray saved; // number, pan, tilt, zoom, focus, iris
+        std::array<float, 5> reached;
+    } cases[] = {
+        {{1, 90.5, -30, 4, 0.5, -0.25}, {90.5F, -30, 4, 0.5F, -0.25F}},
+        {{2}, {0, 0, 0.8F, 0, 0}},
+        {{3, kNaN, 1e300, 1e39, -kInfinity, kInfinity}, {0, 0, 0.8F, 0, 0}},
+        {{4, 450, 46, 12.5, 1.5, 200}, {90, 0, 0.8F, 0, 0}},
+        {{5, -190, -60, 0.8, -1, 1}, {170, -60, 0.8F, -1, 1}},
+    };
+    QJsonArray presets;
+    for (const auto& row : cases)
+        presets.append(row.saved);
+    sim::PtzHead head;
+    head.restore({{"presets", presets}});
+    sim::PtzHead::Time now{};
+    for (const auto& row : cases) {
+        const int number = row.saved[0].toInt();
+        ASSERT_TRUE(head.controlPreset(PresetAction::Goto, number, now)) << number;
+        now += 1h; // long enough to get there
+        const sim::Pose pose = head.pose(now);
+        EXPECT_THAT((std::array{pose.pan, pose.tilt, pose.zoom, pose.focus, pose.iris}), ElementsAreArray(row.reached))
+            << number;
+    }
 }
 
 TEST_F(SimulatedSite, TimesInItsStateFilesThatNoClockShowsAreLeftOut)

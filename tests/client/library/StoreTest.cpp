@@ -84,6 +84,7 @@ TEST_F(Store, LoginChecksThePasswordAndGivesTheUsersRights)
     EXPECT_EQ(Halden_Client_SendPTZCommand(0, Ptz::Up, 5, 0), NoPower);
     const long device = 1;
     EXPECT_EQ(Halden_Client_StartDeviceBatchUpgrade("/fw.bin", 7, &device, 1), NoPower);
+    EXPECT_EQ(Halden_Client_StartDeviceUpgrade(device, "/fw.bin", 7, 0), NoPower);
     flushMessages();
     EXPECT_TRUE(takeAll(CFG_UPGRADE_PROGRESS).empty()) << "nothing was started";
 }

@@ -2,12 +2,18 @@
 
 #include <QJsonArray>
 
+#include <cmath>
+
 namespace halden::sim {
 
 namespace {
 
 constexpr int kMostPresets = 255;
 constexpr std::size_t kMostStops = 64;
+
+// How far the head and lens go. Pan has no stop: it turns round and is kept within half a turn either way.
+constexpr Pose kLowest{-180, -60, 0.8F, -1, -1};
+constexpr Pose kHighest{180, 45, 12, 1, 1};
 
 // What each motion does to the pose in a second, for each step of speed. Zoom is in doublings.
 constexpr Pose kRates[] = {
@@ -21,11 +27,26 @@ Pose moved(Pose pose, PtzMove move, float seconds)
     const Pose& rate = kRates[static_cast<int>(move.motion)];
     const float steps = seconds * static_cast<float>(std::clamp(move.speed, 1, 8));
     pose.pan = std::remainder(pose.pan + rate.pan * steps / pose.zoom, 360.F);
-    pose.tilt = std::clamp(pose.tilt + rate.tilt * steps / pose.zoom, -60.F, 45.F);
-    pose.zoom = std::clamp(pose.zoom * std::exp2(rate.zoom * steps), 0.8F, 12.F);
-    pose.focus = std::clamp(pose.focus + rate.focus * steps, -1.F, 1.F);
-    pose.iris = std::clamp(pose.iris + rate.iris * steps, -1.F, 1.F);
+    pose.tilt = std::clamp(pose.tilt + rate.tilt * steps / pose.zoom, kLowest.tilt, kHighest.tilt);
+    pose.zoom = std::clamp(pose.zoom * std::exp2(rate.zoom * steps), kLowest.zoom, kHighest.zoom);
+    pose.focus = std::clamp(pose.focus + rate.focus * steps, kLowest.focus, kHighest.focus);
+    pose.iris = std::clamp(pose.iris + rate.iris * steps, kLowest.iris, kHighest.iris);
     return pose;
+}
+
+// A saved preset's number, or 0 as for a missing one when it is no number or lies beyond the head's stops, so that
+// it is never cast to a float it does not fit nor taken to a picture that it would spoil.
+float savedWithin(const QJsonValue& value, float lowest, float highest)
+{
+    const double number = value.toDouble();
+    return number >= lowest && number <= highest ? static_cast<float>(number) : 0.F; // NaN fails both
+}
+
+// Any pan is a direction; a finite one is brought within half a turn, as the head's moves keep it.
+float savedPan(const QJsonValue& value)
+{
+    const double pan = value.toDouble();
+    return std::isfinite(pan) ? static_cast<float>(std::remainder(pan, 360.0)) : 0.F;
 }
 
 } // namespace
@@ -158,8 +179,13 @@ QJsonObject PtzHead::save() const
 void PtzHead::restore(const QJsonObject& saved)
 {
     for (const QJsonValue preset : saved["presets"].toArray()) {
-        const auto field = [&](int index) { return static_cast<float>(preset[index].toDouble()); };
-        m_presets[preset[0].toInt()] = {field(1), field(2), std::max(field(3), 0.8F), field(4), field(5)};
+        m_presets[preset[0].toInt()] = {
+            savedPan(preset[1]),
+            savedWithin(preset[2], kLowest.tilt, kHighest.tilt),
+            std::max(savedWithin(preset[3], kLowest.zoom, kHighest.zoom), kLowest.zoom),
+            savedWithin(preset[4], kLowest.focus, kHighest.focus),
+            savedWithin(preset[5], kLowest.iris, kHighest.iris),
+        };
     }
     for (const QJsonValue stop : saved["stops"].toArray())
         m_cruises[stop[0].toInt()].push_back({stop[1].toInt(), stop[2].toInt()});

@@ -189,6 +189,11 @@ CAlarmDefinedPanel::~CAlarmDefinedPanel()
     delete m_linkPanel;
 }
 
+CAlarmLinkPanel* CAlarmDefinedPanel::linkPanel() const
+{
+    return m_linkPanel;
+}
+
 void CAlarmDefinedPanel::setDevice(long deviceId)
 {
     if (m_deviceId == deviceId)

@@ -107,7 +107,7 @@ public:
     bool SaveConfig();
 
     const QMap<QString, CAlarmChnlDefinedUint*>& rows() const { return m_rows; }
-    CAlarmLinkPanel* linkPanel() const { return m_linkPanel; }
+    CAlarmLinkPanel* linkPanel() const;
 
 private:
     QPointer<CAlarmLinkPanel> m_linkPanel; // stands in the drawer once a row is pressed

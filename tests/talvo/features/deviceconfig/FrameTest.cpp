@@ -3,6 +3,8 @@
 
 #include <records/config/Results.h>
 
+#include <QSignalSpy>
+
 using testing::ElementsAre;
 
 namespace {
