@@ -20,9 +20,7 @@ namespace halden::onvif {
 namespace {
 
 constexpr char kLengthField[] = "Content-Length:";
-constexpr qsizetype kShortestPacket = 8;   // an RTCP report without blocks; libavformat reads a shorter one as text
-constexpr qsizetype kChunk = 64 * 1024;    // taken from a socket at a time
-constexpr qsizetype kBacklog = 256 * 1024; // waiting for one side before the other is read on
+constexpr qsizetype kShortestPacket = 8; // an RTCP report without blocks; libavformat reads a shorter one as text
 
 // The words of a line, as libavformat parts them.
 std::vector<QByteArray> wordsOf(const QByteArray& line)

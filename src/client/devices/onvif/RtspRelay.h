@@ -69,6 +69,9 @@ public:
 private:
     class Socket;
 
+    static constexpr int kChunk = 64 * 1024;    // taken from a socket at a time
+    static constexpr int kBacklog = 256 * 1024; // waiting for one side before the other is read on
+
     void run();
     bool waitFor(int descriptor, short events) const; // false when the relay is ending
     void pump(const Socket& client, const Socket& camera);
