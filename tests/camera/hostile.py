@@ -23,7 +23,8 @@ def impersonate(camera, answer):
 
 def listen_as(camera, answer):
     """Returns the port."""
-    server = socket.create_server((camera.options.host, 0))
+    host = camera.options.host
+    server = socket.create_server((host, 0), family=socket.AF_INET6 if ":" in host else socket.AF_INET)
 
     def serve():
         while True:
