@@ -1,6 +1,7 @@
 #include "TestCamera.h"
 #include "Witness.h"
 #include "devices/onvif/Relay.h"
+#include "devices/onvif/RtspRelay.h"
 #include "devices/onvif/RtspSession.h"
 
 #include <QDir>

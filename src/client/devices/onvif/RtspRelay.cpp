@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -82,7 +81,8 @@ void RtspFilter::take(char byte, QByteArray& out)
         if (m_packetHead.size() < 4)
             return;
         m_left = quint8(m_packetHead[2]) << 8 | quint8(m_packetHead[3]);
-        // libavformat reads a packet that is too short to be one as text, or skips it, as it goes: it goes nowhere.
+        // As it waits for a reply or for packets, libavformat skips a packet too short to be one, or reads it as text:
+        // it goes nowhere.
         m_passes = m_left >= kShortestPacket;
         if (m_passes)
             out += m_packetHead;
@@ -136,8 +136,9 @@ void RtspFilter::endHead(QByteArray& out)
         if (&line == &m_head.front() || !isLengthLine(line))
             continue;
         const QByteArray value = line.mid(int(sizeof kLengthField - 1)).trimmed();
-        const bool isNumber = !value.isEmpty() && value.size() <= 18
-                              && std::all_of(value.begin(), value.end(), [](char digit) { return isdigit(digit); });
+        const bool isNumber =
+            !value.isEmpty() && value.size() <= 18
+            && std::all_of(value.begin(), value.end(), [](char digit) { return digit >= '0' && digit <= '9'; });
         if (!isNumber)
             return refuse("a body length that is not a number");
         const qint64 size = value.toLongLong();

@@ -39,8 +39,7 @@ Result<StreamAddress> streamAddress(const QString& advertised)
     const bool hasPort = parts.capturedLength(1) > 0;
     if (!parts.hasMatch() || (hasPort && (parts.captured(1).toInt() < 1 || parts.captured(1).toInt() > 65535)))
         return Error::NotSupported;
-    StreamAddress address{quint16(hasPort ? parts.captured(1).toInt() : 554), parts.captured(2).toUtf8()};
-    return address;
+    return StreamAddress{quint16(hasPort ? parts.captured(1).toInt() : 554), parts.captured(2).toUtf8()};
 }
 
 QByteArray streamUrl(const QHostAddress& host, quint16 port, const QByteArray& path, const Credentials& credentials)
@@ -103,7 +102,7 @@ void RtspSession::allowNoOtherConnection()
         m_othersRefused = av_opt_set(m_opening, "protocol_whitelist", "", 0) == 0;
 }
 
-Error RtspSession::errorOf(int code)
+Error RtspSession::errorOf(int code) const
 {
     if (m_cancelled())
         return Error::Cancelled;

@@ -63,7 +63,7 @@ private:
     bool isFlooded();
     Status connect(const SoapClient& soap, const StreamAddress& address);
     Status selectStreams();
-    Error errorOf(int code);
+    Error errorOf(int code) const;
     std::optional<Frame> takeVideo();
 
     const std::function<bool()> m_cancelled;
