@@ -5,6 +5,7 @@ import itertools
 import re
 import socket
 import struct
+import time
 
 from state import in_background
 
@@ -17,8 +18,13 @@ def reply(peer, request, status, body=""):
 
 
 def impersonate(camera, answer):
-    server = socket.create_server((camera.options.host, 0))
-    camera.impostor_port = server.getsockname()[1]
+    camera.impostor_port = listen_as(camera, answer)
+
+
+def listen_as(camera, answer):
+    """Returns the port."""
+    host = camera.options.host
+    server = socket.create_server((host, 0), family=socket.AF_INET6 if ":" in host else socket.AF_INET)
 
     def serve():
         while True:
@@ -27,6 +33,7 @@ def impersonate(camera, answer):
                     answer(peer, request)
 
     in_background(serve)
+    return server.getsockname()[1]
 
 
 def serve_redirection(camera):
@@ -75,9 +82,9 @@ def serve_endless_picture(camera):
     impersonate(camera, answer)
 
 
-def serve_endless_description(camera, in_headers):
+def serve_endless_description(camera, in_headers, pause=0):
     """Describes the stream in a reply that never ends: a body that claims two gigabytes, or header line after
-    header line. Says how many megabytes the client took."""
+    header line, a pause after each. Says how many megabytes the client took."""
 
     def answer(peer, request):
         if not request.startswith("DESCRIBE"):
@@ -93,20 +100,43 @@ def serve_endless_description(camera, in_headers):
         camera.say("describing")
         try:
             peer.sendall(head.encode())
-            chunk = filler * (2**16 // len(filler))
+            chunk = filler if pause else filler * (2**16 // len(filler))
             while True:
                 peer.sendall(chunk)
                 sent += len(chunk)
+                time.sleep(pause)
         finally:
             camera.say("described", sent >> 20)
 
     impersonate(camera, answer)
 
 
+def serve_refusals(camera):
+    """Whenever it is named, refuses a stream with a body until credentials come, and then is unavailable. Says
+    each refusal, and whether it was asked with credentials."""
+
+    def answer(peer, request):
+        if not request.startswith("DESCRIBE"):
+            reply(peer, request, "200 OK\r\nPublic: DESCRIBE, SETUP, PLAY, TEARDOWN")
+        elif "Authorization" in request:
+            camera.say("refused", "with-credentials")
+            reply(peer, request, "503 Service Unavailable")
+        else:
+            camera.say("refused", "plainly")
+            size = 2**23 if "huge-refusal" in camera.quirks else 2**15
+            status = '401 Unauthorized\r\nWWW-Authenticate: Digest realm="camera", nonce="0123456789abcdef"'
+            reply(peer, request, status, "r" * size)
+
+    camera.refuser_port = listen_as(camera, answer)
+
+
 def serve_hostile_rtsp(camera):
+    serve_refusals(camera)
     if "redirect" in camera.quirks:
         serve_redirection(camera)
     if "endless-picture" in camera.quirks:
         serve_endless_picture(camera)
     if "endless-description" in camera.quirks or "endless-header" in camera.quirks:
         serve_endless_description(camera, "endless-header" in camera.quirks)
+    if "slow-header" in camera.quirks:
+        serve_endless_description(camera, True, 0.1)

@@ -223,7 +223,10 @@ class Services:
         profile, channel = self.profile_named(token)
         if "file-uri" in self.camera.quirks:
             return "file:///etc/passwd"
-        return f"rtsp://{self.camera.host()}:{self.camera.impostor_port or self.camera.rtsp_port}/{profile}{channel}"
+        port = self.camera.impostor_port or self.camera.rtsp_port
+        if "wordy-refusal" in self.camera.quirks or "huge-refusal" in self.camera.quirks:
+            port = self.camera.refuser_port
+        return f"rtsp://{self.camera.host()}:{port}/{profile}{channel}"
 
     def trt_GetStreamUri(self):
         self.find("trt:StreamSetup/tt:Transport/tt:Protocol")

@@ -33,6 +33,9 @@ QUIRKS = {
     "endless-picture": "a stream's first picture never ends, and forty more streams are described",
     "endless-description": "a stream's description claims two gigabytes, and never ends",
     "endless-header": "a stream's description is header line after header line, without end",
+    "slow-header": "a stream's description is a header line every tenth of a second, without end",
+    "wordy-refusal": "a stream is refused with a body of 32 kB until credentials come, and then is unavailable",
+    "huge-refusal": "a stream is refused with a body of 8 MB until credentials come, and then is unavailable",
     "file-uri": "a stream's address names a file",
     "redirect": "a stream's address redirects to another port, whose visitors are reported",
 }
@@ -47,7 +50,7 @@ class Camera:
         self.quirks = set(options.quirk)
         self.sizes = {"main": options.size, "middle": "400x224", "extra": "320x184"}
         self.clock_offset = 5 * 3600 if "clock-off" in self.quirks else 0
-        self.http_port = self.rtsp_port = self.impostor_port = 0
+        self.http_port = self.rtsp_port = self.impostor_port = self.refuser_port = 0
         self.rtsp_server = self.rtsp_source = self.onvif_server = None
         self.presets = {}
         quiet = "quiet-inputs" in self.quirks

@@ -88,15 +88,12 @@ void soap(vidro::ByteView input)
     if (input[0] % 3 == 2) {
         const onvif::Service media{onvif::ns::kMedia, camera.port(), "/onvif/media"};
         const Result<onvif::Node> reply = client.call({media, "GetStreamUri", {{"ProfileToken", "main"}}}, kPatience);
-        if (reply) {
-            const Result<QByteArray> url =
-                onvif::streamUrl((*reply)["MediaUri"]["Uri"].text(), client.host(), client.credentials());
-            const QByteArray host = "rtsp://admin:secret@127.0.0.1";
-            require(!url || url->startsWith(host));
-            if (url && url->mid(host.size()).startsWith(':')) {
-                const int port = url->mid(host.size() + 1).split('/').value(0).split('?').value(0).toInt();
-                require(port >= 1 && port <= 65535);
-            }
+        if (const Result<onvif::StreamAddress> address =
+                reply ? onvif::streamAddress((*reply)["MediaUri"]["Uri"].text()) : Error::Failed) {
+            require(address->port >= 1);
+            require(std::all_of(address->path.begin(), address->path.end(), [](char c) { return c > ' '; }));
+            const QByteArray url = onvif::streamUrl(client.host(), address->port, address->path, client.credentials());
+            require(url.startsWith("rtsp://admin:secret@127.0.0.1:" + QByteArray::number(address->port)));
         }
     } else if (input[0] % 3 == 0) {
         const Result<onvif::Description> description = onvif::Description::fetch(client, kPatience);
@@ -256,17 +253,20 @@ void rtsp(vidro::ByteView input)
     timeouts.silence = 500ms;
     timeouts.keyFrame = 1000ms;
     onvif::SoapClient client(QHostAddress::LocalHost, camera.port(), kCredentials);
-    onvif::RtspSession session([] { return false; }, timeouts);
     const onvif::Service media{onvif::ns::kMedia, camera.port(), "/onvif/media"};
-    if (!session.open(client, media, {"main", 1280 * 720, 25}))
-        return;
-    bool videoStarted = false;
-    for (int frames = 0; frames < 200; ++frames) {
-        const Result<Frame> frame = session.read();
-        if (!frame)
-            return;
-        inspect(*frame, videoStarted);
-        videoStarted = videoStarted || frame->kind != Frame::Kind::Audio;
+    // A stream tries again when it ends, in a session of its own: what one leaves behind would pile up.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        onvif::RtspSession session([] { return false; }, timeouts);
+        if (!session.open(client, media, {"main", 1280 * 720, 25}))
+            continue;
+        bool videoStarted = false;
+        for (int frames = 0; frames < 200; ++frames) {
+            const Result<Frame> frame = session.read();
+            if (!frame)
+                break;
+            inspect(*frame, videoStarted);
+            videoStarted = videoStarted || frame->kind != Frame::Kind::Audio;
+        }
     }
 }
 
@@ -338,11 +338,19 @@ Seeds rtspSeeds()
         session.push_back(
             interleaved(2, rtp(8, picture == 0, 500 + picture, 320U * unsigned(picture), QByteArray(320, '\xd5'))));
     }
+    const auto refused = [](const QByteArray& body) {
+        return "RTSP/1.0 401 Unauthorized\r\nCSeq: 2\r\nWWW-Authenticate: Digest realm=\"Talvo\", "
+               "nonce=\"0123456789abcdef\"\r\n"
+               + (body.isEmpty() ? QByteArray() : "Content-Length: " + QByteArray::number(body.size()) + "\r\n")
+               + "\r\n" + body;
+    };
     std::vector<QByteArray> refusedFirst = session;
-    refusedFirst.insert(refusedFirst.begin() + 1,
-                        "RTSP/1.0 401 Unauthorized\r\nCSeq: 2\r\nWWW-Authenticate: Digest realm=\"Talvo\", "
-                        "nonce=\"0123456789abcdef\"\r\n\r\n");
-    return {bytesOf(joinScript(session)), bytesOf(joinScript(refusedFirst))};
+    refusedFirst.insert(refusedFirst.begin() + 1, refused({}));
+    // libavformat would keep a refusal's body, which it reads before it asks again with credentials.
+    std::vector<QByteArray> refusedWithBody = session;
+    refusedWithBody.insert(refusedWithBody.begin() + 1,
+                           refused("<html><body>" + QByteArray(3000, 'u') + "</body></html>\r\n"));
+    return {bytesOf(joinScript(session)), bytesOf(joinScript(refusedFirst)), bytesOf(joinScript(refusedWithBody))};
 }
 
 void packer(vidro::ByteView input)

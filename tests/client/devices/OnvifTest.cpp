@@ -1,8 +1,10 @@
 #include "TestCamera.h"
 #include "Witness.h"
 #include "devices/onvif/Relay.h"
+#include "devices/onvif/RtspRelay.h"
 #include "devices/onvif/RtspSession.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -460,7 +462,7 @@ private:
 TEST_F(Onvif, GivesUpADescriptionThatNeverEnds)
 {
     for (const auto& [quirk, error] :
-         {std::pair("endless-description", Error::ConnectFailed), {"endless-header", Error::Timeout}}) {
+         {std::pair("endless-description", Error::Failed), {"endless-header", Error::Failed}}) {
         start(QString("--quirk ") + quirk);
         ASSERT_TRUE(m_device->login());
         const MemoryPeak memory;
@@ -474,6 +476,30 @@ TEST_F(Onvif, GivesUpADescriptionThatNeverEnds)
     }
 }
 
+// libavformat keeps the body of a refusal that it answers with credentials, and would keep one on every retry.
+TEST_F(Onvif, ARefusalsBodyIsKeptNowhereHoweverOftenTheStreamRetries)
+{
+    constexpr int kRetries = 8;
+    // Whether the body is within the bound, so that the refusal is answered with credentials.
+    for (const auto& [quirk, withinBound] : {std::pair("wordy-refusal", true), {"huge-refusal", false}}) {
+        start();
+        ASSERT_TRUE(m_device->login());
+        Witness viewer;
+        const auto stream = watch(viewer);
+        ASSERT_TRUE(viewer.waitForPictures(1)) << quirk;
+        m_camera->command(QString("quirk %1 on").arg(quirk));
+        const MemoryPeak memory;
+        m_camera->command("rtsp off");
+        ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", kRetries)) << quirk;
+        if (withinBound)
+            EXPECT_TRUE(m_camera->waitUntilSaid("refused with-credentials", kRetries - 1)) << quirk;
+        else
+            EXPECT_EQ(m_camera->said("refused with-credentials"), QStringList()) << quirk;
+        EXPECT_LT(memory.growth(), 16) << quirk << ": eight bodies of 8 MB would be 64";
+        EXPECT_EQ(viewer.seen().end, std::nullopt) << quirk << ": the stream goes on trying";
+    }
+}
+
 TEST_F(Onvif, AReplyWithoutEndBlocksNeitherAnotherCameraNorClosing)
 {
     TestCamera other;
@@ -484,7 +510,7 @@ TEST_F(Onvif, AReplyWithoutEndBlocksNeitherAnotherCameraNorClosing)
     const auto otherStream = otherDevice->openLive(0, StreamKind::Extra, otherViewer);
     ASSERT_TRUE(otherStream && otherViewer.waitForPictures(1));
 
-    start("--quirk endless-header");
+    start("--quirk slow-header");
     ASSERT_TRUE(m_device->login());
     auto stream = watch(m_events);
     ASSERT_TRUE(m_camera->waitUntilSaid("describing"));
@@ -581,11 +607,94 @@ TEST(OnvifRelay, LetsTheClientReachOnlyTheCamerasOwnService)
     EXPECT_FALSE(stranger.hasPendingConnections());
 }
 
+// What libavformat is given of what a camera sends, or why the camera is cut off. Each case is also fed a byte at a
+// time, which changes nothing.
+TEST(OnvifRtspFilter, PassesMessagesAsLibavformatReadsThemWithinTheirBounds)
+{
+    using Filter = onvif::RtspFilter;
+    const QByteArray packet = QByteArray("$\0\0\x08", 4) + "rtcp-8by";
+    const QByteArray line = "X-Filler: " + QByteArray(90, 'f') + "\r\n";
+    const struct {
+        QByteArray sent;
+        QByteArray passed;
+        QString refusal = {};
+    } cases[] = {
+        {"RTSP/1.0 200 OK\r\nCSeq: 2\r\ncontent-length:  5 \r\n\r\nhello" + packet,
+         "RTSP/1.0 200 OK\r\nCSeq: 2\r\nContent-Length: 5\r\n\r\nhello" + packet},
+        // A refusal's body is read by nobody, and libavformat would keep it.
+        {"RTSP/1.0 401 Unauthorized\r\nContent-Length: 5\r\n\r\nhello" + packet,
+         "RTSP/1.0 401 Unauthorized\r\n\r\n" + packet},
+        {" \tRTSP/1.0 401 x\r\nContent-Length: 3\r\n\r\nabc", " \tRTSP/1.0 401 x\r\n\r\n"},
+        {"ANNOUNCE rtsp://a RTSP/1.0\r\nContent-Length: 3\r\n\r\nabc", "ANNOUNCE rtsp://a RTSP/1.0\r\n\r\n"},
+        // libavformat drops carriage returns wherever they stand, and reads a packet too short for RTCP as text.
+        {"RTSP/1.0 200 OK\r\nContent-\rLength: 2\r\n\r\nok", "RTSP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+        {QByteArray("$\1\0\2ab", 6) + "\r\n" + packet, "\r\n" + packet},
+        {"RTSP/1.0 200 OK\r\nContent-Length: 65536\r\nContent-Length: 65536\r\n\r\n",
+         "RTSP/1.0 200 OK\r\nContent-Length: 65536\r\n\r\n"},
+        {"RTSP/1.0 200 OK\r\nContent-Length: 65537\r\n\r\n", "", "a body of 65537 bytes, more than 65536"},
+        {"RTSP/1.0 200 OK\r\nContent-Length: 4294967297\r\n\r\n", "", "a body of 4294967297 bytes, more than 65536"},
+        {"RTSP/1.0 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n", "", "two lengths for one body"},
+        {"RTSP/1.0 200 OK\r\nContent-Length: -1\r\n\r\n", "", "a body length that is not a number"},
+        {"RTSP/1.0 200 OK\r\nContent-Length: 12abc\r\n\r\n", "", "a body length that is not a number"},
+        {QByteArray("RTSP/1.0 200 OK\r\n") + '\0' + "Content-Length: 9\r\n\r\n", "",
+         "a NUL byte in the head of a message"},
+        {"RTSP/1.0 200 OK\r\n" + packet, "", "a packet inside the head of a message"},
+        {"RTSP/1.0 200 OK\r\n" + line.repeated(Filter::kMostLines), "", "more than 64 header lines"},
+        {"RTSP/1.0 200 OK\r\nX: " + QByteArray(Filter::kLongestLine, 'x'), "", "a header line longer than 4000 bytes"},
+        {"RTSP/1.0 200 OK\r\n" + ("X: " + QByteArray(3000, 'x') + "\r\n").repeated(6), "",
+         "a head longer than 16384 bytes"},
+    };
+    for (const auto& [sent, passed, refusal] : cases) {
+        for (const int piece : {sent.size(), 1}) {
+            Filter filter;
+            QByteArray out;
+            bool passes = true;
+            for (int start = 0; start < sent.size() && passes; start += piece)
+                passes = filter.pass(sent.constData() + start, std::min(piece, sent.size() - start), out);
+            EXPECT_EQ(passes, refusal.isEmpty()) << sent.left(60).constData();
+            EXPECT_EQ(filter.refusal(), refusal) << sent.left(60).constData();
+            EXPECT_EQ(out, refusal.isEmpty() ? passed : out) << sent.left(60).constData();
+        }
+    }
+}
+
+// libavformat makes one connection, and no other is let through.
+TEST(OnvifRtspRelay, TakesOneConnectionAndLeavesNothingOpen)
+{
+    QTcpServer camera;
+    ASSERT_TRUE(camera.listen(QHostAddress::LocalHost));
+    const QDir descriptors("/proc/self/fd");
+    const uint openBefore = descriptors.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size();
+    {
+        const onvif::RtspRelay relay(QHostAddress::LocalHost, camera.serverPort());
+        ASSERT_NE(relay.port(), 0);
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, relay.port());
+        ASSERT_TRUE(waitUntil([&] { return camera.hasPendingConnections(); }));
+        const std::unique_ptr<QTcpSocket> cameraSide(camera.nextPendingConnection());
+        const QByteArray request = "DESCRIBE rtsp://127.0.0.1/a RTSP/1.0\r\nCSeq: 1\r\n\r\n";
+        client.write(request);
+        ASSERT_TRUE(waitUntil([&] { return cameraSide->bytesAvailable() >= request.size(); }));
+        EXPECT_EQ(cameraSide->readAll(), request);
+
+        QTcpSocket other;
+        other.connectToHost(QHostAddress::LocalHost, relay.port());
+        EXPECT_FALSE(other.waitForConnected(2000));
+
+        cameraSide->write("RTSP/1.0 200 OK\r\nCSeq: 1\r\nContent-Length: 70000\r\n\r\n");
+        ASSERT_TRUE(waitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+        EXPECT_EQ(client.readAll(), QByteArray());
+        EXPECT_EQ(relay.refusal(), "a body of 70000 bytes, more than 65536");
+        EXPECT_FALSE(camera.hasPendingConnections());
+    }
+    EXPECT_EQ(descriptors.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), openBefore);
+}
+
 TEST(OnvifStreamUrl, KeepsOnlyThePortAndPathOfAnRtspAddress)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"rtsp://10.0.0.9:8554/a?b=1&c", "rtsp://u:p%40@192.0.2.1:8554/a?b=1&c"},
-        {"RTSP://other:secret@[fe80::1]/live", "rtsp://u:p%40@192.0.2.1/live"},
+        {"RTSP://other:secret@[fe80::1]/live", "rtsp://u:p%40@192.0.2.1:554/live"},
         {"rtsp://[::1]:554", "rtsp://u:p%40@192.0.2.1:554"},
         {"rtsp://camera:65535/a", "rtsp://u:p%40@192.0.2.1:65535/a"},
         {"rtsp://camera:65536/a", ""},
@@ -598,8 +707,10 @@ TEST(OnvifStreamUrl, KeepsOnlyThePortAndPathOfAnRtspAddress)
         {"concat:rtsp://camera/a|/etc/passwd", ""},
     };
     for (const auto& [advertised, expected] : cases) {
-        const auto url = onvif::streamUrl(advertised, QHostAddress("192.0.2.1"), {"u", "p@"});
-        EXPECT_STREQ(url ? url->constData() : "", expected);
+        const auto address = onvif::streamAddress(advertised);
+        const QByteArray url =
+            address ? onvif::streamUrl(QHostAddress("192.0.2.1"), address->port, address->path, {"u", "p@"}) : "";
+        EXPECT_STREQ(url.constData(), expected);
     }
 }
 

@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <QDebug>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -30,23 +31,24 @@ Request uriRequest(const Service& media, const MediaProfile& profile)
 
 } // namespace
 
-Result<QByteArray> streamUrl(const QString& advertised, const QHostAddress& host, const Credentials& credentials)
+Result<StreamAddress> streamAddress(const QString& advertised)
 {
-    // The path stays as the camera wrote it, but must be of visible characters: it goes into request lines.
     static const QRegularExpression pattern(R"(\Artsp://[^/?#\s]*?(?::(\d+))?([/?][!-~]{0,1000})?\z)",
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch parts = pattern.match(advertised);
     const bool hasPort = parts.capturedLength(1) > 0;
     if (!parts.hasMatch() || (hasPort && (parts.captured(1).toInt() < 1 || parts.captured(1).toInt() > 65535)))
         return Error::NotSupported;
+    return StreamAddress{quint16(hasPort ? parts.captured(1).toInt() : 554), parts.captured(2).toUtf8()};
+}
+
+QByteArray streamUrl(const QHostAddress& host, quint16 port, const QByteArray& path, const Credentials& credentials)
+{
     QByteArray url = "rtsp://";
     if (!credentials.user.isEmpty())
         url += QUrl::toPercentEncoding(credentials.user) + ':'
                + QUrl::toPercentEncoding(credentials.password, "!$&'()*,;=") + '@';
-    url += urlHost(host).toUtf8();
-    if (hasPort)
-        url += ':' + parts.captured(1).toUtf8();
-    return QByteArray(url + parts.captured(2).toUtf8());
+    return url + urlHost(host).toUtf8() + ':' + QByteArray::number(port) + path;
 }
 
 void FrameRateMeter::count(std::optional<double> timeStamp, bool isKey)
@@ -104,6 +106,10 @@ Error RtspSession::errorOf(int code) const
 {
     if (m_cancelled())
         return Error::Cancelled;
+    if (const QString refusal = m_relay ? m_relay->refusal() : QString(); !refusal.isEmpty()) {
+        qWarning().noquote() << "Camera" << m_camera << "had its RTSP stream refused for" << refusal;
+        return Error::Failed;
+    }
     if (Clock::now() > m_deadline)
         return Error::Timeout;
     switch (code) {
@@ -122,16 +128,22 @@ Status RtspSession::open(SoapClient& soap, const Service& media, const MediaProf
     if (!reply)
         return reply.error();
     const Node holder = (*reply)["MediaUri"].exists() ? (*reply)["MediaUri"] : *reply;
-    const Result<QByteArray> url = streamUrl(holder["Uri"].text(), soap.host(), soap.credentials());
-    if (!url)
-        return url.error();
+    const Result<StreamAddress> address = streamAddress(holder["Uri"].text());
+    if (!address)
+        return address.error();
     m_meter = FrameRateMeter(profile.frameRate);
-    const Status connected = connect(*url);
+    const Status connected = connect(soap, *address);
     return connected ? selectStreams() : connected;
 }
 
-Status RtspSession::connect(const QByteArray& url)
+// libavformat is given the relay's address in place of the camera's.
+Status RtspSession::connect(const SoapClient& soap, const StreamAddress& address)
 {
+    m_camera = urlHost(soap.host()) + ':' + QString::number(address.port);
+    m_relay = std::make_unique<RtspRelay>(soap.host(), address.port);
+    if (m_relay->port() == 0)
+        return Error::Failed;
+    const QByteArray url = streamUrl(QHostAddress::LocalHost, m_relay->port(), address.path, soap.credentials());
     AVFormatContext* input = avformat_alloc_context();
     if (!input)
         return Error::Failed;

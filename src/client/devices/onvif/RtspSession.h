@@ -2,14 +2,24 @@
 #pragma once
 
 #include "Description.h"
+#include "RtspRelay.h"
 #include "devices/common/Ffmpeg.h"
 #include "devices/common/FramePacker.h"
 
 namespace halden::onvif {
 
-// The camera's path and port for a stream, on the camera's own host and with the credentials: never to be
-// logged. NotSupported for an address that is not RTSP, or names a port that cannot be.
-Result<QByteArray> streamUrl(const QString& advertised, const QHostAddress& host, const Credentials& credentials);
+// Of the address that a camera advertises for a stream, only the port and the path are kept: the stream is played
+// from the camera's own host.
+struct StreamAddress {
+    quint16 port = 554; // RTSP's own, when the camera names none
+    QByteArray path;    // as the camera wrote it, of visible characters: it goes into request lines
+};
+
+// NotSupported for an address that is not RTSP, or names a port that cannot be.
+Result<StreamAddress> streamAddress(const QString& advertised);
+
+// With the credentials: never to be logged.
+QByteArray streamUrl(const QHostAddress& host, quint16 port, const QByteArray& path, const Credentials& credentials);
 
 // Learns a stream's real frame rate from its time stamps, and passes over those that jump.
 class FrameRateMeter {
@@ -29,7 +39,8 @@ private:
     int m_frames = 0;
 };
 
-// For one thread. A call gives Timeout when the camera is silent for too long.
+// For one thread. A call gives Timeout when the camera is silent for too long, and Failed when it sends what no
+// RTSP message may be.
 class RtspSession {
 public:
     RtspSession(std::function<bool()> cancelled, const Timeouts& timeouts)
@@ -50,7 +61,7 @@ private:
     static int shouldStop(void* session);
     void allowNoOtherConnection();
     bool isFlooded();
-    Status connect(const QByteArray& url);
+    Status connect(const SoapClient& soap, const StreamAddress& address);
     Status selectStreams();
     Error errorOf(int code) const;
     std::optional<Frame> takeVideo();
@@ -63,6 +74,8 @@ private:
     bool m_flooded = false;
     bool m_othersRefused = false;
     AVFormatContext* m_opening = nullptr; // the input, while it is being opened
+    QString m_camera;                     // its host and port, as the log names it
+    std::unique_ptr<RtspRelay> m_relay;   // outlives the input, which says goodbye through it
     av::Owned<AVFormatContext> m_input;
     av::Owned<AVPacket> m_packet{av_packet_alloc()};
 
