@@ -123,7 +123,7 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
         distrust(oldest->disk);
         return {};
     }
-    m_index.forget(oldest->path);
+    m_index.forget(*oldest);
     // Only succeeds with the day's last file; the folder of recordings itself stays.
     if (const QString folder = QFileInfo(path).path(); folder != recordFolderOf(oldest->disk))
         QDir().rmdir(folder);
@@ -144,7 +144,7 @@ std::optional<RecordingIndex::File> Disks::oldestRecording(const QStringList& di
             return oldest;
         qWarning().noquote() << "the recording index names" << oldest->path << "outside" << recordFolderOf(oldest->disk)
                              << "- it is dropped from the index, and not deleted";
-        if (!m_index.forget(oldest->path))
+        if (!m_index.forget(*oldest))
             return std::nullopt;
     }
 }

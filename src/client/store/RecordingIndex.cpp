@@ -33,9 +33,14 @@ void RecordingIndex::finish(const QString& path, std::time_t end, qint64 size)
     m_database.run("UPDATE recordings SET end_time = ?, size = ? WHERE path = ?", {qlonglong{end}, size, path});
 }
 
-bool RecordingIndex::forget(const QString& path)
+void RecordingIndex::forget(const QString& path)
 {
-    return m_database.run("DELETE FROM recordings WHERE path = ?", {path});
+    m_database.run("DELETE FROM recordings WHERE path = ?", {path});
+}
+
+bool RecordingIndex::forget(const File& file)
+{
+    return m_database.run("DELETE FROM recordings WHERE id = ?", {file.id});
 }
 
 void RecordingIndex::recover()
@@ -88,13 +93,15 @@ std::optional<RecordingIndex::File> RecordingIndex::oldestOn(const QStringList& 
 {
     std::optional<Database::Row> oldest;
     for (const QString& disk : disks) {
-        const auto rows = m_database.select("SELECT start_time, path, disk FROM recordings"
+        const auto rows = m_database.select("SELECT start_time, path, disk, id FROM recordings"
                                             " WHERE disk = ? AND size IS NOT NULL ORDER BY start_time, id LIMIT 1",
                                             {disk});
         if (!rows.empty() && (!oldest || rows[0][0].toLongLong() < (*oldest)[0].toLongLong()))
             oldest = rows[0];
     }
-    return oldest ? std::optional(File{(*oldest)[1].toString(), (*oldest)[2].toString()}) : std::nullopt;
+    if (!oldest)
+        return std::nullopt;
+    return File{(*oldest)[3].toLongLong(), (*oldest)[1].toString(), (*oldest)[2].toString()};
 }
 
 qint64 RecordingIndex::bytesOn(const QString& disk) const

@@ -24,6 +24,7 @@ public:
         int type = ::RecordType::All;
     };
     struct File {
+        qint64 id = 0;
         QString path;
         QString disk;
     };
@@ -32,7 +33,9 @@ public:
 
     bool begin(const Entry& entry);
     void finish(const QString& path, std::time_t end, qint64 size);
-    bool forget(const QString& path);
+    void forget(const QString& path);
+    // By its row, which goes also where an edited file holds a path that reads back as other text.
+    bool forget(const File& file);
     // Finishes what an earlier run left open.
     void recover();
 

@@ -256,12 +256,14 @@ TEST_F(Recording, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
     const QString ours = folder + "/20200101/1_1_000000.h264";
     ASSERT_TRUE(replaceFile(ours, "old"));
 
-    // Each row claims so much that deleting it would make room, and the oldest come first.
-    const QStringList paths{notes, folder + "/../../" + QFileInfo(outside.path()).fileName() + "/notes.txt",
-                            folder + "/linked/notes.txt", ours};
+    // Each row claims so much that deleting it would make room, and the oldest come first. One holds its path as bytes,
+    // not text, as only an edited file can.
+    const auto text = [](const QString& path) { return '\'' + path + '\''; };
+    const QStringList paths{text(notes), text(folder + "/../../" + QFileInfo(outside.path()).fileName() + "/notes.txt"),
+                            text(folder + "/linked/notes.txt"), "CAST(" + text(notes) + " AS BLOB)", text(ours)};
     QStringList rows;
     for (int age = 0; age < paths.size(); ++age)
-        rows << QString("INSERT INTO recordings VALUES (NULL, '%1', '%2/', %3, 1, 0, 1, %4, %5, %6)")
+        rows << QString("INSERT INTO recordings VALUES (NULL, %1, '%2/', %3, 1, 0, 1, %4, %5, %6)")
                     .arg(paths[age], disk.path())
                     .arg(recorder)
                     .arg(age + 1)
@@ -278,7 +280,7 @@ TEST_F(Recording, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
     useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
     startRecording();
     EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
-    EXPECT_EQ(log.containing("not deleted").size(), 3);
+    EXPECT_EQ(log.containing("not deleted").size(), 4);
     EXPECT_TRUE(QFileInfo::exists(notes));
     EXPECT_TRUE(QFileInfo(folder + "/linked").isSymLink());
     EXPECT_FALSE(QFileInfo::exists(ours));
