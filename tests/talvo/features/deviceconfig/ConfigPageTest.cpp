@@ -63,6 +63,16 @@ void ConfigPageTest::changeCamera(const QByteArray& lines)
     writeSite(kCamera + lines + moreDevices() + kRecorder);
 }
 
+void ConfigPageTest::changeDevice(long device, const QByteArray& lines)
+{
+    if (device == camera)
+        changeCamera(lines);
+    else if (device == recorder)
+        changeRecorder(lines);
+    else
+        writeSite(kCamera + moreDevices() + lines + kRecorder);
+}
+
 void ConfigPageTest::restartClient()
 {
     frame.reset();

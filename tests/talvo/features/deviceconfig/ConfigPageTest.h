@@ -29,6 +29,8 @@ protected:
     void changeRecorder(const QByteArray& lines);
     // The same for the camera's section.
     void changeCamera(const QByteArray& lines);
+    // The same for the device's section; for one of moreDevices(), the last of them.
+    void changeDevice(long device, const QByteArray& lines);
     void restartClient();
 
     // These two wait for the answer.
