@@ -170,11 +170,15 @@ void CConfigPageBase::setLoadedFor(std::optional<Selection> selection)
 {
     m_loadedFor = std::move(selection);
     m_saveRefused = false;
-    // The page that the question's save was to leave has been left already, or read anew: nothing more is left.
+    stopLeaving(); // the edits that it was to leave have been left already, or read anew
+    emit loadedChanged();
+}
+
+void CConfigPageBase::stopLeaving()
+{
     if (const auto leaving = std::exchange(m_leaving, std::nullopt))
         QMetaObject::invokeMethod(
             this, [then = leaving->then] { then(false); }, Qt::QueuedConnection);
-    emit loadedChanged();
 }
 
 void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char*, int result)
@@ -200,6 +204,7 @@ void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then, const
         then(false);
         return;
     }
+    stopLeaving(); // only the last question's save moves on
     m_leaving = Leaving{m_saves, std::move(refusedAt), std::move(then)};
 }
 

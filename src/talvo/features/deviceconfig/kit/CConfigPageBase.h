@@ -101,6 +101,8 @@ private:
 
     static int question(QWidget* parent, const QString& name);
     void setLoadedFor(std::optional<Selection> selection);
+    // Whoever waited for the save of a question goes on staying.
+    void stopLeaving();
     void send(int command, char* record, int length);
     void onSaveAnswered(int save, int result);
 
