@@ -11,8 +11,6 @@
 
 #include "EntryChooser.h"
 
-#include <records/client/Results.h>
-
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QElapsedTimer>
@@ -367,21 +365,6 @@ protected:
             showRowTab();
     }
 
-    // From now on the device refuses every save, as timed out, or takes them again: in force once a save of its
-    // system settings, which hold its clock and so are always written, is answered so.
-    void refuseSaves(const Selection& at, bool refuse)
-    {
-        changeDevice(at.id, refuse ? "fail = set:-4\n" : "");
-        ASSERT_TRUE(waitUntil([&] {
-            GENERAL_CONFIG_INFO general{};
-            auto* record = reinterpret_cast<char*>(&general);
-            return logic().getDeviceConfig_By_Sync(at.id, 0, DCC_GENERAL, record, sizeof general, -1) > 0
-                   && (logic().saveDeviceConfig_By_Sync(at.id, 0, DCC_GENERAL, record, sizeof general)
-                       == ClientResult::Timeout)
-                          == refuse;
-        }));
-    }
-
     // The entry chooser of the page, or the list of its inputs or channels, when it offers more than one.
     QComboBox* entries() const
     {
@@ -512,7 +495,7 @@ protected:
             const QString where = frame->link().subject();
             const Selection other = otherThan(at);
             ASSERT_TRUE(edit(field, &edited));
-            refuseSaves(at, true);
+            refuseSaves(at.id, true);
             if (QComboBox* list = entries()) {
                 const QString first = list->currentText();
                 const int before = asked();
@@ -538,7 +521,7 @@ protected:
                 EXPECT_EQ(frame->link().subject(), where) << "another channel was selected after a refused save";
                 EXPECT_EQ(valueOf(field), edited) << "the edit went with the refused save";
 
-                refuseSaves(at, false);
+                refuseSaves(at.id, false);
                 const int again = asked();
                 click(other.id, other.channel);
                 EXPECT_TRUE(askedToSaveSince(again)) << "the edit of a refused save was left unasked";
@@ -549,7 +532,7 @@ protected:
                     EXPECT_EQ(valueOf(field), edited) << "the edit did not reach the device once it took saves";
                 }
             } else {
-                refuseSaves(at, false);
+                refuseSaves(at.id, false);
             }
         }
         {
