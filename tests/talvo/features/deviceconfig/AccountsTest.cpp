@@ -512,6 +512,32 @@ TEST_F(AccountsTest, AnotherEntryAsksToSaveTheEditsOfTheOneShown)
     }
 }
 
+// A change that the device refuses as another entry is shown is told with the name of the entry, which keeps its edits.
+TEST_F(AccountsTest, ARefusedChangeOfAnEntryLeftNamesItAndKeepsItsEdits)
+{
+    addGroup(recorder, "guards", {"Monitor_01"});
+    addUser(recorder, "gus", "guards", {"Monitor_01"});
+    addUser(recorder, "ida", "guards", {"Monitor_01"});
+    openUsers(recorder);
+    refuseSaves(recorder, true);
+    inDialog<CUserManagerModifyUser>("Modify User", [&](CUserManagerModifyUser& form) {
+        auto* entries = child<QComboBox>(form, "comboBoxUserName");
+        entries->setCurrentText("gus");
+        typeInto(form, "lineEditUser", "gusx");
+        takeNotices();
+        {
+            Answering yes("Yes");
+            entries->setCurrentText("ida");
+        }
+        const QString notice = nextNotice();
+        EXPECT_TRUE(notice.startsWith("gus: ")) << notice.toStdString();
+        entries->setCurrentText("gus");
+        EXPECT_EQ(child<QLineEdit>(form, "lineEditUser")->text(), "gusx");
+        clickButton(form, "Cancel");
+    });
+    EXPECT_TRUE(userOf(*accountsOf(recorder), "gus"));
+}
+
 // The dialogs share form parts and checks with their bases, whose texts are translated in the bases' own contexts.
 TEST_F(AccountsTest, EveryDialogSpeaksTheLanguageOfTheProgram)
 {

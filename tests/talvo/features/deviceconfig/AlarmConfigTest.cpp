@@ -326,10 +326,10 @@ TEST_F(AlarmInputTest, AnotherInputAsksAboutTheEditsOfTheOneShown)
     {
         Answering yes("Yes");
         choose("comboBoxChannel", "2");
+        EXPECT_EQ(list("comboBoxChannel")->currentText(), "1") << "the other input was read before the save was stored";
         EXPECT_EQ(nextNotice(), "Alarm Input Success");
-        ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+        ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
     }
-    EXPECT_EQ(list("comboBoxChannel")->currentText(), "2");
     EXPECT_EQ(subjectShown(), "Office") << "the settings are still the recorder's, as the tree has it";
     EXPECT_EQ(input(0)->localAlarm.linkage.interval, 7);
     EXPECT_EQ(input(0)->localAlarm.enable & 1, 1);

@@ -19,6 +19,8 @@
 #include "CNetVPNConfig.h"
 #include "CNetWifiConfig.h"
 
+#include <records/client/Results.h>
+
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -61,6 +63,26 @@ void ConfigPageTest::changeRecorder(const QByteArray& lines)
 void ConfigPageTest::changeCamera(const QByteArray& lines)
 {
     writeSite(kCamera + lines + moreDevices() + kRecorder);
+}
+
+void ConfigPageTest::refuseSaves(long device, bool refuse)
+{
+    const QByteArray lines = refuse ? "fail = set:-4\n" : "";
+    if (device == camera)
+        changeCamera(lines);
+    else if (device == recorder)
+        changeRecorder(lines);
+    else
+        writeSite(kCamera + moreDevices() + lines + kRecorder);
+    // In force once a save of the system settings, which hold the clock and so are always written, is answered so.
+    ASSERT_TRUE(waitUntil([&] {
+        GENERAL_CONFIG_INFO general{};
+        auto* record = reinterpret_cast<char*>(&general);
+        return logic().getDeviceConfig_By_Sync(device, 0, DCC_GENERAL, record, sizeof general, -1) > 0
+               && (logic().saveDeviceConfig_By_Sync(device, 0, DCC_GENERAL, record, sizeof general)
+                   == ClientResult::Timeout)
+                      == refuse;
+    }));
 }
 
 void ConfigPageTest::restartClient()

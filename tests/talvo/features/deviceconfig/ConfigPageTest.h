@@ -29,6 +29,9 @@ protected:
     void changeRecorder(const QByteArray& lines);
     // The same for the camera's section.
     void changeCamera(const QByteArray& lines);
+    // From now on the device refuses every save, as timed out, or takes them again; its other lines of the site file
+    // go. For one of moreDevices(), the last of them.
+    void refuseSaves(long device, bool refuse);
     void restartClient();
 
     // These two wait for the answer.

@@ -2,8 +2,10 @@
 // camera, the hybrid recorder and the NVR: one field of the page is edited, and then another tab is shown, another
 // entry is picked, another channel or device is clicked in the tree, or Cancel is pressed. Each time the operator is
 // asked, or the edit is still there and Apply stores it; Cancel drops it and sends nothing. After a save, picking
-// another entry asks nothing and undoes nothing. Nothing here names a page: the field is found among the page's
-// controls.
+// another entry asks nothing and undoes nothing. The answers mean what they say: after No the page shows what the
+// device holds when it is back, and Apply stores nothing of the edit; after Yes, when the device refuses the save, the
+// operator stays with the edit, is told where the save failed, and is asked again. Nothing here names a page: the
+// field is found among the page's controls.
 
 #include "ConfigPageTest.h"
 
@@ -13,6 +15,7 @@
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -157,11 +160,15 @@ bool pickAnother(QComboBox* list)
 
 class EditPolicy : public PageRowTest {
 protected:
-    // A question is answered Yes, and an offer to restart the device No; whatever else opens is closed.
-    Answering m_dialogs{[](QWidget& dialog) {
+    QString m_reply = "Yes"; // to a question about edits
+    // A question about edits is answered with m_reply, any other Yes, and an offer to restart the device No; whatever
+    // else opens is closed.
+    Answering m_dialogs{[this](QWidget& dialog) {
         const auto* box = qobject_cast<QMessageBox*>(&dialog);
         if (box && box->text().contains("restart") && findButton(dialog, "No"))
             clickButton(dialog, "No");
+        else if (box && box->text().contains("the changes of") && findButton(dialog, m_reply))
+            clickButton(dialog, m_reply);
         else if (findButton(dialog, "Yes"))
             clickButton(dialog, "Yes");
         else if (findButton(dialog, "OK"))
@@ -346,6 +353,18 @@ protected:
             << "the edit did not reach the device; asked: " << questionsSince(askedBefore).toStdString();
     }
 
+    // Back to the row's page of the selection by way of the tree, as the operator would: its button again when the menu
+    // is shown, its tab again when the sheet has opened on its first one.
+    void backTo(const Selection& at)
+    {
+        click(at.id, at.channel);
+        ASSERT_TRUE(waitUntil([this] { return showsMenu() || page().isLoaded(); }));
+        if (showsMenu())
+            ASSERT_TRUE(openRow());
+        else if (row().entry.tab)
+            showRowTab();
+    }
+
     // The entry chooser of the page, or the list of its inputs or channels, when it offers more than one.
     QComboBox* entries() const
     {
@@ -426,6 +445,95 @@ protected:
                 click(at.id, at.channel);
                 EXPECT_TRUE(waitUntil([this] { return showsMenu() || page().isLoaded(); }));
             });
+        }
+        {
+            SCOPED_TRACE("another entry, No, then the first again");
+            ASSERT_TRUE(reopen(at));
+            if (QComboBox* list = entries()) {
+                const QString first = list->currentText();
+                const QString stored = valueOf(field);
+                ASSERT_TRUE(edit(field, &edited));
+                const int before = asked();
+                {
+                    const QScopedValueRollback no(m_reply, QString("No"));
+                    pickAnother(list);
+                    EXPECT_TRUE(waitUntil([this] { return page().isLoaded(); }));
+                }
+                if (asked() > before) {
+                    entries()->setCurrentText(first);
+                    ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
+                    EXPECT_EQ(valueOf(field), stored) << "the declined edit is shown as if the device held it";
+                    applied();
+                    ASSERT_TRUE(reopen(at));
+                    EXPECT_EQ(valueOf(field), stored) << "Apply stored the declined edit";
+                }
+            }
+        }
+        {
+            SCOPED_TRACE("another channel or device in the tree, No, then this one again");
+            ASSERT_TRUE(reopen(at));
+            const QString stored = valueOf(field);
+            ASSERT_TRUE(edit(field, &edited));
+            const int before = asked();
+            {
+                const QScopedValueRollback no(m_reply, QString("No"));
+                const Selection other = otherThan(at);
+                click(other.id, other.channel);
+                EXPECT_TRUE(waitUntil([this] { return showsMenu() || page().isLoaded(); }));
+            }
+            if (askedToSaveSince(before)) {
+                backTo(at);
+                EXPECT_EQ(valueOf(field), stored) << "the declined edit is shown as if the device held it";
+                applied();
+                ASSERT_TRUE(reopen(at));
+                EXPECT_EQ(valueOf(field), stored) << "Apply stored the declined edit";
+            }
+        }
+        {
+            SCOPED_TRACE("Yes, and the device refuses the save");
+            ASSERT_TRUE(reopen(at));
+            const QString where = frame->link().subject();
+            const Selection other = otherThan(at);
+            ASSERT_TRUE(edit(field, &edited));
+            refuseSaves(at.id, true);
+            if (QComboBox* list = entries()) {
+                const QString first = list->currentText();
+                const int before = asked();
+                takeNotices();
+                pickAnother(list);
+                if (askedToSaveSince(before)) {
+                    const QString notice = nextNotice();
+                    EXPECT_TRUE(notice.contains("Save Config") && notice.contains(where)) << notice.toStdString();
+                    EXPECT_EQ(entries()->currentText(), first) << "another entry was read after a refused save";
+                } else {
+                    entries()->setCurrentText(first); // its edits kept
+                }
+                EXPECT_EQ(valueOf(field), edited) << "the edit went with the refused save";
+            }
+            const int before = asked();
+            takeNotices();
+            click(other.id, other.channel);
+            if (askedToSaveSince(before)) {
+                const QString notice = nextNotice();
+                EXPECT_TRUE(notice.contains("Save Config") && notice.contains(where)) << notice.toStdString();
+                ASSERT_FALSE(showsMenu()) << "the page was left after a refused save";
+                EXPECT_EQ(page().selection().deviceId, at.id);
+                EXPECT_EQ(frame->link().subject(), where) << "another channel was selected after a refused save";
+                EXPECT_EQ(valueOf(field), edited) << "the edit went with the refused save";
+
+                refuseSaves(at.id, false);
+                const int again = asked();
+                click(other.id, other.channel);
+                EXPECT_TRUE(askedToSaveSince(again)) << "the edit of a refused save was left unasked";
+                if (m_stores) {
+                    EXPECT_TRUE(waitUntil([&] { return frame->link().subject() != where; }))
+                        << "the save was stored, and the tree's choice not taken";
+                    ASSERT_TRUE(reopen(at));
+                    EXPECT_EQ(valueOf(field), edited) << "the edit did not reach the device once it took saves";
+                }
+            } else {
+                refuseSaves(at.id, false);
+            }
         }
         {
             SCOPED_TRACE("Cancel");

@@ -192,8 +192,9 @@ TEST_F(KitTest, EditsAreNeverDroppedUnasked)
     {
         Answering yes("Yes");
         click(recorder, -1);
+        EXPECT_EQ(frame->link().selection().deviceId, camera) << "the recorder was selected before the save was stored";
+        EXPECT_TRUE(waitUntil([&] { return frame->link().selection().deviceId == recorder; }));
     }
-    EXPECT_EQ(frame->link().selection().deviceId, recorder);
     EXPECT_TRUE(waitUntil([&] { return QString(storedFtp()->serverName) == "ftp.example.org"; }));
 
     select(camera, 0);

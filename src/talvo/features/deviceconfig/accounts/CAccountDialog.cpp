@@ -27,10 +27,14 @@ bool CAccountDialog::setUp(ConfigLink* link, const _USER_MANAGE_INFO& accounts)
     return true;
 }
 
-void CAccountDialog::answered(DeviceConfigCommand operation, int result, AfterAnswer after)
+void CAccountDialog::answered(DeviceConfigCommand operation, int result, AfterAnswer after, const QString& entry)
 {
+    const QString text = accounts::resultText(operation, result);
     if (after == StayOpen)
-        FancyMessageBox::showMessage(accounts::resultText(operation, result));
+        FancyMessageBox::showMessage(
+            result > 0 || entry.isEmpty()
+                ? text
+                : tr("%1: %2", "the entry whose change was refused, and why").arg(entry, text));
     else
         onAnswer(operation, result);
     if (result > 0)

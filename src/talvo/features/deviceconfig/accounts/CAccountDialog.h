@@ -46,15 +46,15 @@ protected:
     virtual void onAnswer(DeviceConfigCommand operation, int result);
 
     // Then, if given, learns the answer of this one operation after the dialog has shown it. With StayOpen only the
-    // answer's text is shown.
+    // answer's text is shown, and a refusal names the entry, which the dialog may no longer show by then.
     enum AfterAnswer { AsDialogDoes, StayOpen };
     template <DeviceConfigCommand operation>
     void send(const ConfigRecord<operation>& record, std::function<void(int result)> then = {},
-              AfterAnswer after = AsDialogDoes)
+              AfterAnswer after = AsDialogDoes, const QString& entry = {})
     {
         if (m_link)
-            m_link->send<operation>(record, this, [this, then = std::move(then), after](int result) {
-                answered(operation, result, after);
+            m_link->send<operation>(record, this, [this, then = std::move(then), after, entry](int result) {
+                answered(operation, result, after, entry);
                 if (then)
                     then(result);
             });
@@ -94,7 +94,7 @@ protected:
     void finishForm(QLayout* layout, QSize size);
 
 private:
-    void answered(DeviceConfigCommand operation, int result, AfterAnswer after);
+    void answered(DeviceConfigCommand operation, int result, AfterAnswer after, const QString& entry);
 
     QByteArray m_context;
     QPointer<ConfigLink> m_link;

@@ -91,6 +91,7 @@ bool CUserManagerAddGroup::sendShown(AfterAnswer after)
     const auto change = std::make_unique<_CONF_MODIFYGROUP>();
     records::setText(change->OldName, records::textOf(original().Groups[entry].Name));
     change->GroupInfo = *group;
-    send<DCC_GROUP_MODIFY>(*change, keepWhenTaken(&_USER_MANAGE_INFO::Groups, entry, *group, m_chooser), after);
+    send<DCC_GROUP_MODIFY>(*change, keepWhenTaken(&_USER_MANAGE_INFO::Groups, entry, *group, m_chooser), after,
+                           FixedText::read(original().Groups[entry].Name));
     return true;
 }

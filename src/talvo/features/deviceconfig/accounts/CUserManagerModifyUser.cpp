@@ -59,6 +59,7 @@ bool CUserManagerModifyUser::sendShown(AfterAnswer after)
     records::setText(change->OldName, records::textOf(original().Users[entry].Name));
     change->User = *user;
     records::clear(change->User.Password); // not changed here
-    send<DCC_USER_MODIFY>(*change, keepWhenTaken(&_USER_MANAGE_INFO::Users, entry, *user, m_chooser), after);
+    send<DCC_USER_MODIFY>(*change, keepWhenTaken(&_USER_MANAGE_INFO::Users, entry, *user, m_chooser), after,
+                          FixedText::read(original().Users[entry].Name));
     return true;
 }

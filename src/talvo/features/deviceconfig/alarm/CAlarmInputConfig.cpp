@@ -155,17 +155,33 @@ bool CAlarmInputConfig::store()
     return true;
 }
 
-// Another input is read into the record, once the operator has said what becomes of the edits of the one shown; until
-// it comes, nothing is saved.
+// Another input is read into the record, once the operator has said what becomes of the edits of the one shown, and
+// the device has stored what was to be saved; until it comes, nothing is saved.
 void CAlarmInputConfig::onChannelSelected(int index)
 {
     if (isFilling() || index < 0 || index == inputShown() || !link())
         return;
-    if (hasEdits() && !askToSaveEdits()) {
-        const QSignalBlocker quiet(m_channel);
-        m_channel->setCurrentIndex(inputShown());
+    if (!hasEdits()) {
+        readInput(index);
         return;
     }
+    const int shown = inputShown();
+    {
+        const QSignalBlocker quiet(m_channel);
+        m_channel->setCurrentIndex(shown);
+    }
+    const QString where = tr("%1, input %2", "the device or channel, and the number of an alarm input")
+                              .arg(link()->subject(), m_channel->itemText(shown));
+    askToSaveEdits(
+        [this, index, shown](bool leave) {
+            if (leave && inputShown() == shown && isVisible())
+                readInput(index);
+        },
+        where);
+}
+
+void CAlarmInputConfig::readInput(int index)
+{
     m_input = index;
     awaitRecord();
     link()->readChannel(index, DCC_ALARM_IN, buffer(), sizeof(Record));

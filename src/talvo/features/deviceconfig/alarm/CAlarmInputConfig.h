@@ -32,6 +32,7 @@ private:
     Blocks& blocks();
     int inputShown();
     void onChannelSelected(int index);
+    void readInput(int index);
     // The device's own switches that the page never writes.
     void showUnused();
 

@@ -115,21 +115,28 @@ void CDeviceConfigWidget::onFunctionSelected(int menuId)
     updateTitles();
 }
 
-// The tree marks no row, so the title has to say whose settings these are: those of the tree's choice, also while a
-// page reads another channel of it.
+// The tree marks no row, so the title has to say whose settings these are.
 void CDeviceConfigWidget::updateTitles()
+{
+    if (!DeviceCatalog::device(m_restore.value_or(m_selection).device))
+        return;
+    const QString shown = subject();
+    for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
+        if (const auto sheet = m_sheets.find(row.id); sheet != m_sheets.end())
+            sheet->second->setTitle(tr(row.hint), shown);
+    }
+}
+
+QString CDeviceConfigWidget::subject() const
 {
     const Selection chosen = m_restore.value_or(m_selection);
     const auto device = DeviceCatalog::device(chosen.device);
     if (!device)
-        return;
+        return {};
     QString subject = FixedText::read(device->deviceName);
     if (chosen.channel >= 0 && device->deviceClass != DeviceClass::IpCamera)
         subject += " / " + CModelManager::Instance()->GetChannelNameByIDAndChannelNo(chosen.device, chosen.channel);
-    for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
-        if (const auto sheet = m_sheets.find(row.id); sheet != m_sheets.end())
-            sheet->second->setTitle(tr(row.hint), subject);
-    }
+    return subject;
 }
 
 void CDeviceConfigWidget::onReturnMainPanel()
@@ -151,25 +158,39 @@ void CDeviceConfigWidget::onUpdateCurrentConfigPage()
 void CDeviceConfigWidget::bindEverywhere(long device, int channel)
 {
     m_lost.reset();
+    m_chosen.reset();
     onBindDeviceChannel(device, channel);
 }
 
 void CDeviceConfigWidget::onChannelClicked(long device, int channel)
 {
-    if (Selection{device, channel} == chosenInTree() || mayLeaveEdits())
+    const Selection clicked{device, channel};
+    const bool asking = m_chosen.has_value();
+    m_chosen = clicked; // a later click, while a save is on its way, takes its place
+    if (clicked == chosenInTree())
         bindEverywhere(device, channel);
+    else if (!asking)
+        leaveEdits();
 }
 
-// Asks about each page of the open sheet that holds edits, showing it while it is asked about.
-bool CDeviceConfigWidget::mayLeaveEdits()
+void CDeviceConfigWidget::leaveEdits()
 {
     auto* sheet = qobject_cast<ConfigSheet*>(m_stack->currentWidget());
-    for (CConfigPageBase* page : sheet ? sheet->editedPages() : QList<CConfigPageBase*>()) {
-        sheet->showPage(page);
-        if (!page->askToSaveEdits())
-            return false;
+    const QList<CConfigPageBase*> edited = sheet ? sheet->editedPages() : QList<CConfigPageBase*>();
+    if (edited.isEmpty()) {
+        if (const auto chosen = m_chosen)
+            bindEverywhere(chosen->device, chosen->channel);
+        return;
     }
-    return true;
+    sheet->showPage(edited.first());
+    edited.first()->askToSaveEdits([this](bool leave) {
+        if (!m_chosen)
+            return; // another selection was made meanwhile
+        if (leave)
+            leaveEdits();
+        else
+            m_chosen.reset();
+    });
 }
 
 void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)

@@ -58,12 +58,16 @@ private:
     void connectFacade();
     void bindEverywhere(long device, int channel);
     // The operator chose another channel in the tree: edits of the open page are saved or dropped as the operator
-    // says, or the selection stays.
+    // says, or the selection stays. It changes once the device has stored what the operator chose to save.
     void onChannelClicked(long device, int channel);
-    bool mayLeaveEdits();
+    // Asks about each page of the open sheet that holds edits, showing it while it is asked about, and then selects
+    // the channel chosen.
+    void leaveEdits();
     CConfigPageBase* openPage() const;
     ConfigSheet* sheetOf(int menuId);
     void updateTitles();
+    // Whose settings the pages show: those of the tree's choice, also while a page reads another channel of it.
+    QString subject() const;
     bool canStayOnPage(const Selection& previous) const;
     Selection chosenInTree() const;
 
@@ -85,5 +89,6 @@ private:
     Selection m_selection;
     std::optional<Selection> m_restore; // the tree's selection, while a page has turned to another channel
     std::optional<Selection> m_lost;    // to be selected again when its device comes back
+    std::optional<Selection> m_chosen;  // clicked in the tree, while the edits of the open page are asked about
     PendingReads m_reads;
 };

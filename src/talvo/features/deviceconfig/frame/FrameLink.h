@@ -15,6 +15,7 @@ public:
     explicit FrameLink(CDeviceConfigWidget& frame);
 
     const ConfigCommonInfo& selection() const override { return m_selection; }
+    QString subject() const override;
     // For the menu, which fills it in whenever the operator selects.
     ConfigCommonInfo& selection() { return m_selection; }
 
@@ -25,7 +26,8 @@ public:
     void upgrade(const QByteArray& firmware, int mode) override;
 
     void read(int command, char* record, int length) override;
-    void save(int command, char* record, int length) override;
+    void save(int command, char* record, int length, const QObject* context,
+              std::function<void(int result)> answer) override;
     void leave() override;
 
     // The waiting answerers of a kind, while their contexts live.
@@ -35,7 +37,8 @@ public:
         long device = 0; // of a save, the device that it went to
     };
     // Those that wait for an answer of the device: for a save, the first one sent to it for the command, which is taken
-    // out, and any that listen to all its answers; for a picture, all, which are taken out.
+    // out, and any that listen to all its answers; for a picture, all, which are taken out. Every save is counted, also
+    // those that nobody waits for, so that each answer is matched with its own save.
     std::vector<Handler> takeSaveAnswerers(int command, long device);
     std::vector<std::function<void(const BitRates&)>> bitRateAnswerers();
     std::vector<std::function<void(const QString&)>> captureAnswerers();

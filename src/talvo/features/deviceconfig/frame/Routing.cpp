@@ -55,6 +55,11 @@ FrameLink::FrameLink(CDeviceConfigWidget& frame)
     setParent(&frame); // where the pages look for it, from the first of them on
 }
 
+QString FrameLink::subject() const
+{
+    return m_frame.subject();
+}
+
 void FrameLink::read(int command, char* record, int length)
 {
     const int channel = m_frame.m_selection.channel;
@@ -68,8 +73,13 @@ void FrameLink::readChannel(int channel, DeviceConfigCommand command, char* reco
     m_frame.readAnotherChannel(channel, command, record, length);
 }
 
-void FrameLink::save(int command, char* record, int length)
+void FrameLink::save(int command, char* record, int length, const QObject* context,
+                     std::function<void(int result)> answer)
 {
+    Handler handler;
+    if (answer)
+        handler = [answer = std::move(answer)](int result, const char*, int) { answer(result); };
+    m_sends.emplace(command, Waiting{context, std::move(handler), m_frame.m_selection.device});
     CGlobalLogic::Instance()->saveDeviceConfig(m_frame.m_selection.device, m_frame.m_selection.channelOrFirst(),
                                                command, record, length);
 }
@@ -106,7 +116,7 @@ std::vector<ConfigLink::Handler> FrameLink::takeSaveAnswerers(int command, long 
     for (auto sent = firstSent; sent != lastSent; ++sent) {
         if (sent->second.device != device)
             continue;
-        if (sent->second.context)
+        if (sent->second.context && sent->second.handler)
             answerers.push_back(sent->second.handler);
         m_sends.erase(sent);
         break;

@@ -68,6 +68,9 @@ constexpr int kPowerMaskSize = 128;
     QT_TRANSLATE_NOOP("ConfigCommands", "this time  must be greater than 0 seconds"),
 };
 
+// The buttons of the question about edits, in their order.
+enum Answer { Yes, No, Cancel };
+
 // What the notices after a read and after a save call a page.
 QString pageName(int command, const char* ConfigCommandInfo::*column)
 {
@@ -140,7 +143,8 @@ void CConfigPageBase::attachToFrame()
     if (!m_link)
         return;
     connect(this, &CConfigPageBase::getConfig, m_link, &ConfigLink::read);
-    connect(this, &CConfigPageBase::saveConfig, m_link, &ConfigLink::save);
+    connect(this, &CConfigPageBase::saveConfig, m_link,
+            [this](int command, char* record, int length) { send(command, record, length); });
     connect(this, &CConfigPageBase::returnToMainPanel, m_link, &ConfigLink::leave);
     connect(m_link, &ConfigLink::answered, this, &CConfigPageBase::onUpdateConfig);
     connect(m_link, &ConfigLink::saved, this, &CConfigPageBase::onNotifySavedResult);
@@ -165,7 +169,16 @@ void CConfigPageBase::reload()
 void CConfigPageBase::setLoadedFor(std::optional<Selection> selection)
 {
     m_loadedFor = std::move(selection);
+    m_saveRefused = false;
+    stopLeaving(); // the edits that it was to leave have been left already, or read anew
     emit loadedChanged();
+}
+
+void CConfigPageBase::stopLeaving()
+{
+    if (const auto leaving = std::exchange(m_leaving, std::nullopt))
+        QMetaObject::invokeMethod(
+            this, [then = leaving->then] { then(false); }, Qt::QueuedConnection);
 }
 
 void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char*, int result)
@@ -177,19 +190,36 @@ void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char
     setLoadedFor(arrived ? std::optional(Selection(device, selection().channel)) : std::nullopt);
 }
 
-bool CConfigPageBase::askToSaveEdits()
+void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then, const QString& where)
 {
-    // a refused value has been told, and its control focused
-    return askToSaveEdits(this, pageName(m_commandId, &ConfigCommandInfo::saveName), [this] { return apply(); });
+    const int answer = question(this, pageName(m_commandId, &ConfigCommandInfo::saveName));
+    if (answer == No) {
+        dropEdits();
+        then(true);
+        return;
+    }
+    // Named before the save, which has the channels' names read anew.
+    QString refusedAt = where.isEmpty() && m_link ? m_link->subject() : where;
+    if (answer == Cancel || !apply()) { // a refused value has been told, and its control focused
+        then(false);
+        return;
+    }
+    stopLeaving(); // only the last question's save moves on
+    m_leaving = Leaving{m_saves, std::move(refusedAt), std::move(then)};
 }
 
 bool CConfigPageBase::askToSaveEdits(QWidget* parent, const QString& name, const std::function<bool()>& save)
 {
-    const int answer = CMessageBox::question(parent, tr("Prompt"), tr("Save the changes of %1 first?").arg(name),
-                                             tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
-    if (answer == 0)
+    const int answer = question(parent, name);
+    if (answer == Yes)
         return save();
-    return answer == 1;
+    return answer == No;
+}
+
+int CConfigPageBase::question(QWidget* parent, const QString& name)
+{
+    return CMessageBox::question(parent, tr("Prompt"), tr("Save the changes of %1 first?").arg(name), tr("Yes"),
+                                 tr("No"), tr("Cancel"), Yes, Cancel);
 }
 
 bool CConfigPageBase::apply()
@@ -208,6 +238,35 @@ void CConfigPageBase::onSaveConfig()
     emit saveConfig(m_commandId, m_buffer.data(), static_cast<int>(m_buffer.size()));
 }
 
+void CConfigPageBase::send(int command, char* record, int length)
+{
+    const int save = ++m_saves;
+    m_link->save(command, record, length, this, [this, save](int result) { onSaveAnswered(save, result); });
+}
+
+// The answers come in the order of the saves, before they are told.
+void CConfigPageBase::onSaveAnswered(int save, int result)
+{
+    const bool stored = result > 0 || result == ClientResult::SavedNeedsReboot;
+    if (stored && save == m_saves)
+        m_saveRefused = false;
+    if (!m_leaving || m_leaving->save != save)
+        return;
+    Leaving leaving = std::move(*std::exchange(m_leaving, std::nullopt));
+    if (!stored) {
+        m_refusedAt = leaving.where;
+        m_saveRefused = isLoaded(); // the edits that the operator chose to keep are still to be saved
+    }
+    // Once the answer has been told, as the question may go on to the edits of another page.
+    QMetaObject::invokeMethod(
+        this,
+        [this, then = std::move(leaving.then), stored] {
+            m_refusedAt.clear();
+            then(stored);
+        },
+        Qt::QueuedConnection);
+}
+
 void CConfigPageBase::onNotifyUpdateResult(int command, int result)
 {
     if (command != m_commandId)
@@ -223,7 +282,11 @@ void CConfigPageBase::onNotifySavedResult(int command, int result)
         return;
     const QString name = pageName(command, &ConfigCommandInfo::saveName);
     const QString outcome = CGlobalLogic::parseError(result);
-    FancyMessageBox::showMessage(result == ClientResult::Success
-                                     ? tr("%1 %2", "a page's name and the success of its save").arg(name, outcome)
-                                     : tr("%1 Save Config %2").arg(name, outcome));
+    const QString notice = result == ClientResult::Success
+                               ? tr("%1 %2", "a page's name and the success of its save").arg(name, outcome)
+                               : tr("%1 Save Config %2").arg(name, outcome);
+    const QString refusedAt = std::exchange(m_refusedAt, {});
+    FancyMessageBox::showMessage(
+        refusedAt.isEmpty() ? notice
+                            : tr("%1: %2", "what the refused save was for, and its notice").arg(refusedAt, notice));
 }

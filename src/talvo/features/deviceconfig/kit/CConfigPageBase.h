@@ -32,16 +32,19 @@ public:
     virtual bool hasSettings() const { return true; }
     // The command whose record the page holds; -1 for none.
     int commandId() const { return m_commandId; }
-    // Whether the operator has changed anything since the record came or was last sent. A page that is shown again
-    // keeps its edits rather than reading its record anew.
+    // Whether the operator has changed anything since the record came or was last sent, or the device refused what
+    // the operator chose to save before leaving. A page that is shown again keeps its edits rather than reading its
+    // record anew.
     virtual bool hasEdits() const { return false; }
     // Forgets the record and any edits in it, so that the page reads it anew when it is next shown.
     void dropEdits() { setLoadedFor(std::nullopt); }
-    // Before its edits would be left: asks the operator whether to save them first. True to go on, with the save sent
-    // or the edits to be dropped; false to stay, on Cancel or when the save is refused (which the page has told).
-    bool askToSaveEdits();
+    // Before its edits would be left: asks the operator whether to save them first, and then calls `then`. With true
+    // once they may be left: at once on No, which drops them, and on Yes once the device has stored them. With false
+    // on Cancel, or when the page or the device refuses the save, which is told: the page keeps its edits. The notice
+    // of a refusal of the device names `where`, by default what the page's title names.
+    void askToSaveEdits(std::function<void(bool leave)> then, const QString& where = {});
     // The same question about the edits of `name`, for anything that saves them with `save`, which returns false
-    // when it sent nothing (a refusal that it has told).
+    // when it sent nothing (a refusal that it has told). True to go on, with the save sent or the edits to be dropped.
     static bool askToSaveEdits(QWidget* parent, const QString& name, const std::function<bool()>& save);
 
     // Writes the user data of the list's first 128 items to as many bytes; true when any is set.
@@ -74,6 +77,9 @@ protected:
     void awaitRecord();
     // False for a page that stays in view, only disabled, while it waits.
     virtual bool waitsBehindSpinner() const { return true; }
+    // Whether the device refused the save that the question about edits sent, and nothing has been stored since: the
+    // edits are still to be saved.
+    bool isSaveRefused() const { return m_saveRefused; }
 
     // Runs once, before the first request: the place to listen to the link's side roads.
     virtual void connectTo(ConfigLink& /*link*/) {}
@@ -86,11 +92,27 @@ protected:
 private:
     using Selection = std::pair<long, int>;
 
+    // What becomes of the edits once the device has answered the save that the question sent.
+    struct Leaving {
+        int save;
+        QString where;
+        std::function<void(bool leave)> then;
+    };
+
+    static int question(QWidget* parent, const QString& name);
     void setLoadedFor(std::optional<Selection> selection);
+    // Whoever waited for the save of a question goes on staying.
+    void stopLeaving();
+    void send(int command, char* record, int length);
+    void onSaveAnswered(int save, int result);
 
     int m_commandId = -1;
     std::vector<char> m_buffer;
     ConfigLink* m_link = nullptr;
     std::optional<Selection> m_loadedFor;
     bool m_sent = false;
+    int m_saves = 0; // the number of the last save sent
+    bool m_saveRefused = false;
+    std::optional<Leaving> m_leaving;
+    QString m_refusedAt; // for the notice of the answer being told
 };

@@ -58,6 +58,8 @@ public:
 
     // The device and channel that the pages are about.
     virtual const ConfigCommonInfo& selection() const = 0;
+    // Their names, as the pages' titles show them.
+    virtual QString subject() const = 0;
 
     // Reads the command's record of another channel of the selected device into the record. Further requests go to
     // that channel too, until the menu is shown again; the alarm input page walks its inputs this way.
@@ -110,7 +112,10 @@ public slots:
     // Reads the command's record of the selection. Its answer comes through answered() and, after a failure, also
     // through readFailed(); the record changes only when the answer is still wanted.
     virtual void read(int command, char* record, int length) = 0;
-    virtual void save(int command, char* record, int length) = 0;
+    // Sends the command's record to the selection. Besides the routes of the command table, the device's answer goes
+    // to the handler while its context lives, and only if the device is still selected.
+    virtual void save(int command, char* record, int length, const QObject* context = nullptr,
+                      std::function<void(int result)> answer = {}) = 0;
     // Shows the menu.
     virtual void leave() = 0;
 

@@ -80,7 +80,8 @@ bool ConfigFormPage::hasEdits() const
         return false;
     const bool written =
         m_settled.size() == m_recordSize && std::memcmp(m_settled.constData(), buffer(), m_recordSize) != 0;
-    return m_bindings.isEdited() || m_bindings.writes() != m_settledWrites || written || hasOwnEdits();
+    return m_bindings.isEdited() || m_bindings.writes() != m_settledWrites || written || hasOwnEdits()
+           || isSaveRefused();
 }
 
 namespace form {

@@ -65,20 +65,35 @@ void ConfigTabs::onOk()
     CConfigPageBase* page = currentPage();
     if (page && page->isLoaded() && !page->apply())
         return; // refused, and told
-    // OK saves the tab shown; the edits of another are asked about before the sheet is left.
+    m_leaving = true;
+    leaveOtherTabs(page);
+}
+
+// OK saves the tab shown; the edits of another are asked about before the sheet is left, and what the operator chose to
+// save is stored by then.
+void ConfigTabs::leaveOtherTabs(const CConfigPageBase* saved)
+{
     for (CConfigPageBase* edited : editedPages()) {
-        if (edited == page)
+        if (edited == saved)
             continue;
         showPage(edited);
-        if (!edited->askToSaveEdits())
-            return;
-        edited->dropEdits(); // sent or not wanted: the next showing reads the device's record
+        edited->askToSaveEdits([this, saved](bool leave) {
+            if (!m_leaving)
+                return; // the sheet was left meanwhile
+            m_leaving = leave;
+            if (leave)
+                leaveOtherTabs(saved);
+        });
+        return;
     }
+    m_leaving = false;
     emit returnToMainPanel();
 }
 
 void ConfigTabs::setVisible(bool visible)
 {
+    if (!visible)
+        m_leaving = false;
     if (visible && !isVisible()) {
         if ((m_link = ConfigLink::around(this)))
             connect(m_link, &ConfigLink::answered, this, &ConfigTabs::onUpdateConfig, Qt::UniqueConnection);

@@ -32,7 +32,7 @@ public:
     void showPage(CConfigPageBase* page) override;
     void dropEdits() override;
     // Leaves unless the page refuses its input, which it tells and whose control it focuses; also without a tab or a
-    // record.
+    // record. The edits of other tabs are asked about first.
     void onOk() override;
 
     // The tabs are chosen before the pages are shown, as only the first of them is to ask for its record.
@@ -51,8 +51,10 @@ private:
 
     void offerSupportedTabs();
     void onUpdateConfig(int command);
+    void leaveOtherTabs(const CConfigPageBase* saved);
 
     QTabWidget* m_tabWidget;
     std::vector<Tab> m_tabs;
     ConfigLink* m_link = nullptr;
+    bool m_leaving = false; // OK was pressed, and the edits of other tabs are being asked about
 };
