@@ -159,8 +159,18 @@ TEST_F(Store, ADamagedOrNewerDatabaseIsSetAsideAndTheClientStartsAfresh)
     } cases[] = {
         {"damaged", [](const QString& path) { ASSERT_TRUE(replaceFile(path, QByteArray(4096, 'x'))); },
          "not a database"},
-        {"newer", [](const QString& path) { editDatabase(path, {"PRAGMA user_version = 7"}); }, "version is 7"},
-        {"damaged", [](const QString& path) { editDatabase(path, {"PRAGMA user_version = 0"}); }, "no known schema"},
+        // Written with a rollback journal, as another program or version may leave it: a file set aside keeps its
+        // bytes.
+        {"newer",
+         [](const QString& path) {
+             editDatabase(path, {"PRAGMA journal_mode = DELETE", "PRAGMA user_version = 7"});
+         },
+         "version is 7"},
+        {"damaged",
+         [](const QString& path) {
+             editDatabase(path, {"PRAGMA journal_mode = DELETE", "PRAGMA user_version = 0"});
+         },
+         "no known schema"},
     };
     ASSERT_EQ(Halden_Client_AddGroup("North"), 2);
     for (const auto& spoilt : cases) {
@@ -177,7 +187,10 @@ TEST_F(Store, ADamagedOrNewerDatabaseIsSetAsideAndTheClientStartsAfresh)
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(lines[0].contains(aside[0]));
         EXPECT_EQ(contentsOf(aside[0]), spoiltBytes);
+        for (const char* companion : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(QFileInfo::exists(aside[0] + companion)) << companion;
         EXPECT_EQ(Halden_Client_AddGroup("North"), 2) << "a new file";
+        EXPECT_EQ(selectValue(database(), "PRAGMA journal_mode").toString(), "wal") << "the new file is ours";
         ASSERT_TRUE(QFile::remove(aside[0]));
     }
 }
