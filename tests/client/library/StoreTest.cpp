@@ -125,7 +125,10 @@ TEST_F(Store, AStoredUserNameThatNamesAnotherFolderIsNeverUsed)
     Halden_Client_UnInit();
     const QString copyOfAdministrator = "INSERT INTO users SELECT NULL, '%1', password_hash, has_password, 1, rights"
                                         " FROM users WHERE name = 'admin'";
-    editDatabase(database(), {copyOfAdministrator.arg("../../evu"), copyOfAdministrator.arg("night")});
+    QStringList copies;
+    for (const char* name : {"../../evu", "night", "..", "a/b", "day", "/tmp"})
+        copies << copyOfAdministrator.arg(name);
+    editDatabase(database(), copies);
     const LogLines log;
     start();
     EXPECT_EQ(log.containing("../../evu").size(), 1);
@@ -136,11 +139,12 @@ TEST_F(Store, AStoredUserNameThatNamesAnotherFolderIsNeverUsed)
     EXPECT_EQ(Halden_Client_RemoveUser("../../evu"), 0);
     EXPECT_TRUE(QFileInfo::exists(inHome("evu/maps")));
     EXPECT_FALSE(QFileInfo::exists(inHome("data/users/evu")));
-    Halden_UserInfo listed;
-    ASSERT_EQ(Halden_Client_GetFirstUser(&listed), Success);
-    ASSERT_EQ(Halden_Client_GetNextUser(&listed), Success);
-    EXPECT_STREQ(listed.userName, "night");
-    EXPECT_EQ(Halden_Client_GetNextUser(&listed), 0);
+    // The list passes over them, however many stand together or come last, and keeps its order.
+    std::vector<std::string> listed;
+    Halden_UserInfo user;
+    for (int more = Halden_Client_GetFirstUser(&user); more > 0; more = Halden_Client_GetNextUser(&user))
+        listed.emplace_back(user.userName);
+    EXPECT_THAT(listed, ElementsAre("admin", "night", "day"));
 
     // With no user left that can be read, the store begins as a new one does.
     Halden_Client_UnInit();
