@@ -101,10 +101,7 @@ std::optional<FileTrouble> Database::connect(QSqlDatabase& connection)
         const QString text = query.lastError().databaseText();
         return FileTrouble{text.isEmpty() ? query.lastError().text() : text, isDamaged ? "damaged" : ""};
     };
-    for (const char* setting : kConnectionSettings) {
-        if (!query.exec(setting))
-            return troubleOfQuery();
-    }
+    // The file is only read until it is known to be ours, so that one set aside keeps its bytes and its journal.
     if (!query.exec("PRAGMA user_version") || !query.next())
         return troubleOfQuery();
     const int found = query.value(0).toInt();
@@ -114,11 +111,15 @@ std::optional<FileTrouble> Database::connect(QSqlDatabase& connection)
     if (!query.exec("SELECT count(*) FROM sqlite_master") || !query.next())
         return troubleOfQuery();
     const bool isEmpty = query.value(0).toInt() == 0;
-    query.finish();
-    if (found == kSchemaVersion && !isEmpty)
-        return std::nullopt;
-    if (found != 0 || !isEmpty)
+    if (found != (isEmpty ? 0 : kSchemaVersion))
         return FileTrouble{QString("its tables are of no known schema (version %1)").arg(found), "damaged"};
+    for (const char* setting : kConnectionSettings) {
+        if (!query.exec(setting))
+            return troubleOfQuery();
+    }
+    query.finish();
+    if (!isEmpty)
+        return std::nullopt;
     if (!createTables())
         return FileTrouble{"its tables cannot be made", {}};
     return std::nullopt;

@@ -76,8 +76,16 @@ bool UserStore::currentIsAdministrator() const
 
 std::optional<Halden_UserInfo> UserStore::after(long userId) const
 {
-    const auto account = selectAccount("id > ?", qlonglong{userId});
-    return account ? std::optional(account->info) : std::nullopt;
+    // One row at a time, passing over those that cannot be read, so that a step never reads the rest of the table;
+    // the ids are row ids, which rise.
+    for (qlonglong lastId = userId;;) {
+        const std::optional<Database::Row> row = selectAccount("id > ?", lastId);
+        if (!row)
+            return std::nullopt;
+        if (const std::optional<Account> account = accountOf(*row))
+            return account->info;
+        lastId = (*row)[0].toLongLong();
+    }
 }
 
 int UserStore::add(const std::string& name, const std::string& password, int rights)
@@ -140,18 +148,20 @@ int UserStore::remove(const std::string& name)
     return removed ? ClientResult::Success : ClientResult::UnknownError;
 }
 
-// Of the users whose names pass the rule, since a name becomes a folder's.
-std::optional<UserStore::Account> UserStore::selectAccount(const char* condition, const QVariant& value) const
+// The first by id of the users that the condition picks, whatever their names.
+std::optional<Database::Row> UserStore::selectAccount(const char* condition, const QVariant& value) const
 {
     const std::string statement = std::string("SELECT id, name, password_hash, has_password, type, rights FROM users")
-                                  + " WHERE " + condition + " ORDER BY id";
-    const auto rows = m_database.select(statement.c_str(), {value});
-    const auto usable = std::find_if(rows.begin(), rows.end(), [](const Database::Row& row) {
-        return isValidUserName(row[1].toString().toStdString());
-    });
-    if (usable == rows.end())
+                                  + " WHERE " + condition + " ORDER BY id LIMIT 1";
+    std::vector<Database::Row> rows = m_database.select(statement.c_str(), {value});
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows[0]));
+}
+
+// Only a user whose name passes the rule is read, since a name becomes a folder's.
+std::optional<UserStore::Account> UserStore::accountOf(const Database::Row& row)
+{
+    if (!isValidUserName(row[1].toString().toStdString()))
         return std::nullopt;
-    const Database::Row& row = *usable;
     Account account;
     account.info.userId = row[0].value<long>();
     setField(account.info.userName, row[1].toString().toStdString());
@@ -164,7 +174,8 @@ std::optional<UserStore::Account> UserStore::selectAccount(const char* condition
 
 std::optional<UserStore::Account> UserStore::find(const std::string& name) const
 {
-    return selectAccount("name = ?", toQt(name));
+    const std::optional<Database::Row> row = selectAccount("name = ?", toQt(name));
+    return row ? accountOf(*row) : std::nullopt;
 }
 
 int UserStore::insert(const std::string& name, const std::string& password, int type, int rights)

@@ -31,7 +31,8 @@ private:
         QByteArray passwordHash;
     };
 
-    std::optional<Account> selectAccount(const char* condition, const QVariant& value) const;
+    std::optional<Database::Row> selectAccount(const char* condition, const QVariant& value) const;
+    static std::optional<Account> accountOf(const Database::Row& row);
     std::optional<Account> find(const std::string& name) const;
     int insert(const std::string& name, const std::string& password, int type, int rights);
     bool currentIsAdministrator() const;

@@ -125,7 +125,10 @@ TEST_F(Store, AStoredUserNameThatNamesAnotherFolderIsNeverUsed)
     Halden_Client_UnInit();
     const QString copyOfAdministrator = "INSERT INTO users SELECT NULL, '%1', password_hash, has_password, 1, rights"
                                         " FROM users WHERE name = 'admin'";
-    editDatabase(database(), {copyOfAdministrator.arg("../../evu"), copyOfAdministrator.arg("night")});
+    QStringList copies;
+    for (const char* name : {"../../evu", "night", "..", "a/b", "day", "/tmp"})
+        copies << copyOfAdministrator.arg(name);
+    editDatabase(database(), copies);
     const LogLines log;
     start();
     EXPECT_EQ(log.containing("../../evu").size(), 1);
@@ -136,11 +139,12 @@ TEST_F(Store, AStoredUserNameThatNamesAnotherFolderIsNeverUsed)
     EXPECT_EQ(Halden_Client_RemoveUser("../../evu"), 0);
     EXPECT_TRUE(QFileInfo::exists(inHome("evu/maps")));
     EXPECT_FALSE(QFileInfo::exists(inHome("data/users/evu")));
-    Halden_UserInfo listed;
-    ASSERT_EQ(Halden_Client_GetFirstUser(&listed), Success);
-    ASSERT_EQ(Halden_Client_GetNextUser(&listed), Success);
-    EXPECT_STREQ(listed.userName, "night");
-    EXPECT_EQ(Halden_Client_GetNextUser(&listed), 0);
+    // The list passes over them, however many stand together or come last, and keeps its order.
+    std::vector<std::string> listed;
+    Halden_UserInfo user;
+    for (int more = Halden_Client_GetFirstUser(&user); more > 0; more = Halden_Client_GetNextUser(&user))
+        listed.emplace_back(user.userName);
+    EXPECT_THAT(listed, ElementsAre("admin", "night", "day"));
 
     // With no user left that can be read, the store begins as a new one does.
     Halden_Client_UnInit();
@@ -159,8 +163,18 @@ TEST_F(Store, ADamagedOrNewerDatabaseIsSetAsideAndTheClientStartsAfresh)
     } cases[] = {
         {"damaged", [](const QString& path) { ASSERT_TRUE(replaceFile(path, QByteArray(4096, 'x'))); },
          "not a database"},
-        {"newer", [](const QString& path) { editDatabase(path, {"PRAGMA user_version = 7"}); }, "version is 7"},
-        {"damaged", [](const QString& path) { editDatabase(path, {"PRAGMA user_version = 0"}); }, "no known schema"},
+        // Written with a rollback journal, as another program or version may leave it: a file set aside keeps its
+        // bytes.
+        {"newer",
+         [](const QString& path) {
+             editDatabase(path, {"PRAGMA journal_mode = DELETE", "PRAGMA user_version = 7"});
+         },
+         "version is 7"},
+        {"damaged",
+         [](const QString& path) {
+             editDatabase(path, {"PRAGMA journal_mode = DELETE", "PRAGMA user_version = 0"});
+         },
+         "no known schema"},
     };
     ASSERT_EQ(Halden_Client_AddGroup("North"), 2);
     for (const auto& spoilt : cases) {
@@ -177,7 +191,10 @@ TEST_F(Store, ADamagedOrNewerDatabaseIsSetAsideAndTheClientStartsAfresh)
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(lines[0].contains(aside[0]));
         EXPECT_EQ(contentsOf(aside[0]), spoiltBytes);
+        for (const char* companion : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(QFileInfo::exists(aside[0] + companion)) << companion;
         EXPECT_EQ(Halden_Client_AddGroup("North"), 2) << "a new file";
+        EXPECT_EQ(selectValue(database(), "PRAGMA journal_mode").toString(), "wal") << "the new file is ours";
         ASSERT_TRUE(QFile::remove(aside[0]));
     }
 }
