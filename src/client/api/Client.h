@@ -42,7 +42,7 @@ struct Client {
     DeviceLogPager deviceLog{connections, messages};
     Configurator configurator{store->devices, connections, messages, gui};
 
-    Windows windows{gui, messages, sound};
+    Windows windows{gui, messages, sound, [this](const Showing& showing) { previews.onOpened(showing); }};
     Previews previews;
     Intercom intercom{connections, messages, sound};
     Snapshots snapshots{*store, windows, connections, messages};

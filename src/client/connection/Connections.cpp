@@ -96,6 +96,21 @@ void Connections::close()
     m_workers.finish();
 }
 
+void Connections::endCarriedLoss(long deviceId, int channel)
+{
+    m_events.post([this, deviceId, channel] {
+        const auto found = m_links.find(deviceId);
+        if (found == m_links.end() || found->second.isLoggedIn)
+            return;
+        Link& link = found->second;
+        if (link.runningAlarms.erase({AlarmKind::VideoLoss, channel}) == 0)
+            return;
+        postAlarm(deviceId, {AlarmKind::VideoLoss, channel, false, std::time(nullptr)});
+        if (link.session) // its login, under way, was told of the loss
+            link.session->device().carryVideoLoss(lostPictures(link.runningAlarms));
+    });
+}
+
 Result<std::shared_ptr<Session>> Connections::session(long deviceId) const
 {
     if (!m_store.devices.find(deviceId))

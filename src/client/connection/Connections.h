@@ -28,6 +28,9 @@ public:
     void follow(long deviceId);
     // Logs out everywhere and waits for all work. The events must have finished.
     void close();
+    // No window waits for the channel's pictures any more: a video loss that the device carries while it is away ends.
+    // Those of a device that is logged in are for its streams to end.
+    void endCarriedLoss(long deviceId, int channel);
 
     // Fails with NoSuchDevice or Offline.
     Result<std::shared_ptr<Session>> session(long deviceId) const;

@@ -39,7 +39,8 @@ public:
     virtual Result<std::vector<ChannelInfo>> channels() = 0;
 
     // A device whose streams end a video loss once the pictures are back keeps its losses over a lost connection:
-    // before each login it is told of the channels whose loss still runs, and its streams end those too.
+    // before each login it is told of the channels whose loss still runs, and its streams end those too. It is told
+    // again, while it logs in, when one of them has ended meanwhile.
     virtual bool carriesVideoLoss() const { return false; }
     virtual void carryVideoLoss(std::set<int> /*channels*/) {}
 

@@ -4,6 +4,8 @@
 #include "connection/Connections.h"
 #include "windows/Windows.h"
 
+#include <algorithm>
+
 namespace halden {
 
 namespace {
@@ -69,15 +71,15 @@ Status Previews::open(int window, const Halden_WindowBinding& source)
     if (!session)
         return session.status();
     return m_context.windows.open(std::make_shared<Preview>(m_context, *session, window, source.channel,
-                                                            source.streamType, takeLost(window, source)));
+                                                            source.streamType, resumes(window, source)));
 }
 
-// Whether the window gets back what it lost. Only its first start after the loss can.
-bool Previews::takeLost(int window, const Halden_WindowBinding& source)
+// Whether the window gets back what it lost. Only the first showing that it is given after the loss can.
+bool Previews::resumes(int window, const Halden_WindowBinding& source)
 {
     const std::lock_guard lock(m_mutex);
-    const auto lost = m_lost.extract(window);
-    return lost && lost.mapped() == std::pair<long, int>(source.deviceId, source.channel);
+    const auto lost = m_lost.find(window);
+    return lost != m_lost.end() && lost->second == std::pair<long, int>(source.deviceId, source.channel);
 }
 
 bool Previews::stop(int window)
@@ -103,6 +105,21 @@ void Previews::closeLost(const Session& session)
         return true;
     };
     closeIf(noteIfLost, Showing::Reason::DeviceLost);
+}
+
+void Previews::onOpened(const Showing& showing)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto lost = m_lost.extract(showing.window());
+    if (!lost)
+        return;
+    const auto [deviceId, channel] = lost.mapped();
+    const bool isResumed =
+        dynamic_cast<const Preview*>(&showing) && showing.deviceId() == deviceId && showing.channel() == channel;
+    const bool isAwaited =
+        std::any_of(m_lost.begin(), m_lost.end(), [&](const auto& other) { return other.second == lost.mapped(); });
+    if (!isResumed && !isAwaited)
+        m_connections.endCarriedLoss(deviceId, channel);
 }
 
 bool Previews::closeIf(const std::function<bool(const Preview&)>& test, Showing::Reason reason)

@@ -16,7 +16,10 @@ public:
     // These return whether anything was playing.
     bool stop(int window);
     bool stop(long deviceId, int channel);
+    // A window that a loss closes waits for its channel until it is given something else to show. A video loss that
+    // the device carries while it is away then ends, unless another window still waits for that channel.
     void closeLost(const Session& session);
+    void onOpened(const Showing& showing); // of the windows, for whatever they are given
 
     std::shared_ptr<Preview> find(int window) const;
     Halden_WindowBinding bindingOf(int window) const;
@@ -27,7 +30,7 @@ public:
 
 private:
     Status open(int window, const Halden_WindowBinding& source);
-    bool takeLost(int window, const Halden_WindowBinding& source);
+    bool resumes(int window, const Halden_WindowBinding& source);
     bool closeIf(const std::function<bool(const Preview&)>& test, Showing::Reason reason);
 
     const Preview::Context m_context;

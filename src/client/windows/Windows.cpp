@@ -23,10 +23,11 @@ void giveBackFreeHeap()
 
 } // namespace
 
-Windows::Windows(LoopQueue& gui, Dispatcher& dispatcher, Sound& speaker)
+Windows::Windows(LoopQueue& gui, Dispatcher& dispatcher, Sound& speaker, Opened opened)
     : screens(gui, dispatcher)
     , messages(dispatcher)
     , sound(speaker)
+    , m_opened(std::move(opened))
 {
 }
 
@@ -46,6 +47,8 @@ Status Windows::open(const std::shared_ptr<Showing>& showing)
     if (status) {
         slot = showing;
         m_hasShown = true;
+        if (m_opened)
+            m_opened(*showing);
     } else
         retire(showing);
     return status;

@@ -9,8 +9,10 @@ namespace halden {
 class Windows {
 public:
     using Test = std::function<bool(const Showing&)>;
+    // Told of each showing that a window has been given, under the lock of the windows; must not block.
+    using Opened = std::function<void(const Showing&)>;
 
-    Windows(LoopQueue& gui, Dispatcher& dispatcher, Sound& speaker);
+    Windows(LoopQueue& gui, Dispatcher& dispatcher, Sound& speaker, Opened opened = {});
     ~Windows();
 
     // Replaces what the window shows. After a failure it shows nothing.
@@ -41,6 +43,8 @@ private:
     void retire(std::shared_ptr<Showing> showing);
     void retired();
     void switchSound(Showing& showing, bool on);
+
+    const Opened m_opened;
 
     mutable std::mutex m_mutex;
     std::array<std::shared_ptr<Showing>, kWindowCount> m_showings;

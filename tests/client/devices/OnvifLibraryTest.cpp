@@ -144,36 +144,73 @@ INSTANTIATE_TEST_SUITE_P(Services, OnvifOutage,
                                          ServiceOutage{"Hanging", "quirk hang on", "quirk hang off"}),
                          [](const auto& info) { return info.param.name; });
 
-class OnvifLostPictures : public OnvifInTheLibrary, public testing::WithParamInterface<bool> {};
+// How a video loss ends whose pictures never return.
+struct LossEnd {
+    enum Way { WindowClosedOnceBack, WindowsShowOthersMeanwhile, DeviceRemoved };
+    const char* name;
+    Way way;
+};
 
-// The camera is lost after its pictures, and they never return: the loss ends with the window that waits for them,
-// once the camera is back, or with the device, which is removed while the camera is away.
+class OnvifLostPictures : public OnvifInTheLibrary, public testing::WithParamInterface<LossEnd> {};
+
+// The camera is lost after its pictures, which two windows showed, and they never return. The loss ends once: with the
+// window that waits for them once the camera is back, with the last of the windows that are given to other devices
+// while it is away, or with the device, which is removed while the camera is away.
 TEST_P(OnvifLostPictures, EndWithTheirWindowOrTheirDevice)
 {
-    const bool isBack = GetParam();
     TestCamera camera;
     FakePane pane(0);
+    FakePane other(1);
     ASSERT_NO_FATAL_FAILURE(addAndWatch(camera, pane));
+    Halden_Client_StartPreview(id, 1, 0, StreamType::Main, 0);
+    ASSERT_TRUE(other.waitForPictures(1));
     camera.command("rtsp off");
     EXPECT_EQ(take(ALARM_VIDEO_LOSS).data1, 0);
     camera.command("onvif off");
+    for (int window = 0; window < 2; ++window) // as the program does, which keeps them to start again
+        Halden_Client_StopPreviewByWnd(take(RP_CLOSED_BY_DISCONNECT).result);
     take(DEV_DISCONNECTED);
     EXPECT_EQ(sequenceOf({ALARM_VIDEO_LOSS}), std::vector<Kind>()); // an end would have come before
-    if (isBack) {
+
+    const auto isBack = [this](const Message& login) { return login.deviceId == id && login.result == Success; };
+    switch (GetParam().way) {
+    case LossEnd::WindowClosedOnceBack:
         camera.command("onvif on");
-        take(DEV_LOGIN_RESULT, [](const Message& login) { return login.result == Success; });
+        take(DEV_LOGIN_RESULT, isBack);
         Halden_Client_StartPreview(id, 0, 0, StreamType::Sub, 0);
         flushMessages();
         EXPECT_EQ(sequenceOf({ALARM_VIDEO_LOSS}), std::vector<Kind>());
         Halden_Client_StopPreviewByWnd(0);
-    } else {
-        Halden_Client_RemoveDevice(id);
+        break;
+    case LossEnd::WindowsShowOthersMeanwhile: {
+        const long recorder = connectRecorder();
+        EXPECT_EQ(sequenceOf({ALARM_VIDEO_LOSS}), std::vector<Kind>());
+        Halden_Client_StartPreview(recorder, 0, 0, StreamType::Sub, 0);
+        const long simulatedCamera = connectCamera(); // its login is told after what the first window set off
+        EXPECT_EQ(sequenceOf({ALARM_VIDEO_LOSS}), std::vector<Kind>()); // the other window still waits
+        Halden_Client_StartPreview(simulatedCamera, 1, 0, StreamType::Sub, 0);
+        break;
     }
-    EXPECT_NE(take(ALARM_VIDEO_LOSS).data1, 0);
+    case LossEnd::DeviceRemoved:
+        Halden_Client_RemoveDevice(id);
+        break;
+    }
+    EXPECT_NE(take(ALARM_VIDEO_LOSS, [this](const Message& loss) { return loss.deviceId == id; }).data1, 0);
+
+    if (GetParam().way == LossEnd::WindowsShowOthersMeanwhile) {
+        camera.command("onvif on");
+        take(DEV_LOGIN_RESULT, isBack);
+    }
+    flushMessages();
+    EXPECT_EQ(sequenceOf({ALARM_VIDEO_LOSS}), std::vector<Kind>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlasting, OnvifLostPictures, testing::Bool(),
-                         [](const auto& info) { return info.param ? "TheCameraIsBack" : "TheCameraStaysAway"; });
+INSTANTIATE_TEST_SUITE_P(Outlasting, OnvifLostPictures,
+                         testing::Values(LossEnd{"TheWindowIsClosedOnceTheCameraIsBack", LossEnd::WindowClosedOnceBack},
+                                         LossEnd{"TheWindowsShowOtherDevicesMeanwhile",
+                                                 LossEnd::WindowsShowOthersMeanwhile},
+                                         LossEnd{"TheDeviceIsRemoved", LossEnd::DeviceRemoved}),
+                         [](const auto& info) { return info.param.name; });
 
 // Its web service still answers: the camera is there, and only its pictures are missed.
 TEST_F(OnvifInTheLibrary, ACameraWithoutPicturesIsStillOnlineAndRaisesItsAlarms)

@@ -363,6 +363,23 @@ TEST_F(Onvif, ACameraLostWithoutItsPicturesIsBackBeforeThem)
     EXPECT_EQ(m_events.seen().losses, 1);
 }
 
+// The last window that waits for the pictures is given to another while the login is being reported, when the login
+// has taken up the loss already.
+TEST_F(Onvif, ALossThatEndsDuringTheLoginIsNotTakenUpByItsStreams)
+{
+    start();
+    m_camera->command("rtsp off");
+    m_device->carryVideoLoss({0});
+    ASSERT_TRUE(m_device->login());
+    m_device->carryVideoLoss({});
+    ASSERT_TRUE(waitForAlarms(1));
+
+    Witness viewer;
+    const auto stream = watch(viewer);
+    ASSERT_TRUE(waitUntil([&] { return viewer.seen().end; })); // as a stream that never played, with nothing to carry
+    EXPECT_THAT(m_events.seen().alarms, ElementsAre(std::tuple(AlarmKind::VideoLoss, 0, false)));
+}
+
 TEST_F(Onvif, ACameraThatRefusesTheProfileItPlayedIsLoggedInAgain)
 {
     start();

@@ -80,7 +80,15 @@ Result<DeviceIdentity> OnvifDevice::login()
 
 void OnvifDevice::carryVideoLoss(std::set<int> channels)
 {
-    const std::lock_guard lock(m_loginMutex);
+    const std::lock_guard lock(m_mutex);
+    // A login that is through has given the earlier ones to its connection: those that have ended since end there too,
+    // before a stream can take them up.
+    if (m_connection) {
+        for (const int channel : m_lostPictures) {
+            if (channels.count(channel) == 0)
+                m_connection->report(AlarmKind::VideoLoss, channel, false);
+        }
+    }
     m_lostPictures = std::move(channels);
 }
 

@@ -37,11 +37,11 @@ private:
     StopSignal m_closed;
 
     std::mutex m_loginMutex;
-    std::set<int> m_lostPictures; // of the channels, for the next login
     std::unique_ptr<EventWatcher> m_watcher;
 
-    mutable std::mutex m_mutex;
+    mutable std::mutex m_mutex; // not held while the login waits for the camera
     std::shared_ptr<Connection> m_connection;
+    std::set<int> m_lostPictures; // of the channels, for the next login
 };
 
 } // namespace halden::onvif
