@@ -124,6 +124,38 @@ TEST(FrameQueue, SpreadingBringsFramesForwardOnly)
     }
 }
 
+// The frames of dropped pictures still take their room, so that the queue stays bounded, but are no pictures to show:
+// they are due before anything else, whatever the queue is timed to.
+TEST(FrameQueue, FramesOfDroppedPicturesTakeRoomAndGoFirst)
+{
+    const auto at = [](long milliseconds) { return Clock::time_point() + Milliseconds(milliseconds); };
+    CDecVideoFrameList queue;
+    queue.setMaxCount(4);
+    for (const long time : {50, 80, 110})
+        queue.write({}, {}, at(time));
+    EXPECT_EQ(queue.dropPictures(), 3u);
+    queue.write({}, {}, at(140));
+    EXPECT_EQ(queue.getCount(), 1u);
+    EXPECT_TRUE(queue.isFull());
+
+    DecVideoFrame head = queue.read();
+    EXPECT_TRUE(head.frame.pictureDropped);
+    queue.putBack(std::move(head));
+    EXPECT_EQ(queue.dropPictures(), 1u);
+    queue.write({}, {}, at(170));
+    queue.flushTime(at(1000), Milliseconds(40));
+    queue.spreadBetween(at(0), at(500));
+
+    std::vector<std::pair<long, bool>> after;
+    while (!queue.isEmpty()) {
+        const DecVideoFrame frame = queue.read();
+        after.emplace_back((frame.time - Clock::time_point()) / Milliseconds(1), frame.frame.pictureDropped);
+    }
+    using Frame = std::pair<long, bool>;
+    EXPECT_THAT(after, ElementsAre(Frame{0, true}, Frame{0, true}, Frame{0, true}, Frame{0, true}, Frame{250, false}));
+    EXPECT_EQ(queue.getCount(), 0u);
+}
+
 TEST(StreamTime, CountsFramesAndNoticesJumps)
 {
     StreamTime time;

@@ -184,9 +184,10 @@ TEST(Stream, AResetForgetsOnlyWhatCameBeforeIt)
     }
 }
 
-// The frames of the dropped pictures are those that the next frames are decoded from: the pictures come back with the
-// next key frame, after those that the decoder was holding back, and a file counts the frames that were dropped.
-TEST(Stream, PicturesComeBackWholeAfterTheQueuedOnesAreDropped)
+// The frames of the dropped pictures are those that the next frames are decoded from: they are still decoded, unseen,
+// and the pictures go on at once with the frame after them, whole, after those that the decoder was holding back. A
+// file counts the frames that were dropped.
+TEST(Stream, PicturesGoOnWholeAtOnceAfterTheQueuedOnesAreDropped)
 {
     constexpr std::size_t kQueued = 16;
     constexpr std::size_t kKeyInterval = 20;
@@ -226,18 +227,29 @@ TEST(Stream, PicturesComeBackWholeAfterTheQueuedOnesAreDropped)
             port.input(rest);
         }
         ASSERT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) == kQueued; }));
+        ASSERT_LT(before + kQueued, 2 * kKeyInterval) << "the next picture is to need the dropped ones";
         ASSERT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES));
-        ASSERT_TRUE(VIDRO_Pause(port, 0));
+        EXPECT_EQ(VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES), 0u);
 
-        const std::size_t nextKey = (before + kQueued + kKeyInterval - 1) / kKeyInterval * kKeyInterval;
         Sums shown = slice(expected, 0, before);
-        for (const std::string& sum : slice(expected, nextKey))
+        for (const std::string& sum : slice(expected, before + kQueued))
             shown.push_back(sum);
+        // A step shows the next picture, and play goes on from it.
+        const std::size_t stepped = port.seen().pictures.size();
+        EXPECT_EQ(port.pictureAfter([&] { return VIDRO_NextFrame(port); }).sum, shown.at(stepped));
+        ASSERT_TRUE(VIDRO_Play(port, nullptr));
         // A stream goes on, so the decoder holds its last pictures back.
         const std::size_t count = shown.size() - one.bFrames;
         EXPECT_EQ(slice(port.waitForPictures(count), 0, count), slice(shown, 0, count));
         if (one.file) {
-            EXPECT_EQ(port.seen().pictures.at(before).frameNumber, static_cast<long>(nextKey));
+            std::vector<long> numbers;
+            std::vector<long> expectedNumbers;
+            for (const TestPort::Shown& picture : port.seen().pictures) {
+                const auto index = static_cast<long>(numbers.size());
+                expectedNumbers.push_back(numbers.size() < before ? index : index + static_cast<long>(kQueued));
+                numbers.push_back(picture.frameNumber);
+            }
+            EXPECT_EQ(numbers, expectedNumbers);
         }
     }
 }

@@ -22,7 +22,16 @@ DecVideoFrame CDecVideoFrameList::read()
 {
     DecVideoFrame head = std::move(m_frames.front());
     m_frames.pop_front();
+    if (head.frame.pictureDropped)
+        --m_picturesDropped;
     return head;
+}
+
+void CDecVideoFrameList::putBack(DecVideoFrame frame)
+{
+    if (frame.frame.pictureDropped)
+        ++m_picturesDropped;
+    m_frames.push_front(std::move(frame));
 }
 
 void CDecVideoFrameList::recycle(DecVideoFrame frame)
@@ -40,20 +49,36 @@ void CDecVideoFrameList::clean()
         recycle(read());
 }
 
+// Their time is long past, so that they are decoded before anything else is due.
+std::size_t CDecVideoFrameList::dropPictures()
+{
+    const std::size_t count = getCount();
+    for (DecVideoFrame& frame : m_frames) {
+        frame.frame.pictureDropped = true;
+        frame.time = {};
+    }
+    m_picturesDropped = m_frames.size();
+    return count;
+}
+
 void CDecVideoFrameList::flushTime(Clock::time_point first, Milliseconds interval)
 {
-    for (DecVideoFrame& frame : m_frames)
-        frame.time = std::exchange(first, first + interval);
+    for (DecVideoFrame& frame : m_frames) {
+        if (!frame.frame.pictureDropped)
+            frame.time = std::exchange(first, first + interval);
+    }
 }
 
 void CDecVideoFrameList::spreadBetween(Clock::time_point previous, Clock::time_point next)
 {
-    if (isEmpty() || next <= previous)
+    if (getCount() == 0 || next <= previous)
         return;
-    const Clock::duration share = (next - previous) / (m_frames.size() + 1);
+    const Clock::duration share = (next - previous) / (getCount() + 1);
     Clock::time_point time = previous;
-    for (DecVideoFrame& frame : m_frames)
-        frame.time = std::min(frame.time, time += share);
+    for (DecVideoFrame& frame : m_frames) {
+        if (!frame.frame.pictureDropped)
+            frame.time = std::min(frame.time, time += share);
+    }
 }
 
 } // namespace vidro

@@ -26,15 +26,6 @@ auto H264VideoRender::withStage(Work&& work)
     return work();
 }
 
-PictureStage::Progress H264VideoRender::processInStage(const VideoFrame& frame, ByteView data, bool skipToKey)
-{
-    return withStage([&] {
-        if (skipToKey)
-            m_stage.skipToKeyFrame();
-        return m_stage.process(frame, data);
-    });
-}
-
 void H264VideoRender::init(const DecodeOption& option)
 {
     {
@@ -96,7 +87,8 @@ bool H264VideoRender::step()
         ++m_stepsOwed;
         m_feederWake.notify_all();
     }
-    while (!m_inStage && render()) {
+    // The frames of dropped pictures, which come before it, are left to the thread.
+    while (!m_inStage && !headsPictureIsDropped() && render()) {
     }
     const Lock lock(m_mutex);
     if (m_stepsOwed > 0)
@@ -122,9 +114,8 @@ void H264VideoRender::halt()
 std::size_t H264VideoRender::dropQueued()
 {
     const Lock lock(m_mutex);
-    const std::size_t count = m_queue.getCount();
-    cleanQueue();
-    m_skipToKey = m_skipToKey || count > 0;
+    const std::size_t count = m_queue.dropPictures();
+    retime();
     return count;
 }
 
@@ -137,14 +128,9 @@ void H264VideoRender::submit(const VideoFrame& frame, ByteView data)
     // Asked again under the stage's lock, so that no picture follows a pause() that has returned.
     while (isDecodedAtOnce()) {
         const std::lock_guard stageLock(m_stageMutex);
-        bool skipToKey = false;
-        {
-            const Lock lock(m_mutex);
-            if (m_halted || (m_paused && !m_stage.isLocating()))
-                continue;
-            skipToKey = std::exchange(m_skipToKey, false);
-        }
-        if (processInStage(frame, data, skipToKey).consumed) {
+        if (const Lock lock(m_mutex); m_halted || (m_paused && !m_stage.isLocating()))
+            continue;
+        if (withStage([&] { return m_stage.process(frame, data); }).consumed) {
             const Lock lock(m_mutex);
             finish(1);
             return;
@@ -161,6 +147,12 @@ bool H264VideoRender::isDecodedAtOnce()
     if (m_decodeOnly)
         m_feederWake.wait(lock, [this] { return m_halted || !m_paused; });
     return !m_halted && (m_decodeOnly || (m_fluency == kUnpacedFluency && !m_paused && isIdle()));
+}
+
+bool H264VideoRender::headsPictureIsDropped() const
+{
+    const Lock lock(m_mutex);
+    return m_queue.headsPictureIsDropped();
 }
 
 // A frame is timed as it comes, by the queue that it finds: a full queue tells of a backlog, which is then played
@@ -190,7 +182,6 @@ void H264VideoRender::reset()
     m_stage.reset();
     const Lock lock(m_mutex);
     m_halted = m_stopped;
-    m_skipToKey = false;
     cleanQueue();
 }
 
@@ -307,14 +298,14 @@ bool H264VideoRender::render()
 void H264VideoRender::renderHead(Lock& lock)
 {
     DecVideoFrame head = m_queue.read();
-    m_lastTaken = Clock::now();
+    if (!head.frame.pictureDropped)
+        m_lastTaken = Clock::now();
     const std::uint64_t cleanings = m_cleanings;
     const bool isStep = m_paused;
-    const bool skipToKey = std::exchange(m_skipToKey, false);
     m_decoding = true;
 
     lock.unlock();
-    const PictureStage::Progress progress = processInStage(head.frame, head.data, skipToKey);
+    const PictureStage::Progress progress = withStage([&] { return m_stage.process(head.frame, head.data); });
     lock.lock();
 
     m_decoding = false;
@@ -343,7 +334,7 @@ void H264VideoRender::retime()
 
 void H264VideoRender::cleanQueue()
 {
-    finish(m_queue.getCount());
+    finish(m_queue.frameCount());
     m_queue.clean();
     ++m_cleanings;
     retime();

@@ -27,7 +27,8 @@ public:
     void setSpeed(int speed);
     // Drops the queue, and lets all further frames go by until reset().
     void halt();
-    // Returns how many frames that were. The frames that follow are shown again from the next key frame on.
+    // Returns how many pictures that were. Their frames are still decoded, at once, for those after them, which are
+    // then shown from now on.
     std::size_t dropQueued();
 
     // Feeding
@@ -54,14 +55,13 @@ private:
     using Lock = std::unique_lock<std::mutex>;
 
     bool isDecodedAtOnce();
+    bool headsPictureIsDropped() const;
     void enqueue(const VideoFrame& frame, ByteView data);
     void run();
     bool render();
     void renderHead(Lock& lock);
     template <typename Work>
     auto withStage(Work&& work);
-    // Needs m_stageMutex held, and m_mutex not.
-    PictureStage::Progress processInStage(const VideoFrame& frame, ByteView data, bool skipToKey);
 
     // These need m_mutex held.
     std::optional<Clock::time_point> nextDue() const;
@@ -90,8 +90,7 @@ private:
     Clock::time_point m_lastTaken; // when the frame shown last left the queue
     std::uint64_t m_framesSubmitted = 0;
     std::uint64_t m_framesDone = 0;
-    bool m_decoding = false;  // a frame taken from the queue
-    bool m_skipToKey = false; // for the stage, before the next frame: those dropped before it may be its references
+    bool m_decoding = false; // a frame taken from the queue
     bool m_decodeOnly = false;
     bool m_stopped = true;
     bool m_halted = true;

@@ -25,7 +25,7 @@ PictureStage::Progress PictureStage::process(const VideoFrame& frame, ByteView d
         m_size = frame.size;
     }
     m_needsKey = !m_decoder || frame.kind == VideoFrame::Skipped || (m_needsKey && frame.kind != VideoFrame::Key);
-    m_waiting.push_back(frame.time);
+    m_waiting.push_back({frame.time, !frame.pictureDropped});
     return {true, m_needsKey ? passOldest(false) : decodeVideo(data)};
 }
 
@@ -39,29 +39,16 @@ void PictureStage::reset()
     m_locate.reset();
 }
 
-void PictureStage::skipToKeyFrame()
-{
-    if (m_waiting.empty())
-        m_needsKey = true;
-    else
-        beginDrain();
-}
-
 bool PictureStage::mustDrainBefore(const VideoFrame& frame) const
 {
     const bool newFormat = frame.kind == VideoFrame::Key && (frame.codec != m_codec || frame.size != m_size);
     return !m_waiting.empty() && (m_draining || newFormat || !frame.hasData());
 }
 
-void PictureStage::beginDrain()
+bool PictureStage::drainOne()
 {
     if (!std::exchange(m_draining, true))
         m_decoder->finish();
-}
-
-bool PictureStage::drainOne()
-{
-    beginDrain();
     const bool shown = passOldest(m_decoder->receive());
     if (m_waiting.empty()) {
         m_decoder->reset();
@@ -101,8 +88,10 @@ void PictureStage::passAllAsMissed()
 // Returns whether a picture was shown in the ordinary way.
 bool PictureStage::passOldest(bool decoded)
 {
+    Turn turn;
     if (!m_waiting.empty()) {
-        m_time.set(m_waiting.front());
+        turn = m_waiting.front();
+        m_time.set(turn.time);
         m_waiting.pop_front();
     }
 
@@ -112,6 +101,8 @@ bool PictureStage::passOldest(bool decoded)
         endLocateIfDue();
         return false;
     }
+    if (!turn.shown)
+        return false;
     if (decoded)
         m_output.onPicture(copyPicture());
     else

@@ -1,5 +1,6 @@
 // Decodes frames and hands out their pictures. Every frame gets exactly one turn in the output, in display order, as a
-// picture or as a miss; that is what keeps frame numbers right when the decoder holds pictures back.
+// picture or as a miss, or unseen when its picture was dropped; that is what keeps frame numbers right when the
+// decoder holds pictures back.
 // Its owner locks it.
 #pragma once
 
@@ -28,9 +29,6 @@ public:
     Progress process(const VideoFrame& frame, ByteView data);
     // Forgets the frames so far, and waits for a key frame.
     void reset();
-    // After frames were dropped on their way here: the pictures that the decoder holds back still come out, and the
-    // frames until the next key frame, which may refer to those dropped, go by as missed.
-    void skipToKeyFrame();
 
     // Pictures stay hidden until that of the last frame before finishLocate() has come out, which can take further
     // frames.
@@ -45,6 +43,11 @@ public:
     StreamTime time() const { return m_time.get(); }
 
 private:
+    struct Turn {
+        StreamTime time;
+        bool shown = true;
+    };
+
     struct Locate {
         std::uint64_t framesPassed = 0;
         std::optional<std::uint64_t> lastFrame;
@@ -52,7 +55,6 @@ private:
     };
 
     bool mustDrainBefore(const VideoFrame& frame) const;
-    void beginDrain();
     bool drainOne();
     bool decodeVideo(ByteView data);
     bool passOldest(bool decoded);
@@ -64,8 +66,8 @@ private:
     PipelineOutput& m_output;
     std::unique_ptr<VideoDecoder> m_decoder;
     VideoCodec m_codec = VideoCodec::None;
-    PictureSize m_size;               // of the frames in the decoder
-    std::deque<StreamTime> m_waiting; // one for each frame that has not had its turn
+    PictureSize m_size;         // of the frames in the decoder
+    std::deque<Turn> m_waiting; // one for each frame that has not had its turn
     bool m_needsKey = true;
     bool m_draining = false;
     std::optional<Locate> m_locate;

@@ -16,6 +16,8 @@ struct VideoFrame {
     StreamTime time;
     bool dated = false;      // a key frame that brought its own time
     bool timeJumped = false; // and one that does not follow from the frames before
+    // Decoded all the same, as the frames after it may be decoded from it, but its turn passes unseen.
+    bool pictureDropped = false;
 
     bool hasData() const { return kind == Key || kind == Predicted; }
 };
