@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -277,4 +278,29 @@ QStringList clippedControls(const QWidget& window)
         }
     }
     return clipped;
+}
+
+QStringList outOfReach(const QWidget& window)
+{
+    QStringList unreachable;
+    const QRect room = window.screen()->availableGeometry();
+    if (!room.contains(window.frameGeometry()))
+        unreachable << QString("%1 is %2 x %3 at %4, %5, beyond the %6 x %7 that the screen leaves")
+                           .arg(describe(&window))
+                           .arg(window.frameGeometry().width())
+                           .arg(window.frameGeometry().height())
+                           .arg(window.frameGeometry().x())
+                           .arg(window.frameGeometry().y())
+                           .arg(room.width())
+                           .arg(room.height());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->window() != &window || !button->isVisibleTo(&window) || button->text().isEmpty())
+            continue;
+        bool scrolls = false;
+        for (const QWidget* holder = button->parentWidget(); holder && !scrolls; holder = holder->parentWidget())
+            scrolls = qobject_cast<const QAbstractScrollArea*>(holder);
+        if (!scrolls && button->visibleRegion().boundingRect() != button->rect())
+            unreachable << describe(button) + " is not wholly in sight";
+    }
+    return unreachable;
 }

@@ -1,6 +1,7 @@
 // What the operator meets outside the device configuration, built as the program builds it, in English and in Chinese
 // and in both skins: the pages in the main window at the sizes it is used in, each tab and mode of them in turn, the
-// panels that the pages keep and the dialogs at their own size show every text whole. A screen is a row of the table.
+// panels that the pages keep and the dialogs, on a screen that leaves windows 800 x 600, show every text whole; a
+// dialog also lies on that screen with its buttons in sight. A screen is a row of the table.
 
 #include "CAboutDialog.h"
 #include "CAddGroupDlg.h"
@@ -22,6 +23,7 @@
 #include "Languages.h"
 #include "LoggedInRun.h"
 #include "LoggedInWithTrees.h"
+#include "WorkArea.h"
 
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -204,6 +206,7 @@ protected:
     // The dialog is looked at once it is on the screen, and then closed.
     static void expectWhole(CTalvoMainWidget& window, const Dialog& open)
     {
+        const WorkArea small({0, 0, 800, 600});
         QStringList clipped;
         int dialogs = 0;
         bool looking = false;
@@ -215,7 +218,7 @@ protected:
             looking = true;
             ++dialogs;
             if (QTest::qWaitForWindowExposed(dialog))
-                clipped = clippedInEachTabAndMode(*dialog);
+                clipped = clippedInEachTabAndMode(*dialog) + outOfReach(*dialog);
             else
                 clipped << "the dialog never showed";
             dialog->reject();

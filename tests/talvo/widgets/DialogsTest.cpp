@@ -5,7 +5,9 @@
 #include "CWaitingWidget.h"
 #include "FancyMessageBox.h"
 #include "Form.h"
+#include "Interaction.h"
 #include "Waiting.h"
+#include "WorkArea.h"
 
 #include <QSignalSpy>
 #include <QtWidgets>
@@ -70,6 +72,67 @@ TEST(BoxDialog, MovesOnlyWhenDraggable)
         drag(&dialog, {30, 20});
         EXPECT_EQ(dialog.pos(), draggable ? QPoint(130, 120) : QPoint(100, 100));
     }
+}
+
+// A dialog taller than 600 pixels whose form cannot be made lower than that either: with OK and Cancel at the foot of
+// its column, as the form helpers put them, or, pinned to its size, with a grid that holds its buttons itself.
+struct TallDialog {
+    explicit TallDialog(bool pinned)
+    {
+        auto* tall = form::make<QListWidget>("listTall");
+        tall->setMinimumHeight(480);
+        QToolButton* cancel = form::button("Cancel");
+        QObject::connect(ok, &QToolButton::clicked, &dialog, &QDialog::accept);
+        if (pinned) {
+            form::fill(&dialog, form::grid({{edit}, {tall}, {ok, cancel}}));
+            dialog.setFixedSize(710, 720);
+        } else {
+            form::fill(&dialog, form::column({edit, tall, form::buttonRow({ok, cancel})}), QMargins(40, 20, 40, 30));
+            dialog.resize(630, 679);
+        }
+    }
+    bool inSight(const QWidget* widget) const
+    {
+        return dialog.rect().contains(QRect(widget->mapTo(&dialog, QPoint()), widget->size()))
+               && widget->visibleRegion().boundingRect() == widget->rect();
+    }
+
+    CBoxDialog dialog{"CTall"};
+    QLineEdit* edit = form::lineEdit("lineEditName");
+    QToolButton* ok = form::primaryButton("OK");
+};
+
+TEST(BoxDialog, HeldToASmallerScreenItsFormScrollsAndItsButtonsStayInSight)
+{
+    const QRect screen(0, 0, 800, 600);
+    const WorkArea small(screen);
+    for (const bool pinned : {false, true}) {
+        SCOPED_TRACE(pinned ? "pinned to its size" : "buttons at the foot");
+        TallDialog tall(pinned);
+        tall.dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tall.dialog));
+        EXPECT_TRUE(screen.contains(tall.dialog.frameGeometry())) << tall.dialog.frameGeometry().height();
+        const QScrollArea* scroll = tall.dialog.scrollArea();
+        ASSERT_TRUE(scroll);
+        EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+        EXPECT_TRUE(scroll->isAncestorOf(tall.edit));
+        EXPECT_EQ(scroll->isAncestorOf(tall.ok), pinned) << "only buttons of their own row stay out of the scrolling";
+        if (!pinned) {
+            EXPECT_TRUE(tall.inSight(tall.ok));
+            clickButton(tall.dialog, "OK");
+            EXPECT_EQ(tall.dialog.result(), QDialog::Accepted);
+        }
+    }
+}
+
+TEST(BoxDialog, KeepsItsSizeOnAScreenThatItFits)
+{
+    TallDialog tall(false);
+    tall.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tall.dialog));
+    EXPECT_EQ(tall.dialog.size(), QSize(630, 679));
+    EXPECT_FALSE(tall.dialog.scrollArea());
+    EXPECT_TRUE(tall.inSight(tall.ok));
 }
 
 TEST(TitleBar, TogglesDragsAndHidesItsPanel)

@@ -5,8 +5,14 @@
 #include "Form.h"
 #include "WindowShape.h"
 
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 constexpr int kGradientRun = 65;
@@ -14,6 +20,20 @@ constexpr int kStripHeight = 3;
 constexpr qreal kStripOpacity = 0.6;
 constexpr int kCloseButtonSize = 20;
 constexpr int kCloseButtonInset = 25;
+
+// What the screen that the dialog opens on leaves free: the one under it once it was placed, else that of the window
+// it opens over.
+QRect roomOnScreen(const QWidget& dialog)
+{
+    const QScreen* screen =
+        dialog.testAttribute(Qt::WA_Moved) ? QGuiApplication::screenAt(dialog.geometry().center()) : nullptr;
+    if (!screen && dialog.parentWidget())
+        screen = dialog.parentWidget()->window()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 } // namespace
 
 CBoxDialog::CBoxDialog(const QString& className, QWidget* parent, Options options)
@@ -103,7 +123,67 @@ void CBoxDialog::resizeEvent(QResizeEvent* event)
 // screen, and opens its drop-down lists over there.
 void CBoxDialog::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         iniDlg();
+        holdToScreen();
+    }
     QDialog::setVisible(visible);
+}
+
+void CBoxDialog::holdToScreen()
+{
+    const QRect room = roomOnScreen(*this);
+    if (room.isEmpty())
+        return;
+    if (layout())
+        layout()->activate(); // the least size of the form as iniDlg() left it
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    if (width() <= room.width() && height() <= room.height())
+        return;
+
+    putFormInScrollArea();
+    if (layout())
+        layout()->activate();
+    setMinimumSize(minimumSize().boundedTo(room.size()));
+    resize(size().boundedTo(room.size()));
+    // One that nobody placed is put over its parent, within the screen, as it is shown.
+    if (testAttribute(Qt::WA_Moved))
+        move(std::clamp(x(), room.left(), room.right() + 1 - width()),
+             std::clamp(y(), room.top(), room.bottom() + 1 - height()));
+}
+
+// The dialog's layout goes into the scroll area whole, but for its last row when it lies at the foot of a column:
+// that is where the form helpers put the buttons.
+void CBoxDialog::putFormInScrollArea()
+{
+    QLayout* whole = layout();
+    if (!whole || m_scrollArea)
+        return;
+    const QMargins margins = whole->contentsMargins();
+    auto* form = new QWidget;
+    form->setLayout(whole); // takes it, and the widgets in it, from the dialog
+
+    QLayout* buttons = nullptr;
+    if (auto* column = qobject_cast<QBoxLayout*>(whole); column && column->direction() == QBoxLayout::TopToBottom
+                                                         && column->count() > 1
+                                                         && column->itemAt(column->count() - 1)->layout()) {
+        QLayoutItem* last = column->takeAt(column->count() - 1);
+        buttons = last->layout();
+        buttons->setParent(nullptr);
+        buttons->setContentsMargins(margins.left(), 0, margins.right(), 0);
+        whole->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+    }
+
+    m_scrollArea = new QScrollArea;
+    m_scrollArea->setObjectName("BoxDialogForm");
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setWidget(form);
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, buttons ? margins.bottom() : 0);
+    top->setSpacing(whole->spacing());
+    top->addWidget(m_scrollArea, 1);
+    if (buttons)
+        top->addLayout(buttons);
 }

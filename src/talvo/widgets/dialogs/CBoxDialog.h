@@ -4,10 +4,14 @@
 
 #include <optional>
 
+class QScrollArea;
 class QToolButton;
 
 // The frame of every box dialog: no system frame, a title band in the skin's colours and round corners.
 // The contents margins keep a layout below the band. A dialog that nobody placed opens over its parent.
+//
+// A dialog that is larger than its screen is held to the screen when it opens: its form scrolls, and the row of
+// buttons at the foot of its column stays in sight below it. On a screen that it fits, it keeps its size.
 class CBoxDialog : public QDialog {
     Q_OBJECT
 
@@ -22,6 +26,8 @@ public:
     explicit CBoxDialog(const QString& className, QWidget* parent = nullptr, Options options = {});
 
     QToolButton* closeButton() const { return m_closeButton; }
+    // What scrolls the form once the dialog was held to a smaller screen; null before.
+    QScrollArea* scrollArea() const { return m_scrollArea; }
 
     void setVisible(bool visible) override;
 
@@ -49,8 +55,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void holdToScreen();
+    void putFormInScrollArea();
+
     Options m_options;
     QToolButton* m_closeButton = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
     std::optional<QPoint> m_dragOffset;
 };
 

@@ -54,7 +54,7 @@ void centreOnDesktop(QWidget* window)
 {
     const QWidget* anchor = window->parentWidget() ? window->parentWidget() : QApplication::activeWindow();
     if (const QScreen* screen = anchor ? anchor->screen() : QApplication::primaryScreen())
-        centreOn(window, screen->geometry());
+        centreOn(window, screen->availableGeometry());
 }
 
 void guardPositionWhenShown(QWidget* window)

@@ -8,7 +8,8 @@ class QWidget;
 void setRoundedMask(QWidget* window, int radius);
 
 void centreOn(QWidget* window, const QRect& area);
-// On the screen that the operator is working on, so that a window never straddles two monitors.
+// On what the screen that the operator is working on leaves to windows, so that a window never straddles two monitors
+// nor lies under a desktop's panel.
 void centreOnDesktop(QWidget* window);
 
 // Some window managers put a frameless window into the screen's corner for an instant while they adopt it, and never

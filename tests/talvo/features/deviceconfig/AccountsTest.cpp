@@ -315,6 +315,37 @@ TEST_F(AccountsTest, BadEntriesAreRefusedAndNothingIsSent)
     EXPECT_TRUE(bytesOf(*accountsOf(recorder)) == bytesOf(*before));
 }
 
+TEST_F(AccountsTest, AUserForADeviceThatWentAwayIsToldOfAndKeptInTheDialog)
+{
+    openUsers(recorder);
+    inDialog<CUserManagerAddUser>("Add User", [&](CUserManagerAddUser& dialog) {
+        typeInto(dialog, "lineEditUserName", "night");
+        typeInto(dialog, "lineEditUserPassword", kPassword);
+        typeInto(dialog, "lineEditConfirmPassword", kPassword);
+        takeNotices();
+        changeRecorder("online = false\n");
+        ASSERT_EQ(nextNotice(), "Office Offline");
+
+        clickButton(dialog, "OK");
+        QStringList told;
+        ASSERT_TRUE(waitUntil([&] { return (told += takeNotices()).contains("Office Offline"); }))
+            << told.join('|').toStdString();
+        EXPECT_EQ(told.last(), "Office Offline") << "the last word, which no other notice replaces";
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditUserName")->text(), "night");
+        EXPECT_EQ(child<QLineEdit>(dialog, "lineEditUserPassword")->text(), kPassword);
+        clickButton(dialog, "Cancel");
+    });
+    changeRecorder({});
+    const auto accounts = std::make_unique<_USER_MANAGE_INFO>();
+    ASSERT_TRUE(waitUntil([&] {
+        return logic().getDeviceConfig_By_Sync(recorder, -1, DCC_USER_MANAGER, reinterpret_cast<char*>(accounts.get()),
+                                               sizeof *accounts, -1)
+               == 1;
+    }));
+    EXPECT_FALSE(userOf(*accounts, "night"));
+}
+
 TEST_F(AccountsTest, TheSixtiethUserIsTheLast)
 {
     const auto accounts = accountsOf(recorder);

@@ -1,7 +1,7 @@
 // What every row of the page table owes, tried on every device kind of the simulated site that offers it: the page
 // opens and reads its record, an untouched Apply sends back exactly what came and is told under the page's name, and
-// at 800 x 600, in both skins and in English and Chinese as the program shows them, no control is cut off. A new page
-// is covered by its row; nothing here names a page.
+// at 800 x 600, in both skins and in English and Chinese as the program builds and shows them, no control is cut off.
+// A new page is covered by its row; nothing here names a page.
 
 #include "ConfigPageTest.h"
 
@@ -59,6 +59,14 @@ void clearMadeForTheSave(int command, QByteArray& record)
     default:
         break;
     }
+}
+
+// Lays the windows out as the event loop would: a page whose least size grew while it was laid out has its scrolling
+// area lay it out once more.
+void layOut()
+{
+    for (int round = 0; round < 2; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 // The first byte in which two records differ, for the failure message.
@@ -130,15 +138,36 @@ protected:
             clickButton(dialog, "No");
     }};
 
-    // In English and in Chinese, whose words are often wider. The page is built in the language while the menu
-    // that opens it stays as it was built.
-    void expectNothingClipped()
+    // Builds the function page anew, as the program builds it at its start in the language and skin in use, and
+    // opens the row's page in it for the selection, which is offered it.
+    void openRowAfresh(const Selection& selection)
     {
-        inEachLanguageAndSkin([this] {
-            frame->resize(800, 600);
-            ASSERT_TRUE(openRowAlone());
+        frame = std::make_unique<CDeviceConfigWidget>(pages());
+        frame->resize(800, 600);
+        frame->show();
+        select(selection.id, selection.channel);
+        const QString button = QCoreApplication::translate("CDeviceConfigWidget", buttonOf(row()).text);
+        ASSERT_TRUE(waitUntil([&] {
+            const QAbstractButton* found = findButton(*frame, button);
+            return found && found->isEnabled();
+        })) << "the menu offers no "
+            << button.toStdString();
+        const int dialogs = m_dialogs.dialogCount();
+        clickButton(*frame, button);
+        ASSERT_FALSE(showsMenu());
+        if (row().entry.tab)
+            showRowTab();
+        ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
+        EXPECT_EQ(m_dialogs.dialogCount(), dialogs) << "a dialog opened with the page";
+    }
+
+    // In English and in Chinese, whose words are often wider.
+    void expectNothingClipped(const Selection& selection)
+    {
+        inEachLanguageAndSkin([&] {
+            openRowAfresh(selection);
             ASSERT_EQ(frame->size(), QSize(800, 600)) << "the window cannot be made as small as 800 x 600";
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            layOut();
             const QStringList clipped = clippedControls(*frame);
             EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
             // Ticked, a box may lengthen a text, as a channel list's item that reads "Channel1 Enable" then.
@@ -146,7 +175,7 @@ protected:
                 if (box->isVisible() && box->isEnabled() && !box->isChecked())
                     box->click();
             }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            layOut();
             const QStringList clippedWhenTicked = clippedControls(*frame);
             EXPECT_TRUE(clippedWhenTicked.isEmpty()) << "with every box ticked:\n"
                                                      << clippedWhenTicked.join("\n").toStdString();
@@ -183,8 +212,7 @@ TEST_P(PageConformance, OpensSendsBackWhatCameAndFits)
     // Each kind of device shows rows of its own.
     for (const Selection& selection : offered) {
         SCOPED_TRACE(testing::Message() << nameOf(row()).toStdString() << " for " << selection.device);
-        select(selection.id, selection.channel);
-        expectNothingClipped();
+        expectNothingClipped(selection);
     }
 }
 

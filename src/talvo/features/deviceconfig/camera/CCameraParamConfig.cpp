@@ -70,6 +70,7 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
 
     auto& exposure = form.choice(tr("Exposure Mode"), param.exposureLevel, "comboBoxExposureMode");
     m_exposureMode = exposure;
+    m_exposureMode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_timeLower = form::make<ExposureTimeEdit>("lineEditExposureModeTimeLower");
     m_timeUpper = form::make<ExposureTimeEdit>("lineEditExposureModeTimeUpper");
     bindExposureTime(m_timeLower, param.exposureTimeLower, "0");
@@ -204,6 +205,8 @@ void CCameraParamConfig::listExposureModes()
         if (microseconds > 0)
             list->addItem(tr("HandOper") + "1/" + QString::number(1000000 / microseconds));
     }
+    // The times come with the record, and a box works the least width for its items out only once.
+    list->setMinimumWidth(list->sizeHint().width());
 }
 
 void CCameraParamConfig::listFisheyeScenes()

@@ -15,10 +15,16 @@
 
 #include <QHideEvent>
 #include <QStackedLayout>
+#include <QTimer>
 
 namespace {
 
 constexpr int kTreeWidth = 200;
+
+QString offlineNotice(const Halden_DeviceInfo& device)
+{
+    return FixedText::read(device.deviceName) + ' ' + CGlobalLogic::parseError(ClientResult::Offline);
+}
 
 } // namespace
 
@@ -243,8 +249,23 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status
         return;
     }
     if (info && m_stack->currentWidget() != m_panel)
-        FancyMessageBox::showMessage(FixedText::read(info->deviceName) + ' '
-                                     + CGlobalLogic::parseError(ClientResult::Offline));
+        FancyMessageBox::showMessage(offlineNotice(*info));
     emit bindDeviceChannel(0, 0);
     m_lost = selected;
+}
+
+// A request made while no device is bound, as from a dialog whose device was lost under it, is answered as the library
+// answers one for a device that is not there: a moment later, with the result that says why. The operator is told that
+// last, so that the asker's own notice of the failure does not replace it.
+void CDeviceConfigWidget::answerWithoutDevice(const QObject* context, ConfigLink::Handler handler)
+{
+    const std::optional<Halden_DeviceInfo> lost = m_lost ? DeviceCatalog::device(m_lost->device) : std::nullopt;
+    const int result = lost ? ClientResult::Offline : ClientResult::DeviceNotExist;
+    const QString notice = lost ? offlineNotice(*lost) : CGlobalLogic::parseError(result);
+    QTimer::singleShot(0, this,
+                       [asker = QPointer<const QObject>(context), handler = std::move(handler), result, notice] {
+                           if (asker && handler)
+                               handler(result, nullptr, 0);
+                           FancyMessageBox::showMessage(notice);
+                       });
 }

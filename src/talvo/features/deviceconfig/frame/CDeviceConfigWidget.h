@@ -76,6 +76,7 @@ private:
     void read(int channel, int command, char* record, int length);
     void request(int command, const ConfigLink::Asking& asking, const QObject* context, ConfigLink::Handler handler);
     void readAnotherChannel(int channel, int command, char* record, int length);
+    void answerWithoutDevice(const QObject* context, ConfigLink::Handler handler);
     bool isWanted(long device, int channel, int command) const;
     void offerRestart(long device);
 

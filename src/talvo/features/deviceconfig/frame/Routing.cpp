@@ -97,8 +97,10 @@ void FrameLink::ask(DeviceConfigCommand command, const Asking& asking, const QOb
 void FrameLink::tell(DeviceConfigCommand command, const char* record, int length, const QObject* context,
                      Handler handler)
 {
-    if (m_frame.m_selection.device <= 0)
+    if (m_frame.m_selection.device <= 0) {
+        m_frame.answerWithoutDevice(context, std::move(handler));
         return;
+    }
     m_sends.emplace(command, Waiting{context, std::move(handler), m_frame.m_selection.device});
     CGlobalLogic::Instance()->saveDeviceConfig(m_frame.m_selection.device, m_frame.m_selection.channel, command, record,
                                                length);
@@ -210,8 +212,10 @@ void CDeviceConfigWidget::read(int channel, int command, char* record, int lengt
 void CDeviceConfigWidget::request(int command, const ConfigLink::Asking& asking, const QObject* context,
                                   ConfigLink::Handler handler)
 {
-    if (m_selection.device <= 0)
+    if (m_selection.device <= 0) {
+        answerWithoutDevice(context, std::move(handler));
         return;
+    }
     const int length = asking.length > 0 ? asking.length : configRecordSize(command);
     const int channel = asking.wholeDevice ? -1 : m_selection.channel;
     char* buffer = m_reads.begin(length, m_selection.device, m_selection.channel, context, std::move(handler));

@@ -77,8 +77,9 @@ CDiskConfig::CDiskConfig(QWidget* parent)
     QHeaderView* header = m_table->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setSectionResizeMode(QHeaderView::Stretch);
-    // The number of a partition is short; the room it leaves goes to the type and the sizes.
-    header->setSectionResizeMode(Number, QHeaderView::ResizeToContents);
+    // The number and the sizes are as wide as their widest text or heading; the room they leave goes to the type.
+    for (const Column sized : {Number, TotalSize, FreeSize})
+        header->setSectionResizeMode(sized, QHeaderView::ResizeToContents);
     for (const Column time : {StartTime, EndTime}) {
         header->setSectionResizeMode(time, QHeaderView::Fixed);
         header->resizeSection(time, fontMetrics().horizontalAdvance(diskTimeText({})) + 2 * form::kMargin);
