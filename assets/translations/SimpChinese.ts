@@ -165,6 +165,11 @@
 <context>
     <name>CAccountDialog</name>
     <message>
+        <source>%1: %2</source>
+        <comment>the entry whose change was refused, and why</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
         <source>Password must be minimum 8 digit and maximum 16 digit with the combination of character, number and special character</source>
         <translation>密码须为 8 到 16 位，且由字母、数字和特殊字符组合而成</translation>
     </message>
@@ -511,6 +516,11 @@
 </context>
 <context>
     <name>CAlarmInputConfig</name>
+    <message>
+        <source>%1, input %2</source>
+        <comment>the device or channel, and the number of an alarm input</comment>
+        <translation>%1，报警输入 %2</translation>
+    </message>
     <message>
         <source>Enable</source>
         <translation>启用</translation>
@@ -1481,6 +1491,11 @@
 </context>
 <context>
     <name>CConfigPageBase</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>what the refused save was for, and its notice</comment>
+        <translation>%1：%2</translation>
+    </message>
     <message>
         <source>%1 Get Config %2</source>
         <translation>%1 获取配置失败：%2</translation>
