@@ -380,6 +380,42 @@ TEST_F(Onvif, ALossThatEndsDuringTheLoginIsNotTakenUpByItsStreams)
     EXPECT_THAT(m_events.seen().alarms, ElementsAre(std::tuple(AlarmKind::VideoLoss, 0, false)));
 }
 
+// A camera tells of a loss once, so that a stream that ended it would lose it for good. The camera's tamper alarm shows
+// how far its events have come.
+TEST_F(Onvif, AVideoLossThatTheCameraReportsEndsOnlyByTheCamerasWord)
+{
+    for (const bool isCarried : {false, true}) {
+        start();
+        if (isCarried)
+            m_device->carryVideoLoss({0});
+        const std::size_t before = m_events.seen().alarms.size();
+        ASSERT_TRUE(m_device->login());
+        ASSERT_TRUE(m_camera->waitUntilSaid("subscribed"));
+        m_camera->command("rtsp off");
+        m_camera->command("event signal 0 on");
+        m_camera->command("event tamper 0 on");
+        ASSERT_TRUE(waitForAlarms(before + (isCarried ? 1 : 2))) << isCarried;
+
+        Witness blank; // one that never plays, closed before any picture
+        watch(blank).reset();
+        m_camera->command("rtsp on");
+        Witness viewer;
+        const auto stream = watch(viewer);
+        ASSERT_TRUE(viewer.waitForPictures(1)) << isCarried;
+        m_camera->command("event tamper 0 off");
+        m_camera->command("event signal 0 off");
+        ASSERT_TRUE(waitForAlarms(before + (isCarried ? 3 : 4))) << isCarried;
+
+        std::vector<std::tuple<AlarmKind, int, bool>> expected;
+        if (!isCarried)
+            expected.emplace_back(AlarmKind::VideoLoss, 0, true);
+        expected.insert(expected.end(), {std::tuple(AlarmKind::Blind, 0, true), std::tuple(AlarmKind::Blind, 0, false),
+                                         std::tuple(AlarmKind::VideoLoss, 0, false)});
+        const std::vector<std::tuple<AlarmKind, int, bool>> alarms = m_events.seen().alarms;
+        EXPECT_EQ(std::vector(alarms.begin() + before, alarms.end()), expected) << isCarried;
+    }
+}
+
 TEST_F(Onvif, ACameraThatRefusesTheProfileItPlayedIsLoggedInAgain)
 {
     start();

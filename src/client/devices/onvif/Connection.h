@@ -11,7 +11,8 @@ namespace halden::onvif {
 
 class Connection {
 public:
-    // The channels of lostPictures have a video loss that runs on from the last login, as if this one had reported it.
+    // The channels of lostPictures have a video loss that runs on from the last login, as if a stream of this one had
+    // reported it.
     Connection(std::unique_ptr<SoapClient> soap, Description description, DeviceListener& listener,
                const Timeouts& timeouts, const std::set<int>& lostPictures);
 
@@ -30,15 +31,20 @@ public:
     void lose();
     void close();
 
-    // Passes on only what changes the state of an alarm.
-    void report(AlarmKind kind, int channel, bool active);
-    bool isActive(AlarmKind kind, int channel) const;
+    // These pass on only what changes the state of an alarm.
+    void report(AlarmKind kind, int channel, bool active); // by the camera's events, which end any video loss
+    // By a stream, which ends only a video loss that runs on from the last login or that a stream has raised: one that
+    // the camera has reported stands until the camera says that it is over.
+    void reportLostPictures(int channel, bool lost);
+    bool hasLostPictures(int channel) const; // a video loss that a stream would end
 
     // A camera whose frames keep coming is there, whatever its services do.
     void noteFrame() { m_lastFrame = StopSignal::Clock::now(); }
     bool isStreaming() const;
 
 private:
+    void change(AlarmKind kind, int channel, bool active); // under the lock
+
     const std::unique_ptr<SoapClient> m_soap;
     const Description m_description;
     const Timeouts m_timeouts;
@@ -48,6 +54,7 @@ private:
     mutable std::mutex m_mutex;
     DeviceListener* m_listener; // null once it is over
     std::set<std::pair<AlarmKind, int>> m_alarms;
+    std::set<int> m_lostPictures; // the channels whose video loss is the streams' to end, not the camera's
 };
 
 } // namespace halden::onvif
