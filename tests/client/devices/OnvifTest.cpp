@@ -553,6 +553,34 @@ TEST_F(Onvif, ARefusalsBodyIsKeptNowhereHoweverOftenTheStreamRetries)
     }
 }
 
+// However often the stream retries, and another of the same is opened, as a window opened again is.
+TEST_F(Onvif, ACameraThatKeepsBeingRefusedIsWarnedOfOnceUntilItsPicturesReturn)
+{
+    const Warnings warnings;
+    const auto warned = [&] { return warnings.taken().filter("had its RTSP stream refused for"); };
+    start();
+    ASSERT_TRUE(m_device->login());
+    Witness viewer;
+    const auto stream = watch(viewer);
+    ASSERT_TRUE(viewer.waitForPictures(1));
+    for (int round = 1; round <= 2; ++round) {
+        const int refused = m_camera->said("refused plainly").size();
+        m_camera->command("quirk huge-refusal on");
+        m_camera->command("rtsp off");
+        ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", refused + 3)) << round;
+        Witness other;
+        const auto again = watch(other);
+        ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", refused + 8)) << round;
+        EXPECT_EQ(warned().size(), round) << qPrintable(warned().join('\n'));
+
+        m_camera->command("quirk huge-refusal off");
+        m_camera->command("rtsp on");
+        ASSERT_TRUE(viewer.waitForPictures(1)) << round;
+    }
+    EXPECT_EQ(warned().filter(QRegularExpression("refused for a body of 8388608 bytes, more than \\d+$")).size(), 2)
+        << qPrintable(warned().join('\n'));
+}
+
 TEST_F(Onvif, AReplyWithoutEndBlocksNeitherAnotherCameraNorClosing)
 {
     TestCamera other;

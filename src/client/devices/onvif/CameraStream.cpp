@@ -48,14 +48,18 @@ void CameraStream::run()
 Error CameraStream::play()
 {
     const Description& camera = m_connection->description();
-    RtspSession session([this] { return m_stop.raised() || m_connection->over().raised(); }, m_connection->timeouts());
+    RtspSession session(
+        [this] { return m_stop.raised() || m_connection->over().raised(); }, m_connection->timeouts(),
+        [this](const QString& refusal) { return m_connection->isNewRefusal(m_channel, m_kind, refusal); });
     const Status opened = session.open(m_connection->soap(), camera.media, camera.channels[m_channel].profile(m_kind));
     if (!opened)
         return opened.error();
-    for (;;) {
+    for (bool isFirst = true;; isFirst = false) {
         const Result<Frame> frame = session.read();
         if (!frame)
             return frame.error();
+        if (isFirst)
+            m_connection->forgetRefusal(m_channel, m_kind);
         m_hasPlayed = true;
         if (std::exchange(m_reportedLoss, false))
             m_connection->reportLostPictures(m_channel, false);

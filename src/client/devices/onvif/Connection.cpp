@@ -80,6 +80,19 @@ void Connection::change(AlarmKind kind, int channel, bool active)
         m_listener->onAlarm({kind, channel, active, std::time(nullptr)});
 }
 
+bool Connection::isNewRefusal(int channel, StreamKind kind, const QString& refusal)
+{
+    const std::lock_guard lock(m_mutex);
+    QString& warned = m_refusals[{channel, kind}];
+    return std::exchange(warned, refusal) != refusal;
+}
+
+void Connection::forgetRefusal(int channel, StreamKind kind)
+{
+    const std::lock_guard lock(m_mutex);
+    m_refusals.erase({channel, kind});
+}
+
 bool Connection::isStreaming() const
 {
     return m_lastFrame.load() > StopSignal::Clock::now() - std::chrono::seconds(2);

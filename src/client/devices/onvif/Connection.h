@@ -5,6 +5,7 @@
 #include "devices/Device.h"
 #include "devices/common/StopSignal.h"
 
+#include <map>
 #include <set>
 
 namespace halden::onvif {
@@ -38,6 +39,11 @@ public:
     void reportLostPictures(int channel, bool lost);
     bool hasLostPictures(int channel) const; // a video loss that a stream would end
 
+    // Whether a refusal of what the camera sent for one of its streams is yet to be warned of, which it then is not:
+    // it is warned of once, until the stream's pictures come again or the reason changes.
+    bool isNewRefusal(int channel, StreamKind kind, const QString& refusal);
+    void forgetRefusal(int channel, StreamKind kind); // the stream's pictures have come
+
     // A camera whose frames keep coming is there, whatever its services do.
     void noteFrame() { m_lastFrame = StopSignal::Clock::now(); }
     bool isStreaming() const;
@@ -55,6 +61,7 @@ private:
     DeviceListener* m_listener; // null once it is over
     std::set<std::pair<AlarmKind, int>> m_alarms;
     std::set<int> m_lostPictures; // the channels whose video loss is the streams' to end, not the camera's
+    std::map<std::pair<int, StreamKind>, QString> m_refusals; // warned of, by stream
 };
 
 } // namespace halden::onvif
