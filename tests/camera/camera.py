@@ -6,7 +6,7 @@ its standard input, answers each with "done", and ends when that input does:
 
     quirk NAME on|off
     password NEW            (of the ONVIF service)
-    event motion|tamper|input NUMBER on|off
+    event motion|tamper|signal|input NUMBER on|off
                             (the number ends the token of the event's source, and may be any text)
     rtsp on|off             (its RTSP server, which keeps its port; the ONVIF service goes on)
     onvif on|off            (its ONVIF service, which keeps its port; the RTSP server goes on)

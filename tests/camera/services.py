@@ -42,6 +42,7 @@ PATHS = {
 TOPICS = {
     "motion": ("RuleEngine/CellMotionDetector/Motion", "VideoSourceConfigurationToken", "view", "IsMotion"),
     "tamper": ("VideoSource/GlobalSceneChange/ImagingService", "Source", "source", "State"),
+    "signal": ("VideoSource/SignalLoss", "Source", "source", "State"),
     "input": ("Device/Trigger/DigitalInput", "InputToken", "input", "LogicalState"),
 }
 serial_numbers = itertools.count(1)

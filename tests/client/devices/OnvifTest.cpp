@@ -380,6 +380,42 @@ TEST_F(Onvif, ALossThatEndsDuringTheLoginIsNotTakenUpByItsStreams)
     EXPECT_THAT(m_events.seen().alarms, ElementsAre(std::tuple(AlarmKind::VideoLoss, 0, false)));
 }
 
+// A camera tells of a loss once, so that a stream that ended it would lose it for good. The camera's tamper alarm shows
+// how far its events have come.
+TEST_F(Onvif, AVideoLossThatTheCameraReportsEndsOnlyByTheCamerasWord)
+{
+    for (const bool isCarried : {false, true}) {
+        start();
+        if (isCarried)
+            m_device->carryVideoLoss({0});
+        const std::size_t before = m_events.seen().alarms.size();
+        ASSERT_TRUE(m_device->login());
+        ASSERT_TRUE(m_camera->waitUntilSaid("subscribed"));
+        m_camera->command("rtsp off");
+        m_camera->command("event signal 0 on");
+        m_camera->command("event tamper 0 on");
+        ASSERT_TRUE(waitForAlarms(before + (isCarried ? 1 : 2))) << isCarried;
+
+        Witness blank; // one that never plays, closed before any picture
+        watch(blank).reset();
+        m_camera->command("rtsp on");
+        Witness viewer;
+        const auto stream = watch(viewer);
+        ASSERT_TRUE(viewer.waitForPictures(1)) << isCarried;
+        m_camera->command("event tamper 0 off");
+        m_camera->command("event signal 0 off");
+        ASSERT_TRUE(waitForAlarms(before + (isCarried ? 3 : 4))) << isCarried;
+
+        std::vector<std::tuple<AlarmKind, int, bool>> expected;
+        if (!isCarried)
+            expected.emplace_back(AlarmKind::VideoLoss, 0, true);
+        expected.insert(expected.end(), {std::tuple(AlarmKind::Blind, 0, true), std::tuple(AlarmKind::Blind, 0, false),
+                                         std::tuple(AlarmKind::VideoLoss, 0, false)});
+        const std::vector<std::tuple<AlarmKind, int, bool>> alarms = m_events.seen().alarms;
+        EXPECT_EQ(std::vector(alarms.begin() + before, alarms.end()), expected) << isCarried;
+    }
+}
+
 TEST_F(Onvif, ACameraThatRefusesTheProfileItPlayedIsLoggedInAgain)
 {
     start();
@@ -515,6 +551,34 @@ TEST_F(Onvif, ARefusalsBodyIsKeptNowhereHoweverOftenTheStreamRetries)
         EXPECT_LT(memory.growth(), 16) << quirk << ": eight bodies of 8 MB would be 64";
         EXPECT_EQ(viewer.seen().end, std::nullopt) << quirk << ": the stream goes on trying";
     }
+}
+
+// However often the stream retries, and another of the same is opened, as a window opened again is.
+TEST_F(Onvif, ACameraThatKeepsBeingRefusedIsWarnedOfOnceUntilItsPicturesReturn)
+{
+    const Warnings warnings;
+    const auto warned = [&] { return warnings.taken().filter("had its RTSP stream refused for"); };
+    start();
+    ASSERT_TRUE(m_device->login());
+    Witness viewer;
+    const auto stream = watch(viewer);
+    ASSERT_TRUE(viewer.waitForPictures(1));
+    for (int round = 1; round <= 2; ++round) {
+        const int refused = m_camera->said("refused plainly").size();
+        m_camera->command("quirk huge-refusal on");
+        m_camera->command("rtsp off");
+        ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", refused + 3)) << round;
+        Witness other;
+        const auto again = watch(other);
+        ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", refused + 8)) << round;
+        EXPECT_EQ(warned().size(), round) << qPrintable(warned().join('\n'));
+
+        m_camera->command("quirk huge-refusal off");
+        m_camera->command("rtsp on");
+        ASSERT_TRUE(viewer.waitForPictures(1)) << round;
+    }
+    EXPECT_EQ(warned().filter(QRegularExpression("refused for a body of 8388608 bytes, more than \\d+$")).size(), 2)
+        << qPrintable(warned().join('\n'));
 }
 
 TEST_F(Onvif, AReplyWithoutEndBlocksNeitherAnotherCameraNorClosing)

@@ -9,7 +9,7 @@ CameraStream::CameraStream(std::shared_ptr<Connection> connection, int channel, 
     , m_channel(channel)
     , m_kind(kind)
     , m_sink(sink)
-    , m_reportedLoss(m_connection->isActive(AlarmKind::VideoLoss, channel))
+    , m_reportedLoss(m_connection->hasLostPictures(channel))
     , m_thread(&CameraStream::run, this)
 {
 }
@@ -34,12 +34,12 @@ void CameraStream::run()
         }
         // Whether the camera itself is still there is for the event watcher to find out.
         m_reportedLoss = true;
-        m_connection->report(AlarmKind::VideoLoss, m_channel, true);
+        m_connection->reportLostPictures(m_channel, true);
         reason = m_stop.sleepFor(m_connection->timeouts().streamRetry) ? play() : Error::Cancelled;
     }
 
     if (m_reportedLoss)
-        m_connection->report(AlarmKind::VideoLoss, m_channel, false);
+        m_connection->reportLostPictures(m_channel, false);
     if (!m_stop.raised())
         m_sink.onEnded(m_connection->isOpen() ? reason : Error::Offline);
 }
@@ -48,17 +48,21 @@ void CameraStream::run()
 Error CameraStream::play()
 {
     const Description& camera = m_connection->description();
-    RtspSession session([this] { return m_stop.raised() || m_connection->over().raised(); }, m_connection->timeouts());
+    RtspSession session(
+        [this] { return m_stop.raised() || m_connection->over().raised(); }, m_connection->timeouts(),
+        [this](const QString& refusal) { return m_connection->isNewRefusal(m_channel, m_kind, refusal); });
     const Status opened = session.open(m_connection->soap(), camera.media, camera.channels[m_channel].profile(m_kind));
     if (!opened)
         return opened.error();
-    for (;;) {
+    for (bool isFirst = true;; isFirst = false) {
         const Result<Frame> frame = session.read();
         if (!frame)
             return frame.error();
+        if (isFirst)
+            m_connection->forgetRefusal(m_channel, m_kind);
         m_hasPlayed = true;
         if (std::exchange(m_reportedLoss, false))
-            m_connection->report(AlarmKind::VideoLoss, m_channel, false);
+            m_connection->reportLostPictures(m_channel, false);
         m_connection->noteFrame();
         m_sink.onFrame(*frame);
     }

@@ -8,6 +8,7 @@ Connection::Connection(std::unique_ptr<SoapClient> soap, Description description
     , m_description(std::move(description))
     , m_timeouts(timeouts)
     , m_listener(&listener)
+    , m_lostPictures(lostPictures)
 {
     for (const int channel : lostPictures)
         m_alarms.insert({AlarmKind::VideoLoss, channel});
@@ -49,15 +50,47 @@ bool Connection::isOpen() const
 void Connection::report(AlarmKind kind, int channel, bool active)
 {
     const std::lock_guard lock(m_mutex);
+    if (kind == AlarmKind::VideoLoss)
+        m_lostPictures.erase(channel); // the camera goes on to tell when it ends, and no stream may end it before
+    change(kind, channel, active);
+}
+
+void Connection::reportLostPictures(int channel, bool lost)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!lost) {
+        if (m_lostPictures.erase(channel) != 0)
+            change(AlarmKind::VideoLoss, channel, false);
+    } else if (m_alarms.count({AlarmKind::VideoLoss, channel}) == 0) { // else it stays whose it is
+        m_lostPictures.insert(channel);
+        change(AlarmKind::VideoLoss, channel, true);
+    }
+}
+
+bool Connection::hasLostPictures(int channel) const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_lostPictures.count(channel) != 0;
+}
+
+void Connection::change(AlarmKind kind, int channel, bool active)
+{
     const bool changed = active ? m_alarms.insert({kind, channel}).second : m_alarms.erase({kind, channel}) != 0;
     if (changed && m_listener)
         m_listener->onAlarm({kind, channel, active, std::time(nullptr)});
 }
 
-bool Connection::isActive(AlarmKind kind, int channel) const
+bool Connection::isNewRefusal(int channel, StreamKind kind, const QString& refusal)
 {
     const std::lock_guard lock(m_mutex);
-    return m_alarms.count({kind, channel}) != 0;
+    QString& warned = m_refusals[{channel, kind}];
+    return std::exchange(warned, refusal) != refusal;
+}
+
+void Connection::forgetRefusal(int channel, StreamKind kind)
+{
+    const std::lock_guard lock(m_mutex);
+    m_refusals.erase({channel, kind});
 }
 
 bool Connection::isStreaming() const

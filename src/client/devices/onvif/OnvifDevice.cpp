@@ -72,7 +72,7 @@ Result<DeviceIdentity> OnvifDevice::login()
         std::make_shared<Connection>(std::move(*soap), std::move(*camera), m_listener, m_timeouts, m_lostPictures);
     for (const int channel : m_lostPictures) {
         if (channel >= channelCount) // one that the camera no longer has
-            m_connection->report(AlarmKind::VideoLoss, channel, false);
+            m_connection->reportLostPictures(channel, false);
     }
     m_watcher = std::make_unique<EventWatcher>(m_connection);
     return m_connection->description().identity;
@@ -82,11 +82,11 @@ void OnvifDevice::carryVideoLoss(std::set<int> channels)
 {
     const std::lock_guard lock(m_mutex);
     // A login that is through has given the earlier ones to its connection: those that have ended since end there too,
-    // before a stream can take them up.
+    // before a stream can take them up, unless the camera has reported them meanwhile.
     if (m_connection) {
         for (const int channel : m_lostPictures) {
             if (channels.count(channel) == 0)
-                m_connection->report(AlarmKind::VideoLoss, channel, false);
+                m_connection->reportLostPictures(channel, false);
         }
     }
     m_lostPictures = std::move(channels);

@@ -107,7 +107,8 @@ Error RtspSession::errorOf(int code) const
     if (m_cancelled())
         return Error::Cancelled;
     if (const QString refusal = m_relay ? m_relay->refusal() : QString(); !refusal.isEmpty()) {
-        qWarning().noquote() << "Camera" << m_camera << "had its RTSP stream refused for" << refusal;
+        if (!m_isNews || m_isNews(refusal))
+            qWarning().noquote() << "Camera" << m_camera << "had its RTSP stream refused for" << refusal;
         return Error::Failed;
     }
     if (Clock::now() > m_deadline)

@@ -43,9 +43,14 @@ private:
 // RTSP message may be.
 class RtspSession {
 public:
-    RtspSession(std::function<bool()> cancelled, const Timeouts& timeouts)
+    // Says whether the reason why what the camera sent was refused is yet to be warned of, and takes it as warned of:
+    // a camera that keeps sending it would fill the log. Without it, every refusal is warned of.
+    using IsNews = std::function<bool(const QString& refusal)>;
+
+    RtspSession(std::function<bool()> cancelled, const Timeouts& timeouts, IsNews isNews = {})
         : m_cancelled(std::move(cancelled))
         , m_timeouts(timeouts)
+        , m_isNews(std::move(isNews))
     {
     }
     ~RtspSession();
@@ -68,6 +73,7 @@ private:
 
     const std::function<bool()> m_cancelled;
     const Timeouts m_timeouts;
+    const IsNews m_isNews;
     Clock::time_point m_deadline;
     Clock::time_point m_keyFrameDeadline;
     bool m_closing = false;
