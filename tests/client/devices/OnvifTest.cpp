@@ -353,12 +353,15 @@ TEST_F(Onvif, ACameraLostWithoutItsPicturesIsBackBeforeThem)
     Witness viewer;
     const auto again = watch(viewer);
     ASSERT_TRUE(waitForAlarms(2));
+    m_camera->command("event signal 0 off"); // its own signal is there, as a camera says when it is subscribed to
+    m_camera->command("event tamper 0 on");
+    ASSERT_TRUE(waitForAlarms(3));
     m_camera->command("rtsp on");
     ASSERT_TRUE(viewer.waitForPictures(1));
-    ASSERT_TRUE(waitForAlarms(3));
+    ASSERT_TRUE(waitForAlarms(4));
     EXPECT_THAT(m_events.seen().alarms,
                 ElementsAre(std::tuple(AlarmKind::VideoLoss, 0, true), std::tuple(AlarmKind::VideoLoss, 3, false),
-                            std::tuple(AlarmKind::VideoLoss, 0, false)));
+                            std::tuple(AlarmKind::Blind, 0, true), std::tuple(AlarmKind::VideoLoss, 0, false)));
     EXPECT_EQ(viewer.seen().end, std::nullopt);
     EXPECT_EQ(m_events.seen().losses, 1);
 }

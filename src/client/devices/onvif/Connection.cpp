@@ -50,8 +50,12 @@ bool Connection::isOpen() const
 void Connection::report(AlarmKind kind, int channel, bool active)
 {
     const std::lock_guard lock(m_mutex);
-    if (kind == AlarmKind::VideoLoss)
+    if (kind == AlarmKind::VideoLoss) {
+        // The camera's signal may be back while its pictures are not: that loss ends with them, not with its word.
+        if (!active && m_lostPictures.count(channel) != 0)
+            return;
         m_lostPictures.erase(channel); // the camera goes on to tell when it ends, and no stream may end it before
+    }
     change(kind, channel, active);
 }
 
