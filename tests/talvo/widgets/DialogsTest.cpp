@@ -110,10 +110,12 @@ TEST(BoxDialog, HeldToASmallerScreenItsFormScrollsAndItsButtonsStayInSight)
         SCOPED_TRACE(pinned ? "pinned to its size" : "buttons at the foot");
         TallDialog tall(pinned);
         tall.dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tall.dialog));
+        tall.dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tall.dialog));
         EXPECT_TRUE(screen.contains(tall.dialog.frameGeometry())) << tall.dialog.frameGeometry().height();
         const QScrollArea* scroll = tall.dialog.scrollArea();
         ASSERT_TRUE(scroll);
+        EXPECT_EQ(QApplication::focusWidget(), tall.edit) << "the first field has the focus, as on a larger screen";
         EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
         EXPECT_TRUE(scroll->isAncestorOf(tall.edit));
         EXPECT_EQ(scroll->isAncestorOf(tall.ok), pinned) << "only buttons of their own row stay out of the scrolling";

@@ -178,6 +178,8 @@ void CBoxDialog::putFormInScrollArea()
     m_scrollArea = new QScrollArea;
     m_scrollArea->setObjectName("BoxDialogForm");
     m_scrollArea->setFrameShape(QFrame::NoFrame);
+    // Else it is the dialog's first stop, and takes the focus that its first field had when the dialog opened.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setWidget(form);
     auto* top = new QVBoxLayout(this);
