@@ -225,7 +225,7 @@ class Services:
         if "file-uri" in self.camera.quirks:
             return "file:///etc/passwd"
         port = self.camera.impostor_port or self.camera.rtsp_port
-        if "wordy-refusal" in self.camera.quirks or "huge-refusal" in self.camera.quirks:
+        if self.camera.quirks & {"wordy-refusal", "huge-refusal", "huge-description"}:
             port = self.camera.refuser_port
         return f"rtsp://{self.camera.host()}:{port}/{profile}{channel}"
 

@@ -34,8 +34,9 @@ QUIRKS = {
     "endless-description": "a stream's description claims two gigabytes, and never ends",
     "endless-header": "a stream's description is header line after header line, without end",
     "slow-header": "a stream's description is a header line every tenth of a second, without end",
-    "wordy-refusal": "a stream is refused with a body of 32 kB until credentials come, and then is unavailable",
-    "huge-refusal": "a stream is refused with a body of 8 MB until credentials come, and then is unavailable",
+    "wordy-refusal": "a stream's refusal has a body of 32 kB; without the RTSP server, it is then unavailable",
+    "huge-refusal": "a stream's refusal has a body of 8 MB; without the RTSP server, it is then unavailable",
+    "huge-description": "a stream is refused until credentials come, and then described in 8 MB",
     "file-uri": "a stream's address names a file",
     "redirect": "a stream's address redirects to another port, whose visitors are reported",
 }

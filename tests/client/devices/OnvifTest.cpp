@@ -532,12 +532,12 @@ TEST_F(Onvif, GivesUpADescriptionThatNeverEnds)
     }
 }
 
-// libavformat keeps the body of a refusal that it answers with credentials, and would keep one on every retry.
+// libavformat keeps the body of a refusal that it answers with credentials, and would keep one on every retry. A body
+// too large to go on is counted through all the same, and the refusal is answered.
 TEST_F(Onvif, ARefusalsBodyIsKeptNowhereHoweverOftenTheStreamRetries)
 {
     constexpr int kRetries = 8;
-    // Whether the body is within the bound, so that the refusal is answered with credentials.
-    for (const auto& [quirk, withinBound] : {std::pair("wordy-refusal", true), {"huge-refusal", false}}) {
+    for (const char* quirk : {"wordy-refusal", "huge-refusal"}) {
         start();
         ASSERT_TRUE(m_device->login());
         Witness viewer;
@@ -547,12 +547,13 @@ TEST_F(Onvif, ARefusalsBodyIsKeptNowhereHoweverOftenTheStreamRetries)
         const MemoryPeak memory;
         m_camera->command("rtsp off");
         ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", kRetries)) << quirk;
-        if (withinBound)
-            EXPECT_TRUE(m_camera->waitUntilSaid("refused with-credentials", kRetries - 1)) << quirk;
-        else
-            EXPECT_EQ(m_camera->said("refused with-credentials"), QStringList()) << quirk;
+        EXPECT_TRUE(m_camera->waitUntilSaid("refused with-credentials", kRetries - 1)) << quirk;
         EXPECT_LT(memory.growth(), 16) << quirk << ": eight bodies of 8 MB would be 64";
-        EXPECT_EQ(viewer.seen().end, std::nullopt) << quirk << ": the stream goes on trying";
+        // The camera's own server answers behind the refusals again, and its refusal gains the body too.
+        m_camera->command("rtsp on");
+        EXPECT_TRUE(viewer.waitForPictures(1)) << quirk;
+        EXPECT_EQ(m_camera->said("refused on-the-way").size(), 1) << quirk;
+        EXPECT_EQ(viewer.seen().end, std::nullopt) << quirk;
     }
 }
 
@@ -568,7 +569,7 @@ TEST_F(Onvif, ACameraThatKeepsBeingRefusedIsWarnedOfOnceUntilItsPicturesReturn)
     ASSERT_TRUE(viewer.waitForPictures(1));
     for (int round = 1; round <= 2; ++round) {
         const int refused = m_camera->said("refused plainly").size();
-        m_camera->command("quirk huge-refusal on");
+        m_camera->command("quirk huge-description on");
         m_camera->command("rtsp off");
         ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", refused + 3)) << round;
         Witness other;
@@ -576,7 +577,7 @@ TEST_F(Onvif, ACameraThatKeepsBeingRefusedIsWarnedOfOnceUntilItsPicturesReturn)
         ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", refused + 8)) << round;
         EXPECT_EQ(warned().size(), round) << qPrintable(warned().join('\n'));
 
-        m_camera->command("quirk huge-refusal off");
+        m_camera->command("quirk huge-description off");
         m_camera->command("rtsp on");
         ASSERT_TRUE(viewer.waitForPictures(1)) << round;
     }
@@ -709,6 +710,10 @@ TEST(OnvifRtspFilter, PassesMessagesAsLibavformatReadsThemWithinTheirBounds)
         {"RTSP/1.0 401 Unauthorized\r\nContent-Length: 5\r\n\r\nhello" + packet,
          "RTSP/1.0 401 Unauthorized\r\n\r\n" + packet},
         {" \tRTSP/1.0 401 x\r\nContent-Length: 3\r\n\r\nabc", " \tRTSP/1.0 401 x\r\n\r\n"},
+        // However large, it is counted through, and the refusal is answered.
+        {"RTSP/1.0 401 x\r\nContent-Length: 70000\r\n\r\n" + QByteArray(70000, 'r') + "RTSP/1.0 200 OK\r\n\r\n",
+         "RTSP/1.0 401 x\r\n\r\nRTSP/1.0 200 OK\r\n\r\n"},
+        {"RTSP/1.0 401 x\r\nContent-Length: 999999999999999999\r\n\r\nabc", "RTSP/1.0 401 x\r\n\r\n"},
         {"ANNOUNCE rtsp://a RTSP/1.0\r\nContent-Length: 3\r\n\r\nabc", "ANNOUNCE rtsp://a RTSP/1.0\r\n\r\n"},
         // libavformat drops carriage returns wherever they stand, and reads a packet too short for RTCP as text.
         {"RTSP/1.0 200 OK\r\nContent-\rLength: 2\r\n\r\nok", "RTSP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok"},
@@ -716,6 +721,7 @@ TEST(OnvifRtspFilter, PassesMessagesAsLibavformatReadsThemWithinTheirBounds)
         {"RTSP/1.0 200 OK\r\nContent-Length: 65536\r\nContent-Length: 65536\r\n\r\n",
          "RTSP/1.0 200 OK\r\nContent-Length: 65536\r\n\r\n"},
         {"RTSP/1.0 200 OK\r\nContent-Length: 65537\r\n\r\n", "", "a body of 65537 bytes, more than 65536"},
+        {"RTSP/1.0 401 x\r\nContent-Length: 9999999999999999999\r\n\r\n", "", "a body length that is not a number"},
         {"RTSP/1.0 200 OK\r\nContent-Length: 4294967297\r\n\r\n", "", "a body of 4294967297 bytes, more than 65536"},
         {"RTSP/1.0 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n", "", "two lengths for one body"},
         {"RTSP/1.0 200 OK\r\nContent-Length: -1\r\n\r\n", "", "a body length that is not a number"},

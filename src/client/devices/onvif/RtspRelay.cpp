@@ -131,6 +131,8 @@ void RtspFilter::endLine(QByteArray& out)
 
 void RtspFilter::endHead(QByteArray& out)
 {
+    // A body that nothing reads is counted through however large it is, so that a refusal is still answered.
+    m_passes = isSuccess(wordsOf(m_head.front()));
     std::optional<qint64> length;
     for (const QByteArray& line : m_head) {
         if (&line == &m_head.front() || !isLengthLine(line))
@@ -144,11 +146,10 @@ void RtspFilter::endHead(QByteArray& out)
         const qint64 size = value.toLongLong();
         if (length && *length != size)
             return refuse("two lengths for one body");
-        if (size > kLargestBody)
+        if (m_passes && size > kLargestBody)
             return refuse(QString("a body of %1 bytes, more than %2").arg(size).arg(kLargestBody));
         length = size;
     }
-    m_passes = isSuccess(wordsOf(m_head.front()));
     m_left = length.value_or(0);
     for (const QByteArray& line : m_head) {
         if (&line == &m_head.front() || !isLengthLine(line))

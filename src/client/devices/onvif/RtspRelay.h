@@ -24,7 +24,7 @@ public:
     static constexpr int kLongestLine = 4000; // libavformat cuts a line off, unseen, at 4095 bytes
     static constexpr int kMostLines = 64;
     static constexpr qsizetype kLargestHead = 16 * 1024;
-    static constexpr qsizetype kLargestBody = 64 * 1024; // a session description, with room to spare
+    static constexpr qsizetype kLargestBody = 64 * 1024; // of one passed on: a session description, with room to spare
 
     // Appends to `out` what may go on of the bytes. False once the camera has sent what no message may be, and then
     // nothing more passes.
