@@ -780,6 +780,31 @@ TEST(OnvifRtspRelay, TakesOneConnectionAndLeavesNothingOpen)
     EXPECT_EQ(descriptors.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), openBefore);
 }
 
+// libavformat says its TEARDOWN and hangs up just before the relay ends, while pictures still come.
+TEST(OnvifRtspRelay, PassesOnWhatLibavformatWroteLastAsItEnds)
+{
+    QTcpServer camera;
+    ASSERT_TRUE(camera.listen(QHostAddress::LocalHost));
+    const QByteArray pictures = (QByteArray("$\0\x10\0", 4) + QByteArray(4096, 'v')).repeated(16);
+    const QByteArray goodbye = "TEARDOWN rtsp://127.0.0.1/a RTSP/1.0\r\nCSeq: 5\r\n\r\n";
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        auto relay = std::make_unique<onvif::RtspRelay>(QHostAddress::LocalHost, camera.serverPort());
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, relay->port());
+        ASSERT_TRUE(waitUntil([&] { return camera.hasPendingConnections(); }));
+        const std::unique_ptr<QTcpSocket> cameraSide(camera.nextPendingConnection());
+        ASSERT_TRUE(client.waitForConnected());
+        cameraSide->write(pictures);
+        cameraSide->flush();
+        client.write(goodbye);
+        client.flush();
+        client.abort();
+        relay.reset();
+        ASSERT_TRUE(waitUntil([&] { return cameraSide->bytesAvailable() >= goodbye.size(); })) << attempt;
+        EXPECT_EQ(cameraSide->readAll(), goodbye) << attempt;
+    }
+}
+
 TEST(OnvifStreamUrl, KeepsOnlyThePortAndPathOfAnRtspAddress)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -276,15 +277,6 @@ void RtspRelay::pump(const Socket& client, const Socket& camera)
     QByteArray toClient;
     bool cameraEnded = false;
     std::vector<char> chunk(kChunk);
-    const auto flush = [](int descriptor, QByteArray& bytes) {
-        const ssize_t sent = bytes.isEmpty() ? 0
-                                             : send(descriptor, bytes.constData(), std::size_t(bytes.size()),
-                                                    MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent < 0)
-            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-        bytes.remove(0, int(sent));
-        return true;
-    };
     while (!m_ending) {
         pollfd waits[] = {
             {m_wake[0], POLLIN, 0},
@@ -297,7 +289,7 @@ void RtspRelay::pump(const Socket& client, const Socket& camera)
         if ((waits[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
             const ssize_t count = recv(client.get(), chunk.data(), chunk.size(), MSG_DONTWAIT);
             if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
-                return; // libavformat is done
+                return passOnLast(client, camera, toCamera); // libavformat is done
             if (count > 0)
                 toCamera.append(chunk.data(), int(count));
         }
@@ -314,7 +306,43 @@ void RtspRelay::pump(const Socket& client, const Socket& camera)
             }
         }
         // What the camera sent before it hung up still goes to libavformat.
-        if (!flush(client.get(), toClient) || (cameraEnded && toClient.isEmpty()) || !flush(camera.get(), toCamera))
+        if (!send(client.get(), toClient))
+            return passOnLast(client, camera, toCamera);
+        if ((cameraEnded && toClient.isEmpty()) || !send(camera.get(), toCamera))
+            return;
+    }
+    if (!cameraEnded)
+        passOnLast(client, camera, toCamera);
+}
+
+// Sends what the socket takes at once; false when it can take nothing more.
+bool RtspRelay::send(int descriptor, QByteArray& bytes)
+{
+    const ssize_t sent =
+        bytes.isEmpty() ? 0
+                        : ::send(descriptor, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0)
+        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    bytes.remove(0, int(sent));
+    return true;
+}
+
+// libavformat writes its TEARDOWN and hangs up just before the relay ends, maybe before that was read. What it wrote
+// still goes to the camera, up to a backlog and for as long as a camera that takes its bytes needs.
+void RtspRelay::passOnLast(const Socket& client, const Socket& camera, QByteArray& toCamera) const
+{
+    std::vector<char> chunk(kChunk);
+    while (toCamera.size() < kBacklog) {
+        const ssize_t count = recv(client.get(), chunk.data(), chunk.size(), MSG_DONTWAIT);
+        if (count <= 0)
+            break;
+        toCamera.append(chunk.data(), int(count));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kGoodbyeLimit;
+    while (send(camera.get(), toCamera) && !toCamera.isEmpty()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd wait{camera.get(), POLLOUT, 0};
+        if (left.count() <= 0 || (poll(&wait, 1, int(left.count())) < 0 && errno != EINTR))
             return;
     }
 }

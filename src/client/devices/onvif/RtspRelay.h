@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -69,12 +70,15 @@ public:
 private:
     class Socket;
 
-    static constexpr int kChunk = 64 * 1024;    // taken from a socket at a time
-    static constexpr int kBacklog = 256 * 1024; // waiting for one side before the other is read on
+    static constexpr int kChunk = 64 * 1024;                       // taken from a socket at a time
+    static constexpr int kBacklog = 256 * 1024;                    // waiting for one side before the other is read on
+    static constexpr std::chrono::milliseconds kGoodbyeLimit{100}; // for the camera to take libavformat's last bytes
 
     void run();
     bool waitFor(int descriptor, short events) const; // false when the relay is ending
     void pump(const Socket& client, const Socket& camera);
+    static bool send(int descriptor, QByteArray& bytes);
+    void passOnLast(const Socket& client, const Socket& camera, QByteArray& toCamera) const;
 
     const QHostAddress m_camera;
     const quint16 m_cameraPort;
