@@ -275,30 +275,40 @@ void RtspRelay::pump(const Socket& client, const Socket& camera)
     RtspFilter filter;
     QByteArray toCamera;
     QByteArray toClient;
-    bool cameraEnded = false;
+    bool cameraEnded = false;  // it has sent all that it will
+    bool cameraListens = true; // false once it cannot be sent to, which may be heard before its end
     std::vector<char> chunk(kChunk);
+    // A side is read for no more than the backlog for the other has room for. One that is waited for in neither way
+    // is left out, so that its hang-up is heard once there is room again.
+    const auto roomFor = [](const QByteArray& backlog) {
+        return std::min<qsizetype>(kChunk, kBacklog - backlog.size());
+    };
+    const auto waitOn = [](int descriptor, bool read, const QByteArray& toSend) {
+        const short events = short((read ? POLLIN : 0) | (toSend.isEmpty() ? 0 : POLLOUT));
+        return pollfd{events != 0 ? descriptor : -1, events, 0};
+    };
+    const auto heard = [](const pollfd& wait) { return (wait.revents & (POLLIN | POLLHUP | POLLERR)) != 0; };
     while (!m_ending) {
+        const qsizetype fromClient = roomFor(toCamera);
+        const qsizetype fromCamera = cameraEnded ? 0 : roomFor(toClient);
         pollfd waits[] = {
             {m_wake[0], POLLIN, 0},
-            {client.get(), short((toCamera.size() < kBacklog ? POLLIN : 0) | (toClient.isEmpty() ? 0 : POLLOUT)), 0},
-            {cameraEnded ? -1 : camera.get(),
-             short((toClient.size() < kBacklog ? POLLIN : 0) | (toCamera.isEmpty() ? 0 : POLLOUT)), 0},
+            waitOn(client.get(), fromClient > 0, toClient),
+            waitOn(cameraEnded ? -1 : camera.get(), fromCamera > 0, toCamera),
         };
         if (poll(waits, 3, -1) < 0 && errno != EINTR)
             return;
-        if ((waits[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-            const ssize_t count = recv(client.get(), chunk.data(), chunk.size(), MSG_DONTWAIT);
+        if (fromClient > 0 && heard(waits[1])) {
+            const ssize_t count = recv(client.get(), chunk.data(), std::size_t(fromClient), MSG_DONTWAIT);
             if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
                 return passOnLast(client, camera, toCamera); // libavformat is done
-            if (count > 0)
+            if (count > 0 && cameraListens)
                 toCamera.append(chunk.data(), int(count));
         }
-        if ((waits[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-            const ssize_t count = recv(camera.get(), chunk.data(), chunk.size(), MSG_DONTWAIT);
-            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) {
+        if (fromCamera > 0 && heard(waits[2])) {
+            const ssize_t count = recv(camera.get(), chunk.data(), std::size_t(fromCamera), MSG_DONTWAIT);
+            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
                 cameraEnded = true;
-                toCamera.clear(); // there is nobody to hear it
-            }
             if (count > 0 && !filter.pass(chunk.data(), count, toClient)) {
                 const std::lock_guard lock(m_mutex);
                 m_refusal = filter.refusal();
@@ -308,10 +318,13 @@ void RtspRelay::pump(const Socket& client, const Socket& camera)
         // What the camera sent before it hung up still goes to libavformat.
         if (!send(client.get(), toClient))
             return passOnLast(client, camera, toCamera);
-        if ((cameraEnded && toClient.isEmpty()) || !send(camera.get(), toCamera))
+        if (cameraEnded && toClient.isEmpty())
             return;
+        cameraListens = cameraListens && !cameraEnded && send(camera.get(), toCamera);
+        if (!cameraListens)
+            toCamera.clear(); // there is nobody to hear it
     }
-    if (!cameraEnded)
+    if (cameraListens)
         passOnLast(client, camera, toCamera);
 }
 
