@@ -15,6 +15,8 @@ QUIRKS = {
     "other-profiles": "the profiles have other tokens, and the earlier ones are refused",
     "no-events": "there is no event service",
     "no-input-list": "there is no device IO service, which lists the inputs",
+    "io-only-in-services": "the device IO service is told of among the services alone, not among the capabilities",
+    "long-input-token": "the first input's token has 80 characters",
     "quiet-inputs": "a new subscription hears of an input only once it changes, not of its state at the start",
     "absurd-clock": "the time that it tells is in the year 2147483647, but its tokens are checked by the real one",
     "fixed-clock": "the clock cannot be set: a new time is refused as an invalid argument",
@@ -54,8 +56,12 @@ class Camera:
         self.http_port = self.rtsp_port = self.impostor_port = self.refuser_port = 0
         self.rtsp_server = self.rtsp_source = self.onvif_server = None
         self.presets = {}
+        # What ends the token of each input, in the order of the list.
+        self.inputs = list(range(options.inputs))
+        if self.inputs and "long-input-token" in self.quirks:
+            self.inputs[0] = "x" * 75
         quiet = "quiet-inputs" in self.quirks
-        self.events = {} if quiet else {("input", number): False for number in range(options.inputs)}
+        self.events = {} if quiet else {("input", number): False for number in self.inputs}
         self.subscriptions = {}
         self.changed = threading.Condition()
 

@@ -287,24 +287,44 @@ TEST_F(Onvif, AnEventIsRaisedOnlyForTheChannelOrInputThatItNames)
         << qPrintable(dropped.join('\n'));
 }
 
-// The camera lists 66 inputs, and tells of none until it changes.
+// The camera lists 66 inputs, and tells of none until it changes. It may list them where only its list of services
+// tells, and give an input a token longer than any that is kept unlisted.
 TEST_F(Onvif, AnInputIsNumberedByTheCamerasOwnList)
 {
-    const Warnings warnings;
-    start("--inputs 66 --quirk quiet-inputs");
-    ASSERT_TRUE(m_device->login());
-    ASSERT_TRUE(m_camera->waitUntilSaid("subscribed"));
-    for (const char* event : {"input 5 on", "input 1 on", "input 66 on", "input 64 on", "input 63 on", "input 1 off"})
-        m_camera->command(QString("event ") + event);
-    ASSERT_TRUE(waitForAlarms(4));
+    using Alarm = std::tuple<AlarmKind, int, bool>;
+    const QString longToken = QString(75, 'x');
+    const struct {
+        QString quirks;
+        QStringList events;
+        std::vector<Alarm> alarms;
+    } cases[] = {
+        {"",
+         {"input 5 on", "input 1 on", "input 66 on", "input 64 on", "input 63 on", "input 1 off"},
+         {{AlarmKind::Input, 5, true},
+          {AlarmKind::Input, 1, true},
+          {AlarmKind::Input, 63, true},
+          {AlarmKind::Input, 1, false}}},
+        {"--quirk io-only-in-services --quirk long-input-token",
+         {"input 5 on", "input 66 on", "input 64 on", "input " + longToken + " on"},
+         {{AlarmKind::Input, 5, true}, {AlarmKind::Input, 0, true}}},
+    };
+    for (const auto& [quirks, events, alarms] : cases) {
+        const Warnings warnings;
+        start("--inputs 66 --quirk quiet-inputs " + quirks);
+        const std::size_t before = m_events.seen().alarms.size();
+        ASSERT_TRUE(m_device->login()) << qPrintable(quirks);
+        ASSERT_TRUE(m_camera->waitUntilSaid("subscribed")) << qPrintable(quirks);
+        for (const QString& event : events)
+            m_camera->command("event " + event);
+        ASSERT_TRUE(waitForAlarms(before + alarms.size())) << qPrintable(quirks);
 
-    EXPECT_THAT(m_events.seen().alarms,
-                ElementsAre(std::tuple(AlarmKind::Input, 5, true), std::tuple(AlarmKind::Input, 1, true),
-                            std::tuple(AlarmKind::Input, 63, true), std::tuple(AlarmKind::Input, 1, false)));
-    const QStringList dropped = warnings.taken().filter("dropped an event");
-    ASSERT_EQ(dropped.size(), 2) << qPrintable(dropped.join('\n'));
-    EXPECT_THAT(dropped[0].toStdString(), testing::HasSubstr("input66\", which names no channel or input that"));
-    EXPECT_THAT(dropped[1].toStdString(), testing::HasSubstr("input64\", which names an input beyond the 64"));
+        const std::vector<Alarm> seen = m_events.seen().alarms;
+        EXPECT_EQ(std::vector(seen.begin() + std::ptrdiff_t(before), seen.end()), alarms) << qPrintable(quirks);
+        const QStringList dropped = warnings.taken().filter("dropped an event");
+        ASSERT_EQ(dropped.size(), 2) << qPrintable(dropped.join('\n'));
+        EXPECT_THAT(dropped[0].toStdString(), testing::HasSubstr("input66\", which names no channel or input that"));
+        EXPECT_THAT(dropped[1].toStdString(), testing::HasSubstr("input64\", which names an input beyond the 64"));
+    }
 }
 
 // The camera lets a subscription lapse at its end unless it is renewed, and refuses a request without a MessageID.
