@@ -112,22 +112,70 @@ def serve_endless_description(camera, in_headers, pause=0):
 
 
 def serve_refusals(camera):
-    """Whenever it is named, refuses a stream with a body until credentials come, and then is unavailable. Says
-    each refusal, and whether it was asked with credentials."""
+    """Whenever it is named, refuses a stream with a body until credentials come, and then is unavailable while the
+    camera's RTSP server is off, or describes it in 8 MB. While that server is on, a connection is played through it,
+    and its first refusal gains the body. Says each refusal, and whether it was asked with credentials or passed on."""
+
+    connection = {"peer": None, "played": False}  # whether the one being served goes to the server
 
     def answer(peer, request):
-        if not request.startswith("DESCRIBE"):
+        if connection["peer"] is not peer:
+            connection.update(peer=peer, played=camera.rtsp_source is not None)
+        body = b"r" * (2**23 if "huge-refusal" in camera.quirks else 2**15)
+        if connection["played"]:
+            play_through(camera, peer, request, body)
+        elif not request.startswith("DESCRIBE"):
             reply(peer, request, "200 OK\r\nPublic: DESCRIBE, SETUP, PLAY, TEARDOWN")
+        elif "Authorization" in request and "huge-description" in camera.quirks:
+            camera.say("described", "hugely")
+            description = (DESCRIPTION + "a=x-filler\r\n" * 2**20)[: 2**23]
+            reply(peer, request, "200 OK\r\nContent-Type: application/sdp", description)
         elif "Authorization" in request:
             camera.say("refused", "with-credentials")
             reply(peer, request, "503 Service Unavailable")
         else:
             camera.say("refused", "plainly")
-            size = 2**23 if "huge-refusal" in camera.quirks else 2**15
             status = '401 Unauthorized\r\nWWW-Authenticate: Digest realm="camera", nonce="0123456789abcdef"'
-            reply(peer, request, status, "r" * size)
+            reply(peer, request, status, body.decode())
 
     camera.refuser_port = listen_as(camera, answer)
+
+
+def play_through(camera, peer, request, body):
+    """Passes the client's requests on to the camera's RTSP server until the client hangs up."""
+    server = socket.create_connection((camera.options.host, camera.rtsp_port))
+    in_background(pass_replies, camera, server, peer, body)
+    with server, contextlib.suppress(OSError):
+        server.sendall(request.encode())
+        while data := peer.recv(2**16):
+            server.sendall(data)
+
+
+def pass_replies(camera, server, peer, body):
+    """Passes the server's replies on to the client, the first refusal with the body, and hangs up with the server."""
+    replies = server.makefile("rb")
+    with contextlib.suppress(OSError, ValueError):
+        while head := read_head(replies):
+            length = re.search(rb"\nContent-Length: *([0-9]+)", head, re.IGNORECASE)
+            content = replies.read(int(length[1]) if length else 0)
+            if head.split(b" ", 2)[1] == b"401":
+                camera.say("refused", "on-the-way")
+                head = re.sub(rb"Content-Length: *[0-9]+\r\n", b"", head, flags=re.IGNORECASE)
+                peer.sendall(head[:-2] + b"Content-Length: %d\r\n\r\n" % len(body) + body)
+                break
+            peer.sendall(head + content)
+        while data := replies.read1(2**16):
+            peer.sendall(data)
+    with contextlib.suppress(OSError):
+        peer.shutdown(socket.SHUT_RDWR)
+
+
+def read_head(replies):
+    """Empty once the server has hung up."""
+    head = b""
+    while (line := replies.readline()) not in (b"\r\n", b""):
+        head += line
+    return head + b"\r\n" if head else b""
 
 
 def serve_hostile_rtsp(camera):

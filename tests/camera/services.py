@@ -134,6 +134,7 @@ class Services:
         quirks = self.camera.quirks
         events = service("Events", "tev", fields("tt", WSPullPointSupport="true"))
         inputs = self.camera.options.inputs
+        io = service("DeviceIO", "tmd")
         return tag(
             "tds:Capabilities",
             service("Device", "tds", tag("tt:IO", fields("tt", InputConnectors=inputs, RelayOutputs=1))),
@@ -141,15 +142,17 @@ class Services:
             service("Imaging", "timg"),
             service("Media", "trt", tag("tt:StreamingCapabilities", fields("tt", RTP_RTSP_TCP="true"))),
             service("PTZ", "tptz"),
-            "" if "no-input-list" in quirks else tag("tt:Extension", service("DeviceIO", "tmd")),
+            "" if quirks & {"no-input-list", "io-only-in-services"} else tag("tt:Extension", io),
         )
 
     def tds_GetServices(self):
-        if "media2" not in self.camera.quirks:
+        quirks = self.camera.quirks
+        if not quirks & {"media2", "io-only-in-services"}:
             raise Fault("ter:ActionNotSupported")
         return "".join(
             tag("tds:Service", fields("tds", Namespace=NAMESPACES[prefix], XAddr=self.camera.service(path)))
             for prefix, path in PATHS.items()
+            if prefix != "tr2" or "media2" in quirks
         )
 
     def tds_GetNetworkInterfaces(self):
@@ -166,7 +169,7 @@ class Services:
         if "no-input-list" in self.camera.quirks:
             raise Fault("ter:ActionNotSupported")
         idle = tag("tt:IdleState", "closed")
-        return "".join(tag("tmd:DigitalInputs", idle, token=f"input{n}") for n in range(self.camera.options.inputs))
+        return "".join(tag("tmd:DigitalInputs", idle, token=f"input{name}") for name in self.camera.inputs)
 
     # Media
 
@@ -225,7 +228,7 @@ class Services:
         if "file-uri" in self.camera.quirks:
             return "file:///etc/passwd"
         port = self.camera.impostor_port or self.camera.rtsp_port
-        if "wordy-refusal" in self.camera.quirks or "huge-refusal" in self.camera.quirks:
+        if self.camera.quirks & {"wordy-refusal", "huge-refusal", "huge-description"}:
             port = self.camera.refuser_port
         return f"rtsp://{self.camera.host()}:{port}/{profile}{channel}"
 

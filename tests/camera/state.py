@@ -15,6 +15,8 @@ QUIRKS = {
     "other-profiles": "the profiles have other tokens, and the earlier ones are refused",
     "no-events": "there is no event service",
     "no-input-list": "there is no device IO service, which lists the inputs",
+    "io-only-in-services": "the device IO service is told of among the services alone, not among the capabilities",
+    "long-input-token": "the first input's token has 80 characters",
     "quiet-inputs": "a new subscription hears of an input only once it changes, not of its state at the start",
     "absurd-clock": "the time that it tells is in the year 2147483647, but its tokens are checked by the real one",
     "fixed-clock": "the clock cannot be set: a new time is refused as an invalid argument",
@@ -34,8 +36,9 @@ QUIRKS = {
     "endless-description": "a stream's description claims two gigabytes, and never ends",
     "endless-header": "a stream's description is header line after header line, without end",
     "slow-header": "a stream's description is a header line every tenth of a second, without end",
-    "wordy-refusal": "a stream is refused with a body of 32 kB until credentials come, and then is unavailable",
-    "huge-refusal": "a stream is refused with a body of 8 MB until credentials come, and then is unavailable",
+    "wordy-refusal": "a stream's refusal has a body of 32 kB; without the RTSP server, it is then unavailable",
+    "huge-refusal": "a stream's refusal has a body of 8 MB; without the RTSP server, it is then unavailable",
+    "huge-description": "a stream is refused until credentials come, and then described in 8 MB",
     "file-uri": "a stream's address names a file",
     "redirect": "a stream's address redirects to another port, whose visitors are reported",
 }
@@ -53,8 +56,12 @@ class Camera:
         self.http_port = self.rtsp_port = self.impostor_port = self.refuser_port = 0
         self.rtsp_server = self.rtsp_source = self.onvif_server = None
         self.presets = {}
+        # What ends the token of each input, in the order of the list.
+        self.inputs = list(range(options.inputs))
+        if self.inputs and "long-input-token" in self.quirks:
+            self.inputs[0] = "x" * 75
         quiet = "quiet-inputs" in self.quirks
-        self.events = {} if quiet else {("input", number): False for number in range(options.inputs)}
+        self.events = {} if quiet else {("input", number): False for number in self.inputs}
         self.subscriptions = {}
         self.changed = threading.Condition()
 

@@ -287,24 +287,44 @@ TEST_F(Onvif, AnEventIsRaisedOnlyForTheChannelOrInputThatItNames)
         << qPrintable(dropped.join('\n'));
 }
 
-// The camera lists 66 inputs, and tells of none until it changes.
+// The camera lists 66 inputs, and tells of none until it changes. It may list them where only its list of services
+// tells, and give an input a token longer than any that is kept unlisted.
 TEST_F(Onvif, AnInputIsNumberedByTheCamerasOwnList)
 {
-    const Warnings warnings;
-    start("--inputs 66 --quirk quiet-inputs");
-    ASSERT_TRUE(m_device->login());
-    ASSERT_TRUE(m_camera->waitUntilSaid("subscribed"));
-    for (const char* event : {"input 5 on", "input 1 on", "input 66 on", "input 64 on", "input 63 on", "input 1 off"})
-        m_camera->command(QString("event ") + event);
-    ASSERT_TRUE(waitForAlarms(4));
+    using Alarm = std::tuple<AlarmKind, int, bool>;
+    const QString longToken = QString(75, 'x');
+    const struct {
+        QString quirks;
+        QStringList events;
+        std::vector<Alarm> alarms;
+    } cases[] = {
+        {"",
+         {"input 5 on", "input 1 on", "input 66 on", "input 64 on", "input 63 on", "input 1 off"},
+         {{AlarmKind::Input, 5, true},
+          {AlarmKind::Input, 1, true},
+          {AlarmKind::Input, 63, true},
+          {AlarmKind::Input, 1, false}}},
+        {"--quirk io-only-in-services --quirk long-input-token",
+         {"input 5 on", "input 66 on", "input 64 on", "input " + longToken + " on"},
+         {{AlarmKind::Input, 5, true}, {AlarmKind::Input, 0, true}}},
+    };
+    for (const auto& [quirks, events, alarms] : cases) {
+        const Warnings warnings;
+        start("--inputs 66 --quirk quiet-inputs " + quirks);
+        const std::size_t before = m_events.seen().alarms.size();
+        ASSERT_TRUE(m_device->login()) << qPrintable(quirks);
+        ASSERT_TRUE(m_camera->waitUntilSaid("subscribed")) << qPrintable(quirks);
+        for (const QString& event : events)
+            m_camera->command("event " + event);
+        ASSERT_TRUE(waitForAlarms(before + alarms.size())) << qPrintable(quirks);
 
-    EXPECT_THAT(m_events.seen().alarms,
-                ElementsAre(std::tuple(AlarmKind::Input, 5, true), std::tuple(AlarmKind::Input, 1, true),
-                            std::tuple(AlarmKind::Input, 63, true), std::tuple(AlarmKind::Input, 1, false)));
-    const QStringList dropped = warnings.taken().filter("dropped an event");
-    ASSERT_EQ(dropped.size(), 2) << qPrintable(dropped.join('\n'));
-    EXPECT_THAT(dropped[0].toStdString(), testing::HasSubstr("input66\", which names no channel or input that"));
-    EXPECT_THAT(dropped[1].toStdString(), testing::HasSubstr("input64\", which names an input beyond the 64"));
+        const std::vector<Alarm> seen = m_events.seen().alarms;
+        EXPECT_EQ(std::vector(seen.begin() + std::ptrdiff_t(before), seen.end()), alarms) << qPrintable(quirks);
+        const QStringList dropped = warnings.taken().filter("dropped an event");
+        ASSERT_EQ(dropped.size(), 2) << qPrintable(dropped.join('\n'));
+        EXPECT_THAT(dropped[0].toStdString(), testing::HasSubstr("input66\", which names no channel or input that"));
+        EXPECT_THAT(dropped[1].toStdString(), testing::HasSubstr("input64\", which names an input beyond the 64"));
+    }
 }
 
 // The camera lets a subscription lapse at its end unless it is renewed, and refuses a request without a MessageID.
@@ -532,12 +552,12 @@ TEST_F(Onvif, GivesUpADescriptionThatNeverEnds)
     }
 }
 
-// libavformat keeps the body of a refusal that it answers with credentials, and would keep one on every retry.
+// libavformat keeps the body of a refusal that it answers with credentials, and would keep one on every retry. A body
+// too large to go on is counted through all the same, and the refusal is answered.
 TEST_F(Onvif, ARefusalsBodyIsKeptNowhereHoweverOftenTheStreamRetries)
 {
     constexpr int kRetries = 8;
-    // Whether the body is within the bound, so that the refusal is answered with credentials.
-    for (const auto& [quirk, withinBound] : {std::pair("wordy-refusal", true), {"huge-refusal", false}}) {
+    for (const char* quirk : {"wordy-refusal", "huge-refusal"}) {
         start();
         ASSERT_TRUE(m_device->login());
         Witness viewer;
@@ -547,12 +567,13 @@ TEST_F(Onvif, ARefusalsBodyIsKeptNowhereHoweverOftenTheStreamRetries)
         const MemoryPeak memory;
         m_camera->command("rtsp off");
         ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", kRetries)) << quirk;
-        if (withinBound)
-            EXPECT_TRUE(m_camera->waitUntilSaid("refused with-credentials", kRetries - 1)) << quirk;
-        else
-            EXPECT_EQ(m_camera->said("refused with-credentials"), QStringList()) << quirk;
+        EXPECT_TRUE(m_camera->waitUntilSaid("refused with-credentials", kRetries - 1)) << quirk;
         EXPECT_LT(memory.growth(), 16) << quirk << ": eight bodies of 8 MB would be 64";
-        EXPECT_EQ(viewer.seen().end, std::nullopt) << quirk << ": the stream goes on trying";
+        // The camera's own server answers behind the refusals again, and its refusal gains the body too.
+        m_camera->command("rtsp on");
+        EXPECT_TRUE(viewer.waitForPictures(1)) << quirk;
+        EXPECT_EQ(m_camera->said("refused on-the-way").size(), 1) << quirk;
+        EXPECT_EQ(viewer.seen().end, std::nullopt) << quirk;
     }
 }
 
@@ -568,7 +589,7 @@ TEST_F(Onvif, ACameraThatKeepsBeingRefusedIsWarnedOfOnceUntilItsPicturesReturn)
     ASSERT_TRUE(viewer.waitForPictures(1));
     for (int round = 1; round <= 2; ++round) {
         const int refused = m_camera->said("refused plainly").size();
-        m_camera->command("quirk huge-refusal on");
+        m_camera->command("quirk huge-description on");
         m_camera->command("rtsp off");
         ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", refused + 3)) << round;
         Witness other;
@@ -576,7 +597,7 @@ TEST_F(Onvif, ACameraThatKeepsBeingRefusedIsWarnedOfOnceUntilItsPicturesReturn)
         ASSERT_TRUE(m_camera->waitUntilSaid("refused plainly", refused + 8)) << round;
         EXPECT_EQ(warned().size(), round) << qPrintable(warned().join('\n'));
 
-        m_camera->command("quirk huge-refusal off");
+        m_camera->command("quirk huge-description off");
         m_camera->command("rtsp on");
         ASSERT_TRUE(viewer.waitForPictures(1)) << round;
     }
@@ -709,6 +730,10 @@ TEST(OnvifRtspFilter, PassesMessagesAsLibavformatReadsThemWithinTheirBounds)
         {"RTSP/1.0 401 Unauthorized\r\nContent-Length: 5\r\n\r\nhello" + packet,
          "RTSP/1.0 401 Unauthorized\r\n\r\n" + packet},
         {" \tRTSP/1.0 401 x\r\nContent-Length: 3\r\n\r\nabc", " \tRTSP/1.0 401 x\r\n\r\n"},
+        // However large, it is counted through, and the refusal is answered.
+        {"RTSP/1.0 401 x\r\nContent-Length: 70000\r\n\r\n" + QByteArray(70000, 'r') + "RTSP/1.0 200 OK\r\n\r\n",
+         "RTSP/1.0 401 x\r\n\r\nRTSP/1.0 200 OK\r\n\r\n"},
+        {"RTSP/1.0 401 x\r\nContent-Length: 999999999999999999\r\n\r\nabc", "RTSP/1.0 401 x\r\n\r\n"},
         {"ANNOUNCE rtsp://a RTSP/1.0\r\nContent-Length: 3\r\n\r\nabc", "ANNOUNCE rtsp://a RTSP/1.0\r\n\r\n"},
         // libavformat drops carriage returns wherever they stand, and reads a packet too short for RTCP as text.
         {"RTSP/1.0 200 OK\r\nContent-\rLength: 2\r\n\r\nok", "RTSP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok"},
@@ -716,6 +741,7 @@ TEST(OnvifRtspFilter, PassesMessagesAsLibavformatReadsThemWithinTheirBounds)
         {"RTSP/1.0 200 OK\r\nContent-Length: 65536\r\nContent-Length: 65536\r\n\r\n",
          "RTSP/1.0 200 OK\r\nContent-Length: 65536\r\n\r\n"},
         {"RTSP/1.0 200 OK\r\nContent-Length: 65537\r\n\r\n", "", "a body of 65537 bytes, more than 65536"},
+        {"RTSP/1.0 401 x\r\nContent-Length: 9999999999999999999\r\n\r\n", "", "a body length that is not a number"},
         {"RTSP/1.0 200 OK\r\nContent-Length: 4294967297\r\n\r\n", "", "a body of 4294967297 bytes, more than 65536"},
         {"RTSP/1.0 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n", "", "two lengths for one body"},
         {"RTSP/1.0 200 OK\r\nContent-Length: -1\r\n\r\n", "", "a body length that is not a number"},
@@ -772,6 +798,31 @@ TEST(OnvifRtspRelay, TakesOneConnectionAndLeavesNothingOpen)
         EXPECT_FALSE(camera.hasPendingConnections());
     }
     EXPECT_EQ(descriptors.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), openBefore);
+}
+
+// libavformat says its TEARDOWN and hangs up just before the relay ends, while pictures still come.
+TEST(OnvifRtspRelay, PassesOnWhatLibavformatWroteLastAsItEnds)
+{
+    QTcpServer camera;
+    ASSERT_TRUE(camera.listen(QHostAddress::LocalHost));
+    const QByteArray pictures = (QByteArray("$\0\x10\0", 4) + QByteArray(4096, 'v')).repeated(16);
+    const QByteArray goodbye = "TEARDOWN rtsp://127.0.0.1/a RTSP/1.0\r\nCSeq: 5\r\n\r\n";
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        auto relay = std::make_unique<onvif::RtspRelay>(QHostAddress::LocalHost, camera.serverPort());
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, relay->port());
+        ASSERT_TRUE(waitUntil([&] { return camera.hasPendingConnections(); }));
+        const std::unique_ptr<QTcpSocket> cameraSide(camera.nextPendingConnection());
+        ASSERT_TRUE(client.waitForConnected());
+        cameraSide->write(pictures);
+        cameraSide->flush();
+        client.write(goodbye);
+        client.flush();
+        client.abort();
+        relay.reset();
+        ASSERT_TRUE(waitUntil([&] { return cameraSide->bytesAvailable() >= goodbye.size(); })) << attempt;
+        EXPECT_EQ(cameraSide->readAll(), goodbye) << attempt;
+    }
 }
 
 TEST(OnvifStreamUrl, KeepsOnlyThePortAndPathOfAnRtspAddress)

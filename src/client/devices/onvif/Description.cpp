@@ -88,21 +88,35 @@ Result<std::vector<Channel>> fetchChannels(SoapClient& soap, const Service& medi
     return channels;
 }
 
-Result<Service> findMedia2(SoapClient& soap, const Patience& patience)
+// The entry of a service in the camera's list of its services; one that does not exist when it is not listed.
+Node listedService(const Result<Node>& services, const QString& nameSpace)
 {
-    const Result<Node> reply =
-        soap.call({soap.deviceService(), "GetServices", {{"IncludeCapability", "false"}}}, patience);
-    if (!reply)
-        return reply.error();
-    for (const Node& service : reply->all("Service")) {
-        if (service["Namespace"].text() == ns::kMedia2)
-            return soap.locate(ns::kMedia2, service["XAddr"].text());
+    for (const Node& service : services ? services->all("Service") : std::vector<Node>()) {
+        if (service["Namespace"].text() == nameSpace)
+            return service;
     }
-    return Error::NotSupported;
+    return {};
+}
+
+Result<Service> findMedia2(const SoapClient& soap, const Result<Node>& services)
+{
+    if (!services)
+        return services.error();
+    const Node listed = listedService(services, ns::kMedia2);
+    return listed.exists() ? soap.locate(ns::kMedia2, listed["XAddr"].text()) : Result<Service>(Error::NotSupported);
+}
+
+// The capabilities tell of the device IO service among their extensions, which a camera may leave out that lists it
+// among its services.
+Service findDeviceIo(const SoapClient& soap, const Node& capabilities, const Result<Node>& services)
+{
+    const Service extension = soap.locate(ns::kDeviceIo, capabilities["Extension"]["DeviceIO"]["XAddr"].text());
+    return extension ? extension : soap.locate(ns::kDeviceIo, listedService(services, ns::kDeviceIo)["XAddr"].text());
 }
 
 // The first version of the media service cannot describe H.265, and may leave such profiles out.
-Status fetchMedia(Description& description, SoapClient& soap, const Service& firstVersion, const Patience& patience)
+Status fetchMedia(Description& description, SoapClient& soap, const Service& firstVersion, const Result<Node>& services,
+                  const Patience& patience)
 {
     const auto fetchFrom = [&](const Service& media) {
         Result<std::vector<Channel>> channels = fetchChannels(soap, media, patience);
@@ -112,7 +126,7 @@ Status fetchMedia(Description& description, SoapClient& soap, const Service& fir
         }
         return channels.status();
     };
-    const Result<Service> secondVersion = findMedia2(soap, patience);
+    const Result<Service> secondVersion = findMedia2(soap, services);
     const Status second = secondVersion ? fetchFrom(*secondVersion) : secondVersion.status();
     if (second || (secondVersion && second.error() == Error::WrongPassword))
         return second;
@@ -152,7 +166,9 @@ Result<Description> Description::fetch(SoapClient& soap, const Patience& patienc
     description.events = soap.locate(ns::kEvents, capabilities["Events"]["XAddr"].text());
 
     const Service media = soap.locate(ns::kMedia, capabilities["Media"]["XAddr"].text());
-    if (const Status fetched = fetchMedia(description, soap, media, patience); !fetched)
+    const Result<Node> services =
+        soap.call({soap.deviceService(), "GetServices", {{"IncludeCapability", "false"}}}, patience);
+    if (const Status fetched = fetchMedia(description, soap, media, services, patience); !fetched)
         return fetched.error();
 
     DeviceIdentity& identity = description.identity;
@@ -165,8 +181,7 @@ Result<Description> Description::fetch(SoapClient& soap, const Patience& patienc
     identity.version = (*information)["FirmwareVersion"].text();
     if (const Result<Node> interfaces = soap.call({soap.deviceService(), "GetNetworkInterfaces"}, patience))
         identity.mac = (*interfaces)["NetworkInterfaces"]["Info"]["HwAddress"].text().replace('-', ':');
-    description.inputs =
-        fetchInputs(soap, soap.locate(ns::kDeviceIo, capabilities["Extension"]["DeviceIO"]["XAddr"].text()), patience);
+    description.inputs = fetchInputs(soap, findDeviceIo(soap, capabilities, services), patience);
     return description;
 }
 

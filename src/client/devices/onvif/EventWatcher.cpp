@@ -202,14 +202,17 @@ std::optional<int> EventWatcher::channelOf(const Node& source) const
 // which the camera first reports them. A number from kMostInputs on is one that is not kept.
 std::optional<int> EventWatcher::inputOf(const Node& source)
 {
-    constexpr int kLongestToken = 64; // what a reference token may be
+    constexpr int kLongestToken = 64; // what a reference token may be, and so one that is kept unlisted
     const QString token = source["SimpleItem"].attribute("Value");
-    if (token.isEmpty() || token.size() > kLongestToken)
+    if (token.isEmpty())
         return std::nullopt;
+    // A listed token is the camera's own, however long.
     if (const QStringList& listed = m_connection->description().inputs; !listed.isEmpty()) {
         const int input = listed.indexOf(token);
         return input < 0 ? std::nullopt : std::optional(input);
     }
+    if (token.size() > kLongestToken)
+        return std::nullopt;
     if (!m_inputs.contains(token) && m_inputs.size() < kMostInputs)
         m_inputs.append(token);
     const int input = m_inputs.indexOf(token);

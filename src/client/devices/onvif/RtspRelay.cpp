@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -131,6 +132,8 @@ void RtspFilter::endLine(QByteArray& out)
 
 void RtspFilter::endHead(QByteArray& out)
 {
+    // A body that nothing reads is counted through however large it is, so that a refusal is still answered.
+    m_passes = isSuccess(wordsOf(m_head.front()));
     std::optional<qint64> length;
     for (const QByteArray& line : m_head) {
         if (&line == &m_head.front() || !isLengthLine(line))
@@ -144,11 +147,10 @@ void RtspFilter::endHead(QByteArray& out)
         const qint64 size = value.toLongLong();
         if (length && *length != size)
             return refuse("two lengths for one body");
-        if (size > kLargestBody)
+        if (m_passes && size > kLargestBody)
             return refuse(QString("a body of %1 bytes, more than %2").arg(size).arg(kLargestBody));
         length = size;
     }
-    m_passes = isSuccess(wordsOf(m_head.front()));
     m_left = length.value_or(0);
     for (const QByteArray& line : m_head) {
         if (&line == &m_head.front() || !isLengthLine(line))
@@ -273,39 +275,40 @@ void RtspRelay::pump(const Socket& client, const Socket& camera)
     RtspFilter filter;
     QByteArray toCamera;
     QByteArray toClient;
-    bool cameraEnded = false;
+    bool cameraEnded = false;  // it has sent all that it will
+    bool cameraListens = true; // false once it cannot be sent to, which may be heard before its end
     std::vector<char> chunk(kChunk);
-    const auto flush = [](int descriptor, QByteArray& bytes) {
-        const ssize_t sent = bytes.isEmpty() ? 0
-                                             : send(descriptor, bytes.constData(), std::size_t(bytes.size()),
-                                                    MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent < 0)
-            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-        bytes.remove(0, int(sent));
-        return true;
+    // A side is read for no more than the backlog for the other has room for. One that is waited for in neither way
+    // is left out, so that its hang-up is heard once there is room again.
+    const auto roomFor = [](const QByteArray& backlog) {
+        return std::min<qsizetype>(kChunk, kBacklog - backlog.size());
     };
+    const auto waitOn = [](int descriptor, bool read, const QByteArray& toSend) {
+        const short events = short((read ? POLLIN : 0) | (toSend.isEmpty() ? 0 : POLLOUT));
+        return pollfd{events != 0 ? descriptor : -1, events, 0};
+    };
+    const auto heard = [](const pollfd& wait) { return (wait.revents & (POLLIN | POLLHUP | POLLERR)) != 0; };
     while (!m_ending) {
+        const qsizetype fromClient = roomFor(toCamera);
+        const qsizetype fromCamera = cameraEnded ? 0 : roomFor(toClient);
         pollfd waits[] = {
             {m_wake[0], POLLIN, 0},
-            {client.get(), short((toCamera.size() < kBacklog ? POLLIN : 0) | (toClient.isEmpty() ? 0 : POLLOUT)), 0},
-            {cameraEnded ? -1 : camera.get(),
-             short((toClient.size() < kBacklog ? POLLIN : 0) | (toCamera.isEmpty() ? 0 : POLLOUT)), 0},
+            waitOn(client.get(), fromClient > 0, toClient),
+            waitOn(cameraEnded ? -1 : camera.get(), fromCamera > 0, toCamera),
         };
         if (poll(waits, 3, -1) < 0 && errno != EINTR)
             return;
-        if ((waits[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-            const ssize_t count = recv(client.get(), chunk.data(), chunk.size(), MSG_DONTWAIT);
+        if (fromClient > 0 && heard(waits[1])) {
+            const ssize_t count = recv(client.get(), chunk.data(), std::size_t(fromClient), MSG_DONTWAIT);
             if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
-                return; // libavformat is done
-            if (count > 0)
+                return passOnLast(client, camera, toCamera); // libavformat is done
+            if (count > 0 && cameraListens)
                 toCamera.append(chunk.data(), int(count));
         }
-        if ((waits[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-            const ssize_t count = recv(camera.get(), chunk.data(), chunk.size(), MSG_DONTWAIT);
-            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) {
+        if (fromCamera > 0 && heard(waits[2])) {
+            const ssize_t count = recv(camera.get(), chunk.data(), std::size_t(fromCamera), MSG_DONTWAIT);
+            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
                 cameraEnded = true;
-                toCamera.clear(); // there is nobody to hear it
-            }
             if (count > 0 && !filter.pass(chunk.data(), count, toClient)) {
                 const std::lock_guard lock(m_mutex);
                 m_refusal = filter.refusal();
@@ -313,7 +316,46 @@ void RtspRelay::pump(const Socket& client, const Socket& camera)
             }
         }
         // What the camera sent before it hung up still goes to libavformat.
-        if (!flush(client.get(), toClient) || (cameraEnded && toClient.isEmpty()) || !flush(camera.get(), toCamera))
+        if (!send(client.get(), toClient))
+            return passOnLast(client, camera, toCamera);
+        if (cameraEnded && toClient.isEmpty())
+            return;
+        cameraListens = cameraListens && !cameraEnded && send(camera.get(), toCamera);
+        if (!cameraListens)
+            toCamera.clear(); // there is nobody to hear it
+    }
+    if (cameraListens)
+        passOnLast(client, camera, toCamera);
+}
+
+// Sends what the socket takes at once; false when it can take nothing more.
+bool RtspRelay::send(int descriptor, QByteArray& bytes)
+{
+    const ssize_t sent =
+        bytes.isEmpty() ? 0
+                        : ::send(descriptor, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0)
+        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    bytes.remove(0, int(sent));
+    return true;
+}
+
+// libavformat writes its TEARDOWN and hangs up just before the relay ends, maybe before that was read. What it wrote
+// still goes to the camera, up to a backlog and for as long as a camera that takes its bytes needs.
+void RtspRelay::passOnLast(const Socket& client, const Socket& camera, QByteArray& toCamera) const
+{
+    std::vector<char> chunk(kChunk);
+    while (toCamera.size() < kBacklog) {
+        const ssize_t count = recv(client.get(), chunk.data(), chunk.size(), MSG_DONTWAIT);
+        if (count <= 0)
+            break;
+        toCamera.append(chunk.data(), int(count));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kGoodbyeLimit;
+    while (send(camera.get(), toCamera) && !toCamera.isEmpty()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd wait{camera.get(), POLLOUT, 0};
+        if (left.count() <= 0 || (poll(&wait, 1, int(left.count())) < 0 && errno != EINTR))
             return;
     }
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     static constexpr int kLongestLine = 4000; // libavformat cuts a line off, unseen, at 4095 bytes
     static constexpr int kMostLines = 64;
     static constexpr qsizetype kLargestHead = 16 * 1024;
-    static constexpr qsizetype kLargestBody = 64 * 1024; // a session description, with room to spare
+    static constexpr qsizetype kLargestBody = 64 * 1024; // of one passed on: a session description, with room to spare
 
     // Appends to `out` what may go on of the bytes. False once the camera has sent what no message may be, and then
     // nothing more passes.
@@ -69,12 +70,15 @@ public:
 private:
     class Socket;
 
-    static constexpr int kChunk = 64 * 1024;    // taken from a socket at a time
-    static constexpr int kBacklog = 256 * 1024; // waiting for one side before the other is read on
+    static constexpr int kChunk = 64 * 1024;                       // taken from a socket at a time
+    static constexpr int kBacklog = 256 * 1024;                    // waiting for one side before the other is read on
+    static constexpr std::chrono::milliseconds kGoodbyeLimit{100}; // for the camera to take libavformat's last bytes
 
     void run();
     bool waitFor(int descriptor, short events) const; // false when the relay is ending
     void pump(const Socket& client, const Socket& camera);
+    static bool send(int descriptor, QByteArray& bytes);
+    void passOnLast(const Socket& client, const Socket& camera, QByteArray& toCamera) const;
 
     const QHostAddress m_camera;
     const quint16 m_cameraPort;
