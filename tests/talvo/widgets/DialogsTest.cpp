@@ -137,6 +137,24 @@ TEST(BoxDialog, KeepsItsSizeOnAScreenThatItFits)
     EXPECT_TRUE(tall.inSight(tall.ok));
 }
 
+// A dialog that is reused, such as one that adds and then edits, fits what it holds each time it opens, and grows
+// no larger than that.
+TEST(BoxDialog, WithoutASizeOfItsOwnFitsItsFormEachTimeItOpens)
+{
+    CBoxDialog dialog("CReused");
+    QLabel* text = form::label(QString(120, 'x'), "labelText");
+    form::fill(&dialog, form::column({text}), 0);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const int first = dialog.width();
+    dialog.hide();
+
+    text->setText("short");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_LT(dialog.width(), first);
+}
+
 TEST(TitleBar, TogglesDragsAndHidesItsPanel)
 {
     QWidget panel(nullptr, Qt::FramelessWindowHint);

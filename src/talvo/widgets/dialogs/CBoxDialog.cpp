@@ -137,8 +137,10 @@ void CBoxDialog::holdToScreen()
         return;
     if (layout())
         layout()->activate(); // the least size of the form as iniDlg() left it
-    if (!testAttribute(Qt::WA_Resized))
+    if (!testAttribute(Qt::WA_Resized)) {
         adjustSize();
+        setAttribute(Qt::WA_Resized, false); // as Qt's own fitting leaves it: a dialog reused is fitted anew
+    }
     if (width() <= room.width() && height() <= room.height())
         return;
 
@@ -147,7 +149,7 @@ void CBoxDialog::holdToScreen()
         layout()->activate();
     setMinimumSize(minimumSize().boundedTo(room.size()));
     resize(size().boundedTo(room.size()));
-    // One that nobody placed is put over its parent, within the screen, as it is shown.
+    // One that was placed is brought within the screen; one that nobody placed is put there by Qt as it is shown.
     if (testAttribute(Qt::WA_Moved))
         move(std::clamp(x(), room.left(), room.right() + 1 - width()),
              std::clamp(y(), room.top(), room.bottom() + 1 - height()));
