@@ -26,6 +26,11 @@ DeviceTableView::DeviceTableView(const QString& name, QStandardItemModel* model,
     horizontalHeader()->setMinimumSectionSize(kCheckColumnWidth);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     setColumnWidth(0, kCheckColumnWidth);
+
+    connect(model, &QAbstractItemModel::rowsInserted, this, &DeviceTableView::widenLater);
+    connect(model, &QAbstractItemModel::dataChanged, this, &DeviceTableView::widenLater);
+    connect(model, &QAbstractItemModel::modelReset, this, &DeviceTableView::widenLater);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &DeviceTableView::widenLater);
 }
 
 QCheckBox* DeviceTableView::addSelectAllBox(const QString& toolTip)
@@ -54,11 +59,44 @@ QList<QPersistentModelIndex> DeviceTableView::checkedRows() const
     return rows;
 }
 
-void DeviceTableView::resizeEvent(QResizeEvent* event)
+int DeviceTableView::shareOf(int column) const
 {
     const int room = viewport()->width() - kCheckColumnWidth;
     const int total = std::accumulate(m_shares.begin(), m_shares.end(), 0);
-    for (int index = 0; index < m_shares.size(); ++index)
-        setColumnWidth(index + 1, room * m_shares[index] / total);
+    return room * m_shares[column - 1] / total;
+}
+
+int DeviceTableView::neededBy(int column) const
+{
+    return std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+}
+
+void DeviceTableView::fitColumns()
+{
+    for (int column = 1; column <= m_shares.size(); ++column)
+        setColumnWidth(column, std::max(shareOf(column), neededBy(column)));
+}
+
+void DeviceTableView::widenLater()
+{
+    if (m_widenPending)
+        return;
+    m_widenPending = true;
+    QMetaObject::invokeMethod(this, &DeviceTableView::widenToTexts, Qt::QueuedConnection);
+}
+
+void DeviceTableView::widenToTexts()
+{
+    m_widenPending = false;
+    for (int column = 1; column <= m_shares.size(); ++column) {
+        const int needed = neededBy(column);
+        if (columnWidth(column) < needed)
+            setColumnWidth(column, needed);
+    }
+}
+
+void DeviceTableView::resizeEvent(QResizeEvent* event)
+{
+    fitColumns();
     CLoadingTableView::resizeEvent(event);
 }

@@ -2,7 +2,12 @@
 #include "CModifyIPWidget.h"
 #include "CMyIpAddrEdit.h"
 #include "CSearchDeviceThread.h"
+#include "Clipping.h"
 #include "InstallationTest.h"
+
+#include <QScrollBar>
+
+#include <numeric>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -158,4 +163,36 @@ TEST_F(DeviceManagerTest, CheckedDevicesAreRemovedAfterAQuestion)
     EXPECT_THAT(takeNotices(), IsEmpty());
     EXPECT_THAT(childTexts(models().findGroupItem(MT_DEVICE_TREE, kDefaultGroupId)), ElementsAre("Dome 3"));
     EXPECT_EQ(logic().devicesOfGroup(kDefaultGroupId).size(), 1);
+}
+
+TEST_F(DeviceManagerTest, ANarrowPageScrollsItsTablesSidewaysRatherThanCutAValue)
+{
+    constexpr char kSerial[] = "3534354d6656634b3031";
+    open(QByteArray("[Gate]\naddress=127.0.0.20\nserial=") + kSerial + "\n");
+    page->resize(700, 500);
+    QCoreApplication::processEvents();
+    search();
+    logic().addDevice(kDefaultGroupId, LoginType::CloudSerial, {}, 0, kSerial, "admin", {}, "Far", 0);
+    QCoreApplication::processEvents();
+    ASSERT_THAT(column(MT_LAN_SEARCH, SearchColumn::CloudId), ElementsAre(kSerial));
+    ASSERT_THAT(column(MT_ADDED_DEVICES, AddedColumn::CloudId), ElementsAre(kSerial));
+    EXPECT_THAT(clippedControls(*page), IsEmpty());
+    EXPECT_GT(added->horizontalScrollBar()->maximum(), 0);
+
+    // Where there is room, the columns after the check boxes share it as before; the last one stretches.
+    page->resize(1600, 900);
+    QCoreApplication::processEvents();
+    EXPECT_THAT(clippedControls(*page), IsEmpty());
+    const struct {
+        const QTableView* table;
+        QVector<int> shares;
+    } tables[] = {{found, QVector<int>(found->model()->columnCount() - 1, 1)}, {added, {4, 4, 4, 3, 4, 2}}};
+    for (const auto& expected : tables) {
+        SCOPED_TRACE(expected.table->objectName().toStdString());
+        const int room = expected.table->viewport()->width() - expected.table->columnWidth(0);
+        const int total = std::accumulate(expected.shares.begin(), expected.shares.end(), 0);
+        for (int column = 1; column < expected.shares.size(); ++column)
+            EXPECT_EQ(expected.table->columnWidth(column), room * expected.shares[column - 1] / total) << column;
+        EXPECT_EQ(expected.table->horizontalScrollBar()->maximum(), 0);
+    }
 }
