@@ -543,7 +543,8 @@ TEST_F(AccountsTest, AnotherEntryAsksToSaveTheEditsOfTheOneShown)
     }
 }
 
-// A change that the device refuses as another entry is shown is told with the name of the entry, which keeps its edits.
+// A change that the device refuses as another entry is shown is told with the name of the entry, which keeps its edits:
+// shown again, they are still its edits, and leaving it again asks about them.
 TEST_F(AccountsTest, ARefusedChangeOfAnEntryLeftNamesItAndKeepsItsEdits)
 {
     addGroup(recorder, "guards", {"Monitor_01"});
@@ -564,9 +565,28 @@ TEST_F(AccountsTest, ARefusedChangeOfAnEntryLeftNamesItAndKeepsItsEdits)
         EXPECT_TRUE(notice.startsWith("gus: ")) << notice.toStdString();
         entries->setCurrentText("gus");
         EXPECT_EQ(child<QLineEdit>(form, "lineEditUser")->text(), "gusx");
+        {
+            Answering cancel("Cancel");
+            entries->setCurrentText("ida");
+            EXPECT_THAT(cancel.questions(), ElementsAre("Save the changes of gus first?"))
+                << "the kept edit was taken for what the device holds";
+        }
+        EXPECT_EQ(entries->currentText(), "gus");
+        refuseSaves(recorder, false);
+        {
+            Answering yes("Yes");
+            entries->setCurrentText("ida");
+        }
+        EXPECT_EQ(nextNotice(), "Modify User Success!");
+        EXPECT_TRUE(userOf(*accountsOf(recorder), "gusx"));
+        {
+            Answering cancel("Cancel");
+            entries->setCurrentText("gusx");
+            entries->setCurrentText("ida");
+            EXPECT_THAT(cancel.questions(), IsEmpty()) << "asked about what the device took";
+        }
         clickButton(form, "Cancel");
     });
-    EXPECT_TRUE(userOf(*accountsOf(recorder), "gus"));
 }
 
 // The dialogs share form parts and checks with their bases, whose texts are translated in the bases' own contexts.

@@ -335,6 +335,39 @@ TEST_F(AlarmInputTest, AnotherInputAsksAboutTheEditsOfTheOneShown)
     EXPECT_EQ(input(0)->localAlarm.enable & 1, 1);
 }
 
+// While the save of the input shown is on its way, it still holds the edits: another pick waits for the same answer and
+// takes the place of the first. A refusal stays on the input edited, with its edits, and names it.
+TEST_F(AlarmInputTest, APickWhileTheSaveIsOnItsWayWaitsForItsAnswer)
+{
+    select(recorder, -1);
+    open("Alarm Input");
+    type("lineEditInterval", "7");
+    refuseSaves(recorder, true);
+    takeNotices();
+    {
+        Answering yes("Yes");
+        choose("comboBoxChannel", "2");
+        choose("comboBoxChannel", "2");
+        const QString notice = nextNotice();
+        EXPECT_TRUE(notice.contains("input 1") && notice.contains("Save Config")) << notice.toStdString();
+        EXPECT_EQ(yes.questions().size(), 1);
+    }
+    QTest::qWait(300); // for a read of the other input, which must not come
+    EXPECT_EQ(list("comboBoxChannel")->currentText(), "1");
+    EXPECT_EQ(edit("lineEditInterval")->text(), "7");
+
+    refuseSaves(recorder, false);
+    {
+        Answering yes("Yes");
+        choose("comboBoxChannel", "2");
+        choose("comboBoxChannel", "3");
+        EXPECT_EQ(nextNotice(), "Alarm Input Success");
+        ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "3" && page().isLoaded(); }));
+        EXPECT_EQ(yes.questions().size(), 1);
+    }
+    EXPECT_EQ(input(0)->localAlarm.linkage.interval, 7);
+}
+
 TEST_F(AlarmInputTest, ARefusedSaveSendsNothingAndOkStillLeaves)
 {
     select(recorder, -1);

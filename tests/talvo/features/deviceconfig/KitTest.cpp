@@ -239,6 +239,37 @@ TEST_F(KitTest, OkAsksAboutTheEditsOfAnotherTab)
     EXPECT_TRUE(waitUntil([&] { return QString(storedFtp()->serverName) == "ftp.example.org"; }));
 }
 
+// A save that OK sent for another tab still holds its edits: a click in the tree meanwhile waits for its answer, and
+// after a refusal the sheet stays on them.
+TEST_F(KitTest, AClickWhileTheSaveOfAnotherTabIsOnItsWayWaitsForItsAnswer)
+{
+    QTabWidget* tabs = editFtpOnTheCamera();
+    refuseSaves(camera, true);
+    takeNotices();
+    {
+        Answering yes("Yes");
+        clickButton(*frame, "OK");
+        click(recorder, -1);
+        EXPECT_THAT(yes.questions(), testing::ElementsAre("Save the changes of FTP first?"));
+        QStringList notices;
+        EXPECT_TRUE(waitUntil([&] { return (notices += takeNotices()).join('|').contains("FTP Save Config"); }));
+    }
+    QTest::qWait(300); // for a selection, which must not come
+    EXPECT_EQ(frame->link().selection().deviceId, camera) << "the recorder was selected after a refused save";
+    ASSERT_FALSE(showsMenu());
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(edit("server")->text(), "ftp.example.org");
+
+    refuseSaves(camera, false);
+    {
+        Answering yes("Yes");
+        click(recorder, -1);
+        EXPECT_THAT(yes.questions(), testing::ElementsAre("Save the changes of FTP first?"));
+        EXPECT_TRUE(waitUntil([&] { return frame->link().selection().deviceId == recorder; }));
+    }
+    EXPECT_STREQ(storedFtp()->serverName, "ftp.example.org");
+}
+
 // Another channel chosen under an open sheet asks about the edits of each of its tabs, the one shown first, and the
 // page shown afterwards reads the new channel's record.
 TEST_F(KitTest, AnotherChannelAsksAboutEveryTabAndShowsItsOwnRecord)

@@ -69,6 +69,7 @@ protected:
             if (result <= 0)
                 return;
             (original().*entries)[entry] = taken;
+            chooser->setTaken(entry, QByteArray(reinterpret_cast<const char*>(&taken), sizeof taken));
             if (const int item = chooser->findData(entry); item >= 0)
                 chooser->setItemText(item, FixedText::read(taken.Name));
         };

@@ -85,7 +85,7 @@ CAlarmInputConfig::Blocks& CAlarmInputConfig::blocks()
 
 void CAlarmInputConfig::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous() && !hasEdits())
         m_input = -1; // the menu was shown in between, and the selection is read again
     ConfigPage::showEvent(event);
 }
@@ -161,6 +161,7 @@ void CAlarmInputConfig::onChannelSelected(int index)
 {
     if (isFilling() || index < 0 || index == inputShown() || !link())
         return;
+    m_picked = index; // while a save is on its way, a later pick takes the place of an earlier one
     if (!hasEdits()) {
         readInput(index);
         return;
@@ -173,9 +174,9 @@ void CAlarmInputConfig::onChannelSelected(int index)
     const QString where = tr("%1, input %2", "the device or channel, and the number of an alarm input")
                               .arg(link()->subject(), m_channel->itemText(shown));
     askToSaveEdits(
-        [this, index, shown](bool leave) {
+        [this, shown](bool leave) {
             if (leave && inputShown() == shown && isVisible())
-                readInput(index);
+                readInput(m_picked);
         },
         where);
 }

@@ -42,7 +42,8 @@ private:
     AlarmLinkageRows* m_linkage;
     AlarmLinkageRows::Pair m_mobileMsg;
     AlarmLinkageRows::Pair m_multiMedia;
-    int m_input = -1; // asked for by the page; -1 for the selection's
+    int m_input = -1;  // asked for by the page; -1 for the selection's
+    int m_picked = -1; // picked last, to be read once the edits of the one shown are left
     int m_ipcIndex = -1;
     QByteArray m_fetched; // the blocks offered, as they came
 };

@@ -171,11 +171,14 @@ void CDeviceConfigWidget::bindEverywhere(long device, int channel)
 void CDeviceConfigWidget::onChannelClicked(long device, int channel)
 {
     const Selection clicked{device, channel};
-    const bool asking = m_chosen.has_value();
+    const bool waiting = m_chosen.has_value();
     m_chosen = clicked; // a later click, while a save is on its way, takes its place
-    if (clicked == chosenInTree())
+    if (waiting)
+        return;
+    // Clicked again, the tree's choice turns a page that reads another channel (an alarm input) back to its own.
+    if (clicked == chosenInTree() && !m_restore)
         bindEverywhere(device, channel);
-    else if (!asking)
+    else
         leaveEdits();
 }
 
@@ -189,8 +192,9 @@ void CDeviceConfigWidget::leaveEdits()
         return;
     }
     sheet->showPage(edited.first());
-    edited.first()->askToSaveEdits([this](bool leave) {
-        if (!m_chosen)
+    const int question = ++m_questions;
+    edited.first()->askToSaveEdits([this, question](bool leave) {
+        if (!m_chosen || question != m_questions)
             return; // another selection was made meanwhile
         if (leave)
             leaveEdits();
@@ -202,6 +206,8 @@ void CDeviceConfigWidget::leaveEdits()
 void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
 {
     const Selection previous = std::exchange(m_selection, {device, channel});
+    if (!(previous == m_selection))
+        emit m_link->selectionChanged();
     // Before the open page is shown again, or it would take its edits for the new selection's and wait for a record
     // that it never asks for.
     m_panel->onBindDeviceChannel(device, channel);

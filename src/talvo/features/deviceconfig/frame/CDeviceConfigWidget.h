@@ -91,5 +91,6 @@ private:
     std::optional<Selection> m_restore; // the tree's selection, while a page has turned to another channel
     std::optional<Selection> m_lost;    // to be selected again when its device comes back
     std::optional<Selection> m_chosen;  // clicked in the tree, while the edits of the open page are asked about
+    int m_questions = 0;                // asked about them so far, so that only the last answer is taken
     PendingReads m_reads;
 };

@@ -118,6 +118,11 @@ bool CConfigPageBase::isLoaded() const
     return m_loadedFor == Selection(selection().deviceId, selection().channel);
 }
 
+bool CConfigPageBase::hasEdits() const
+{
+    return isLoaded() && (hasUnsentEdits() || m_saveRefused || m_leaving);
+}
+
 bool CConfigPageBase::isOwnAnswer(int command, long device, int channel) const
 {
     const ConfigCommandInfo* info = findConfigCommand(command);
@@ -149,6 +154,7 @@ void CConfigPageBase::attachToFrame()
     connect(m_link, &ConfigLink::answered, this, &CConfigPageBase::onUpdateConfig);
     connect(m_link, &ConfigLink::saved, this, &CConfigPageBase::onNotifySavedResult);
     connect(m_link, &ConfigLink::readFailed, this, &CConfigPageBase::onNotifyUpdateResult);
+    connect(m_link, &ConfigLink::selectionChanged, this, &CConfigPageBase::onSelectionChanged);
     connectTo(*m_link);
 }
 
@@ -176,9 +182,22 @@ void CConfigPageBase::setLoadedFor(std::optional<Selection> selection)
 
 void CConfigPageBase::stopLeaving()
 {
-    if (const auto leaving = std::exchange(m_leaving, std::nullopt))
+    if (auto leaving = std::exchange(m_leaving, std::nullopt))
         QMetaObject::invokeMethod(
-            this, [then = leaving->then] { then(false); }, Qt::QueuedConnection);
+            this,
+            [waiting = std::move(leaving->waiting)] {
+                for (const auto& then : waiting)
+                    then(false);
+            },
+            Qt::QueuedConnection);
+}
+
+void CConfigPageBase::onSelectionChanged()
+{
+    if (!m_leaving)
+        return;
+    m_saveRefused = true;
+    stopLeaving();
 }
 
 void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char*, int result)
@@ -192,6 +211,10 @@ void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char
 
 void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then, const QString& where)
 {
+    if (m_leaving && !hasUnsentEdits()) { // what would be left is on its way to the device already
+        m_leaving->waiting.push_back(std::move(then));
+        return;
+    }
     const int answer = question(this, pageName(m_commandId, &ConfigCommandInfo::saveName));
     if (answer == No) {
         dropEdits();
@@ -204,8 +227,12 @@ void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then, const
         then(false);
         return;
     }
-    stopLeaving(); // only the last question's save moves on
-    m_leaving = Leaving{m_saves, std::move(refusedAt), std::move(then)};
+    // Whoever waited for an earlier save waits for this one, which holds its edits too.
+    std::vector<std::function<void(bool leave)>> waiting;
+    if (m_leaving)
+        waiting = std::move(m_leaving->waiting);
+    waiting.push_back(std::move(then));
+    m_leaving = Leaving{m_saves, std::move(refusedAt), std::move(waiting)};
 }
 
 bool CConfigPageBase::askToSaveEdits(QWidget* parent, const QString& name, const std::function<bool()>& save)
@@ -260,9 +287,10 @@ void CConfigPageBase::onSaveAnswered(int save, int result)
     // Once the answer has been told, as the question may go on to the edits of another page.
     QMetaObject::invokeMethod(
         this,
-        [this, then = std::move(leaving.then), stored] {
+        [this, waiting = std::move(leaving.waiting), stored] {
             m_refusedAt.clear();
-            then(stored);
+            for (const auto& then : waiting)
+                then(stored);
         },
         Qt::QueuedConnection);
 }

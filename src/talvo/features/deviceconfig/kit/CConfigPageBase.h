@@ -33,15 +33,16 @@ public:
     // The command whose record the page holds; -1 for none.
     int commandId() const { return m_commandId; }
     // Whether the operator has changed anything since the record came or was last sent, or the device refused what
-    // the operator chose to save before leaving. A page that is shown again keeps its edits rather than reading its
-    // record anew.
-    virtual bool hasEdits() const { return false; }
+    // the operator chose to save before leaving, or has not answered it yet. A page that is shown again keeps its edits
+    // rather than reading its record anew.
+    bool hasEdits() const;
     // Forgets the record and any edits in it, so that the page reads it anew when it is next shown.
     void dropEdits() { setLoadedFor(std::nullopt); }
     // Before its edits would be left: asks the operator whether to save them first, and then calls `then`. With true
     // once they may be left: at once on No, which drops them, and on Yes once the device has stored them. With false
     // on Cancel, or when the page or the device refuses the save, which is told: the page keeps its edits. The notice
-    // of a refusal of the device names `where`, by default what the page's title names.
+    // of a refusal of the device names `where`, by default what the page's title names. Asked while such a save is on
+    // its way and nothing was edited since, it asks nothing and calls `then` with that save's outcome.
     void askToSaveEdits(std::function<void(bool leave)> then, const QString& where = {});
     // The same question about the edits of `name`, for anything that saves them with `save`, which returns false
     // when it sent nothing (a refusal that it has told). True to go on, with the save sent or the edits to be dropped.
@@ -77,9 +78,8 @@ protected:
     void awaitRecord();
     // False for a page that stays in view, only disabled, while it waits.
     virtual bool waitsBehindSpinner() const { return true; }
-    // Whether the device refused the save that the question about edits sent, and nothing has been stored since: the
-    // edits are still to be saved.
-    bool isSaveRefused() const { return m_saveRefused; }
+    // Whether the operator has changed anything since the record came or was last sent.
+    virtual bool hasUnsentEdits() const { return false; }
 
     // Runs once, before the first request: the place to listen to the link's side roads.
     virtual void connectTo(ConfigLink& /*link*/) {}
@@ -96,13 +96,16 @@ private:
     struct Leaving {
         int save;
         QString where;
-        std::function<void(bool leave)> then;
+        std::vector<std::function<void(bool leave)>> waiting;
     };
 
     static int question(QWidget* parent, const QString& name);
     void setLoadedFor(std::optional<Selection> selection);
     // Whoever waited for the save of a question goes on staying.
     void stopLeaving();
+    // The frame turned to another device or channel, so the answer of a save on its way reaches nobody: its edits are
+    // kept, still to be saved.
+    void onSelectionChanged();
     void send(int command, char* record, int length);
     void onSaveAnswered(int save, int result);
 

@@ -124,6 +124,8 @@ signals:
     void answered(int command, long device, int channel, char* record, int result);
     void readFailed(int command, int result);
     void saved(int command, int result);
+    // The frame turned to another device or channel: the answers to what was sent before reach nobody.
+    void selectionChanged();
     // Each time the bit rates are asked for, after a change of frame rate or of anything else; and each time the
     // rates worked out for the present record come (not the lists that come without a rate to choose).
     void bitRatesRequested(int stream, bool afterFrameRate);

@@ -74,14 +74,13 @@ void ConfigFormPage::settle()
     m_bindings.settle();
 }
 
-bool ConfigFormPage::hasEdits() const
+bool ConfigFormPage::hasUnsentEdits() const
 {
     if (!isLoaded())
         return false;
     const bool written =
         m_settled.size() == m_recordSize && std::memcmp(m_settled.constData(), buffer(), m_recordSize) != 0;
-    return m_bindings.isEdited() || m_bindings.writes() != m_settledWrites || written || hasOwnEdits()
-           || isSaveRefused();
+    return m_bindings.isEdited() || m_bindings.writes() != m_settledWrites || written || hasOwnEdits();
 }
 
 namespace form {

@@ -18,8 +18,8 @@ public:
     void onUpdateConfig(int command, long device, int channel, char* data, int result) final;
     void onSaveConfig() final;
     // Its controls' edits, those already written to the record (as those of another entry are, or what a handler
-    // writes at once) and those that the page keeps in rows of its own; also those of a save that the device refused.
-    bool hasEdits() const override;
+    // writes at once) and those that the page keeps in rows of its own.
+    bool hasUnsentEdits() const override;
 
 protected:
     enum class Fit {

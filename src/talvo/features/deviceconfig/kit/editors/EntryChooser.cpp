@@ -13,7 +13,10 @@ EntryChooser::EntryChooser(const QString& objectName, Bindings& bindings, Policy
     setObjectName(objectName);
     connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &EntryChooser::onPicked);
     // What a save sent, or what came anew, is what a later switch compares with and puts back.
-    connect(&bindings, &Bindings::settled, this, &EntryChooser::rememberShown);
+    connect(&bindings, &Bindings::settled, this, [this] {
+        m_sent.clear();
+        rememberShown();
+    });
 }
 
 void EntryChooser::setEntries(const QStringList& names, const QList<int>& entries)
@@ -22,6 +25,7 @@ void EntryChooser::setEntries(const QStringList& names, const QList<int>& entrie
     {
         const QSignalBlocker quiet(this);
         clear();
+        m_sent.clear();
         for (int item = 0; item < names.size(); ++item)
             addItem(names[item], entries.isEmpty() ? item : entries[item]);
         m_item = names.isEmpty() ? -1 : 0;
@@ -37,10 +41,17 @@ void EntryChooser::showEntry()
     emit entryShown(entry());
 }
 
+void EntryChooser::setTaken(int entry, const QByteArray& taken)
+{
+    m_sent.remove(entry);
+    if (entry == this->entry())
+        m_shownBytes = taken;
+}
+
 void EntryChooser::rememberShown()
 {
-    m_shownBytes.clear();
-    if (m_entryBytes) {
+    m_shownBytes = m_sent.value(entry());
+    if (m_shownBytes.isEmpty() && m_entryBytes) {
         if (const auto [place, size] = m_entryBytes(entry()); place)
             m_shownBytes = QByteArray(place, static_cast<int>(size));
     }
@@ -62,8 +73,12 @@ bool EntryChooser::leaveShown()
             sent = m_save && m_save();
             return sent;
         });
-        if (leave && !sent) // No: the entry as it was shown
+        if (sent)
+            m_sent.insert(entry(), m_shownBytes);
+        else if (leave) { // No: the entry as it was shown
             std::memcpy(place, m_shownBytes.constData(), size);
+            m_sent.remove(entry());
+        }
         return leave;
     }
     const int answer = CMessageBox::question(this, tr("Prompt"), tr("Keep the changes of %1?").arg(itemText(m_item)),

@@ -3,6 +3,7 @@
 #include "Bindings.h"
 
 #include <QComboBox>
+#include <QHash>
 
 // A list that picks which entry of a record with several (inputs, outputs, users, alarm centres) the page's controls
 // show. The controls are bound to fields of the shown entry:
@@ -48,6 +49,9 @@ public:
 
     // For SaveBeforeSwitch: sends the edits of the entry shown; false when it sent nothing (a refusal that it told).
     void setSave(std::function<bool()> save) { m_save = std::move(save); }
+    // For SaveBeforeSwitch: the device has taken the entry as these bytes of it. Until then, an entry whose edits were
+    // sent still counts them as edits when it is shown again.
+    void setTaken(int entry, const QByteArray& taken);
 
     // Where a field of the shown entry lies, for a binding; null while no entry, or one beyond the array, is shown.
     template <class Entries, class Member>
@@ -84,5 +88,6 @@ private:
     int m_item = -1; // the item whose entry the controls show
     std::function<std::pair<char*, std::size_t>(int)> m_entryBytes;
     std::function<bool()> m_save;
-    QByteArray m_shownBytes; // the entry as it was shown
+    QByteArray m_shownBytes;       // the entry as it was shown
+    QHash<int, QByteArray> m_sent; // entries whose edits were sent and not yet taken, each as it was before them
 };
