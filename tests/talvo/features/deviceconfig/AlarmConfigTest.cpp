@@ -368,6 +368,23 @@ TEST_F(AlarmInputTest, APickWhileTheSaveIsOnItsWayWaitsForItsAnswer)
     EXPECT_EQ(input(0)->localAlarm.linkage.interval, 7);
 }
 
+// An edit made while the save is on its way is asked about before another input is read over it.
+TEST_F(AlarmInputTest, AnEditMadeWhileTheSaveIsOnItsWayIsAskedAboutBeforeTheNextInput)
+{
+    select(recorder, -1);
+    open("Alarm Input");
+    changeRecorder("delay_ms = 300\n");
+    type("lineEditInterval", "7");
+    {
+        Answering yes("Yes");
+        choose("comboBoxChannel", "2");
+        type("lineEditInterval", "9"); // before the device has answered
+        ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
+        EXPECT_EQ(yes.questions().size(), 2);
+    }
+    EXPECT_EQ(input(0)->localAlarm.linkage.interval, 9);
+}
+
 TEST_F(AlarmInputTest, ARefusedSaveSendsNothingAndOkStillLeaves)
 {
     select(recorder, -1);

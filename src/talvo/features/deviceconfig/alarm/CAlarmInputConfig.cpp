@@ -174,8 +174,17 @@ void CAlarmInputConfig::onChannelSelected(int index)
     const QString where = tr("%1, input %2", "the device or channel, and the number of an alarm input")
                               .arg(link()->subject(), m_channel->itemText(shown));
     askToSaveEdits(
-        [this, shown](bool leave) {
-            if (leave && inputShown() == shown && isVisible())
+        [this, shown, index](bool leave) {
+            if (!leave) {
+                if (m_picked == index) // the pick that was turned down stands for nothing later
+                    m_picked = shown;
+                return;
+            }
+            if (inputShown() != shown || !isVisible())
+                return;
+            if (hasUnsentEdits()) // edited again while the save was on its way: those are asked about first
+                onChannelSelected(m_picked);
+            else
                 readInput(m_picked);
         },
         where);
