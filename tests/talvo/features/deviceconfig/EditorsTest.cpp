@@ -388,6 +388,31 @@ TEST_F(EntryChooserTest, AsksWhatToDoWithEditsOnlyWhenThereAreSome)
     EXPECT_EQ(record.entries[4].enable, 1);
 }
 
+// An entry sent twice, whose first save the device took and whose second it refused, still holds an edit: the device
+// has the first, and No puts that back.
+TEST_F(EntryChooserTest, AnEntryTakenAsItsFirstSaveStillHoldsTheEditOfItsSecond)
+{
+    make(EntryChooser::SaveBeforeSwitch);
+    chooser->setSave([] { return true; });
+    Centers::Entry first = record.entries[1];
+    std::strcpy(first.server, "first");
+    for (const char* text : {"first", "second"}) {
+        chooser->setCurrentIndex(0);
+        server->setText(text);
+        Answering yes("Yes");
+        chooser->setCurrentIndex(1);
+        EXPECT_EQ(yes.dialogCount(), 1) << text;
+    }
+    chooser->setTaken(1, QByteArray(reinterpret_cast<const char*>(&first), sizeof first)); // while another is shown
+
+    chooser->setCurrentIndex(0);
+    EXPECT_EQ(server->text(), "second");
+    Answering no("No");
+    chooser->setCurrentIndex(1);
+    EXPECT_EQ(no.dialogCount(), 1);
+    EXPECT_STREQ(record.entries[1].server, "first");
+}
+
 // The chooser on a page, over the alarm centres of a simulated camera.
 class AlarmCenterPage : public ConfigPage<DCC_NET_ALARM_CENTER> {
 public:

@@ -43,7 +43,12 @@ void EntryChooser::showEntry()
 
 void EntryChooser::setTaken(int entry, const QByteArray& taken)
 {
-    m_sent.remove(entry);
+    // The device holds what it took: what the entry holds besides, edited or sent since, is still an edit of it.
+    const auto [place, size] = m_entryBytes ? m_entryBytes(entry) : std::pair<char*, std::size_t>();
+    if (place && QByteArray::fromRawData(place, static_cast<int>(size)) != taken)
+        m_sent.insert(entry, taken);
+    else
+        m_sent.remove(entry);
     if (entry == this->entry())
         m_shownBytes = taken;
 }

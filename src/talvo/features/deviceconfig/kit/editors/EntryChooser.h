@@ -89,5 +89,5 @@ private:
     std::function<std::pair<char*, std::size_t>(int)> m_entryBytes;
     std::function<bool()> m_save;
     QByteArray m_shownBytes;       // the entry as it was shown
-    QHash<int, QByteArray> m_sent; // entries whose edits were sent and not yet taken, each as it was before them
+    QHash<int, QByteArray> m_sent; // entries whose edits were sent and not yet taken, each as the device holds it
 };
