@@ -353,6 +353,15 @@ protected:
             << "the edit did not reach the device; asked: " << questionsSince(askedBefore).toStdString();
     }
 
+    // Back on the page after No: it shows what the device holds, and Apply stores nothing of the declined edit.
+    void expectDeclined(const Selection& at, QWidget* field, const QString& stored)
+    {
+        EXPECT_EQ(valueOf(field), stored) << "the declined edit is shown as if the device held it";
+        applied();
+        ASSERT_TRUE(reopen(at));
+        EXPECT_EQ(valueOf(field), stored) << "Apply stored the declined edit";
+    }
+
     // Back to the row's page of the selection by way of the tree, as the operator would: its button again when the menu
     // is shown, its tab again when the sheet has opened on its first one.
     void backTo(const Selection& at)
@@ -462,10 +471,7 @@ protected:
                 if (asked() > before) {
                     entries()->setCurrentText(first);
                     ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
-                    EXPECT_EQ(valueOf(field), stored) << "the declined edit is shown as if the device held it";
-                    applied();
-                    ASSERT_TRUE(reopen(at));
-                    EXPECT_EQ(valueOf(field), stored) << "Apply stored the declined edit";
+                    expectDeclined(at, field, stored);
                 }
             }
         }
@@ -483,10 +489,7 @@ protected:
             }
             if (askedToSaveSince(before)) {
                 backTo(at);
-                EXPECT_EQ(valueOf(field), stored) << "the declined edit is shown as if the device held it";
-                applied();
-                ASSERT_TRUE(reopen(at));
-                EXPECT_EQ(valueOf(field), stored) << "Apply stored the declined edit";
+                expectDeclined(at, field, stored);
             }
         }
         {
