@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 PrivateDisplay::PrivateDisplay(int width, int height)
@@ -36,13 +39,36 @@ PrivateDisplay::PrivateDisplay(int width, int height)
     if (number.isEmpty())
         qFatal("Xvfb did not start");
 
+    m_display = number.toStdString();
     qputenv("DISPLAY", ':' + number);
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("WAYLAND_DISPLAY");
 }
 
+// The server's SIGTERM handler only raises a flag that its main loop reads before it sleeps, so a signal that lands
+// just between the two is taken and the server sleeps on. It is asked again until it has ended, and killed if it
+// has not ended within five seconds; its socket and lock file are then removed for it.
 PrivateDisplay::~PrivateDisplay()
 {
-    kill(m_server, SIGTERM);
+    constexpr auto kLook = std::chrono::milliseconds(5);
+    constexpr int kLooksPerAsk = 10;
+    constexpr int kAsks = 100;
+    for (int look = 0; look < kAsks * kLooksPerAsk; ++look) {
+        if (look % kLooksPerAsk == 0)
+            kill(m_server, SIGTERM);
+        if (waitpid(m_server, nullptr, WNOHANG) == m_server)
+            return;
+        std::this_thread::sleep_for(kLook);
+    }
+    kill(m_server, SIGKILL);
     waitpid(m_server, nullptr, 0);
+
+    // The lock file holds the pid of the server that owns the display.
+    const std::string lock = "/tmp/.X" + m_display + "-lock";
+    std::ifstream lockFile(lock);
+    pid_t owner = 0;
+    if (lockFile >> owner && owner == m_server) {
+        unlink(("/tmp/.X11-unix/X" + m_display).c_str());
+        unlink(lock.c_str());
+    }
 }
