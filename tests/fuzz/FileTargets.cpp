@@ -87,7 +87,10 @@ void decoderSchemes(vidro::ByteView input)
         require(scheme && scheme->id == id);
         ids.insert(id);
         for (const auto& window : scheme->wndList) {
-            // As the wall places it.
+            // As the wall places it: near the wall, whatever the file held.
+            const QRect& rect = window->rect;
+            for (const int edge : {rect.left(), rect.top(), rect.right(), rect.bottom()})
+                require(edge >= -(1 << 20) && edge <= 1 << 20);
             touch(window->name.constData(), window->name.size() * 2);
             const QSize size(window->rect.width(), window->rect.height());
             touch(&size, size.isEmpty() ? 0 : 1);
@@ -119,6 +122,8 @@ Seeds decoderSchemeSeeds()
         // Numbers beyond an int, which would wrap onto others.
         bytesOf(
             R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"/><PROGRAM id="4294967297" name="Night" used="4294967296"><WND devID="7" name="a" left="0" top="0" right="4294967396" bottom="10"/></PROGRAM><GLOBAL index="4294967299"/></PPRPROGRAM>)"),
+        bytesOf(
+            R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1"><WND devID="7" name="a" left="4294967396" top="0" right="99" bottom="79"/><WND devID="99999999999999999999" name="b" left="0" top="-4294967296" right="99" bottom="79"/><WND devID="8" name="c" left="0" top="0" right="99" bottom="79"/></PROGRAM></PPRPROGRAM>)"),
         bytesOf(QByteArray("<PPRPROGRAM><PROGRAM id=\"1\" name=\"") + '\xf3'),
         bytesOf(QByteArray::fromHex("3c613ef3")),
         bytesOf(QByteArray("<a b=\"") + '\xf3'),

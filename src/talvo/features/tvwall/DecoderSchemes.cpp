@@ -9,6 +9,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -21,28 +22,30 @@ constexpr int kIdLimit = std::numeric_limits<int>::max();
 constexpr int kFarthestEdge = 1 << 20;
 
 // Numbers are read as the C library reads them: leading blanks skipped, up to the first character that is not part
-// of the number, 0 for text that does not begin with one. They are written as signed ints. One beyond an int's range
-// is not narrowed, so that it cannot wrap onto another entry's number; one beyond a long long's reads as its end.
-long long readNumber(const char* text)
+// of the number, 0 for text that does not begin with one. They are written as signed ints, the device ids as 64-bit
+// numbers. One beyond its field's range is not narrowed or cut to the range's end, so that it cannot wrap onto
+// another entry's number or come back as a number that was never written: it reads as nothing, and the entry it
+// belongs to is set aside.
+std::optional<long long> readNumber(const char* text)
 {
-    return std::strtoll(text, nullptr, 10);
+    errno = 0;
+    const long long number = std::strtoll(text, nullptr, 10);
+    return errno == ERANGE ? std::nullopt : std::optional(number);
 }
 
-bool fitsInt(long long number)
+std::optional<int> readInt(const char* text)
 {
-    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    const std::optional<long long> number = readNumber(text);
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
 }
 
-// Nothing for an id that is no int, or one at which the counter would run over.
+// Nothing also for an id at which the counter would run over.
 std::optional<int> readId(const char* text)
 {
-    const long long id = readNumber(text);
-    return fitsInt(id) && id < kIdLimit ? std::optional(static_cast<int>(id)) : std::nullopt;
-}
-
-long readLong(const char* text)
-{
-    return static_cast<long>(std::strtoll(text, nullptr, 10));
+    const std::optional<int> id = readInt(text);
+    return id && *id < kIdLimit ? id : std::nullopt;
 }
 
 QString readText(const char* text)
@@ -157,11 +160,10 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
         const char* used = program->Attribute("used");
         if (!used)
             return MissingNumber;
-        const long long usedNumber = readNumber(used);
-        damaged |= !fitsInt(usedNumber);
-        scheme->used = usedNumber != 0;
+        const std::optional<int> usedNumber = readInt(used);
         if (*name == '\0')
-            return damaged ? int(Damaged) : int(Success); // an unnamed scheme ends the list
+            return damaged || !usedNumber ? int(Damaged) : int(Success); // an unnamed scheme ends the list
+        scheme->used = usedNumber && *usedNumber != 0;
         scheme->name = readText(name);
 
         for (const TiXmlElement* window = program->FirstChildElement("WND"); window;
@@ -171,22 +173,33 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
             const char* windowName = window->Attribute("name");
             if (!device || !windowName)
                 return MissingText;
-            record->devID = readLong(device);
+            const std::optional<long long> devID = readNumber(device);
+            bool whole = devID.has_value();
+            record->devID = static_cast<long>(devID.value_or(0));
             record->name = readText(windowName);
-            int edges[4];
+            int edges[4] = {};
             const char* edgeNames[] = {"left", "top", "right", "bottom"};
             for (int i = 0; i < 4; ++i) {
                 const char* edge = window->Attribute(edgeNames[i]);
                 if (!edge)
                     return MissingNumber;
-                const long long written = readNumber(edge);
-                edges[i] = static_cast<int>(std::clamp<long long>(written, -kFarthestEdge, kFarthestEdge));
-                damaged |= edges[i] != written;
+                const std::optional<int> written = readInt(edge);
+                if (!written) {
+                    whole = false;
+                    continue;
+                }
+                // An int beyond any wall is held near it, so that no width, height or centre runs over.
+                edges[i] = std::clamp(*written, -kFarthestEdge, kFarthestEdge);
+                damaged |= edges[i] != *written;
+            }
+            if (!whole) {
+                damaged = true;
+                continue;
             }
             record->rect.setCoords(edges[0], edges[1], edges[2], edges[3]);
             scheme->wndList.push_back(std::move(record));
         }
-        if (!id) {
+        if (!id || !usedNumber) {
             damaged = true;
             continue;
         }
@@ -200,10 +213,11 @@ int CXmlDecoderPreProgramManager::parseXmlInside(const TiXmlDocument& document)
             const char* index = global->Attribute("index");
             if (!index)
                 return MissingNumber;
-            // One that would run over counts as missing, and ids are handed out from 1 up; the ids in use raise it.
-            const long long next = readNumber(index);
-            damaged |= next >= kIdLimit || next < 1;
-            m_nextIndex = next >= kIdLimit ? 1 : static_cast<int>(std::max(next, 1LL));
+            // One that is no int or would run over counts as missing, and ids are handed out from 1 up; the ids in
+            // use raise it.
+            const std::optional<int> next = readId(index);
+            damaged |= !next || *next < 1;
+            m_nextIndex = std::max(next.value_or(1), 1);
         }
     }
     return damaged ? int(Damaged) : int(Success);

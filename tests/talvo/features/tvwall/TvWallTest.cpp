@@ -17,12 +17,14 @@
 #include <records/config/CommandIds.h>
 
 #include <QDataStream>
+#include <QFile>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -130,6 +132,81 @@ TEST(TvWallScene, ShowsASchemeNotEditableAndBlue)
     scene.clear();
     EXPECT_EQ(scene.itemCount(), 0);
     EXPECT_EQ(scheme.wndList.size(), 3U) << "clearing the wall keeps the scheme's windows";
+}
+
+// A number that its field cannot hold would come back as another: the window it belongs to is set aside, and its
+// decoder can be placed anew.
+TEST(TvWallSchemeFile, AWindowWithANumberPastItsRangeIsSetAside)
+{
+    const QByteArray spoilt = R"(<WND devID="5" name="spoilt" left="200" top="300" right="299" bottom="379"/>)";
+    const struct {
+        QByteArray written;
+        QByteArray read;
+    } cases[] = {
+        {R"(left="200")", R"(left="4294967496")"},     // would wrap to 200
+        {R"(top="300")", R"(top="4294967596")"},       // to 300
+        {R"(right="299")", R"(right="4294967595")"},   // to 299
+        {R"(bottom="379")", R"(bottom="2147483648")"}, // just past the ints
+        {R"(left="200")", R"(left="-4294967096")"},    // below the ints, would wrap to 200
+        {R"(top="300")", R"(top="99999999999999999999")"},
+        {R"(devID="5")", R"(devID="99999999999999999999")"}, // past a 64-bit id, would read as its end
+        {R"(devID="5")", R"(devID="-99999999999999999999")"},
+    };
+    const auto windows = [](const CXmlDecoderPreProgramManager& manager) {
+        QStringList found;
+        for (const auto& [id, scheme] : manager.GetPreProgramMap())
+            for (const auto& window : scheme->wndList) {
+                const QRect& r = window->rect;
+                found << QStringLiteral("%1:%2 %3,%4 %5x%6")
+                             .arg(id)
+                             .arg(window->devID)
+                             .arg(r.left())
+                             .arg(r.top())
+                             .arg(r.width())
+                             .arg(r.height());
+            }
+        return found;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read.toStdString());
+        const QByteArray damaged = R"(<PPRPROGRAM><PROGRAM id="1" name="Day" used="1">)"
+                                   R"(<WND devID="3" name="kept" left="10" top="20" right="109" bottom="99"/>)"
+                                   + QByteArray(spoilt).replace(c.written, c.read)
+                                   + R"(</PROGRAM><PROGRAM id="2" name="Night" used="0">)"
+                                     R"(<WND devID="7" name="other" left="0" top="0" right="99" bottom="79"/>)"
+                                     R"(</PROGRAM><GLOBAL index="3"/></PPRPROGRAM>)";
+        QTemporaryDir folder;
+        const QString path = folder.filePath("DecoderXml.xml");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QFile::WriteOnly));
+            file.write(damaged);
+        }
+        CXmlDecoderPreProgramManager schemes;
+        EXPECT_EQ(schemes.loadFile(path), CXmlDecoderPreProgramManager::Damaged);
+        EXPECT_EQ(windows(schemes), QStringList({"1:3 10,20 100x80", "2:7 0,0 100x80"}));
+
+        QTVWallScene scene;
+        scene.initScene(schemes.GetPreProgram(1));
+        scene.setEditable(true);
+        dropOnScene(scene, {decoderCell(5)}, {500, 400});
+        const CDecoderItem* dropped = scene.itemOf(5);
+        ASSERT_TRUE(dropped);
+        EXPECT_EQ(dropped->pos(), QPointF(500, 400)) << "the decoder is not refused as one already on the wall";
+
+        ASSERT_EQ(schemes.saveFile(), CXmlDecoderPreProgramManager::Success);
+        QFile backup(path + ".bak");
+        ASSERT_TRUE(backup.open(QFile::ReadOnly));
+        EXPECT_EQ(backup.readAll(), damaged) << "the file as it was is kept";
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QFile::ReadOnly));
+        const QByteArray text = saved.readAll();
+        EXPECT_FALSE(text.contains(c.read.mid(c.read.indexOf('"')))) << text.toStdString();
+        EXPECT_FALSE(text.contains("1048576")) << text.toStdString();
+        CXmlDecoderPreProgramManager again;
+        EXPECT_EQ(again.loadFile(path), CXmlDecoderPreProgramManager::Success);
+        EXPECT_EQ(windows(again), QStringList({"1:3 10,20 100x80", "1:5 500,400 100x80", "2:7 0,0 100x80"}));
+    }
 }
 
 TEST(TvWallItem, HandlesSitInsideTheFrameAndDragsStayOnTheWall)
