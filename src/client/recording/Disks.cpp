@@ -41,15 +41,15 @@ QString recordFolderOf(const QString& disk)
     return QDir::cleanPath(disk + '/' + Recording::kFolder);
 }
 
-// Whether the file, cleaned of "..", lies in the disk's folder of recordings, also after following links.
-bool isRecording(const RecordingIndex::File& file)
+// Whether the path, cleaned of "..", lies in the disk's folder of recordings, also after following links. One that is
+// not there lies where its name says, as it leaves nothing to delete.
+bool liesInRecordFolder(const QString& path, const QString& disk)
 {
-    const QString folder = recordFolderOf(file.disk) + '/';
-    const QString path = QDir::cleanPath(file.path);
-    if (!path.startsWith(folder))
+    const QString folder = recordFolderOf(disk) + '/';
+    const QString cleanPath = QDir::cleanPath(path);
+    if (!cleanPath.startsWith(folder))
         return false;
-    // One that is not there leaves nothing to delete.
-    const QString realPath = QFileInfo(path).canonicalFilePath();
+    const QString realPath = QFileInfo(cleanPath).canonicalFilePath();
     const QString realFolder = QFileInfo(folder).canonicalFilePath();
     return realPath.isEmpty() || (!realFolder.isEmpty() && realPath.startsWith(realFolder + '/'));
 }
@@ -124,8 +124,9 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
         return {};
     }
     m_index.forget(*oldest);
-    // Only succeeds with the day's last file; the folder of recordings itself stays.
-    if (const QString folder = QFileInfo(path).path(); folder != recordFolderOf(oldest->disk))
+    // Only succeeds with the day's last file. The folder of recordings itself stays, and none is removed that lies
+    // elsewhere.
+    if (const QString folder = QFileInfo(path).path(); liesInRecordFolder(folder, oldest->disk))
         QDir().rmdir(folder);
     return oldest->disk;
 }
@@ -140,7 +141,7 @@ std::optional<RecordingIndex::File> Disks::oldestRecording(const QStringList& di
         std::copy_if(disks.begin(), disks.end(), std::back_inserter(worthwhile),
                      [&](const QString& disk) { return roomOn(disk) + m_index.bytesOn(disk) >= reserve; });
         std::optional<RecordingIndex::File> oldest = m_index.oldestOn(worthwhile);
-        if (!oldest || isRecording(*oldest))
+        if (!oldest || liesInRecordFolder(oldest->path, oldest->disk))
             return oldest;
         qWarning().noquote() << "the recording index names" << oldest->path << "outside" << recordFolderOf(oldest->disk)
                              << "- it is dropped from the index, and not deleted";

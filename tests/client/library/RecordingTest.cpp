@@ -104,6 +104,31 @@ protected:
         child.start(command.first(), command.mid(1));
     }
 
+    static QString sqlText(const QString& text) { return '\'' + text + '\''; }
+
+    // So much that deleting any one file of this size would make room.
+    static constexpr qint64 kClaimedSize = qint64{1} << 52;
+
+    // Starts again with these rows of a disk in the index, the oldest first: their paths in SQL, and what each claims
+    // to take, by default the size above.
+    void restartWithRows(const QString& onDisk, const QStringList& paths, const std::vector<qint64>& sizes = {})
+    {
+        QStringList rows;
+        for (int age = 0; age < paths.size(); ++age)
+            rows << QString("INSERT INTO recordings VALUES (NULL, %1, '%2/', %3, 1, 0, 1, %4, %5, %6)")
+                        .arg(paths[age], onDisk)
+                        .arg(recorder)
+                        .arg(age + 1)
+                        .arg(age + 2)
+                        .arg(static_cast<std::size_t>(age) < sizes.size() ? sizes[age] : kClaimedSize);
+        Halden_Client_UnInit();
+        editDatabase(inHome("data/client.db"), rows);
+        forgetMessages();
+        start();
+        Halden_Client_EnableAutoModDeviceIP(false);
+        take(DEV_LOGIN_RESULT);
+    }
+
     QTemporaryDir disk{"/tmp/talvo-XXXXXX"}; // a short name, wherever temporary files go
     long recorder = 0;
 };
@@ -244,37 +269,29 @@ TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
     Halden_Client_UnInit();
 }
 
-// An index that was restored or edited may name any file, but only recordings are ever deleted to make room.
+// An index that was restored or edited may name any file, but only recordings are ever deleted to make room, and only
+// folders of recordings are removed once they are empty.
 TEST_F(Recording, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
 {
     const QTemporaryDir outside("/tmp/talvo-XXXXXX");
     const QString notes = outside.filePath("notes.txt");
     ASSERT_TRUE(replaceFile(notes, "mine"));
+    ASSERT_TRUE(QDir(outside.path()).mkdir("deeper"));
     const QString folder = disk.filePath("Record");
     ASSERT_TRUE(QDir().mkpath(folder + "/20200101"));
     ASSERT_TRUE(QFile::link(outside.path(), folder + "/linked"));
     const QString ours = folder + "/20200101/1_1_000000.h264";
     ASSERT_TRUE(replaceFile(ours, "old"));
 
-    // Each row claims so much that deleting it would make room, and the oldest come first. One holds its path as bytes,
-    // not text, as only an edited file can.
-    const auto text = [](const QString& path) { return '\'' + path + '\''; };
-    const QStringList paths{text(notes), text(folder + "/../../" + QFileInfo(outside.path()).fileName() + "/notes.txt"),
-                            text(folder + "/linked/notes.txt"), "CAST(" + text(notes) + " AS BLOB)", text(ours)};
-    QStringList rows;
-    for (int age = 0; age < paths.size(); ++age)
-        rows << QString("INSERT INTO recordings VALUES (NULL, %1, '%2/', %3, 1, 0, 1, %4, %5, %6)")
-                    .arg(paths[age], disk.path())
-                    .arg(recorder)
-                    .arg(age + 1)
-                    .arg(age + 2)
-                    .arg(qint64{1} << 52);
-    Halden_Client_UnInit();
-    editDatabase(inHome("data/client.db"), rows);
-    forgetMessages();
-    start();
-    Halden_Client_EnableAutoModDeviceIP(false);
-    take(DEV_LOGIN_RESULT);
+    // The oldest come first. One holds its path as bytes, not text, as only an edited file can. One that is not
+    // there leaves its folder, here through a link, as it is.
+    const QStringList paths{sqlText(notes),
+                            sqlText(folder + "/../../" + QFileInfo(outside.path()).fileName() + "/notes.txt"),
+                            sqlText(folder + "/linked/notes.txt"),
+                            "CAST(" + sqlText(notes) + " AS BLOB)",
+                            sqlText(folder + "/linked/deeper/missing.h264"),
+                            sqlText(ours)};
+    restartWithRows(disk.path(), paths);
 
     const LogLines log;
     useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
@@ -283,6 +300,7 @@ TEST_F(Recording, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
     EXPECT_EQ(log.containing("not deleted").size(), 4);
     EXPECT_TRUE(QFileInfo::exists(notes));
     EXPECT_TRUE(QFileInfo(folder + "/linked").isSymLink());
+    EXPECT_TRUE(QFileInfo(outside.filePath("deeper")).isDir());
     EXPECT_FALSE(QFileInfo::exists(ours));
     EXPECT_FALSE(QFileInfo::exists(folder + "/20200101"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
