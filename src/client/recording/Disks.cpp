@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace halden {
 
@@ -41,17 +44,34 @@ QString recordFolderOf(const QString& disk)
     return QDir::cleanPath(disk + '/' + Recording::kFolder);
 }
 
-// Whether the file, cleaned of "..", lies in the disk's folder of recordings, also after following links.
-bool isRecording(const RecordingIndex::File& file)
+// Whether the path, cleaned of "..", lies in the disk's folder of recordings, also after following links. One that is
+// not there lies where its name says, as it leaves nothing to delete.
+bool liesInRecordFolder(const QString& path, const QString& disk)
 {
-    const QString folder = recordFolderOf(file.disk) + '/';
-    const QString path = QDir::cleanPath(file.path);
-    if (!path.startsWith(folder))
+    const QString folder = recordFolderOf(disk) + '/';
+    const QString cleanPath = QDir::cleanPath(path);
+    if (!cleanPath.startsWith(folder))
         return false;
-    // One that is not there leaves nothing to delete.
-    const QString realPath = QFileInfo(path).canonicalFilePath();
+    const QString realPath = QFileInfo(cleanPath).canonicalFilePath();
     const QString realFolder = QFileInfo(folder).canonicalFilePath();
     return realPath.isEmpty() || (!realFolder.isEmpty() && realPath.startsWith(realFolder + '/'));
+}
+
+// Why the row's file is none of our recordings, or nothing when it may be one.
+QString strangenessOf(const RecordingIndex::File& file)
+{
+    if (!liesInRecordFolder(file.path, file.disk))
+        return "outside " + recordFolderOf(file.disk);
+    if (QFileInfo(QDir::cleanPath(file.path)).isDir())
+        return "which is a folder";
+    return {};
+}
+
+// Such a refusal concerns the file, not the disk: the file is of another owner, in a folder that may not be written, or
+// in use as a mount point.
+bool isRefusedForTheFile(int error)
+{
+    return error == EACCES || error == EPERM || error == EBUSY || error == EISDIR;
 }
 
 } // namespace
@@ -87,6 +107,12 @@ void Disks::distrust(const QString& disk)
     m_distrustedUntil[disk] = Clock::now() + kDistrustTime;
 }
 
+void Disks::trustAll()
+{
+    m_distrustedUntil.clear();
+    m_passedOver.clear();
+}
+
 qint64 Disks::roomOn(const QString& disk) const
 {
     const auto coming = m_comingRoom.find(disk);
@@ -112,57 +138,78 @@ QStringList Disks::usableOf(const RecordSettings& settings) const
     return disks;
 }
 
+// One file at a time, as the recordings wait meanwhile. One that the system will not delete is passed over, and named
+// once; a disk that refuses for its own reasons is passed over for a while, as after a failed write.
 QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
 {
-    // One file at a time, as the recordings wait meanwhile.
-    const std::optional<RecordingIndex::File> oldest = oldestRecording(disks, reserve);
-    if (!oldest)
-        return {};
-    const QString path = QDir::cleanPath(oldest->path);
-    if (!remove(path, oldest->disk)) {
-        distrust(oldest->disk);
-        return {};
+    for (;;) {
+        const std::optional<RecordingIndex::File> oldest = oldestRecording(disks, reserve);
+        if (!oldest)
+            return {};
+        const QString path = QDir::cleanPath(oldest->path);
+        if (const int error = remove(path, oldest->disk); error != 0) {
+            if (!isRefusedForTheFile(error)) {
+                distrust(oldest->disk);
+                return {};
+            }
+            qWarning().noquote() << "cannot delete the recording" << path << "-" << qt_error_string(error)
+                                 << "- it is kept, and passed over";
+            m_passedOver[oldest->id] = *oldest;
+            continue;
+        }
+        m_index.forget(*oldest);
+        // Only succeeds with the day's last file. The folder of recordings itself stays, and none is removed that
+        // lies elsewhere.
+        if (const QString folder = QFileInfo(path).path(); liesInRecordFolder(folder, oldest->disk))
+            QDir().rmdir(folder);
+        return oldest->disk;
     }
-    m_index.forget(*oldest);
-    // Only succeeds with the day's last file; the folder of recordings itself stays.
-    if (const QString folder = QFileInfo(path).path(); folder != recordFolderOf(oldest->disk))
-        QDir().rmdir(folder);
-    return oldest->disk;
 }
 
-// An index that was restored or edited may name any file: one outside the folder of recordings is forgotten, and never
-// deleted.
+// An index that was restored or edited may name any file: one that is no recording is forgotten, and never deleted.
 std::optional<RecordingIndex::File> Disks::oldestRecording(const QStringList& disks, qint64 reserve)
 {
     for (;;) {
         // Where other people's files fill the disk, deleting all of ours would lose them for nothing.
         QStringList worthwhile;
         std::copy_if(disks.begin(), disks.end(), std::back_inserter(worthwhile),
-                     [&](const QString& disk) { return roomOn(disk) + m_index.bytesOn(disk) >= reserve; });
-        std::optional<RecordingIndex::File> oldest = m_index.oldestOn(worthwhile);
-        if (!oldest || isRecording(*oldest))
+                     [&](const QString& disk) { return roomOn(disk) + deletableBytesOn(disk) >= reserve; });
+        std::optional<RecordingIndex::File> oldest = m_index.oldestOn(worthwhile, m_passedOver);
+        if (!oldest)
             return oldest;
-        qWarning().noquote() << "the recording index names" << oldest->path << "outside" << recordFolderOf(oldest->disk)
+        const QString strangeness = strangenessOf(*oldest);
+        if (strangeness.isEmpty())
+            return oldest;
+        qWarning().noquote() << "the recording index names" << oldest->path << strangeness
                              << "- it is dropped from the index, and not deleted";
         if (!m_index.forget(*oldest))
             return std::nullopt;
     }
 }
 
-// Room that shows only later is counted at once, or a file would be deleted with every write until it does.
-bool Disks::remove(const QString& path, const QString& disk)
+qint64 Disks::deletableBytesOn(const QString& disk) const
+{
+    qint64 bytes = m_index.bytesOn(disk);
+    for (const auto& [id, file] : m_passedOver)
+        bytes -= file.disk == disk ? file.size : 0;
+    return bytes;
+}
+
+// Room that shows only later is counted at once, or a file would be deleted with every write until it does. Returns
+// why the file could not be deleted, as an error number.
+int Disks::remove(const QString& path, const QString& disk)
 {
     const qint64 size = QFileInfo(path).size();
     const qint64 freeBefore = freeBytes(disk);
-    if (QFile::exists(path) && !QFile::remove(path))
-        return false;
+    if (QFile::exists(path) && ::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        return errno;
     if (freeBytes(disk) - freeBefore < size / 2) {
         ComingRoom& coming = m_comingRoom[disk];
         if (coming.until <= Clock::now())
             coming = {0, Clock::now() + kFreeingTime};
         coming.bytes += size;
     }
-    return true;
+    return 0;
 }
 
 } // namespace halden

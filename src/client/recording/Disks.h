@@ -30,7 +30,8 @@ public:
     Choice choose(const RecordSettings& settings);
     // Passes a disk over for a while, after a write to it has failed.
     void distrust(const QString& disk);
-    void trustAll() { m_distrustedUntil.clear(); }
+    // Also tries again the recordings that could not be deleted.
+    void trustAll();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -45,13 +46,15 @@ private:
     QStringList usableOf(const RecordSettings& settings) const;
     QString makeRoom(const QStringList& disks, qint64 reserve);
     std::optional<RecordingIndex::File> oldestRecording(const QStringList& disks, qint64 reserve);
-    bool remove(const QString& path, const QString& disk);
+    qint64 deletableBytesOn(const QString& disk) const;
+    int remove(const QString& path, const QString& disk);
 
     RecordingIndex& m_index;
     const Preferences& m_preferences;
     QString m_current;
     std::map<QString, Clock::time_point> m_distrustedUntil;
     std::map<QString, ComingRoom> m_comingRoom;
+    RecordingIndex::Files m_passedOver; // that the system would not delete
 };
 
 } // namespace halden

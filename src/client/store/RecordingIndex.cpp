@@ -89,19 +89,22 @@ std::vector<tagHalden_RecordInfo> RecordingIndex::search(const char* condition, 
     return found;
 }
 
-std::optional<RecordingIndex::File> RecordingIndex::oldestOn(const QStringList& disks) const
+std::optional<RecordingIndex::File> RecordingIndex::oldestOn(const QStringList& disks, const Files& passedOver) const
 {
     std::optional<Database::Row> oldest;
     for (const QString& disk : disks) {
-        const auto rows = m_database.select("SELECT start_time, path, disk, id FROM recordings"
-                                            " WHERE disk = ? AND size IS NOT NULL ORDER BY start_time, id LIMIT 1",
-                                            {disk});
-        if (!rows.empty() && (!oldest || rows[0][0].toLongLong() < (*oldest)[0].toLongLong()))
-            oldest = rows[0];
+        // One more row than are passed over holds one that is not.
+        const auto rows = m_database.select("SELECT start_time, path, disk, id, size FROM recordings"
+                                            " WHERE disk = ? AND size IS NOT NULL ORDER BY start_time, id LIMIT ?",
+                                            {disk, qulonglong{passedOver.size() + 1}});
+        const auto first = std::find_if(
+            rows.begin(), rows.end(), [&](const Database::Row& row) { return !passedOver.count(row[3].toLongLong()); });
+        if (first != rows.end() && (!oldest || (*first)[0].toLongLong() < (*oldest)[0].toLongLong()))
+            oldest = *first;
     }
     if (!oldest)
         return std::nullopt;
-    return File{(*oldest)[3].toLongLong(), (*oldest)[1].toString(), (*oldest)[2].toString()};
+    return File{(*oldest)[3].toLongLong(), (*oldest)[1].toString(), (*oldest)[2].toString(), (*oldest)[4].toLongLong()};
 }
 
 qint64 RecordingIndex::bytesOn(const QString& disk) const

@@ -3,6 +3,8 @@
 #include "records/client/RecordingRecords.h"
 #include "store/Database.h"
 
+#include <map>
+
 namespace halden {
 
 // The recordings that this computer has made. A file is entered before its first byte is written, so that none is
@@ -27,7 +29,9 @@ public:
         qint64 id = 0;
         QString path;
         QString disk;
+        qint64 size = 0;
     };
+    using Files = std::map<qint64, File>; // by id
 
     explicit RecordingIndex(Database& database);
 
@@ -43,8 +47,8 @@ public:
     std::vector<tagHalden_RecordInfo> ofChannel(long deviceId, int channel, const Query& query) const;
     std::vector<tagHalden_RecordInfo> ofWindow(int window, const Query& query) const;
 
-    // These two count finished recordings only.
-    std::optional<File> oldestOn(const QStringList& disks) const;
+    // These two count finished recordings only. The oldest is none of those passed over.
+    std::optional<File> oldestOn(const QStringList& disks, const Files& passedOver = {}) const;
     qint64 bytesOn(const QString& disk) const;
 
 private:

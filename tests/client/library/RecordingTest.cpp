@@ -104,6 +104,31 @@ protected:
         child.start(command.first(), command.mid(1));
     }
 
+    static QString sqlText(const QString& text) { return '\'' + text + '\''; }
+
+    // So much that deleting any one file of this size would make room.
+    static constexpr qint64 kClaimedSize = qint64{1} << 52;
+
+    // Starts again with these rows of a disk in the index, the oldest first: their paths in SQL, and what each claims
+    // to take, by default the size above.
+    void restartWithRows(const QString& onDisk, const QStringList& paths, const std::vector<qint64>& sizes = {})
+    {
+        QStringList rows;
+        for (int age = 0; age < paths.size(); ++age)
+            rows << QString("INSERT INTO recordings VALUES (NULL, %1, '%2/', %3, 1, 0, 1, %4, %5, %6)")
+                        .arg(paths[age], onDisk)
+                        .arg(recorder)
+                        .arg(age + 1)
+                        .arg(age + 2)
+                        .arg(static_cast<std::size_t>(age) < sizes.size() ? sizes[age] : kClaimedSize);
+        Halden_Client_UnInit();
+        editDatabase(inHome("data/client.db"), rows);
+        forgetMessages();
+        start();
+        Halden_Client_EnableAutoModDeviceIP(false);
+        take(DEV_LOGIN_RESULT);
+    }
+
     QTemporaryDir disk{"/tmp/talvo-XXXXXX"}; // a short name, wherever temporary files go
     long recorder = 0;
 };
@@ -244,45 +269,39 @@ TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
     Halden_Client_UnInit();
 }
 
-// An index that was restored or edited may name any file, but only recordings are ever deleted to make room.
+// An index that was restored or edited may name any file, but only recordings are ever deleted to make room, and only
+// folders of recordings are removed once they are empty.
 TEST_F(Recording, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
 {
     const QTemporaryDir outside("/tmp/talvo-XXXXXX");
     const QString notes = outside.filePath("notes.txt");
     ASSERT_TRUE(replaceFile(notes, "mine"));
+    ASSERT_TRUE(QDir(outside.path()).mkdir("deeper"));
     const QString folder = disk.filePath("Record");
     ASSERT_TRUE(QDir().mkpath(folder + "/20200101"));
     ASSERT_TRUE(QFile::link(outside.path(), folder + "/linked"));
     const QString ours = folder + "/20200101/1_1_000000.h264";
     ASSERT_TRUE(replaceFile(ours, "old"));
 
-    // Each row claims so much that deleting it would make room, and the oldest come first. One holds its path as bytes,
-    // not text, as only an edited file can.
-    const auto text = [](const QString& path) { return '\'' + path + '\''; };
-    const QStringList paths{text(notes), text(folder + "/../../" + QFileInfo(outside.path()).fileName() + "/notes.txt"),
-                            text(folder + "/linked/notes.txt"), "CAST(" + text(notes) + " AS BLOB)", text(ours)};
-    QStringList rows;
-    for (int age = 0; age < paths.size(); ++age)
-        rows << QString("INSERT INTO recordings VALUES (NULL, %1, '%2/', %3, 1, 0, 1, %4, %5, %6)")
-                    .arg(paths[age], disk.path())
-                    .arg(recorder)
-                    .arg(age + 1)
-                    .arg(age + 2)
-                    .arg(qint64{1} << 52);
-    Halden_Client_UnInit();
-    editDatabase(inHome("data/client.db"), rows);
-    forgetMessages();
-    start();
-    Halden_Client_EnableAutoModDeviceIP(false);
-    take(DEV_LOGIN_RESULT);
+    // The oldest come first. One holds its path as bytes, not text, as only an edited file can. A folder full of
+    // recordings is none itself, and one that is not there leaves its folder, here through a link, as it is.
+    const QStringList paths{sqlText(notes),
+                            sqlText(folder + "/../../" + QFileInfo(outside.path()).fileName() + "/notes.txt"),
+                            sqlText(folder + "/linked/notes.txt"),
+                            "CAST(" + sqlText(notes) + " AS BLOB)",
+                            sqlText(folder + "/linked/deeper/missing.h264"),
+                            sqlText(folder + "/20200101"),
+                            sqlText(ours)};
+    restartWithRows(disk.path(), paths);
 
     const LogLines log;
     useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
     startRecording();
     EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
-    EXPECT_EQ(log.containing("not deleted").size(), 4);
+    EXPECT_EQ(log.containing("not deleted").size(), 5);
     EXPECT_TRUE(QFileInfo::exists(notes));
     EXPECT_TRUE(QFileInfo(folder + "/linked").isSymLink());
+    EXPECT_TRUE(QFileInfo(outside.filePath("deeper")).isDir());
     EXPECT_FALSE(QFileInfo::exists(ours));
     EXPECT_FALSE(QFileInfo::exists(folder + "/20200101"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
@@ -337,6 +356,26 @@ protected:
         ASSERT_TRUE(replaceFile(path, QByteArray(size, 'x')));
     }
 
+    // Recordings of an earlier day, oldest first.
+    QStringList oldFiles(int count) const
+    {
+        const QString day = small + "/Record/20200101";
+        EXPECT_TRUE(QDir().mkpath(day));
+        QStringList files;
+        for (int minute = 0; minute < count; ++minute) {
+            files << QString("%1/1_1_%2.h264").arg(day).arg(minute * 100, 6, 10, QChar('0'));
+            EXPECT_TRUE(replaceFile(files.back(), "old"));
+        }
+        return files;
+    }
+
+    static QStringList sqlTexts(const QStringList& texts)
+    {
+        QStringList quoted;
+        std::transform(texts.begin(), texts.end(), std::back_inserter(quoted), sqlText);
+        return quoted;
+    }
+
     const QString small = qEnvironmentVariable(kChildFolder);
 };
 
@@ -376,6 +415,51 @@ TEST_F(RecordingOnSmallDisk, RoomThatShowsLateCostsNoFurtherFiles)
     ASSERT_TRUE(waitForSeconds(3));
     EXPECT_FALSE(QFileInfo::exists(before[0].fileName));
     EXPECT_TRUE(QFileInfo::exists(before[1].fileName));
+}
+
+// A file that is a mount point cannot be deleted, as one of another owner or in a read-only folder cannot either.
+TEST_F(RecordingOnSmallDisk, ARecordingThatCannotBeDeletedIsPassedOverAndNamedOnce)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(4);
+    ASSERT_TRUE(replaceFile(small + "/held", "held"));
+    ASSERT_EQ(mount(qPrintable(small + "/held"), qPrintable(files[0]), nullptr, MS_BIND, nullptr), 0);
+    // Once the first is passed over, the last is not worth deleting.
+    restartWithRows(small, sqlTexts(files), {kClaimedSize, kClaimedSize, kClaimedSize, 1});
+
+    const LogLines log;
+    useDisks({small}, std::numeric_limits<int>::max(), true);
+    startRecording();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    EXPECT_EQ(log.containing(files[0]).size(), 1) << "one line however often recycling comes by";
+    EXPECT_TRUE(QFileInfo::exists(files[0]));
+    EXPECT_FALSE(QFileInfo::exists(files[1]) || QFileInfo::exists(files[2]));
+    EXPECT_TRUE(QFileInfo::exists(files[3]));
+}
+
+// A disk on which nothing can be deleted is passed over for a while, as one that fails a write is, and not file by
+// file.
+TEST_F(RecordingOnSmallDisk, ARecordingOnAReadOnlyDiskIsTriedAgainWithTheDisk)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(2);
+    restartWithRows(small, sqlTexts(files));
+    ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    const LogLines log;
+    useDisks({small}, std::numeric_limits<int>::max(), true);
+    switchRecording(true);
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    EXPECT_TRUE(log.containing(QFileInfo(files[0]).path()).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(files[0]));
+
+    ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT, nullptr), 0);
+    useDisks({small}, std::numeric_limits<int>::max(), true);
+    take(DEV_RECORD_STARTED);
+    EXPECT_FALSE(QFileInfo::exists(files[0]));
 }
 
 TEST_F(RecordingOnSmallDisk, TheFolderOfAnUnmountedDiskIsNotRecordedInto)
