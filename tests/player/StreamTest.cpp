@@ -275,14 +275,27 @@ TEST(Stream, SoundIsHeardOnlyWhenSwitchedOnAndAtNormalSpeed)
     EXPECT_THAT(fast.seen().sound, testing::IsEmpty());
 }
 
-// Every frame brings a block of sound, which is handed out after the picture of its frame and soon after it. The order
-// is the pipeline's own; how soon is up to its sound thread, and is measured on the clock, since without pacing the
-// pictures come as fast as the frames are given. Those are given one by one, as a camera would, each once the sound
-// before it has been handed out. The modes are those in which recordings and live video are played, at the fluencies
-// that live video may have.
+// Takes each picture only once the sound of every frame before it has been handed out, as a listener that keeps its
+// pictures in step with its sound would; each frame is to bring one block. A picture that waits in vain fails the test
+// and ends the holding.
+void holdPicturesForTheirSound(TestPort& port)
+{
+    port.beforeEachPicture([&port, holding = true](std::size_t picturesSoFar) mutable {
+        if (holding && !eventually([&] { return port.seen().blocks.size() >= picturesSoFar; })) {
+            holding = false;
+            ADD_FAILURE() << "picture " << picturesSoFar << " waited in vain for the sound before it";
+        }
+    });
+}
+
+// Every frame brings a block of sound, which is handed out once the picture of its frame has had its turn, and by
+// the time the next picture is. The player keeps the first of those orders; the second is kept by a listener that
+// takes each picture only once the sound before it has come, so that a sound thread held up by a busy machine holds
+// the pictures up with it, while sound that waits for a later picture than its own never comes in time. Without
+// pacing, the frames are given one by one, as a camera would, each once the sound before it has been handed out. The
+// modes are those in which recordings and live video are played, at the fluencies that live video may have.
 TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
 {
-    constexpr long kLateLimitMilliseconds = 100;
     constexpr int kLeastDelay = 7;
     struct Case {
         const char* name;
@@ -300,6 +313,7 @@ TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
     std::array<TestPort, cases.size()> ports;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& one = cases[i];
+        holdPicturesForTheirSound(ports[i]);
         ASSERT_TRUE(VIDRO_AdjustFluency(ports[i], one.fluency));
         if (one.mode == kFile)
             ports[i].openFile(framed(clip));
@@ -321,11 +335,9 @@ TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
         const TestPort::Seen seen = port.seen();
         ASSERT_EQ(seen.blocks.size(), clip.frames.size());
         for (std::size_t frame = 0; frame < seen.blocks.size(); ++frame) {
-            const TestPort::Heard& block = seen.blocks[frame];
-            ASSERT_GT(block.picturesBefore, frame) << "the sound of frame " << frame << " came before its picture";
-            const auto late =
-                std::chrono::duration_cast<std::chrono::milliseconds>(block.time - seen.pictures[frame].time);
-            ASSERT_LE(late.count(), kLateLimitMilliseconds) << "frame " << frame;
+            const std::size_t picturesBefore = seen.blocks[frame].picturesBefore;
+            ASSERT_GT(picturesBefore, frame) << "the sound of frame " << frame << " came before its picture";
+            ASSERT_LE(picturesBefore, frame + 1) << "the sound of frame " << frame << " came after the next picture";
         }
     }
 }
