@@ -412,6 +412,66 @@ TEST(Stream, ASeekOrAStopLetsOutNoSoundOfThePicturesItDrops)
     }
 }
 
+// Dropping the queued pictures drops the sound that waits for them, and only that: what is heard is the sound of the
+// pictures shown, each block after its picture, so that sound and pictures stay in step. The pictures are dropped as
+// picture 10 is handed out, with the queue full behind it, while playing or after a pause.
+TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
+{
+    constexpr std::size_t kShownBefore = 11;
+    constexpr std::size_t kQueued = 15; // and the next frame waits for the room that the picture on its way leaves
+    struct Case {
+        const char* name;
+        unsigned long mode; // a stream's, or none for a file
+        bool paused;
+    };
+    Clip clip = clipOf(false, 50, 20);
+    clip.withSound = true;
+    const Sums expected = clip.pictureSums();
+    for (const Case& one :
+         {Case{"recorded stream", VIDRO_STREAM_FILE, false}, Case{"live", VIDRO_STREAM_REALTIME, false},
+          Case{"recorded stream after a pause", VIDRO_STREAM_FILE, true},
+          Case{"live after a pause", VIDRO_STREAM_REALTIME, true}, Case{"file", 0, false}}) {
+        SCOPED_TRACE(one.name);
+        TestPort port;
+        port.beforeEachPicture([&](std::size_t picturesSoFar) {
+            if (picturesSoFar + 1 != kShownBefore)
+                return;
+            // Meanwhile the frames are read until the queue is full.
+            EXPECT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) == kQueued; }));
+            EXPECT_TRUE(!one.paused || VIDRO_Pause(port, 1));
+            EXPECT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES));
+        });
+        if (one.mode == 0) {
+            port.openIndexedFile(framed(clip));
+            ASSERT_TRUE(VIDRO_PlaySoundShare(port) && VIDRO_Play(port, nullptr));
+        } else {
+            port.playStream(one.mode);
+            ASSERT_TRUE(VIDRO_PlaySoundShare(port));
+            port.input(framed(clip));
+        }
+        if (one.paused) {
+            ASSERT_TRUE(eventually([&] { return port.seen().repeats > 0; }));
+            ASSERT_TRUE(VIDRO_Pause(port, 0));
+        }
+
+        Sums shown = slice(expected, 0, kShownBefore);
+        for (const std::string& sum : slice(expected, kShownBefore + kQueued))
+            shown.push_back(sum);
+        ASSERT_EQ(port.waitForPictures(shown.size()), shown);
+        ASSERT_TRUE(eventually([&] {
+            const TestPort::Seen seen = port.seen();
+            return !seen.blocks.empty() && framesOfSound(seen).back() == static_cast<long>(expected.size()) - 1;
+        }));
+        const TestPort::Seen seen = port.seen();
+        std::vector<long> framesShown;
+        for (const TestPort::Shown& picture : seen.pictures)
+            framesShown.push_back(std::find(expected.begin(), expected.end(), picture.sum) - expected.begin());
+        EXPECT_EQ(framesOfSound(seen), framesShown);
+        for (std::size_t block = 0; block < seen.blocks.size(); ++block)
+            ASSERT_GT(seen.blocks[block].picturesBefore, block) << "block " << block << " came before its picture";
+    }
+}
+
 // A picture's callback seeks while the sound's callback asks for that picture: the seek does not wait for the sound's
 // callback to return, which waits for the picture's callback to.
 TEST(Stream, APictureCallbackMaySeekWhileTheSoundCallbackTakesASnapshot)
