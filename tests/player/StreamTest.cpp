@@ -275,14 +275,27 @@ TEST(Stream, SoundIsHeardOnlyWhenSwitchedOnAndAtNormalSpeed)
     EXPECT_THAT(fast.seen().sound, testing::IsEmpty());
 }
 
-// Every frame brings a block of sound, which is handed out after the picture of its frame and soon after it. The order
-// is the pipeline's own; how soon is up to its sound thread, and is measured on the clock, since without pacing the
-// pictures come as fast as the frames are given. Those are given one by one, as a camera would, each once the sound
-// before it has been handed out. The modes are those in which recordings and live video are played, at the fluencies
-// that live video may have.
+// Takes each picture only once the sound of every frame before it has been handed out, as a listener that keeps its
+// pictures in step with its sound would; each frame is to bring one block. A picture that waits in vain fails the test
+// and ends the holding.
+void holdPicturesForTheirSound(TestPort& port)
+{
+    port.beforeEachPicture([&port, holding = true](std::size_t picturesSoFar) mutable {
+        if (holding && !eventually([&] { return port.seen().blocks.size() >= picturesSoFar; })) {
+            holding = false;
+            ADD_FAILURE() << "picture " << picturesSoFar << " waited in vain for the sound before it";
+        }
+    });
+}
+
+// Every frame brings a block of sound, which is handed out once the picture of its frame has had its turn, and by
+// the time the next picture is. The player keeps the first of those orders; the second is kept by a listener that
+// takes each picture only once the sound before it has come, so that a sound thread held up by a busy machine holds
+// the pictures up with it, while sound that waits for a later picture than its own never comes in time. Without
+// pacing, the frames are given one by one, as a camera would, each once the sound before it has been handed out. The
+// modes are those in which recordings and live video are played, at the fluencies that live video may have.
 TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
 {
-    constexpr long kLateLimitMilliseconds = 100;
     constexpr int kLeastDelay = 7;
     struct Case {
         const char* name;
@@ -300,6 +313,7 @@ TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
     std::array<TestPort, cases.size()> ports;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& one = cases[i];
+        holdPicturesForTheirSound(ports[i]);
         ASSERT_TRUE(VIDRO_AdjustFluency(ports[i], one.fluency));
         if (one.mode == kFile)
             ports[i].openFile(framed(clip));
@@ -321,11 +335,9 @@ TEST(Stream, SoundIsHandedOutWithItsPicturesInEveryMode)
         const TestPort::Seen seen = port.seen();
         ASSERT_EQ(seen.blocks.size(), clip.frames.size());
         for (std::size_t frame = 0; frame < seen.blocks.size(); ++frame) {
-            const TestPort::Heard& block = seen.blocks[frame];
-            ASSERT_GT(block.picturesBefore, frame) << "the sound of frame " << frame << " came before its picture";
-            const auto late =
-                std::chrono::duration_cast<std::chrono::milliseconds>(block.time - seen.pictures[frame].time);
-            ASSERT_LE(late.count(), kLateLimitMilliseconds) << "frame " << frame;
+            const std::size_t picturesBefore = seen.blocks[frame].picturesBefore;
+            ASSERT_GT(picturesBefore, frame) << "the sound of frame " << frame << " came before its picture";
+            ASSERT_LE(picturesBefore, frame + 1) << "the sound of frame " << frame << " came after the next picture";
         }
     }
 }
@@ -397,6 +409,66 @@ TEST(Stream, ASeekOrAStopLetsOutNoSoundOfThePicturesItDrops)
         }
         EXPECT_TRUE(heardAfterSeek);
         EXPECT_LE(frames.back(), frameOf(seen.pictures.back())) << "sound of pictures that the stop dropped";
+    }
+}
+
+// Dropping the queued pictures drops the sound that waits for them, and only that: what is heard is the sound of the
+// pictures shown, each block after its picture, so that sound and pictures stay in step. The pictures are dropped as
+// picture 10 is handed out, with the queue full behind it, while playing or after a pause.
+TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
+{
+    constexpr std::size_t kShownBefore = 11;
+    constexpr std::size_t kQueued = 15; // and the next frame waits for the room that the picture on its way leaves
+    struct Case {
+        const char* name;
+        unsigned long mode; // a stream's, or none for a file
+        bool paused;
+    };
+    Clip clip = clipOf(false, 50, 20);
+    clip.withSound = true;
+    const Sums expected = clip.pictureSums();
+    for (const Case& one :
+         {Case{"recorded stream", VIDRO_STREAM_FILE, false}, Case{"live", VIDRO_STREAM_REALTIME, false},
+          Case{"recorded stream after a pause", VIDRO_STREAM_FILE, true},
+          Case{"live after a pause", VIDRO_STREAM_REALTIME, true}, Case{"file", 0, false}}) {
+        SCOPED_TRACE(one.name);
+        TestPort port;
+        port.beforeEachPicture([&](std::size_t picturesSoFar) {
+            if (picturesSoFar + 1 != kShownBefore)
+                return;
+            // Meanwhile the frames are read until the queue is full.
+            EXPECT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) == kQueued; }));
+            EXPECT_TRUE(!one.paused || VIDRO_Pause(port, 1));
+            EXPECT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES));
+        });
+        if (one.mode == 0) {
+            port.openIndexedFile(framed(clip));
+            ASSERT_TRUE(VIDRO_PlaySoundShare(port) && VIDRO_Play(port, nullptr));
+        } else {
+            port.playStream(one.mode);
+            ASSERT_TRUE(VIDRO_PlaySoundShare(port));
+            port.input(framed(clip));
+        }
+        if (one.paused) {
+            ASSERT_TRUE(eventually([&] { return port.seen().repeats > 0; }));
+            ASSERT_TRUE(VIDRO_Pause(port, 0));
+        }
+
+        Sums shown = slice(expected, 0, kShownBefore);
+        for (const std::string& sum : slice(expected, kShownBefore + kQueued))
+            shown.push_back(sum);
+        ASSERT_EQ(port.waitForPictures(shown.size()), shown);
+        ASSERT_TRUE(eventually([&] {
+            const TestPort::Seen seen = port.seen();
+            return !seen.blocks.empty() && framesOfSound(seen).back() == static_cast<long>(expected.size()) - 1;
+        }));
+        const TestPort::Seen seen = port.seen();
+        std::vector<long> framesShown;
+        for (const TestPort::Shown& picture : seen.pictures)
+            framesShown.push_back(std::find(expected.begin(), expected.end(), picture.sum) - expected.begin());
+        EXPECT_EQ(framesOfSound(seen), framesShown);
+        for (std::size_t block = 0; block < seen.blocks.size(); ++block)
+            ASSERT_GT(seen.blocks[block].picturesBefore, block) << "block " << block << " came before its picture";
     }
 }
 

@@ -33,6 +33,8 @@ TestPort::TestPort(long number)
 
     const DisplayCallBack onPicture = [](long port, char* yuv, long size, long width, long height, long, long,
                                          long user) {
+        if (const auto& before = listener(user).m_beforePicture)
+            before(listener(user).seen().pictures.size());
         const Shown shown{clips::md5(yuv, size), width, height, static_cast<long>(VIDRO_GetCurrentFrameNum(port)),
                           std::chrono::steady_clock::now()};
         record(user, [&, played = VIDRO_GetPlayedFrames(port)](TestPort& owner, Seen& seen) {
@@ -71,9 +73,14 @@ TestPort::~TestPort()
     VIDRO_FreePort(m_number);
 }
 
+TestPort& TestPort::listener(long user)
+{
+    return *reinterpret_cast<TestPort*>(user); // NOLINT(performance-no-int-to-ptr): the callback's convention
+}
+
 void TestPort::record(long user, const std::function<void(TestPort&, Seen&)>& change)
 {
-    auto& self = *reinterpret_cast<TestPort*>(user); // NOLINT(performance-no-int-to-ptr): the callback's convention
+    TestPort& self = listener(user);
     const std::lock_guard lock(self.m_mutex);
     change(self, self.m_seen);
 }

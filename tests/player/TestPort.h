@@ -48,6 +48,9 @@ public:
     TestPort& operator=(const TestPort&) = delete;
     operator long() const { return m_number; }
 
+    // Called on the thread that hands a picture out before it is taken, a repeat too, with the count of pictures taken
+    // so far. Set before play.
+    void beforeEachPicture(std::function<void(std::size_t picturesSoFar)> call) { m_beforePicture = std::move(call); }
     void unpaced() const;
     void playStream(unsigned long mode = VIDRO_STREAM_REALTIME, unsigned long bufferSize = 1 << 20) const;
     // Each chunk is offered until it is taken.
@@ -65,6 +68,7 @@ public:
     Shown pictureAfter(const std::function<int()>& call) const;
 
 private:
+    static TestPort& listener(long user);
     static void record(long user, const std::function<void(TestPort&, Seen&)>& change);
 
     long m_number;
@@ -72,4 +76,5 @@ private:
     mutable std::mutex m_mutex;
     Seen m_seen;
     unsigned long m_playedFrames = 0;
+    std::function<void(std::size_t)> m_beforePicture;
 };

@@ -69,14 +69,35 @@ void AudioRender::drop(std::optional<bool> halted)
     m_changed.notify_all();
 }
 
+void AudioRender::dropSoundOfFrames(std::uint64_t after, std::uint64_t upTo)
+{
+    if (upTo <= after)
+        return;
+    const std::lock_guard lock(m_mutex);
+    // A block for the frames of the last drop may still be on its way, while those frames are dropped again.
+    m_unseen = {after <= m_unseen.upTo ? std::min(after, m_unseen.after) : after, std::max(upTo, m_unseen.upTo)};
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < m_count; ++index) {
+        if (m_unseen.holds(at(index).afterFrames))
+            continue;
+        if (kept != index)
+            std::swap(at(kept), at(index));
+        ++kept;
+    }
+    m_count = kept;
+    m_changed.notify_all();
+}
+
 void AudioRender::write(const PCMFrame& block, Milliseconds limit, std::uint64_t afterFrames)
 {
     std::unique_lock lock(m_mutex);
+    if (m_unseen.holds(afterFrames))
+        return;
     const auto refused = [this] { return m_stopped || m_halted; };
     if (!m_changed.wait_for(lock, limit, [&] { return refused() || m_count < m_chunks.size(); }) || refused())
         return;
 
-    Chunk& chunk = m_chunks[(m_first + m_count++) % m_chunks.size()];
+    Chunk& chunk = at(m_count++);
     chunk.pcm.assign(block.data, block.data + block.length);
     chunk.format = block;
     chunk.afterFrames = afterFrames;
@@ -91,8 +112,8 @@ void AudioRender::framesDone(std::uint64_t count)
     const std::lock_guard lock(m_mutex);
     m_framesDone = count;
     const Clock::time_point now = Clock::now();
-    for (std::size_t i = 0; i < m_count; ++i) {
-        Chunk& chunk = m_chunks[(m_first + i) % m_chunks.size()];
+    for (std::size_t index = 0; index < m_count; ++index) {
+        Chunk& chunk = at(index);
         if (!chunk.ready && chunk.afterFrames <= count)
             chunk.ready = now;
     }

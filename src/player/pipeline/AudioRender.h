@@ -1,8 +1,8 @@
 // Hands out the sound of a stream on a thread of its own, so that a slow listener does not hold up the pictures.
 // A block waits for the video frame that came before it in the stream to have had its turn, so that the sound is
-// heard with its pictures however many of them are queued; the blocks that follow one frame go out one after another
-// at the pace of their own length, so that a listener gets sound as steadily as it plays it. The thread starts with
-// the first block.
+// heard with its pictures however many of them are queued, and is not heard at all when the picture of that frame is
+// dropped before its turn; the blocks that follow one frame go out one after another at the pace of their own length,
+// so that a listener gets sound as steadily as it plays it. The thread starts with the first block.
 #pragma once
 
 #include "base/ByteView.h"
@@ -32,6 +32,9 @@ public:
     void reset();
     // Drops every block queued so far, and keeps a halt.
     void dropQueued();
+    // Drops the blocks that wait for the frames after the first count, up to the second, which pass unseen, and
+    // those that are still written for them; the sound of the frames before and after them stays.
+    void dropSoundOfFrames(std::uint64_t after, std::uint64_t upTo);
 
     // The block is dropped if there is no room within the limit. It waits until so many video frames are done; with
     // none, it goes out as soon as it can.
@@ -54,8 +57,16 @@ private:
         std::optional<Clock::time_point> ready; // since when its frame is done
     };
 
+    // Frames counted as the video renderer counts them.
+    struct FrameSpan {
+        std::uint64_t after = 0;
+        std::uint64_t upTo = 0;
+        bool holds(std::uint64_t frames) const { return frames > after && frames <= upTo; }
+    };
+
     void run();
     // These need m_mutex held.
+    Chunk& at(std::size_t index) { return m_chunks[(m_first + index) % m_chunks.size()]; }
     bool isReady(const Chunk& chunk) const { return chunk.ready.has_value(); }
     bool isIdle() const { return !m_handingOut && (m_count == 0 || !isReady(m_chunks[m_first])); }
     Clock::time_point dueOf(const Chunk& chunk) const;
@@ -67,6 +78,7 @@ private:
     std::size_t m_first = 0;
     std::size_t m_count = 0;
     std::uint64_t m_framesDone = 0;
+    FrameSpan m_unseen; // the frames whose pictures were dropped last, with those of the drops that it overlaps
     // The block handed out last: the frame it followed, when it was due, and how long it lasts.
     std::uint64_t m_lastAfterFrames = 0;
     Clock::time_point m_lastDue;

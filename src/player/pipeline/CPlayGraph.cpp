@@ -26,7 +26,9 @@ bool isStill(const H264_FRAME_INFO& record)
 CPlayGraph::CPlayGraph(PipelineOutput& output, const std::atomic<int>& fluency)
     : m_output(output)
     , m_audio(output)
-    , m_video(output, fluency, [this](std::uint64_t framesDone) { m_audio.framesDone(framesDone); })
+    , m_video(output, fluency,
+              {[this](std::uint64_t framesDone) { m_audio.framesDone(framesDone); },
+               [this](std::uint64_t after, std::uint64_t upTo) { m_audio.dropSoundOfFrames(after, upTo); }})
 {
 }
 

@@ -114,6 +114,9 @@ void H264VideoRender::halt()
 std::size_t H264VideoRender::dropQueued()
 {
     const Lock lock(m_mutex);
+    // The frame being decoded keeps its picture.
+    const std::uint64_t kept = m_framesDone + (m_decoding ? 1 : 0);
+    m_progress.picturesDropped(kept, kept + m_queue.frameCount());
     const std::size_t count = m_queue.dropPictures();
     retime();
     return count;
@@ -345,7 +348,7 @@ void H264VideoRender::finish(std::uint64_t frames)
 {
     m_framesDone += frames;
     if (frames > 0)
-        m_progress(m_framesDone);
+        m_progress.done(m_framesDone);
 }
 
 void H264VideoRender::wakeThread()

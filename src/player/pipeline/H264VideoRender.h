@@ -12,8 +12,12 @@ namespace vidro {
 
 class H264VideoRender {
 public:
-    // Told, under the renderer's lock, how many frames have had their turn: shown, passed or dropped.
-    using Progress = std::function<void(std::uint64_t framesDone)>;
+    // Told, under the renderer's lock, how many frames have had their turn: shown, passed or dropped; and which
+    // frames, counted alike, are to pass unseen: those after the first count, up to the second.
+    struct Progress {
+        std::function<void(std::uint64_t framesDone)> done;
+        std::function<void(std::uint64_t after, std::uint64_t upTo)> picturesDropped;
+    };
 
     H264VideoRender(PipelineOutput& output, const std::atomic<int>& fluency, Progress progress);
     ~H264VideoRender() { stopRender(); }
@@ -28,7 +32,7 @@ public:
     // Drops the queue, and lets all further frames go by until reset().
     void halt();
     // Returns how many pictures that were. Their frames are still decoded, at once, for those after them, which are
-    // then shown from now on.
+    // then shown from now on; the sound that waits for them is dropped with them.
     std::size_t dropQueued();
 
     // Feeding
