@@ -2620,6 +2620,11 @@
 <context>
     <name>CDigitalChannelConfig</name>
     <message>
+        <source>channel %1</source>
+        <comment>a digital channel of the recorder, by its number</comment>
+        <translation>通道 %1</translation>
+    </message>
+    <message>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
