@@ -517,9 +517,9 @@
 <context>
     <name>CAlarmInputConfig</name>
     <message>
-        <source>%1, input %2</source>
-        <comment>the device or channel, and the number of an alarm input</comment>
-        <translation>%1，报警输入 %2</translation>
+        <source>input %1</source>
+        <comment>the number of an alarm input</comment>
+        <translation>报警输入 %1</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -1491,6 +1491,11 @@
 </context>
 <context>
     <name>CConfigPageBase</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a device or channel, and an entry of its settings</comment>
+        <translation>%1，%2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>what the refused save was for, and its notice</comment>
@@ -2614,6 +2619,11 @@
 </context>
 <context>
     <name>CDigitalChannelConfig</name>
+    <message>
+        <source>channel %1</source>
+        <comment>a digital channel of the recorder, by its number</comment>
+        <translation>通道 %1</translation>
+    </message>
     <message>
         <source>IPC</source>
         <translation>IPC</translation>

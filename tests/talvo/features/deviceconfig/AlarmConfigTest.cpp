@@ -368,6 +368,29 @@ TEST_F(AlarmInputTest, APickWhileTheSaveIsOnItsWayWaitsForItsAnswer)
     EXPECT_EQ(input(0)->localAlarm.linkage.interval, 7);
 }
 
+// However the input shown was to be left, by another pick or by a click in the tree, the notice of a refused save names
+// it, and the operator stays on it with its edits.
+TEST_F(AlarmInputTest, ARefusedSaveNamesTheInputEdited)
+{
+    select(recorder, -1);
+    open("Alarm Input");
+    choose("comboBoxChannel", "2");
+    ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
+    type("lineEditInterval", "7");
+    refuseSaves(recorder, true);
+    const std::function<void()> ways[] = {[&] { choose("comboBoxChannel", "3"); }, [&] { click(recorder, 1); }};
+    for (const auto& leave : ways) {
+        takeNotices();
+        Answering yes("Yes");
+        leave();
+        EXPECT_EQ(nextNotice(), "Office, input 2: Alarm Input Save Config Timeout");
+        EXPECT_EQ(yes.questions().size(), 1);
+        EXPECT_EQ(list("comboBoxChannel")->currentText(), "2");
+        EXPECT_EQ(edit("lineEditInterval")->text(), "7");
+    }
+    EXPECT_EQ(subjectShown(), "Office");
+}
+
 // An edit made while the save is on its way is asked about before another input is read over it.
 TEST_F(AlarmInputTest, AnEditMadeWhileTheSaveIsOnItsWayIsAskedAboutBeforeTheNextInput)
 {

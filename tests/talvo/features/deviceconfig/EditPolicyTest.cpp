@@ -4,8 +4,8 @@
 // asked, or the edit is still there and Apply stores it; Cancel drops it and sends nothing. After a save, picking
 // another entry asks nothing and undoes nothing. The answers mean what they say: after No the page shows what the
 // device holds when it is back, and Apply stores nothing of the edit; after Yes, when the device refuses the save, the
-// operator stays with the edit, is told where the save failed, and is asked again. Nothing here names a page: the
-// field is found among the page's controls.
+// operator stays with the edit, is told where the save failed and, of a page with entries, for which entry, also while
+// another is shown, and is asked again. Nothing here names a page: the field is found among the page's controls.
 
 #include "ConfigPageTest.h"
 
@@ -156,6 +156,22 @@ bool pickAnother(QComboBox* list)
         return false;
     list->setCurrentIndex((list->currentIndex() + 1) % list->count());
     return true;
+}
+
+// What the notice of a refused save names after where: nothing, for a page that has no entries; an entry; or the entry
+// edited, as an entry chooser's list, whose items are entries apart, and a list that read the entry anew tell it.
+struct Edited {
+    bool ofEntries = false;
+    QString entry; // when it is told
+};
+
+bool namesRefusal(const QString& notice, const QString& where, const Edited& edited)
+{
+    const QString place = notice.left(notice.indexOf(": "));
+    if (!notice.contains("Save Config") || !place.startsWith(where))
+        return false;
+    const QString entries = place.mid(where.size());
+    return !edited.ofEntries || (entries.startsWith(", ") && entries.contains(edited.entry));
 }
 
 class EditPolicy : public PageRowTest {
@@ -499,29 +515,36 @@ protected:
             const Selection other = otherThan(at);
             ASSERT_TRUE(edit(field, &edited));
             refuseSaves(at.id, true);
+            Edited kept;
             if (QComboBox* list = entries()) {
                 const QString first = list->currentText();
+                kept = {true, qobject_cast<EntryChooser*>(list) ? first : QString()};
                 const int before = asked();
                 takeNotices();
                 pickAnother(list);
                 if (askedToSaveSince(before)) {
+                    kept.entry = first;
                     const QString notice = nextNotice();
-                    EXPECT_TRUE(notice.contains("Save Config") && notice.contains(where)) << notice.toStdString();
+                    EXPECT_TRUE(namesRefusal(notice, where, kept)) << notice.toStdString();
                     EXPECT_EQ(entries()->currentText(), first) << "another entry was read after a refused save";
-                } else {
-                    entries()->setCurrentText(first); // its edits kept
+                    EXPECT_EQ(valueOf(field), edited) << "the edit went with the refused save";
+                } else { // its edit kept, and the tree is clicked while another entry is shown
+                    entries()->setCurrentText(first);
+                    EXPECT_EQ(valueOf(field), edited) << "the edit went with the other entry";
+                    pickAnother(entries());
                 }
-                EXPECT_EQ(valueOf(field), edited) << "the edit went with the refused save";
             }
             const int before = asked();
             takeNotices();
             click(other.id, other.channel);
             if (askedToSaveSince(before)) {
                 const QString notice = nextNotice();
-                EXPECT_TRUE(notice.contains("Save Config") && notice.contains(where)) << notice.toStdString();
+                EXPECT_TRUE(namesRefusal(notice, where, kept)) << notice.toStdString();
                 ASSERT_FALSE(showsMenu()) << "the page was left after a refused save";
                 EXPECT_EQ(page().selection().deviceId, at.id);
                 EXPECT_EQ(frame->link().subject(), where) << "another channel was selected after a refused save";
+                if (!kept.entry.isEmpty())
+                    entries()->setCurrentText(kept.entry);
                 EXPECT_EQ(valueOf(field), edited) << "the edit went with the refused save";
 
                 refuseSaves(at.id, false);

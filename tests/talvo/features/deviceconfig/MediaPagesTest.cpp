@@ -138,6 +138,38 @@ TEST_F(AbnormalEventTest, AfterASaveAnotherEventAsksNothingAndUndoesNothing)
     EXPECT_EQ(edit("lineEditLowerLimit")->text(), "20");
 }
 
+// The edits of an event that is left are kept; when the device refuses their save, the notice names that event, not
+// the one shown.
+TEST_F(AbnormalEventTest, ARefusedSaveNamesTheEventWhoseEditsItCarried)
+{
+    openOnRecorder();
+    choose(events, "IP Conflict");
+    box("checkBoxEnable")->click();
+    {
+        Answering yes("Yes");
+        choose(events, "Network Abort");
+        EXPECT_THAT(yes.questions(), ElementsAre("Keep the changes of IP Conflict?"));
+    }
+    refuseSaves(recorder, true);
+    takeNotices();
+    {
+        Answering yes("Yes");
+        click(recorder, 1);
+        EXPECT_EQ(nextNotice(), "Office, IP Conflict: Exception Save Config Timeout");
+        QCoreApplication::processEvents(); // the tree's choice is turned down once the notice is out
+    }
+    EXPECT_EQ(list(events)->currentText(), "Network Abort");
+
+    // Edited there too, both are named, and the event refused before still is.
+    box("checkBoxEnable")->click();
+    takeNotices();
+    {
+        Answering yes("Yes");
+        click(recorder, 1);
+        EXPECT_EQ(nextNotice(), "Office, IP Conflict, Network Abort: Exception Save Config Timeout");
+    }
+}
+
 TEST_F(AbnormalEventTest, ACameraRecordsWhenItsNetworkIsLost)
 {
     select(camera, 0);

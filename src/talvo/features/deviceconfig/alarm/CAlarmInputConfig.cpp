@@ -90,9 +90,14 @@ void CAlarmInputConfig::showEvent(QShowEvent* event)
     ConfigPage::showEvent(event);
 }
 
-int CAlarmInputConfig::inputShown()
+int CAlarmInputConfig::inputShown() const
 {
     return m_input >= 0 ? m_input : std::max(selection().channel, 0);
+}
+
+QStringList CAlarmInputConfig::editedEntries() const
+{
+    return {tr("input %1", "the number of an alarm input").arg(inputShown() + 1)};
 }
 
 // The blocks that the answer offers: the local input's, and that of the camera behind the channel.
@@ -171,23 +176,19 @@ void CAlarmInputConfig::onChannelSelected(int index)
         const QSignalBlocker quiet(m_channel);
         m_channel->setCurrentIndex(shown);
     }
-    const QString where = tr("%1, input %2", "the device or channel, and the number of an alarm input")
-                              .arg(link()->subject(), m_channel->itemText(shown));
-    askToSaveEdits(
-        [this, shown, index](bool leave) {
-            if (!leave) {
-                if (m_picked == index) // the pick that was turned down stands for nothing later
-                    m_picked = shown;
-                return;
-            }
-            if (inputShown() != shown || !isVisible())
-                return;
-            if (hasUnsentEdits()) // edited again while the save was on its way: those are asked about first
-                onChannelSelected(m_picked);
-            else
-                readInput(m_picked);
-        },
-        where);
+    askToSaveEdits([this, shown, index](bool leave) {
+        if (!leave) {
+            if (m_picked == index) // the pick that was turned down stands for nothing later
+                m_picked = shown;
+            return;
+        }
+        if (inputShown() != shown || !isVisible())
+            return;
+        if (hasUnsentEdits()) // edited again while the save was on its way: those are asked about first
+            onChannelSelected(m_picked);
+        else
+            readInput(m_picked);
+    });
 }
 
 void CAlarmInputConfig::readInput(int index)

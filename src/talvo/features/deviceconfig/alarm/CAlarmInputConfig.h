@@ -29,8 +29,10 @@ private:
     void prepare() override;
     void fill() override;
     bool store() override;
+    // The input read, whose edits the page holds.
+    QStringList editedEntries() const override;
     Blocks& blocks();
-    int inputShown();
+    int inputShown() const;
     void onChannelSelected(int index);
     void readInput(int index);
     // The device's own switches that the page never writes.

@@ -491,6 +491,25 @@ bool CDigitalChannelConfig::hasOwnEdits() const
            || ticksEdited(m_shownMode, listedChannel());
 }
 
+QStringList CDigitalChannelConfig::editedEntries() const
+{
+    if (selection().channel != -1 || m_channelList->currentIndex() < 0)
+        return {}; // what the selection names
+    if (m_channelList->currentData().toInt() == digitalCount())
+        return {m_channelList->currentText()}; // a save takes the first channel to every other
+    QStringList names;
+    for (int item = 0; item < m_channelList->count(); ++item) {
+        const int index = m_channelList->itemData(item).toInt();
+        if (index >= digitalCount())
+            continue;
+        if ((index == listedChannel() && hasOwnEdits()) || isWritten(channel(index))
+            || isWritten(record().TimeSyncModes[index]) || isWritten(record().ChannelPriority[index]))
+            names << tr("channel %1", "a digital channel of the recorder, by its number")
+                         .arg(m_channelList->itemText(item));
+    }
+    return names;
+}
+
 // Writes what the operator changed in the controls of the channel.
 void CDigitalChannelConfig::saveNetConfigInfo(int index)
 {

@@ -33,6 +33,8 @@ private:
     void fill() override;
     bool store() override;
     bool hasOwnEdits() const override;
+    // The channels edited, of a recorder whose channels are listed; "All" while that is shown.
+    QStringList editedEntries() const override;
 
     struct Edited {
         bool enable = false;
@@ -48,6 +50,7 @@ private:
     // The channel whose sources the list shows: channel 0 while "All" is shown, -1 while none is.
     int listedChannel() const;
     tagHalden_NetDecorderChannelV3& channel(int index) { return record().RemoteChannels.channels[index]; }
+    const tagHalden_NetDecorderChannelV3& channel(int index) const { return record().RemoteChannels.channels[index]; }
     void showNetConfigInfo(int index);
     void saveNetConfigInfo(int index);
     void saveNetConfig(int mode);

@@ -71,6 +71,20 @@ constexpr int kPowerMaskSize = 128;
 // The buttons of the question about edits, in their order.
 enum Answer { Yes, No, Cancel };
 
+// What a refused save was for: the device or channel, and the entries whose edits it carried.
+QString placeOf(const QString& subject, const QStringList& entries)
+{
+    QString place = subject;
+    for (const QString& entry : entries) {
+        if (place.isEmpty())
+            place = entry;
+        else
+            place =
+                CConfigPageBase::tr("%1, %2", "a device or channel, and an entry of its settings").arg(place, entry);
+    }
+    return place;
+}
+
 // What the notices after a read and after a save call a page.
 QString pageName(int command, const char* ConfigCommandInfo::*column)
 {
@@ -197,6 +211,7 @@ void CConfigPageBase::onSelectionChanged()
     if (!m_leaving)
         return;
     m_saveRefused = true;
+    m_keptEntries = m_leaving->entries;
     stopLeaving();
 }
 
@@ -209,7 +224,7 @@ void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char
     setLoadedFor(arrived ? std::optional(Selection(device, selection().channel)) : std::nullopt);
 }
 
-void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then, const QString& where)
+void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then)
 {
     if (m_leaving && !hasUnsentEdits()) { // what would be left is on its way to the device already
         m_leaving->waiting.push_back(std::move(then));
@@ -221,8 +236,14 @@ void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then, const
         then(true);
         return;
     }
-    // Named before the save, which has the channels' names read anew.
-    QString refusedAt = where.isEmpty() && m_link ? m_link->subject() : where;
+    // Named before the save, which has the channels' names read anew and takes the edits into the record. The save
+    // carries the edits of an earlier one that was refused, and holds those of one on its way.
+    QStringList entries = m_leaving ? m_leaving->entries : m_saveRefused ? m_keptEntries : QStringList();
+    for (const QString& entry : editedEntries()) {
+        if (!entries.contains(entry))
+            entries << entry;
+    }
+    QString refusedAt = placeOf(m_link ? m_link->subject() : QString(), entries);
     if (answer == Cancel || !apply()) { // a refused value has been told, and its control focused
         then(false);
         return;
@@ -232,7 +253,7 @@ void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then, const
     if (m_leaving)
         waiting = std::move(m_leaving->waiting);
     waiting.push_back(std::move(then));
-    m_leaving = Leaving{m_saves, std::move(refusedAt), std::move(waiting)};
+    m_leaving = Leaving{m_saves, std::move(refusedAt), std::move(entries), std::move(waiting)};
 }
 
 bool CConfigPageBase::askToSaveEdits(QWidget* parent, const QString& name, const std::function<bool()>& save)
@@ -283,6 +304,7 @@ void CConfigPageBase::onSaveAnswered(int save, int result)
     if (!stored) {
         m_refusedAt = leaving.where;
         m_saveRefused = isLoaded(); // the edits that the operator chose to keep are still to be saved
+        m_keptEntries = std::move(leaving.entries);
     }
     // Once the answer has been told, as the question may go on to the edits of another page.
     QMetaObject::invokeMethod(

@@ -41,9 +41,10 @@ public:
     // Before its edits would be left: asks the operator whether to save them first, and then calls `then`. With true
     // once they may be left: at once on No, which drops them, and on Yes once the device has stored them. With false
     // on Cancel, or when the page or the device refuses the save, which is told: the page keeps its edits. The notice
-    // of a refusal of the device names `where`, by default what the page's title names. Asked while such a save is on
-    // its way and nothing was edited since, it asks nothing and calls `then` with that save's outcome.
-    void askToSaveEdits(std::function<void(bool leave)> then, const QString& where = {});
+    // of a refusal of the device names what the page's title names and the entries whose edits the save carried.
+    // Asked while such a save is on its way and nothing was edited since, it asks nothing and calls `then` with that
+    // save's outcome.
+    void askToSaveEdits(std::function<void(bool leave)> then);
     // The same question about the edits of `name`, for anything that saves them with `save`, which returns false
     // when it sent nothing (a refusal that it has told). True to go on, with the save sent or the edits to be dropped.
     static bool askToSaveEdits(QWidget* parent, const QString& name, const std::function<bool()>& save);
@@ -80,6 +81,8 @@ protected:
     virtual bool waitsBehindSpinner() const { return true; }
     // Whether the operator has changed anything since the record came or was last sent.
     virtual bool hasUnsentEdits() const { return false; }
+    // The entries of a record of several (inputs, events) that hold such changes, as the operator knows them.
+    virtual QStringList editedEntries() const { return {}; }
 
     // Runs once, before the first request: the place to listen to the link's side roads.
     virtual void connectTo(ConfigLink& /*link*/) {}
@@ -96,6 +99,7 @@ private:
     struct Leaving {
         int save;
         QString where;
+        QStringList entries; // whose edits the save carries
         std::vector<std::function<void(bool leave)>> waiting;
     };
 
@@ -117,5 +121,6 @@ private:
     int m_saves = 0; // the number of the last save sent
     bool m_saveRefused = false;
     std::optional<Leaving> m_leaving;
-    QString m_refusedAt; // for the notice of the answer being told
+    QString m_refusedAt;       // for the notice of the answer being told
+    QStringList m_keptEntries; // whose edits the device refused, while it is still to store them
 };

@@ -1,5 +1,6 @@
 #include "ConfigPage.h"
 
+#include "EntryChooser.h"
 #include "Form.h"
 
 #include <records/config/Commands.h>
@@ -81,6 +82,24 @@ bool ConfigFormPage::hasUnsentEdits() const
     const bool written =
         m_settled.size() == m_recordSize && std::memcmp(m_settled.constData(), buffer(), m_recordSize) != 0;
     return m_bindings.isEdited() || m_bindings.writes() != m_settledWrites || written || hasOwnEdits();
+}
+
+bool ConfigFormPage::isWritten(const char* part, std::size_t size) const
+{
+    const std::ptrdiff_t offset = part - buffer();
+    if (offset < 0 || offset + static_cast<std::ptrdiff_t>(size) > m_settled.size())
+        return false;
+    return std::memcmp(m_settled.constData() + offset, part, size) != 0;
+}
+
+QStringList ConfigFormPage::editedEntries() const
+{
+    QStringList entries;
+    for (const EntryChooser* chooser : findChildren<const EntryChooser*>()) {
+        if (chooser->serves(m_bindings))
+            entries += chooser->editedEntries();
+    }
+    return entries;
 }
 
 namespace form {

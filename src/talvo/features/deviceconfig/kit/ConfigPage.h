@@ -20,6 +20,8 @@ public:
     // Its controls' edits, those already written to the record (as those of another entry are, or what a handler
     // writes at once) and those that the page keeps in rows of its own.
     bool hasUnsentEdits() const override;
+    // Those of the page's entry choosers.
+    QStringList editedEntries() const override;
 
 protected:
     enum class Fit {
@@ -47,10 +49,17 @@ protected:
     virtual bool store() { return true; } // after they have written to the record; false keeps it from being sent
     // Edits that the page keeps in controls of its own, which store() is to write.
     virtual bool hasOwnEdits() const { return false; }
+    // Whether this part of the record differs from the record as it came or was last sent.
+    template <class Part>
+    bool isWritten(const Part& part) const
+    {
+        return isWritten(reinterpret_cast<const char*>(&part), sizeof part);
+    }
 
 private:
     // The record as it is now is the one that came or was sent.
     void settle();
+    bool isWritten(const char* part, std::size_t size) const;
 
     Bindings m_bindings;
     QWidget* m_form;

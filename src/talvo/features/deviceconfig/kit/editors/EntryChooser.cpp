@@ -16,7 +16,33 @@ EntryChooser::EntryChooser(const QString& objectName, Bindings& bindings, Policy
     connect(&bindings, &Bindings::settled, this, [this] {
         m_sent.clear();
         rememberShown();
+        m_settled.clear();
+        for (int item = 0; item < count(); ++item) {
+            const int entry = itemData(item).toInt();
+            if (const auto [place, size] = bytesOf(entry); place)
+                m_settled.insert(entry, QByteArray(place, static_cast<int>(size)));
+        }
     });
+}
+
+std::pair<char*, std::size_t> EntryChooser::bytesOf(int entry) const
+{
+    return m_entryBytes ? m_entryBytes(entry) : std::pair<char*, std::size_t>();
+}
+
+QStringList EntryChooser::editedEntries() const
+{
+    QStringList names;
+    for (int item = 0; item < count(); ++item) {
+        const int entry = itemData(item).toInt();
+        const auto settled = m_settled.find(entry);
+        const auto [place, size] = bytesOf(entry);
+        const bool written =
+            place && settled != m_settled.end() && QByteArray::fromRawData(place, static_cast<int>(size)) != *settled;
+        if (written || (item == m_item && m_bindings.isEdited()))
+            names << itemText(item);
+    }
+    return names;
 }
 
 void EntryChooser::setEntries(const QStringList& names, const QList<int>& entries)
@@ -44,7 +70,7 @@ void EntryChooser::showEntry()
 void EntryChooser::setTaken(int entry, const QByteArray& taken)
 {
     // The device holds what it took: what the entry holds besides, edited or sent since, is still an edit of it.
-    const auto [place, size] = m_entryBytes ? m_entryBytes(entry) : std::pair<char*, std::size_t>();
+    const auto [place, size] = bytesOf(entry);
     if (place && QByteArray::fromRawData(place, static_cast<int>(size)) != taken)
         m_sent.insert(entry, taken);
     else
@@ -56,8 +82,8 @@ void EntryChooser::setTaken(int entry, const QByteArray& taken)
 void EntryChooser::rememberShown()
 {
     m_shownBytes = m_sent.value(entry());
-    if (m_shownBytes.isEmpty() && m_entryBytes) {
-        if (const auto [place, size] = m_entryBytes(entry()); place)
+    if (m_shownBytes.isEmpty()) {
+        if (const auto [place, size] = bytesOf(entry()); place)
             m_shownBytes = QByteArray(place, static_cast<int>(size));
     }
 }

@@ -72,6 +72,11 @@ public:
     void setEntries(const QStringList& names, const QList<int>& entries = {});
     // The entry the controls show; -1 when the list is empty.
     int entry() const { return m_item < 0 ? -1 : itemData(m_item).toInt(); }
+    // Whether the chooser picks for the controls of these bindings.
+    bool serves(const Bindings& bindings) const { return &bindings == &m_bindings; }
+    // The names of the entries edited since the record came or was last sent: in the record, or in the controls of the
+    // one shown.
+    QStringList editedEntries() const;
 
 signals:
     // The controls now show this entry.
@@ -81,6 +86,8 @@ private:
     void onPicked(int index);
     void showEntry();
     void rememberShown();
+    // Where the entry lies in the record; null when it lies nowhere.
+    std::pair<char*, std::size_t> bytesOf(int entry) const;
     bool leaveShown();
 
     Bindings& m_bindings;
@@ -88,6 +95,7 @@ private:
     int m_item = -1; // the item whose entry the controls show
     std::function<std::pair<char*, std::size_t>(int)> m_entryBytes;
     std::function<bool()> m_save;
-    QByteArray m_shownBytes;       // the entry as it was shown
-    QHash<int, QByteArray> m_sent; // entries whose edits were sent and not yet taken, each as the device holds it
+    QByteArray m_shownBytes;          // the entry as it was shown
+    QHash<int, QByteArray> m_settled; // every entry as the record came or was last sent
+    QHash<int, QByteArray> m_sent;    // entries whose edits were sent and not yet taken, each as the device holds it
 };
