@@ -74,6 +74,12 @@ bool isRefusedForTheFile(int error)
     return error == EACCES || error == EPERM || error == EBUSY || error == EISDIR;
 }
 
+// Such a path leads to no file, so that there is none to delete.
+bool isNothingThere(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
+}
+
 } // namespace
 
 Disks::Disks(RecordingIndex& index, const Preferences& preferences)
@@ -196,12 +202,17 @@ qint64 Disks::deletableBytesOn(const QString& disk) const
 }
 
 // Room that shows only later is counted at once, or a file would be deleted with every write until it does. Returns
-// why the file could not be deleted, as an error number.
+// why the file could not be deleted, as an error number: also when it may not even be looked at, as in a folder of
+// another owner, for it is there all the same.
 int Disks::remove(const QString& path, const QString& disk)
 {
-    const qint64 size = QFileInfo(path).size();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat file = {};
+    if (::stat(name.constData(), &file) != 0)
+        return isNothingThere(errno) ? 0 : errno;
+    const qint64 size = file.st_size;
     const qint64 freeBefore = freeBytes(disk);
-    if (QFile::exists(path) && ::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
         return errno;
     if (freeBytes(disk) - freeBefore < size / 2) {
         ComingRoom& coming = m_comingRoom[disk];

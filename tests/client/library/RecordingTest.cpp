@@ -4,9 +4,13 @@
 #include "ReplaceFile.h"
 #include "RunningClient.h"
 
+#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -376,6 +380,21 @@ protected:
         return quoted;
     }
 
+    // From here this thread, and those that it starts, are held to the rights of files as any user is, though they
+    // are root in their namespace.
+    static void meetFileRightsAsAnyUser()
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3] = {};
+        ASSERT_EQ(syscall(SYS_capget, &header, caps), 0);
+        // Also those it may take up, as a check of access rights by the real user takes them.
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            caps[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+            caps[CAP_TO_INDEX(cap)].permitted &= ~CAP_TO_MASK(cap);
+        }
+        ASSERT_EQ(syscall(SYS_capset, &header, caps), 0);
+    }
+
     const QString small = qEnvironmentVariable(kChildFolder);
 };
 
@@ -436,6 +455,35 @@ TEST_F(RecordingOnSmallDisk, ARecordingThatCannotBeDeletedIsPassedOverAndNamedOn
     EXPECT_TRUE(QFileInfo::exists(files[0]));
     EXPECT_FALSE(QFileInfo::exists(files[1]) || QFileInfo::exists(files[2]));
     EXPECT_TRUE(QFileInfo::exists(files[3]));
+}
+
+// One in a folder that may not even be looked into is there all the same: it is passed over, and stays in the index.
+TEST_F(RecordingOnSmallDisk, ARecordingInAClosedFolderIsPassedOverAndKeptInTheIndex)
+{
+    if (ranInChild())
+        return;
+    const QString closedDay = small + "/Record/20191231";
+    const QString closed = closedDay + "/1_1_000000.h264";
+    ASSERT_TRUE(QDir().mkpath(closedDay));
+    ASSERT_TRUE(replaceFile(closed, "old"));
+    const QStringList files = oldFiles(3);
+    ASSERT_EQ(chmod(qPrintable(closedDay), 0), 0);
+    meetFileRightsAsAnyUser();
+    restartWithRows(small, sqlTexts(QStringList{closed} + files), {kClaimedSize, kClaimedSize, kClaimedSize, 1});
+
+    const LogLines log;
+    useDisks({small}, std::numeric_limits<int>::max(), true);
+    startRecording();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    EXPECT_EQ(log.containing(closed).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(files[0]) || QFileInfo::exists(files[1]));
+    EXPECT_TRUE(QFileInfo::exists(files[2]));
+
+    Halden_Client_UnInit();
+    ASSERT_EQ(chmod(qPrintable(closedDay), 0700), 0);
+    EXPECT_TRUE(QFileInfo::exists(closed));
+    const QString kept = "SELECT count(*) FROM recordings WHERE path = " + sqlText(closed);
+    EXPECT_EQ(selectValue(inHome("data/client.db"), kept).toInt(), 1);
 }
 
 // A disk on which nothing can be deleted is passed over for a while, as one that fails a write is, and not file by
