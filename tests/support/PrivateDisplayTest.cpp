@@ -19,8 +19,8 @@ public:
     {
         QFile script(m_folder.filePath("Xvfb"));
         script.open(QIODevice::WriteOnly);
-        script.write(QByteArray("#!/bin/bash\n") + trap + "\necho $$ > " + m_folder.filePath("pid").toUtf8() +
-                     "\necho 99 >&$2\nwhile :; do sleep 0.01; done\n");
+        script.write(QByteArray("#!/bin/bash\n") + trap + "\necho $$ > " + m_folder.filePath("pid").toUtf8()
+                     + "\necho 99 >&$2\nwhile :; do sleep 0.01; done\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", m_folder.path().toUtf8() + ':' + m_path);
@@ -41,7 +41,10 @@ private:
     QByteArray m_path;
 };
 
-bool hasEnded(pid_t pid) { return kill(pid, 0) == -1 && errno == ESRCH; }
+bool hasEnded(pid_t pid)
+{
+    return kill(pid, 0) == -1 && errno == ESRCH;
+}
 
 } // namespace
 
