@@ -31,14 +31,14 @@ void posting()
     __tsan_release(&s_queues);
 }
 
-void finishing(const void* thread)
+void finishing(const void* thing)
 {
-    __tsan_release(const_cast<void*>(thread));
+    __tsan_release(const_cast<void*>(thing));
 }
 
-void joined(const void* thread)
+void joined(const void* thing)
 {
-    __tsan_acquire(const_cast<void*>(thread));
+    __tsan_acquire(const_cast<void*>(thing));
 }
 
 } // namespace QueueOrder

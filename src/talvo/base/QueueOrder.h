@@ -31,16 +31,19 @@ namespace QueueOrder {
 #ifdef QUEUE_ORDER_ACTIVE
 // Everything that this thread did so far happens before every queued call that any thread runs from now on.
 void posting();
-// For a QThread: the end of its run(), and the return of its wait().
-void finishing(const void* thread);
-void joined(const void* thread);
+// Everything that this thread did so far happens before what any thread does after joined() for the same thing. For a
+// QThread: the end of its run(), and the return of its wait(); for a posted call: the end of its run, and its freeing.
+void finishing(const void* thing);
+void joined(const void* thing);
 #else
 inline void posting() {}
 inline void finishing(const void*) {}
 inline void joined(const void*) {}
 #endif
 
-// A functor for QMetaObject::invokeMethod that counts as posted once Qt has moved it into its event.
+// A functor for QMetaObject::invokeMethod that counts as posted once Qt has moved it into its event. Qt frees the call,
+// and what it captured, in whichever of the posting and the receiving thread lets go of it last, by a reference count
+// of its own; when the receiver is the quicker, that is the poster, after the receiver has run it.
 template <typename Functor>
 class Posted {
 public:
@@ -60,11 +63,20 @@ public:
     }
     Posted& operator=(const Posted&) = delete;
     Posted& operator=(Posted&&) = delete;
-    ~Posted() = default;
+    ~Posted() { joined(this); }
 
-    decltype(auto) operator()() { return m_functor(); }
+    decltype(auto) operator()()
+    {
+        const Ran ran{this};
+        return m_functor();
+    }
 
 private:
+    struct Ran {
+        const Posted* call;
+        ~Ran() { finishing(call); }
+    };
+
     Functor m_functor;
 };
 
