@@ -1,7 +1,14 @@
+#include "pipeline/AudioRender.h"
 #include "pipeline/CDecVideoFrameList.h"
 #include "pipeline/PacingClock.h"
 
+#include <fstream>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+
 using namespace vidro;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 namespace {
@@ -154,6 +161,74 @@ TEST(FrameQueue, FramesOfDroppedPicturesTakeRoomAndGoFirst)
     using Frame = std::pair<long, bool>;
     EXPECT_THAT(after, ElementsAre(Frame{0, true}, Frame{0, true}, Frame{0, true}, Frame{0, true}, Frame{250, false}));
     EXPECT_EQ(queue.getCount(), 0u);
+}
+
+// Keeps the first byte of each block of sound it is handed.
+class Listener final : public PipelineOutput {
+public:
+    void onPicture(const Picture&) override {}
+    void onPictureRepeated(const Picture&) override {}
+    void onPictureMissed() override {}
+    void onLocated(const Picture&, std::uint64_t) override {}
+    void onFrameParsed(H264_FRAME_INFO&) override {}
+    void onSound(const PCMFrame& block) override
+    {
+        const std::lock_guard lock(m_mutex);
+        m_heard.push_back(block.data[0]);
+    }
+    std::vector<std::uint8_t> heard() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_heard;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::uint8_t> m_heard;
+};
+
+// Whether the thread sleeps; one that is in the midst of writing a block does so only while it waits for room.
+bool isAsleep(long thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t name = line.rfind(')');
+    return name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'S';
+}
+
+// The sound of queued pictures fills all the room, and the next block waits for room while those pictures are
+// dropped: the room that the drop makes lets no sound of the dropped pictures in, and the sound of the picture on show
+// stays.
+TEST(SoundQueue, ABlockThatWaitsForRoomIsDroppedWithThePicturesItFollows)
+{
+    Listener listener;
+    AudioRender sound(listener);
+    sound.init();
+    std::uint8_t onShow = 1;
+    std::uint8_t queued = 2;
+    std::uint8_t waiting = 3;
+    const auto blockOf = [](std::uint8_t& first) { return PCMFrame{&first, 1, 8, 8000}; };
+    // Frame 1 is on show, frames 2 and 3 are queued.
+    sound.write(blockOf(onShow), 0ms, 1);
+    while (sound.chunkCount() < 50)
+        sound.write(blockOf(queued), 0ms, 2);
+
+    std::atomic<long> writer = 0;
+    std::thread writing([&] {
+        writer = syscall(SYS_gettid);
+        sound.write(blockOf(waiting), 60s, 3);
+    });
+    const auto limit = std::chrono::steady_clock::now() + 30s;
+    bool waited = false;
+    while (!waited && std::chrono::steady_clock::now() < limit)
+        waited = writer != 0 && isAsleep(writer);
+    sound.dropSoundOfFrames(1, 3);
+    writing.join();
+    EXPECT_TRUE(waited) << "the writer never waited for room";
+    sound.framesDone(3);
+    sound.waitUntilPlayedOut(30s);
+    EXPECT_THAT(listener.heard(), ElementsAre(onShow));
 }
 
 TEST(StreamTime, CountsFramesAndNoticesJumps)

@@ -91,9 +91,8 @@ void AudioRender::dropSoundOfFrames(std::uint64_t after, std::uint64_t upTo)
 void AudioRender::write(const PCMFrame& block, Milliseconds limit, std::uint64_t afterFrames)
 {
     std::unique_lock lock(m_mutex);
-    if (m_unseen.holds(afterFrames))
-        return;
-    const auto refused = [this] { return m_stopped || m_halted; };
+    // The pictures of its frames may be dropped while it waits for room, which their sound then makes.
+    const auto refused = [&] { return m_stopped || m_halted || m_unseen.holds(afterFrames); };
     if (!m_changed.wait_for(lock, limit, [&] { return refused() || m_count < m_chunks.size(); }) || refused())
         return;
 
