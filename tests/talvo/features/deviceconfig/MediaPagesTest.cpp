@@ -167,6 +167,18 @@ TEST_F(AbnormalEventTest, ARefusedSaveNamesTheEventWhoseEditsItCarried)
         Answering yes("Yes");
         click(recorder, 1);
         EXPECT_EQ(nextNotice(), "Office, IP Conflict, Network Abort: Exception Save Config Timeout");
+        QCoreApplication::processEvents();
+    }
+
+    // An edit that a plain Apply sent, which is refused and told as the page's own, goes with the next save too.
+    choose(events, "Storage Failure");
+    box("checkBoxEnable")->click();
+    EXPECT_EQ(apply(), "Exception Save Config Timeout");
+    takeNotices();
+    {
+        Answering yes("Yes");
+        click(recorder, 1);
+        EXPECT_EQ(nextNotice(), "Office, IP Conflict, Network Abort, Storage Failure: Exception Save Config Timeout");
     }
 }
 
