@@ -73,17 +73,25 @@ constexpr int kPowerMaskSize = 128;
 // The buttons of the question about edits, in their order.
 enum Answer { Yes, No, Cancel };
 
-// What a refused save was for: the device or channel, and the entries whose edits it carried.
+// What a refused save was for: the device or channel, and the entries whose edits it carried. Of many, the first two
+// are named and the others counted, so that the notice still fits on a small screen.
 QString placeOf(const QString& subject, const QStringList& entries)
 {
+    constexpr int kNamedAtMost = 3;
+    const int named = entries.size() > kNamedAtMost ? 2 : int(entries.size());
     QString place = subject;
-    for (const QString& entry : entries) {
+    for (const QString& entry : entries.mid(0, named)) {
         if (place.isEmpty())
             place = entry;
         else
             place =
                 CConfigPageBase::tr("%1, %2", "a device or channel, and an entry of its settings").arg(place, entry);
     }
+    if (named < entries.size())
+        place =
+            CConfigPageBase::tr("%1 and %2 more", "the device or channel and the entries named, and how many others")
+                .arg(place)
+                .arg(entries.size() - named);
     return place;
 }
 
