@@ -1497,6 +1497,11 @@
         <translation>%1，%2</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <comment>the device or channel and the entries named, and how many others</comment>
+        <translation>%1及其他 %2 项</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <comment>what the refused save was for, and its notice</comment>
         <translation>%1：%2</translation>

@@ -391,6 +391,25 @@ TEST_F(AlarmInputTest, ARefusedSaveNamesTheInputEdited)
     EXPECT_EQ(subjectShown(), "Office");
 }
 
+// A save on its way whose place a later one took, as the input was edited again and left again, is named too.
+TEST_F(AlarmInputTest, EachRefusedSaveOfTheInputLeftNamesIt)
+{
+    select(recorder, -1);
+    open("Alarm Input");
+    refuseSaves(recorder, true, "delay_ms = 300\n"); // so that the input is left again before the first answer
+    type("lineEditInterval", "7");
+    takeNotices();
+    Answering yes("Yes");
+    choose("comboBoxChannel", "2");
+    type("lineEditInterval", "9"); // before the device has answered
+    choose("comboBoxChannel", "3");
+    EXPECT_EQ(yes.questions().size(), 2);
+    for (int save = 1; save <= 2; ++save)
+        EXPECT_EQ(nextNotice(), "Office, input 1: Alarm Input Save Config Timeout") << "save " << save;
+    EXPECT_EQ(list("comboBoxChannel")->currentText(), "1");
+    EXPECT_EQ(edit("lineEditInterval")->text(), "9");
+}
+
 // An edit made while the save is on its way is asked about before another input is read over it.
 TEST_F(AlarmInputTest, AnEditMadeWhileTheSaveIsOnItsWayIsAskedAboutBeforeTheNextInput)
 {

@@ -65,9 +65,9 @@ void ConfigPageTest::changeCamera(const QByteArray& lines)
     writeSite(kCamera + lines + moreDevices() + kRecorder);
 }
 
-void ConfigPageTest::refuseSaves(long device, bool refuse)
+void ConfigPageTest::refuseSaves(long device, bool refuse, const QByteArray& more)
 {
-    const QByteArray lines = refuse ? "fail = set:-4\n" : "";
+    const QByteArray lines = (refuse ? "fail = set:-4\n" : "") + more;
     if (device == camera)
         changeCamera(lines);
     else if (device == recorder)

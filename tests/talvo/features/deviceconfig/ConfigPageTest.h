@@ -30,8 +30,8 @@ protected:
     // The same for the camera's section.
     void changeCamera(const QByteArray& lines);
     // From now on the device refuses every save, as timed out, or takes them again; its other lines of the site file
-    // go. For one of moreDevices(), the last of them.
-    void refuseSaves(long device, bool refuse);
+    // go, but for `lines`. For one of moreDevices(), the last of them.
+    void refuseSaves(long device, bool refuse, const QByteArray& lines = {});
     void restartClient();
 
     // These two wait for the answer.

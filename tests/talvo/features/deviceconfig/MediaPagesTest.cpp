@@ -1,6 +1,8 @@
 // The camera, storage and abnormal event pages.
 #include "CDiskPartitionWidget.h"
 #include "ConfigPageTest.h"
+#include "FancyMessageBox.h"
+#include "Languages.h"
 #include "QueuedSpy.h"
 
 #include <QSignalSpy>
@@ -167,7 +169,51 @@ TEST_F(AbnormalEventTest, ARefusedSaveNamesTheEventWhoseEditsItCarried)
         Answering yes("Yes");
         click(recorder, 1);
         EXPECT_EQ(nextNotice(), "Office, IP Conflict, Network Abort: Exception Save Config Timeout");
+        QCoreApplication::processEvents();
     }
+
+    // An edit that a plain Apply sent, which is refused and told as the page's own, goes with the next save too.
+    choose(events, "Storage Failure");
+    box("checkBoxEnable")->click();
+    EXPECT_EQ(apply(), "Exception Save Config Timeout");
+    takeNotices();
+    {
+        Answering yes("Yes");
+        click(recorder, 1);
+        EXPECT_EQ(nextNotice(), "Office, IP Conflict, Network Abort, Storage Failure: Exception Save Config Timeout");
+    }
+}
+
+// A save that carries the edits of every event names the first two and counts the others, so that its notice, in either
+// language, is no wider than the smallest window.
+TEST_F(AbnormalEventTest, TheNoticeOfARefusedSaveOfManyEventsFitsTheSmallestWindow)
+{
+    inEachLanguageAndSkin([&] {
+        refuseSaves(recorder, false);
+        frame = std::make_unique<CDeviceConfigWidget>(pages());
+        frame->resize(800, 600);
+        frame->show();
+        select(recorder, -1);
+        clickButton(*frame, QCoreApplication::translate("CDeviceConfigWidget", "Abnormality"));
+        ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
+        const QStringList names = items(events);
+        ASSERT_EQ(names.size(), 5);
+        Answering yes(QCoreApplication::translate("CConfigPageBase", "Yes"));
+        for (const QString& name : names) {
+            choose(events, name);
+            box("checkBoxEnable")->click();
+        }
+        refuseSaves(recorder, true);
+        takeNotices();
+        click(recorder, 1);
+        const QString notice = nextNotice();
+        EXPECT_TRUE(notice.startsWith("Office") && notice.contains(names[0]) && notice.contains(names[1])
+                    && !notice.contains(names[2]) && !notice.contains(names[4]) && notice.contains("3"))
+            << notice.toStdString();
+        EXPECT_LE(FancyMessageBox::Instance()->width(), frame->width()) << notice.toStdString();
+        QCoreApplication::processEvents();
+        frame.reset();
+    });
 }
 
 TEST_F(AbnormalEventTest, ACameraRecordsWhenItsNetworkIsLost)

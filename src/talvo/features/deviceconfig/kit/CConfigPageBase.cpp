@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPowerMaskSize = 128;
@@ -71,17 +73,25 @@ constexpr int kPowerMaskSize = 128;
 // The buttons of the question about edits, in their order.
 enum Answer { Yes, No, Cancel };
 
-// What a refused save was for: the device or channel, and the entries whose edits it carried.
+// What a refused save was for: the device or channel, and the entries whose edits it carried. Of many, the first two
+// are named and the others counted, so that the notice still fits on a small screen.
 QString placeOf(const QString& subject, const QStringList& entries)
 {
+    constexpr int kNamedAtMost = 3;
+    const int named = entries.size() > kNamedAtMost ? 2 : int(entries.size());
     QString place = subject;
-    for (const QString& entry : entries) {
+    for (const QString& entry : entries.mid(0, named)) {
         if (place.isEmpty())
             place = entry;
         else
             place =
                 CConfigPageBase::tr("%1, %2", "a device or channel, and an entry of its settings").arg(place, entry);
     }
+    if (named < entries.size())
+        place =
+            CConfigPageBase::tr("%1 and %2 more", "the device or channel and the entries named, and how many others")
+                .arg(place)
+                .arg(entries.size() - named);
     return place;
 }
 
@@ -190,6 +200,7 @@ void CConfigPageBase::setLoadedFor(std::optional<Selection> selection)
 {
     m_loadedFor = std::move(selection);
     m_saveRefused = false;
+    m_unstored.clear();
     stopLeaving(); // the edits that it was to leave have been left already, or read anew
     emit loadedChanged();
 }
@@ -211,7 +222,6 @@ void CConfigPageBase::onSelectionChanged()
     if (!m_leaving)
         return;
     m_saveRefused = true;
-    m_keptEntries = m_leaving->entries;
     stopLeaving();
 }
 
@@ -237,23 +247,24 @@ void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then)
         return;
     }
     // Named before the save, which has the channels' names read anew and takes the edits into the record. The save
-    // carries the edits of an earlier one that was refused, and holds those of one on its way.
-    QStringList entries = m_leaving ? m_leaving->entries : m_saveRefused ? m_keptEntries : QStringList();
-    for (const QString& entry : editedEntries()) {
-        if (!entries.contains(entry))
-            entries << entry;
-    }
+    // carries the edits of every earlier one that the device has not stored.
+    QStringList entries;
+    for (const Unstored& sent : m_unstored)
+        entries << sent.entries;
+    entries << editedEntries();
+    entries.removeDuplicates();
     QString refusedAt = placeOf(m_link ? m_link->subject() : QString(), entries);
     if (answer == Cancel || !apply()) { // a refused value has been told, and its control focused
         then(false);
         return;
     }
+    m_unstored.back().where = std::move(refusedAt);
     // Whoever waited for an earlier save waits for this one, which holds its edits too.
     std::vector<std::function<void(bool leave)>> waiting;
     if (m_leaving)
         waiting = std::move(m_leaving->waiting);
     waiting.push_back(std::move(then));
-    m_leaving = Leaving{m_saves, std::move(refusedAt), std::move(entries), std::move(waiting)};
+    m_leaving = Leaving{m_saves, std::move(waiting)};
 }
 
 bool CConfigPageBase::askToSaveEdits(QWidget* parent, const QString& name, const std::function<bool()>& save)
@@ -273,8 +284,12 @@ int CConfigPageBase::question(QWidget* parent, const QString& name)
 bool CConfigPageBase::apply()
 {
     m_sent = false;
-    if (isLoaded())
-        onSaveConfig();
+    if (!isLoaded())
+        return false;
+    QStringList edited = editedEntries(); // before the save takes the edits into the record
+    onSaveConfig();
+    if (m_sent)
+        m_unstored.push_back({m_saves, std::move(edited), {}});
     return m_sent;
 }
 
@@ -298,19 +313,26 @@ void CConfigPageBase::onSaveAnswered(int save, int result)
     const bool stored = result > 0 || result == ClientResult::SavedNeedsReboot;
     if (stored && save == m_saves)
         m_saveRefused = false;
+    if (stored) { // and with it what every save before carried
+        m_unstored.erase(std::remove_if(m_unstored.begin(), m_unstored.end(),
+                                        [save](const Unstored& sent) { return sent.save <= save; }),
+                         m_unstored.end());
+    } else if (const auto sent = std::find_if(m_unstored.begin(), m_unstored.end(),
+                                              [save](const Unstored& unstored) { return unstored.save == save; });
+               sent != m_unstored.end() && !sent->where.isEmpty()) {
+        m_refusedAt = sent->where; // also of a save that a later one took the place of
+        QMetaObject::invokeMethod(
+            this, [this] { m_refusedAt.clear(); }, Qt::QueuedConnection); // once told
+    }
     if (!m_leaving || m_leaving->save != save)
         return;
     Leaving leaving = std::move(*std::exchange(m_leaving, std::nullopt));
-    if (!stored) {
-        m_refusedAt = leaving.where;
+    if (!stored)
         m_saveRefused = isLoaded(); // the edits that the operator chose to keep are still to be saved
-        m_keptEntries = std::move(leaving.entries);
-    }
     // Once the answer has been told, as the question may go on to the edits of another page.
     QMetaObject::invokeMethod(
         this,
-        [this, waiting = std::move(leaving.waiting), stored] {
-            m_refusedAt.clear();
+        [waiting = std::move(leaving.waiting), stored] {
             for (const auto& then : waiting)
                 then(stored);
         },

@@ -98,9 +98,13 @@ private:
     // What becomes of the edits once the device has answered the save that the question sent.
     struct Leaving {
         int save;
-        QString where;
-        QStringList entries; // whose edits the save carries
         std::vector<std::function<void(bool leave)>> waiting;
+    };
+    // A save sent since the record came that the device has not stored (yet).
+    struct Unstored {
+        int save;
+        QStringList entries; // whose edits it took into the record
+        QString where;       // for the notice of its refusal; empty for a plain Apply
     };
 
     static int question(QWidget* parent, const QString& name);
@@ -121,6 +125,6 @@ private:
     int m_saves = 0; // the number of the last save sent
     bool m_saveRefused = false;
     std::optional<Leaving> m_leaving;
-    QString m_refusedAt;       // for the notice of the answer being told
-    QStringList m_keptEntries; // whose edits the device refused, while it is still to store them
+    std::vector<Unstored> m_unstored;
+    QString m_refusedAt; // for the notice of the answer being told
 };
