@@ -414,11 +414,13 @@ TEST(Stream, ASeekOrAStopLetsOutNoSoundOfThePicturesItDrops)
 
 // Dropping the queued pictures drops the sound that waits for them, and only that: what is heard is the sound of the
 // pictures shown, each block after its picture, so that sound and pictures stay in step. The pictures are dropped as
-// picture 10 is handed out, with the queue full behind it, while playing or after a pause.
+// picture 10 is handed out, with the queue full or nearly so behind it, while playing or after a pause; how many that
+// are is read from the pictures shown after it.
 TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
 {
     constexpr std::size_t kShownBefore = 11;
-    constexpr std::size_t kQueued = 15; // and the next frame waits for the room that the picture on its way leaves
+    // At least; the next frame may be queued too in the room that the picture on its way leaves.
+    constexpr std::size_t kQueued = 15;
     struct Case {
         const char* name;
         unsigned long mode; // a stream's, or none for a file
@@ -427,6 +429,9 @@ TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
     Clip clip = clipOf(false, 50, 20);
     clip.withSound = true;
     const Sums expected = clip.pictureSums();
+    const auto frameOf = [&](const TestPort::Shown& picture) {
+        return std::find(expected.begin(), expected.end(), picture.sum) - expected.begin();
+    };
     for (const Case& one :
          {Case{"recorded stream", VIDRO_STREAM_FILE, false}, Case{"live", VIDRO_STREAM_REALTIME, false},
           Case{"recorded stream after a pause", VIDRO_STREAM_FILE, true},
@@ -437,7 +442,7 @@ TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
             if (picturesSoFar + 1 != kShownBefore)
                 return;
             // Meanwhile the frames are read until the queue is full.
-            EXPECT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) == kQueued; }));
+            EXPECT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) >= kQueued; }));
             EXPECT_TRUE(!one.paused || VIDRO_Pause(port, 1));
             EXPECT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES));
         });
@@ -454,8 +459,12 @@ TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
             ASSERT_TRUE(VIDRO_Pause(port, 0));
         }
 
+        const Sums soFar = port.waitForPictures(kShownBefore + 1);
+        ASSERT_GT(soFar.size(), kShownBefore);
+        const long firstAfter = std::find(expected.begin(), expected.end(), soFar[kShownBefore]) - expected.begin();
+        ASSERT_GE(firstAfter, static_cast<long>(kShownBefore + kQueued)) << "too few pictures were dropped";
         Sums shown = slice(expected, 0, kShownBefore);
-        for (const std::string& sum : slice(expected, kShownBefore + kQueued))
+        for (const std::string& sum : slice(expected, firstAfter))
             shown.push_back(sum);
         ASSERT_EQ(port.waitForPictures(shown.size()), shown);
         ASSERT_TRUE(eventually([&] {
@@ -465,7 +474,7 @@ TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
         const TestPort::Seen seen = port.seen();
         std::vector<long> framesShown;
         for (const TestPort::Shown& picture : seen.pictures)
-            framesShown.push_back(std::find(expected.begin(), expected.end(), picture.sum) - expected.begin());
+            framesShown.push_back(frameOf(picture));
         EXPECT_EQ(framesOfSound(seen), framesShown);
         for (std::size_t block = 0; block < seen.blocks.size(); ++block)
             ASSERT_GT(seen.blocks[block].picturesBefore, block) << "block " << block << " came before its picture";
