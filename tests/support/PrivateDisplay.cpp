@@ -5,7 +5,6 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -39,7 +38,6 @@ PrivateDisplay::PrivateDisplay(int width, int height)
     if (number.isEmpty())
         qFatal("Xvfb did not start");
 
-    m_display = number.toStdString();
     qputenv("DISPLAY", ':' + number);
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("WAYLAND_DISPLAY");
@@ -47,7 +45,8 @@ PrivateDisplay::PrivateDisplay(int width, int height)
 
 // The server's SIGTERM handler only raises a flag that its main loop reads before it sleeps, so a signal that lands
 // just between the two is taken and the server sleeps on. It is asked again until it has ended, and killed if it
-// has not ended within five seconds; its socket and lock file are then removed for it.
+// has not ended within five seconds. A server given -displayfd takes no lock file, and one that later takes the same
+// display replaces the socket file that a killed one leaves.
 PrivateDisplay::~PrivateDisplay()
 {
     constexpr auto kLook = std::chrono::milliseconds(5);
@@ -62,13 +61,4 @@ PrivateDisplay::~PrivateDisplay()
     }
     kill(m_server, SIGKILL);
     waitpid(m_server, nullptr, 0);
-
-    // The lock file holds the pid of the server that owns the display.
-    const std::string lock = "/tmp/.X" + m_display + "-lock";
-    std::ifstream lockFile(lock);
-    pid_t owner = 0;
-    if (lockFile >> owner && owner == m_server) {
-        unlink(("/tmp/.X11-unix/X" + m_display).c_str());
-        unlink(lock.c_str());
-    }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <sys/types.h>
 
 // An X server for this process alone, so that tests neither need a desktop nor take each other's focus.
@@ -14,5 +13,4 @@ public:
 
 private:
     pid_t m_server = -1;
-    std::string m_display;
 };
