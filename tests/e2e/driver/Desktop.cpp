@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include <xcb/xcb.h>
+
 namespace {
 
 bool xdotool(const QStringList& arguments)
@@ -26,6 +28,15 @@ QStringList moveTo(const QPoint& place)
 // millisecond apart can reach the program while the window manager still handles the first.
 constexpr int kClickGapMs = 100;
 
+// A key that xdotool holds down past the repeat delay, as it may on a busy machine, would otherwise come twice.
+void stopKeyRepeat()
+{
+    xcb_connection_t* const server = xcb_connect(nullptr, nullptr);
+    const uint32_t off = XCB_AUTO_REPEAT_MODE_OFF;
+    free(xcb_request_check(server, xcb_change_keyboard_control_checked(server, XCB_KB_AUTO_REPEAT_MODE, &off)));
+    xcb_disconnect(server);
+}
+
 } // namespace
 
 Desktop::Desktop()
@@ -33,6 +44,7 @@ Desktop::Desktop()
     m_windowManager.start("setpriv", {"--pdeathsig", "KILL", "openbox", "--sm-disable"});
     if (!waitUntil([] { return xdotool({"get_num_desktops"}); }))
         throw std::runtime_error("The window manager did not start");
+    stopKeyRepeat();
 }
 
 Desktop::~Desktop()

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -240,12 +241,27 @@ void Operator::tick(const Where& where)
     waitFor(where.describe() + " to be checked", [&] { return findAll(where).value(0).checked; });
 }
 
+// The window manager holds a click until it has seen it, while keys pass at once: keys typed before the field has
+// the keyboard go wherever it was. So the keys wait for the field to have it, and the next action for them to arrive.
 void Operator::fill(const Where& field, const QString& text)
 {
-    click(field);
+    const Thing target = findUsable(field);
+    const auto now = [&]() -> std::optional<Thing> {
+        for (const Thing& thing : survey()) {
+            if (thing.kind == target.kind && thing.name == target.name && thing.area == target.area)
+                return thing;
+        }
+        return std::nullopt;
+    };
+    desktop.click(target.area.center());
+    waitFor(field.describe() + " to have the keyboard", [&] { return now().value_or(Thing()).focused; });
     desktop.press("ctrl+a");
     desktop.press("BackSpace");
     desktop.type(text);
+    waitFor(QStringLiteral("%1 to show \"%2\"").arg(field.describe(), text), [&] {
+        const std::optional<Thing> shown = now();
+        return shown && shown->text == text;
+    });
 }
 
 void Operator::choose(const Where& comboBox, const QString& entry)

@@ -13,7 +13,8 @@ Thing Thing::fromJson(const QJsonObject& object)
             object["around"].toVariant().toStringList(),
             {area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt()},
             object["enabled"].toBool(),
-            object["checked"].toBool()};
+            object["checked"].toBool(),
+            object["focused"].toBool()};
 }
 
 Where::Where(const char* label)

@@ -14,6 +14,7 @@ struct Thing {
     QRect area;         // on the desktop
     bool enabled = false;
     bool checked = false;
+    bool focused = false; // has the keyboard
 
     static Thing fromJson(const QJsonObject& object);
 };

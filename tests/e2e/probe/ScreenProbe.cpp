@@ -54,7 +54,7 @@ private:
         if (!widget.isVisible())
             return;
         add(widget, widget.metaObject()->className(), textOf(widget), widget.rect(),
-            widget.property("checked").toBool());
+            widget.property("checked").toBool(), widget.hasFocus());
 
         if (const auto* header = qobject_cast<const QHeaderView*>(&widget))
             addSections(*header);
@@ -105,7 +105,8 @@ private:
             add(menu, "action", action->text(), menu.actionGeometry(action), action->isChecked());
     }
 
-    void add(const QWidget& widget, const QString& kind, QString text, const QRect& area, bool checked = false)
+    void add(const QWidget& widget, const QString& kind, QString text, const QRect& area, bool checked = false,
+             bool focused = false)
     {
         QRect seen = area & widget.rect();
         QStringList around;
@@ -126,6 +127,7 @@ private:
                                     {"around", QJsonArray::fromStringList(around)},
                                     {"enabled", widget.isEnabled()},
                                     {"checked", checked},
+                                    {"focused", focused},
                                     {"area", QJsonArray{seen.x(), seen.y(), seen.width(), seen.height()}}});
     }
 
