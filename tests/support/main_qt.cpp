@@ -1,3 +1,4 @@
+#include "OwnNetwork.h"
 #include "TestHome.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     const TestHome home;
+    enterOwnNetwork();
     const QCoreApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
