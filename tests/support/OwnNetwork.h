@@ -8,6 +8,10 @@
 // Root gets a network namespace. Anyone else gets a user namespace around it, in which they keep their own user and
 // group ids and no privilege. Where neither can be had, the process stays in the computer's network, and says so.
 //
-// Call it while this process has a single thread. An X server that is already running stays where it is, where other
-// servers see the display that it has taken, and is reached through its socket file.
-void enterOwnNetwork();
+// The X server of the process's private display stays where it is, so that other servers see the display number that
+// it has taken. Its clients, in the new network, reach it through its socket file, which the process keeps for itself
+// in a /tmp/.X11-unix of its own, as another server that starts or ends may take the name of the shared one.
+//
+// Call it while this process has a single thread, and after its display has started.
+enum class WithDisplay : bool { No, Yes };
+void enterOwnNetwork(WithDisplay display = WithDisplay::No);

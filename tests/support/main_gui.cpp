@@ -13,7 +13,7 @@ int main(int argc, char** argv)
 
     const TestHome home;
     const PrivateDisplay display;
-    enterOwnNetwork();
+    enterOwnNetwork(WithDisplay::Yes);
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

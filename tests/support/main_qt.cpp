@@ -8,7 +8,8 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     const TestHome home;
-    enterOwnNetwork();
+    if (!GTEST_FLAG_GET(list_tests))
+        enterOwnNetwork();
     const QCoreApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
