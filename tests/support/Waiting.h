@@ -4,7 +4,11 @@
 #include <QTest>
 
 #include <chrono>
+#include <limits>
 #include <ostream>
+
+// For a wait that a busy computer may stretch as far as it likes: only the test's time limit in CTest ends it.
+constexpr std::chrono::milliseconds kUntilTheTestTimesOut{std::numeric_limits<int>::max()};
 
 // Runs the event loop until the condition holds. The limit is generous, as it is only reached by a failing test.
 template <typename Condition>

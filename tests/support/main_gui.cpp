@@ -1,3 +1,4 @@
+#include "OwnNetwork.h"
 #include "PrivateDisplay.h"
 #include "TestHome.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 
     const TestHome home;
     const PrivateDisplay display;
+    enterOwnNetwork(WithDisplay::Yes);
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

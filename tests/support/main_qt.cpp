@@ -1,3 +1,4 @@
+#include "OwnNetwork.h"
 #include "TestHome.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,8 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     const TestHome home;
+    if (!GTEST_FLAG_GET(list_tests))
+        enterOwnNetwork();
     const QCoreApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -85,8 +85,10 @@ TEST_P(OnvifVariety, PlaysTheLargestAndTheSmallestProfile)
     Witness main;
     Witness extra;
     const auto streams = std::pair(watch(main), watch(extra, StreamKind::Extra));
-    ASSERT_TRUE(main.waitForPictures(30)); // through a second key frame
-    ASSERT_TRUE(extra.waitForPictures(1));
+    // Through a second key frame. A loaded computer may take any time over the largest pictures: a stream that ends
+    // fails here at once, and one that stalls at the test's time limit.
+    ASSERT_TRUE(main.waitForPictures(30, kUntilTheTestTimesOut));
+    ASSERT_TRUE(extra.waitForPictures(1, kUntilTheTestTimesOut));
 
     const Witness::Seen seen = main.seen();
     EXPECT_EQ(seen.faults, 0);

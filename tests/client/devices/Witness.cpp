@@ -41,11 +41,10 @@ public:
         if (avcodec_send_packet(m_context.get(), packet.get()) < 0
             || avcodec_receive_frame(m_context.get(), frame.get()) < 0)
             return false;
-        picture = {{frame->width, frame->height}, {}};
-        for (std::ptrdiff_t row = 0; row < frame->height; ++row) {
-            const std::uint8_t* line = frame->data[0] + row * frame->linesize[0];
-            picture.luma.insert(picture.luma.end(), line, line + frame->width);
-        }
+        picture.size = {frame->width, frame->height};
+        picture.luma.resize(static_cast<std::size_t>(frame->width) * frame->height);
+        for (std::ptrdiff_t row = 0; row < frame->height; ++row)
+            std::copy_n(frame->data[0] + row * frame->linesize[0], frame->width, &picture.luma[row * frame->width]);
         return true;
     }
 
@@ -62,10 +61,19 @@ Witness::Seen Witness::seen() const
     return m_seen;
 }
 
-bool Witness::waitForPictures(int more) const
+bool Witness::waitForPictures(int more, std::chrono::milliseconds limit) const
 {
-    const int wanted = seen().pictures + more;
-    return waitUntil([&] { return seen().pictures >= wanted || seen().end; }) && seen().pictures >= wanted;
+    // Without a copy of the newest picture, which would hold up the stream while it is made.
+    const auto progress = [this] {
+        const std::lock_guard lock(m_mutex);
+        return std::pair(m_seen.pictures, m_seen.end.has_value());
+    };
+    const int wanted = progress().first + more;
+    const auto done = [&] {
+        const auto [pictures, ended] = progress();
+        return pictures >= wanted || ended;
+    };
+    return waitUntil(done, limit) && progress().first >= wanted;
 }
 
 void Witness::onConnectionLost()

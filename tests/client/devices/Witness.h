@@ -38,7 +38,8 @@ public:
     ~Witness() override;
 
     Seen seen() const;
-    [[nodiscard]] bool waitForPictures(int more) const;
+    // Returns early when the stream ends.
+    [[nodiscard]] bool waitForPictures(int more, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
 
     void onConnectionLost() override;
     void onAlarm(const Alarm& alarm) override;
