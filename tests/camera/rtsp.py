@@ -132,6 +132,9 @@ def serve_rtsp(camera):
 
     server = GstRtspServer.RTSPServer(address=options.host, service="0")
     server.set_auth(auth)
+    # Its clients are served by the main loop that switches it off: one closed from another thread while its
+    # own was reading would leave that thread spinning on a connection without a stream.
+    server.get_thread_pool().set_max_threads(0)
     server.connect("client-connected", watch_client, camera)
     for channel in range(options.channels):
         for profile in camera.sizes:
