@@ -642,7 +642,10 @@ TEST_F(Onvif, RefusesHostileReplies)
         m_camera->command(QString("quirk %1 on").arg(quirk));
         const auto asked = std::chrono::steady_clock::now();
         EXPECT_EQ(m_device->login().error(), Error::Failed) << quirk;
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s) << quirk << ": nothing waits for a network thread";
+        // A login that waited for a network thread to give up would wait out a request's patience; one cut off at
+        // the limit ends before that, however busy the machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, shortTimeouts().request)
+            << quirk << ": nothing waits for a network thread";
         m_camera->command(QString("quirk %1 off").arg(quirk));
         endless += replies;
         ASSERT_TRUE(m_camera->waitUntilSaid("overflowed", endless)) << quirk;
