@@ -21,6 +21,7 @@
 
 #include <records/client/Results.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -94,6 +95,9 @@ void ConfigPageTest::restartClient()
 
 void ConfigPageTest::click(long device, int channel)
 {
+    // The operator's click reaches the tree through the event loop, after whatever was posted before it: the handling
+    // of a save's answer that has been told already, say, which ends the wait that a click during the save joins.
+    QCoreApplication::sendPostedEvents();
     emit child<CDeviceTreeWidget>(*frame)->channelClicked(device, channel);
 }
 
