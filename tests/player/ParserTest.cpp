@@ -38,6 +38,7 @@ public:
         for (std::size_t at = 0; at < bytes.size(); at += chunkSize) {
             input({&bytes[at], bytes.data() + std::min(at + chunkSize, bytes.size())});
             while (const H264_FRAME_INFO* frame = H264_PARSER_GetNextFrame(*this)) {
+                expectInsideItsBuffer(*frame);
                 if (frame->nType != VIDRO_FRAME_INFORMATION || frame->nLength != 0)
                     frames.push_back({*frame, {frame->pContent, frame->pContent + frame->nFrameLength}});
             }
@@ -46,6 +47,16 @@ public:
     }
 
 private:
+    // A record that begins in the chunk ends in it: whoever takes the record reads its whole length.
+    void expectInsideItsBuffer(const H264_FRAME_INFO& frame) const
+    {
+        const std::uint8_t* const begin = m_chunk.data();
+        const std::uint8_t* const end = begin + m_chunk.size();
+        if (frame.pHeader >= begin && frame.pHeader < end) {
+            EXPECT_LE(frame.nLength, end - frame.pHeader) << "a record reaches past the end of its chunk";
+        }
+    }
+
     std::unique_ptr<void, int (*)(void*)> m_handle;
     Bytes m_chunk;
 };
@@ -283,6 +294,10 @@ TEST(DhavFraming, MarksGapsSkipsBadHeadersAndBoundsItsTexts)
     const Frames frames = Parser().parse(dhavKey() + predicted(100) + badChecksum + predicted(102) + text(3) + text(4)
                                          + clips::dhavFrame(0xF0, 0, 0, kNoon, {0x83, 2, 10, 4}, body()));
     EXPECT_THAT(each(frames, &Frame::nFrameLength), ElementsAre(20, 20, 0, 3, 15, 20));
+    // A frame after a gap whose last byte, the one it gives up, is still to come: its record stays in the chunk.
+    Bytes cut = dhavKey() + predicted(100) + predicted(102);
+    cut.pop_back();
+    EXPECT_EQ(Parser().parse(cut).size(), 3U);
     EXPECT_EQ(frames[3].nSubType, 5);
     EXPECT_THAT((std::array{frames[5].nEncodeType, frames[5].nChannels, frames[5].nSamplesPerSecond}),
                 ElementsAre(22, 2, 16000));

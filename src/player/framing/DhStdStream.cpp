@@ -120,10 +120,12 @@ void DhStdStream::parsePredictedFrame(const DhavHeader& header, Frame& frame)
     frame.record.nSubType = header.type == DhavHeader::Predicted ? VIDRO_VIDEO_PREDICTED : VIDRO_VIDEO_PREDICTED_OTHER;
     frame.record.nEncodeType = m_encodeType;
 
-    // A frame after a gap is made to end a byte early, so that it counts as damaged.
+    // A frame after a gap is made to end a byte early, so that it counts as damaged. Its record ends there too: the
+    // byte given up may be the last of the chunk, and whoever reads the record reads its whole length.
     const std::uint32_t last = std::exchange(m_sequence, header.sequence);
     if (last != 0 && header.sequence - last > 1 && frame.record.nFrameLength > 0) {
         --frame.size;
+        --frame.record.nLength;
         --frame.record.nFrameLength;
     }
 }
