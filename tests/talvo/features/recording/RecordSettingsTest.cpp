@@ -274,6 +274,31 @@ TEST_F(RecordSettingsPage, ADiskWithoutRoomStoresNothing)
     EXPECT_FALSE(plan(0).enable);
 }
 
+// Recycling holds a disk in use at its reserve; the room is asked of a disk only when it is newly chosen.
+TEST_F(RecordSettingsPage, ADiskInUseIsNotAskedForRoom)
+{
+    chooseDataFolder();
+    clickButton(*page, "Apply");
+    setReserve(INT_MAX);
+    child<QRadioButton>(*page, "m_rbRecover")->click();
+    child<QSpinBox>(*page, "m_sbPackageTime")->setValue(60);
+    clickButton(*page, "Apply");
+    EXPECT_THAT(toasts.take(), ElementsAre("Success!", "Success!"));
+    EXPECT_EQ(settings().reserveMB, INT_MAX);
+    EXPECT_TRUE(settings().overwrite);
+    EXPECT_EQ(settings().packetMinutes, 60);
+
+    QAbstractButton* dataFolder = findButton(*page, "Data Folder");
+    dataFolder->click();
+    clickButton(*page, "Apply");
+    ASSERT_TRUE(settings().disks.empty());
+    dataFolder->click();
+    clickButton(*page, "Apply");
+    ASSERT_EQ(toasts.shown().size(), 2);
+    EXPECT_TRUE(toasts.shown()[1].contains("not enough free space"));
+    EXPECT_TRUE(settings().disks.empty());
+}
+
 TEST_F(RecordSettingsPage, ABackwardPeriodIsStoredWithAWarning)
 {
     const Answering ok("OK");
