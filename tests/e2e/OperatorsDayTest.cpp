@@ -79,6 +79,7 @@ protected:
         EXPECT_FALSE(QImage(pictures.first().filePath()).isNull());
     }
 
+    // The first click asks for a disk, and its recording goes on once the disk is chosen.
     void record()
     {
         me.click(onPane(0, "Record"));
@@ -88,7 +89,6 @@ protected:
         me.click("Apply");
 
         me.openPage("Monitor");
-        me.click(onPane(0, "Record"));
         me.waitFor("the recording to grow", [] {
             const QFileInfoList files = filesUnder(Paths::home(), "*.h26?");
             return !files.isEmpty() && files.first().size() > 60'000;

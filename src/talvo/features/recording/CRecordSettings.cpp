@@ -26,6 +26,11 @@ int secondsOfDay(const QTimeEdit* edit)
     return QTime(0, 0).secsTo(edit->time());
 }
 
+bool holds(const RecordSettings& settings, const QString& disk)
+{
+    return std::find(settings.disks.begin(), settings.disks.end(), disk.toStdString()) != settings.disks.end();
+}
+
 } // namespace
 
 CRecordSettings::CRecordSettings(QWidget* parent)
@@ -41,6 +46,10 @@ CRecordSettings::CRecordSettings(QWidget* parent)
     connect(m_ui.m_ckbEveryDay, &QCheckBox::toggled, this, &CRecordSettings::onCheckEveryDay);
     connect(m_ui.m_btnApply, &QToolButton::clicked, this, &CRecordSettings::onApply);
     connect(m_ui.m_btnDefault, &QToolButton::clicked, this, &CRecordSettings::onDefault);
+    // Loading an entry sets these too, and forgets it at its end.
+    connect(m_ui.m_ckbEnable, &QCheckBox::toggled, this, [this] { m_set.enable = true; });
+    for (QTimeEdit* edit : {m_ui.m_teStart, m_ui.m_teEnd})
+        connect(edit, &QTimeEdit::timeChanged, this, [this] { m_set.period = true; });
 }
 
 void CRecordSettings::readRanges()
@@ -87,8 +96,7 @@ void CRecordSettings::updateSettings()
     m_ui.m_sbPackageTime->setValue(settings.packetMinutes);
     (settings.overwrite ? m_ui.m_rbRecover : m_ui.m_rbStopRec)->setChecked(true);
     for (auto disk = m_disks.cbegin(); disk != m_disks.cend(); ++disk)
-        disk.value()->setChecked(std::count(settings.disks.begin(), settings.disks.end(), disk.key().toStdString())
-                                 > 0);
+        disk.value()->setChecked(holds(settings, disk.key()));
 }
 
 void CRecordSettings::updateWindows()
@@ -113,6 +121,7 @@ void CRecordSettings::onCurrentWindow(int index)
     m_ui.m_ckbEveryDay->setChecked(plan.everyDay);
     for (std::size_t day = 0; day < m_ui.weekDays.size(); ++day)
         m_ui.weekDays[day]->setChecked(plan.everyDay || plan.weekDays[day]);
+    m_set = {};
 }
 
 void CRecordSettings::onCheckEveryDay(bool checked)
@@ -122,9 +131,12 @@ void CRecordSettings::onCheckEveryDay(bool checked)
         day->setChecked(checked || day->isChecked());
 }
 
-// Nothing, and a word to the operator, when a chosen disk has no room beyond its reserve.
+// Nothing, and a word to the operator, when a newly chosen disk has no room beyond its reserve. A disk already in use
+// is not asked for room: with overwriting on, recycling holds it at its reserve.
 std::optional<RecordSettings> CRecordSettings::editedSettings()
 {
+    RecordSettings stored;
+    CGlobalLogic::Instance()->getRecordSetting(&stored);
     RecordSettings settings;
     settings.overwrite = m_ui.m_rbRecover->isChecked();
     settings.reserveMB = m_ui.m_sbLeaveSpace->value();
@@ -132,7 +144,7 @@ std::optional<RecordSettings> CRecordSettings::editedSettings()
     for (auto disk = m_disks.cbegin(); disk != m_disks.cend(); ++disk) {
         if (!disk.value()->isChecked())
             continue;
-        if (Volumes::freeGiB(disk.key()) - settings.reserveMB / 1024 < 1) {
+        if (!holds(stored, disk.key()) && Volumes::freeGiB(disk.key()) - settings.reserveMB / 1024 < 1) {
             FancyMessageBox::showMessage(
                 tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(disk.key()));
             return std::nullopt;
@@ -142,35 +154,37 @@ std::optional<RecordSettings> CRecordSettings::editedSettings()
     return settings;
 }
 
-int CRecordSettings::storePlan(int window, bool withPeriod)
+// The window keeps what the operator did not set as it holds it now, its day flags included, so that a recording that
+// its pane's button started or stopped meanwhile stays so.
+int CRecordSettings::storeSetPlan(int window, bool withPeriod)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    CronvidUnit plan;
-    logic->getWindowRecordPlan(window, &plan);
+    CronvidUnit held;
+    logic->getWindowRecordPlan(window, &held);
+    CronvidUnit plan = held;
     plan.window = window;
     plan.valid = 1;
-    plan.enable = m_ui.m_ckbEnable->isChecked();
-    if (withPeriod) {
+    if (m_set.enable)
+        plan.enable = m_ui.m_ckbEnable->isChecked();
+    if (m_set.period && withPeriod) {
         plan.startSecond = secondsOfDay(m_ui.m_teStart);
         plan.endSecond = secondsOfDay(m_ui.m_teEnd);
-        plan.everyDay = m_ui.m_ckbEveryDay->isChecked();
-        std::transform(m_ui.weekDays.begin(), m_ui.weekDays.end(), plan.weekDays,
-                       [](QCheckBox* day) { return day->isChecked(); });
     }
+    if (plan.enable == held.enable && plan.startSecond == held.startSecond && plan.endSecond == held.endSecond)
+        return ClientResult::Success;
     return logic->setWindowRecordPlan(plan);
 }
 
-// What the page shows is stored whether or not it was edited. "All" gives the period to the listed windows, and the
-// switch to every window of the page.
-int CRecordSettings::storePlans()
+// "All" gives a set period to the listed windows, and a set switch to every window of the page.
+int CRecordSettings::storeSetPlans()
 {
     const int chosen = m_ui.comboBoxWindow->currentData().toInt();
     if (chosen != kAllWindows)
-        return storePlan(chosen, true);
+        return storeSetPlan(chosen, true);
 
     int worst = ClientResult::Success;
     for (int window = 0; window < kWindowsPerPage; ++window)
-        worst = std::min(worst, storePlan(window, window < kListedWindows));
+        worst = std::min(worst, storeSetPlan(window, window < kListedWindows));
     return worst;
 }
 
@@ -183,11 +197,13 @@ void CRecordSettings::onApply()
     // The disks come first, since a plan may start to record at once.
     int result = CGlobalLogic::Instance()->setRecordSetting(*settings);
     if (result > 0)
-        result = storePlans();
+        result = storeSetPlans();
     if (result <= 0) {
         FancyMessageBox::showMessage(CGlobalLogic::parseError(result));
         return;
     }
+    // The windows hold what was set; a later Apply gives them only what is set after it.
+    m_set = {};
 
     if (m_ui.m_teStart->time() < m_ui.m_teEnd->time())
         FancyMessageBox::showMessage(tr("Success!"));

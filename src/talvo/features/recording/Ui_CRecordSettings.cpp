@@ -43,7 +43,7 @@ void Ui_CRecordSettings::setupUi(QWidget* page)
 {
     m_btnApply = primaryButton(tr("Apply"), kButtonName);
     m_btnDefault = button(tr("Restore Default"), kButtonName);
-    // The hidden days still carry a plan's flags from loading to Apply.
+    // The hidden days follow the plan shown; Apply leaves each window's own days as they are.
     fill(page,
          column({storageGroup(), hidden(daysGroup()), planGroup(), stretch, buttonRow({m_btnApply, m_btnDefault})},
                 kMargin),

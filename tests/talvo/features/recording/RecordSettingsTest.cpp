@@ -1,4 +1,8 @@
+#include "CDisplayWidget.h"
 #include "CRecordSettings.h"
+#include "CVideoWidget.h"
+#include "CVideoWnd.h"
+#include "FunctionWidget.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
 #include "UserSettings.h"
@@ -36,6 +40,20 @@ struct RecordSettingsPage : LoggedIn {
     void setEnd(int hour) { child<QTimeEdit>(*page, "m_teEnd")->setTime(QTime(hour, 0)); }
     void setReserve(int megabytes) { child<QSpinBox>(*page, "m_sbLeaveSpace")->setValue(megabytes); }
     void toggleEnable() { child<QCheckBox>(*page, "m_ckbEnable")->click(); }
+    // Shown again, as the operator comes back to its tab.
+    void reopen()
+    {
+        page->hide();
+        page->show();
+    }
+
+    static qint64 recordedBytes()
+    {
+        qint64 bytes = 0;
+        for (QDirIterator walk(Paths::home(), {"*.h26?"}, QDir::Files, QDirIterator::Subdirectories); walk.hasNext();)
+            bytes += QFileInfo(walk.next()).size();
+        return bytes;
+    }
 
     void chooseDataFolder()
     {
@@ -79,44 +97,169 @@ TEST_F(RecordSettingsPage, ACopyOfTheApplicationFolderHasItsOwnFolderTicked)
     CGlobalLogic::Uninstance();
 }
 
-// Apply stores what "All" shows, the first window's plan, whether or not anything was edited.
-TEST_F(RecordSettingsPage, AllGivesWhatItShowsToEveryWindowEditedOrNot)
-{
-    CronvidUnit weekdays;
-    weekdays.enable = true;
-    weekdays.startSecond = 8 * 3600;
-    weekdays.endSecond = 17 * 3600;
-    weekdays.everyDay = false;
-    std::fill(std::begin(weekdays.weekDays) + 5, std::end(weekdays.weekDays), false);
-    logic->setWindowRecordPlan(weekdays);
-    CronvidUnit evening;
-    evening.window = 40;
-    evening.startSecond = 20 * 3600;
-    logic->setWindowRecordPlan(evening);
-    choose("1");
-    choose("All");
-    clickButton(*page, "Apply");
-    EXPECT_THAT(toasts.take(), ElementsAre("Success!"));
-    const CronvidUnit last = plan(24);
-    EXPECT_TRUE(last.enable);
-    EXPECT_EQ(last.startSecond, 8 * 3600);
-    EXPECT_EQ(last.endSecond, 17 * 3600);
-    EXPECT_FALSE(last.everyDay);
-    EXPECT_THAT(last.weekDays, ElementsAre(true, true, true, true, true, false, false));
-    EXPECT_TRUE(plan(40).enable);
-    EXPECT_EQ(plan(40).startSecond, 20 * 3600);
+// What the windows hold before the page is shown: the first window's plan (shown under "All") runs from 8:00 to 17:00
+// on weekdays, windows 3 and 5 record by their panes' buttons, and window 41 has an evening plan that is off.
+struct HeldPlans : RecordSettingsPage {
+    void hold(bool firstRecords)
+    {
+        CronvidUnit weekdays;
+        weekdays.enable = firstRecords;
+        weekdays.startSecond = 8 * 3600;
+        weekdays.endSecond = 17 * 3600;
+        weekdays.everyDay = false;
+        std::fill(std::begin(weekdays.weekDays) + 5, std::end(weekdays.weekDays), false);
+        logic->setWindowRecordPlan(weekdays);
+        logic->startRecordByWnd(2);
+        logic->startRecordByWnd(4);
+        CronvidUnit evening;
+        evening.window = 40;
+        evening.startSecond = 20 * 3600;
+        logic->setWindowRecordPlan(evening);
+        reopen();
+        m_firstRecords = firstRecords;
+    }
 
-    // Shown off, it switches off every window, one that the live page started included.
-    logic->startRecordByWnd(5);
-    weekdays.enable = false;
-    logic->setWindowRecordPlan(weekdays);
-    choose("1");
-    choose("All");
+    bool heldEnable(int window) const { return window == 0 ? m_firstRecords : window == 2 || window == 4; }
+    static std::int64_t heldStart(int window) { return window == 0 ? 8 * 3600 : window == 40 ? 20 * 3600 : 0; }
+    static std::int64_t heldEnd(int window) { return window == 0 ? 17 * 3600 : kLastSecondOfDay; }
+
+private:
+    bool m_firstRecords = false;
+};
+
+struct PlanCase {
+    const char* name;
+    bool firstRecords;
+    std::function<void(HeldPlans&)> set;            // on the "All" entry
+    std::optional<bool> enableGiven;                // to all 64 windows
+    std::optional<std::pair<int, int>> periodGiven; // hours, to windows 1-25
+};
+
+void PrintTo(const PlanCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+struct ApplyUnderAll : HeldPlans, testing::WithParamInterface<PlanCase> {};
+
+// Apply gives the windows only what the operator set on the page since the entry was shown, so that an Apply that
+// changed nothing of the plan starts or stops no recording, and the hidden day flags stay each window's own.
+TEST_P(ApplyUnderAll, GivesOnlyWhatWasSet)
+{
+    const PlanCase& given = GetParam();
+    hold(given.firstRecords);
+    ASSERT_EQ(child<QComboBox>(*page)->currentText(), "All");
+    ASSERT_EQ(child<QCheckBox>(*page, "m_ckbEnable")->isChecked(), given.firstRecords);
+    given.set(*this);
     clickButton(*page, "Apply");
     EXPECT_THAT(toasts.take(), ElementsAre("Success!"));
-    EXPECT_FALSE(plan(5).enable);
-    EXPECT_FALSE(plan(63).enable);
-    EXPECT_EQ(plan(63).endSecond, kLastSecondOfDay);
+    EXPECT_EQ(settings().reserveMB, child<QSpinBox>(*page, "m_sbLeaveSpace")->value());
+
+    for (int window = 0; window < kWindowsPerPage; ++window) {
+        SCOPED_TRACE(window);
+        const CronvidUnit held = plan(window);
+        EXPECT_EQ(held.enable, given.enableGiven.value_or(heldEnable(window)));
+        const bool listed = window < 25;
+        if (listed && given.periodGiven) {
+            EXPECT_EQ(held.startSecond, given.periodGiven->first * 3600);
+            EXPECT_EQ(held.endSecond, given.periodGiven->second * 3600);
+        } else {
+            EXPECT_EQ(held.startSecond, heldStart(window));
+            EXPECT_EQ(held.endSecond, heldEnd(window));
+        }
+    }
+    EXPECT_THAT(plan(0).weekDays, ElementsAre(true, true, true, true, true, false, false));
+    EXPECT_FALSE(plan(0).everyDay);
+    EXPECT_THAT(plan(2).weekDays, ElementsAre(true, true, true, true, true, true, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApplyUnderAll,
+    testing::Values(
+        PlanCase{"NothingWhileTheFirstWindowRecords", true, [](HeldPlans&) {}, std::nullopt, std::nullopt},
+        PlanCase{"OnlyTheReserve", false, [](HeldPlans& page) { page.setReserve(2); }, std::nullopt, std::nullopt},
+        PlanCase{"EnableTicked", false, [](HeldPlans& page) { page.toggleEnable(); }, true, std::nullopt},
+        PlanCase{"EnableClearedWhileTheFirstWindowRecords", true, [](HeldPlans& page) { page.toggleEnable(); }, false,
+                 std::nullopt},
+        PlanCase{"EnableTickedAndClearedAgain", false,
+                 [](HeldPlans& page) {
+                     page.toggleEnable();
+                     page.toggleEnable();
+                 },
+                 false, std::nullopt},
+        PlanCase{"OnlyTheStart", false, [](HeldPlans& page) { page.setStart(9); }, std::nullopt, std::pair(9, 17)},
+        PlanCase{"TheStartChangedBackToWhatItShowed", false,
+                 [](HeldPlans& page) {
+                     page.setStart(9);
+                     page.setStart(8);
+                 },
+                 std::nullopt, std::pair(8, 17)},
+        PlanCase{"TheEndAndEnable", false,
+                 [](HeldPlans& page) {
+                     page.setEnd(12);
+                     page.toggleEnable();
+                 },
+                 true, std::pair(8, 12)}),
+    [](const testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
+
+// A recording that a pane's button starts or stops while the page is open stays so, on a window of its own and under
+// "All", and an Apply gives nothing again that an Apply before it gave.
+TEST_F(HeldPlans, APaneButtonMeanwhileIsKept)
+{
+    hold(false);
+    choose("5");
+    ASSERT_TRUE(child<QCheckBox>(*page, "m_ckbEnable")->isChecked());
+    logic->stopRecordByWnd(4);
+    setEnd(12);
+    clickButton(*page, "Apply");
+    EXPECT_FALSE(plan(4).enable);
+    EXPECT_EQ(plan(4).startSecond, 0);
+    EXPECT_EQ(plan(4).endSecond, 12 * 3600);
+    EXPECT_TRUE(plan(2).enable);
+
+    choose("All");
+    toggleEnable();
+    clickButton(*page, "Apply");
+    EXPECT_TRUE(plan(4).enable);
+    EXPECT_TRUE(plan(63).enable);
+    logic->stopRecordByWnd(4);
+    clickButton(*page, "Apply");
+    EXPECT_FALSE(plan(4).enable);
+    EXPECT_TRUE(plan(63).enable);
+    EXPECT_THAT(toasts.take(), ElementsAre("Success!", "Success!", "Success!"));
+}
+
+// A new user's first recording: the pane's button, Yes to choosing a disk, the Data Folder, Apply.
+TEST_F(RecordSettingsPage, TheFirstRecordingGoesOnAfterItsDiskIsChosen)
+{
+    page->hide();
+    CDisplayWidget grid(nullptr, WND_TYPE_MONITOR, 0, 4);
+    QObject::connect(&grid, &CDisplayWidget::gotoFunctionWidget, &*page, [&](int id) {
+        if (id == FW_RECORD_SETTINGS)
+            page->show();
+    });
+    QObject::connect(logic, &CGlobalLogic::showVideoRsp, &grid, &CDisplayWidget::onOpenVideo);
+    grid.show();
+    logic->startRealPlay(connectRecorder(), 0, 0, StreamType::Main);
+    const CVideoWidget& pane = *grid.findChild<CVideoWnd*>()->paneAt(0);
+    ASSERT_TRUE(waitUntil([&] { return findButton(pane, "Record"); }));
+    {
+        const Answering yes("Yes");
+        clickButton(pane, "Record");
+        EXPECT_THAT(yes.questions(), ElementsAre("No disk has been set yet, go to set?"));
+    }
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_TRUE(plan(0).enable);
+
+    chooseDataFolder();
+    clickButton(*page, "Apply");
+    EXPECT_THAT(toasts.take(), ElementsAre("Success!"));
+    EXPECT_TRUE(plan(0).enable);
+    ASSERT_TRUE(waitUntil([&] { return logic->isRecording(0) && recordedBytes() > 0; }));
+    const qint64 first = recordedBytes();
+    EXPECT_TRUE(waitUntil([&] { return recordedBytes() > first; }));
+    EXPECT_TRUE(logic->isRecording(0));
+    EXPECT_FALSE(plan(1).enable);
 }
 
 TEST_F(RecordSettingsPage, ADiskWithoutRoomStoresNothing)
@@ -129,6 +272,31 @@ TEST_F(RecordSettingsPage, ADiskWithoutRoomStoresNothing)
     EXPECT_TRUE(toasts.shown()[0].contains("not enough free space"));
     EXPECT_TRUE(settings().disks.empty());
     EXPECT_FALSE(plan(0).enable);
+}
+
+// Recycling holds a disk in use at its reserve; the room is asked of a disk only when it is newly chosen.
+TEST_F(RecordSettingsPage, ADiskInUseIsNotAskedForRoom)
+{
+    chooseDataFolder();
+    clickButton(*page, "Apply");
+    setReserve(INT_MAX);
+    child<QRadioButton>(*page, "m_rbRecover")->click();
+    child<QSpinBox>(*page, "m_sbPackageTime")->setValue(60);
+    clickButton(*page, "Apply");
+    EXPECT_THAT(toasts.take(), ElementsAre("Success!", "Success!"));
+    EXPECT_EQ(settings().reserveMB, INT_MAX);
+    EXPECT_TRUE(settings().overwrite);
+    EXPECT_EQ(settings().packetMinutes, 60);
+
+    QAbstractButton* dataFolder = findButton(*page, "Data Folder");
+    dataFolder->click();
+    clickButton(*page, "Apply");
+    ASSERT_TRUE(settings().disks.empty());
+    dataFolder->click();
+    clickButton(*page, "Apply");
+    ASSERT_EQ(toasts.shown().size(), 2);
+    EXPECT_TRUE(toasts.shown()[1].contains("not enough free space"));
+    EXPECT_TRUE(settings().disks.empty());
 }
 
 TEST_F(RecordSettingsPage, ABackwardPeriodIsStoredWithAWarning)
