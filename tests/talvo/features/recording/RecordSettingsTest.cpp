@@ -229,6 +229,40 @@ TEST_F(HeldPlans, APaneButtonMeanwhileIsKept)
     EXPECT_THAT(toasts.take(), ElementsAre("Success!", "Success!", "Success!"));
 }
 
+// What was set is dropped with its entry, when another is chosen or the page is shown again, but an Apply that the
+// room check refuses stores nothing and keeps it for the next Apply.
+TEST_F(HeldPlans, WhatWasSetLastsUntilTheEntryIsShownAgainOrStored)
+{
+    hold(false);
+    toggleEnable();
+    setEnd(12);
+    choose("3");
+    choose("All");
+    clickButton(*page, "Apply");
+    toggleEnable();
+    reopen();
+    clickButton(*page, "Apply");
+    for (int window : {0, 10, 63}) {
+        EXPECT_FALSE(plan(window).enable) << window;
+        EXPECT_EQ(plan(window).endSecond, heldEnd(window)) << window;
+    }
+    EXPECT_TRUE(plan(2).enable);
+
+    chooseDataFolder();
+    setReserve(INT_MAX);
+    toggleEnable();
+    clickButton(*page, "Apply");
+    EXPECT_FALSE(plan(10).enable);
+    findButton(*page, "Data Folder")->click();
+    clickButton(*page, "Apply");
+    EXPECT_TRUE(plan(10).enable);
+    EXPECT_TRUE(plan(63).enable);
+    const QStringList said = toasts.take();
+    ASSERT_EQ(said.size(), 4);
+    EXPECT_TRUE(said[2].contains("not enough free space"));
+    EXPECT_EQ(said[3], "Success!");
+}
+
 // A new user's first recording: the pane's button, Yes to choosing a disk, the Data Folder, Apply.
 TEST_F(RecordSettingsPage, TheFirstRecordingGoesOnAfterItsDiskIsChosen)
 {
