@@ -391,6 +391,69 @@ TEST_F(AlarmInputTest, ARefusedSaveNamesTheInputEdited)
     EXPECT_EQ(subjectShown(), "Office");
 }
 
+// The edit of an input other than the first, kept while the save of it was lost and shown again once the sheet is
+// opened anew, is stored on that input by the next Apply; the first input stays as it was. The save is lost as the
+// device refuses it, or as the device goes away while it is on its way.
+TEST_F(AlarmInputTest, AKeptEditShownAgainIsStoredOnItsOwnInput)
+{
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"refused",
+         [&] {
+             refuseSaves(recorder, true);
+             Answering yes("Yes");
+             click(camera, 0);
+             EXPECT_TRUE(nextNotice().contains("input 2")); // the input whose edit is kept
+             clickButton(*frame, "OK");
+             EXPECT_TRUE(nextNotice().contains("Alarm Input Save Config"));
+             refuseSaves(recorder, false);
+         }},
+        {"the device went away",
+         [&] {
+             // Its answer, which would refuse the save anyway, comes too late for the device to be there.
+             refuseSaves(recorder, true, "delay_ms = 4000\n");
+             {
+                 Answering yes("Yes");
+                 click(camera, 0);
+                 EXPECT_EQ(yes.questions().size(), 1);
+             }
+             changeRecorder("online = false\n");
+             const auto offered = [&] {
+                 const QAbstractButton* button = findButton(*frame, "Alarm Input");
+                 return button && button->isEnabled();
+             };
+             ASSERT_TRUE(waitUntil([&] { return showsMenu() && !offered(); }));
+             changeRecorder({});
+             ASSERT_TRUE(waitUntil(offered));
+         }},
+    };
+    int interval = 8;
+    for (const auto& [road, loseTheSave] : roads) {
+        SCOPED_TRACE(road);
+        const auto first = input(0);
+        auto edited = input(1);
+        if (!showsMenu())
+            clickButton(*frame, "Cancel");
+        select(recorder, -1);
+        open("Alarm Input");
+        choose("comboBoxChannel", "2");
+        ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
+        type("lineEditInterval", QString::number(++interval));
+        takeNotices();
+        loseTheSave();
+        ASSERT_TRUE(showsMenu());
+        open("Alarm Input");
+        EXPECT_EQ(list("comboBoxChannel")->currentText(), "2");
+        EXPECT_EQ(edit("lineEditInterval")->text(), QString::number(interval));
+        takeNotices();
+        EXPECT_EQ(apply(), "Alarm Input Success");
+
+        edited->localAlarm.linkage.interval = interval;
+        edited->localAlarm.linkage.saveMark = 1;
+        EXPECT_TRUE(bytesOf(*input(1)) == bytesOf(*edited));
+        EXPECT_TRUE(bytesOf(*input(0)) == bytesOf(*first));
+    }
+}
+
 // A save on its way whose place a later one took, as the input was edited again and left again, is named too.
 TEST_F(AlarmInputTest, EachRefusedSaveOfTheInputLeftNamesIt)
 {

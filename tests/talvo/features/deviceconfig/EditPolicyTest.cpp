@@ -5,7 +5,9 @@
 // another entry asks nothing and undoes nothing. The answers mean what they say: after No the page shows what the
 // device holds when it is back, and Apply stores nothing of the edit; after Yes, when the device refuses the save, the
 // operator stays with the edit, is told where the save failed and, of a page with entries, for which entry, also while
-// another is shown, and is asked again. Nothing here names a page: the field is found among the page's controls.
+// another is shown, and is asked again; an edit of an entry other than the first, kept so and shown again after OK, is
+// shown on its entry and stored on it by Apply. Nothing here names a page: the field is found among the page's
+// controls.
 
 #include "ConfigPageTest.h"
 
@@ -559,6 +561,52 @@ protected:
                 }
             } else {
                 refuseSaves(at.id, false);
+            }
+        }
+        {
+            SCOPED_TRACE("on another entry, a refused leave, the page shown again, Apply");
+            ASSERT_TRUE(reopen(at));
+            QComboBox* list = m_stores ? entries() : nullptr;
+            const QString first = list ? list->currentText() : QString();
+            const QString firstValue = valueOf(field);
+            if (list && list->count() > 1) {
+                // Not the list's first item, which may stand for all entries and show one of them.
+                const int next = (list->currentIndex() + 1) % list->count();
+                list->setCurrentIndex(next == 0 && list->count() > 2 ? 1 : next);
+                ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
+                const QString other = entries()->currentText();
+                if (other != first && edit(field, &edited)) {
+                    refuseSaves(at.id, true);
+                    const int before = asked();
+                    takeNotices();
+                    const Selection away = otherThan(at);
+                    click(away.id, away.channel);
+                    const bool keptOnTheEdit = askedToSaveSince(before);
+                    if (keptOnTheEdit) {
+                        nextNotice();              // the refusal, which leaves the operator on the edit
+                        clickButton(*frame, "OK"); // refused too
+                        nextNotice();
+                    }
+                    refuseSaves(at.id, false);
+                    if (keptOnTheEdit) {
+                        if (showsMenu()) {
+                            ASSERT_TRUE(openRow());
+                        }
+                        ASSERT_TRUE(entries());
+                        EXPECT_EQ(entries()->currentText(), other) << "the kept edit is shown on another entry";
+                        EXPECT_EQ(valueOf(field), edited) << "the edit was not kept";
+                        QString told;
+                        EXPECT_TRUE(applied(&told)) << told.toStdString();
+                        ASSERT_TRUE(reopen(at));
+                        ASSERT_TRUE(entries());
+                        entries()->setCurrentText(other);
+                        ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
+                        EXPECT_EQ(valueOf(field), edited) << "the kept edit was not stored on its entry";
+                        entries()->setCurrentText(first);
+                        ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
+                        EXPECT_EQ(valueOf(field), firstValue) << "the kept edit was stored on the first entry";
+                    }
+                }
             }
         }
         {

@@ -56,10 +56,17 @@ private:
         Answer answer;
     };
 
+    // Where a record read from another channel is saved, whichever channel the frame has turned to since.
+    struct ReadFrom {
+        long device;
+        int channel;
+    };
+
     CDeviceConfigWidget& m_frame;
     ConfigCommonInfo m_selection;
-    std::multimap<int, Waiting> m_sends;     // by command, in the order sent
-    std::multimap<int, Waiting> m_listeners; // by command
+    std::map<const char*, ReadFrom> m_readFrom; // by the record
+    std::multimap<int, Waiting> m_sends;        // by command, in the order sent
+    std::multimap<int, Waiting> m_listeners;    // by command
     std::vector<Waiter<std::function<void(const BitRates&)>>> m_bitRates;
     std::vector<Waiter<std::function<void(const QString&)>>> m_captures;
 };

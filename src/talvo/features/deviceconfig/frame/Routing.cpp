@@ -62,6 +62,7 @@ QString FrameLink::subject() const
 
 void FrameLink::read(int command, char* record, int length)
 {
+    m_readFrom.erase(record);
     const int channel = m_frame.m_selection.channel;
     if (m_frame.m_selection.device > 0 && record && length > 0)
         m_frame.read(commandOf(command).channels == ConfigCommandInfo::Any ? std::max(channel, 0) : channel, command,
@@ -70,6 +71,8 @@ void FrameLink::read(int command, char* record, int length)
 
 void FrameLink::readChannel(int channel, DeviceConfigCommand command, char* record, int length)
 {
+    if (m_frame.m_selection.device > 0 && record)
+        m_readFrom[record] = {m_frame.m_selection.device, channel};
     m_frame.readAnotherChannel(channel, command, record, length);
 }
 
@@ -80,8 +83,13 @@ void FrameLink::save(int command, char* record, int length, const QObject* conte
     if (answer)
         handler = [answer = std::move(answer)](int result, const char*, int) { answer(result); };
     m_sends.emplace(command, Waiting{context, std::move(handler), m_frame.m_selection.device});
-    CGlobalLogic::Instance()->saveDeviceConfig(m_frame.m_selection.device, m_frame.m_selection.channelOrFirst(),
-                                               command, record, length);
+    // A record of another channel goes back to it, also once the menu has turned the frame back to the tree's choice
+    // while the page kept the record's edits.
+    const auto readFrom = m_readFrom.find(record);
+    const bool ofAnother = readFrom != m_readFrom.end() && readFrom->second.device == m_frame.m_selection.device;
+    CGlobalLogic::Instance()->saveDeviceConfig(
+        m_frame.m_selection.device, ofAnother ? readFrom->second.channel : m_frame.m_selection.channelOrFirst(),
+        command, record, length);
 }
 
 void FrameLink::leave()

@@ -62,7 +62,8 @@ public:
     virtual QString subject() const = 0;
 
     // Reads the command's record of another channel of the selected device into the record. Further requests go to
-    // that channel too, until the menu is shown again; the alarm input page walks its inputs this way.
+    // that channel too, until the menu is shown again; the record itself is saved to it whenever the device is
+    // selected, also after the menu, until it is read anew. The alarm input page walks its inputs this way.
     virtual void readChannel(int channel, DeviceConfigCommand command, char* record, int length) = 0;
 
     // Side roads. The answer goes to the handler while its context lives. A read's record is held by the link until it
