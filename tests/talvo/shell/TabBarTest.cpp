@@ -1,6 +1,7 @@
 #include "CGlobalLogic.h"
 #include "CMainTab.h"
 #include "CMainTabBar.h"
+#include "CStyleManager.h"
 #include "Interaction.h"
 
 #include <QSignalSpy>
@@ -11,10 +12,13 @@ using testing::ElementsAre;
 namespace {
 
 struct TabBarTest : testing::Test {
+    // The program's skin, and with it a logo, whichever skin an earlier test of the program left loaded.
+    static void SetUpTestSuite() { CStyleManager::loadStyles(); }
     void TearDown() override { CGlobalLogic::Uninstance(); }
 
-    // No skin is loaded, so there is no logo; the buttons and one spare tab take 256 pixels.
-    void makeRoom(int pixels) { bar.resize(256 + pixels, 80); }
+    // Besides the logo, the buttons and one spare tab take 256 pixels.
+    void makeRoom(int pixels) { bar.resize(logo().width() + 256 + pixels, 80); }
+    QWidget& logo() const { return *bar.layout()->itemAt(0)->widget(); }
 
     std::vector<int> shownTabs()
     {

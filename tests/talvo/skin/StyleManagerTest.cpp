@@ -42,14 +42,24 @@ TEST_F(StyleManager, ReadsBothColourFormsAndNothingElse)
     }
 }
 
-TEST_F(StyleManager, AMissingKeyTakesTheColourLoadedBeforeIt)
+// A key that a skin lacks keeps what an earlier skin gave it, and an earlier test may have loaded any skin: so the
+// keys whose colour comes from the key before them are given a value that is no colour.
+TEST_F(StyleManager, AKeyWithoutAColourTakesTheColourLoadedBeforeIt)
 {
     load(R"x(<Skin/><Color><a name="#StaticText" value="#000001"/><b name="#StaticText" value="#ffffff"/>
-            <a name="#TitleBackEnd" value="rgb(1,2,300)"/><a name="#LoginBack" value="#010203"/><a name="#Border"/></Color>)x");
+            <a name="#ButtonText" value=""/><a name="#TitleBackEnd" value="rgb(1,2,300)"/>
+            <a name="#MainTitleBackBegin" value="none"/><a name="#LoginBack" value="#010203"/>
+            <a name="#VideoWidgetSelected" value=" "/><a name="#VideoWidgetUnSelected" value=""/>
+            <a name="#Border" value=""/></Color>)x");
     EXPECT_EQ(CStyleManager::color(SkinColor::ButtonText), QColor(Qt::white));
     EXPECT_EQ(CStyleManager::color(SkinColor::Border), QColor(1, 2, 3));
     for (const int undefined : {int(SkinColor::MainTitleBackBegin), 1, 38, -1})
         EXPECT_EQ(CStyleManager::color(undefined), QColor(Qt::darkBlue)) << undefined;
+
+    load(R"x(<Skin><Color><a name="#StaticText" value="#000002"/><a name="#Border"/></Color></Skin>)x");
+    EXPECT_EQ(CStyleManager::color(SkinColor::ButtonText), QColor(0, 0, 2));
+    EXPECT_EQ(CStyleManager::color(SkinColor::LoginBack), QColor(1, 2, 3));
+    EXPECT_EQ(CStyleManager::color(SkinColor::Border), QColor(1, 2, 3));
 }
 
 TEST_F(StyleManager, ADamagedFileChangesNothing)

@@ -98,8 +98,7 @@ TEST_F(DownloadTest, AWholeFileArrivesAndPlays)
     ASSERT_EQ(downloaded().size(), 1);
     page->onPlayLocalFile(downloaded().first().filePath());
     const Halden_RecordInfo& record = list->record(shortRow);
-    EXPECT_TRUE(waitUntil([&] { return timeShownIn(0) >= record.startTime; }));
-    EXPECT_LE(reportedTimes[0], record.endTime);
+    EXPECT_THAT(timeShownIn(0), AllOf(Ge(record.startTime), Le(record.endTime)));
 }
 
 TEST_F(DownloadTest, AStretchHasTheChosenLengthAndCanBeFollowedByAnother)

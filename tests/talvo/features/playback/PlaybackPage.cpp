@@ -77,7 +77,7 @@ qint64 PlaybackPage::timeShownIn(int index)
     const CVideoFrame* frame = page->findChildren<CVideoFrame*>().at(index);
     const qulonglong drawn = frame->picturesDrawn();
     reportedTimes.remove(index);
-    return waitUntil([&] { return frame->picturesDrawn() > drawn && reportedTimes.contains(index); })
+    return waitUntil([&] { return frame->picturesDrawn() > drawn && reportedTimes.value(index) > 0; })
                ? reportedTimes[index]
                : 0;
 }

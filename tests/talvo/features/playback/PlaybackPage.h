@@ -28,7 +28,8 @@ protected:
     // All of yesterday, on the recorder; waits for the results.
     void search(int channels, int type = RecordType::All);
     int firstRowOf(int recordType) const;
-    // Waits until the pane has drawn a picture and its place has been reported; answers that time, or 0.
+    // Waits until the pane has drawn a picture and a time has been reported for its place; answers that time, or 0.
+    // A file without times of its own is reported at 0 until its first picture tells its time.
     qint64 timeShownIn(int index);
     bool hasButton(const QString& label) const { return findButton(*page, label) != nullptr; }
 

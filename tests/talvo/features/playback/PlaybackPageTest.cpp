@@ -227,13 +227,14 @@ TEST_F(PlaybackPageTest, OpensAFile)
     const clips::Folder folder;
     clips::Options options;
     options.frames = 1500;
-    const clips::Bytes recording = clips::framed(clips::encode(options));
+    const clips::Clip clip = clips::encode(options);
+    const clips::Bytes recording = clips::framed(clip);
 
     openFile(QString::fromStdString(folder.write(std::string(110, 'x') + ".h264", recording)));
     EXPECT_THAT(takeNotices(), ElementsAre("Open file failed, the record file path was too long"));
 
     openFile(QString::fromStdString(folder.write("clip.h264", recording)));
-    EXPECT_GT(timeShownIn(0), 0);
+    EXPECT_THAT(timeShownIn(0), isSoonAfter(clip.start));
     openFile({});
     EXPECT_THAT(takeNotices(), ElementsAre("this window is playing, please close video first"));
     clickButton(*page, "Fast");
