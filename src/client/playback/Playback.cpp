@@ -237,6 +237,9 @@ void Playback::reportPosition()
 {
     const Programme::Item& item = m_programme.items()[m_place.item];
     const bool isTimed = item.isTimed();
+    // A file that carries no times of its own has none to tell before its first picture.
+    if (!isTimed && m_place.time <= 0 && m_awaitsPicture)
+        return;
     if (const std::time_t time = m_awaitsPicture ? 0 : m_footage->time(); time > 0)
         m_place.time = isTimed ? std::clamp(time, item.begin, item.end()) : time;
     const double share = isTimed ? m_programme.shareOf(m_place) : m_footage->player()->playedShare();

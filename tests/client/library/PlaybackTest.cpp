@@ -204,6 +204,7 @@ TEST_F(Recorded, APickedFilePlaysByItsOwnClockAndAnyOtherSaysThatItCannot)
     for (const QString& path : {QString(local.fileName), avi}) {
         FixedText::write(picked.fileName, path);
         play({picked});
+        EXPECT_GE(take(kPosition).length, local.startTime) << "the first time told is the file's own";
         ASSERT_TRUE(pane.waitForPictures(2));
         Halden_Client_SeekPlayback(kWindow, 950);
         awaitEnd();
