@@ -1,10 +1,12 @@
 #include "OwnNetwork.h"
 
+#include "PrivateDisplay.h"
+#include "UserNamespace.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <linux/capability.h>
 #include <net/if.h>
 #include <sched.h>
@@ -14,31 +16,10 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr char kSocketFolder[] = "/tmp/.X11-unix";
-
-bool writeFile(const char* path, const std::string& text)
-{
-    const int file = open(path, O_WRONLY | O_CLOEXEC);
-    if (file < 0)
-        return false;
-    const bool written = write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return close(file) == 0 && written;
-}
-
-bool enterUserNamespace(int kinds)
-{
-    const std::string user = std::to_string(getuid());
-    const std::string group = std::to_string(getgid());
-    return unshare(CLONE_NEWUSER | kinds) == 0 && writeFile("/proc/self/setgroups", "deny")
-           && writeFile("/proc/self/uid_map", user + ' ' + user + " 1")
-           && writeFile("/proc/self/gid_map", group + ' ' + group + " 1");
-}
 
 bool bringLoopbackUp()
 {
@@ -62,87 +43,56 @@ bool dropPrivileges()
     return syscall(SYS_capset, &header, none) == 0;
 }
 
-// The socket file of the display that DISPLAY names.
-struct DisplaySocket {
-    std::string name; // within the socket folder
-    int file = -1;    // opened as a path; -1 when it is not served by this process's own X server
+// 0, or why not.
+int failure(bool done)
+{
+    return done ? 0 : errno != 0 ? errno : EIO;
+}
+
+// The way into the namespaces, in its two steps. A failure may leave this process in a namespace that it cannot use.
+class Entry {
+public:
+    // Covers the shared socket folder with an empty one, in a mount namespace of its own. Where there is no shared
+    // folder yet to cover, it is made as an X server makes it.
+    int takeSocketFolder()
+    {
+        if (mkdir(kXSocketFolder, 01777) == 0)
+            chmod(kXSocketFolder, 01777);
+        errno = 0;
+        return failure(enter(CLONE_NEWNS) && mount(nullptr, "/", nullptr, MS_REC | MS_SLAVE, nullptr) == 0
+                       && mount("tmpfs", kXSocketFolder, "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "mode=1777") == 0);
+    }
+
+    int leaveNetwork()
+    {
+        errno = 0;
+        return failure(enter(CLONE_NEWNET) && bringLoopbackUp() && (!m_ownUsers || dropPrivileges()));
+    }
+
+private:
+    // Root may enter namespaces of its own; anyone else enters a user namespace first, once.
+    bool enter(int kinds)
+    {
+        if (unshare(kinds) == 0)
+            return true;
+        if (m_ownUsers)
+            return false;
+        m_ownUsers = true;
+        return enterUserNamespace(kinds);
+    }
+
+    bool m_ownUsers = false;
 };
 
-// Whether the socket is served by a child of this process, as the server of its private display is.
-bool isServedByAChild(int file)
-{
-    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "/proc/self/fd/%d", file);
-    ucred server{};
-    socklen_t size = sizeof server;
-    const bool served = client >= 0 && connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-                        && getsockopt(client, SOL_SOCKET, SO_PEERCRED, &server, &size) == 0;
-    if (client >= 0)
-        close(client);
-    siginfo_t child{};
-    return served && waitid(P_PID, server.pid, &child, WEXITED | WNOHANG | WNOWAIT) == 0;
-}
-
-DisplaySocket openDisplaySocket()
-{
-    const char* display = std::getenv("DISPLAY");
-    DisplaySocket socket;
-    if (display == nullptr || display[0] != ':')
-        return socket;
-    socket.name = 'X' + std::string(display + 1).substr(0, std::strcspn(display + 1, "."));
-    socket.file = open((std::string(kSocketFolder) + '/' + socket.name).c_str(), O_PATH | O_CLOEXEC);
-    if (socket.file >= 0 && !isServedByAChild(socket.file)) {
-        close(socket.file);
-        socket.file = -1;
-    }
-    return socket;
-}
-
-bool isSameFile(int file, int other)
-{
-    struct stat one {};
-    struct stat two {};
-    return fstat(file, &one) == 0 && fstat(other, &two) == 0 && one.st_dev == two.st_dev && one.st_ino == two.st_ino;
-}
-
-// Covers the shared socket folder with one that holds the display's socket alone. A mount takes its source from this
-// namespace, so the socket is opened again here.
-bool keepDisplay(const DisplaySocket& socket)
-{
-    const std::string place = std::string(kSocketFolder) + '/' + socket.name;
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_SLAVE, nullptr) != 0)
-        return false;
-    const int here = open(place.c_str(), O_PATH | O_CLOEXEC);
-    int placeholder = -1;
-    const bool kept =
-        here >= 0 && isSameFile(here, socket.file)
-        && mount("tmpfs", kSocketFolder, "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "mode=1777") == 0
-        && (placeholder = open(place.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)) >= 0 && close(placeholder) == 0
-        && mount(("/proc/self/fd/" + std::to_string(here)).c_str(), place.c_str(), nullptr, MS_BIND, nullptr) == 0;
-    if (here >= 0)
-        close(here);
-    return kept;
-}
-
-// Returns 0, or why not. A failure may leave this process in a namespace that it cannot use.
-int enter(const DisplaySocket* display)
-{
-    errno = 0;
-    const int kinds = CLONE_NEWNET | (display != nullptr ? CLONE_NEWNS : 0);
-    const bool privileged = unshare(kinds) == 0;
-    const bool entered = (privileged || enterUserNamespace(kinds)) && (display == nullptr || keepDisplay(*display))
-                         && bringLoopbackUp() && (privileged || dropPrivileges());
-    return entered ? 0 : errno != 0 ? errno : EIO;
-}
-
-// Tries it in a child first, so that a namespace that cannot be set up does not trap the test.
-int tryToEnter(const DisplaySocket* display)
+// Tries both steps in a child first, so that namespaces that cannot be set up do not trap the test.
+int tryToEnter(bool withDisplay)
 {
     const pid_t child = fork();
-    if (child == 0)
-        _exit(enter(display));
+    if (child == 0) {
+        Entry entry;
+        const int refusal = withDisplay ? entry.takeSocketFolder() : 0;
+        _exit(refusal != 0 ? refusal : entry.leaveNetwork());
+    }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
         return errno;
@@ -151,25 +101,29 @@ int tryToEnter(const DisplaySocket* display)
 
 } // namespace
 
-void enterOwnNetwork(WithDisplay withDisplay)
+void enterOwnNetwork(const std::function<void()>& startDisplay)
 {
-    const DisplaySocket display = withDisplay == WithDisplay::Yes ? openDisplaySocket() : DisplaySocket();
-    const DisplaySocket* kept = withDisplay == WithDisplay::Yes ? &display : nullptr;
-    std::string refusal;
-    if (kept != nullptr && display.file < 0)
-        refusal = "another X server has taken the name of its own";
-    else if (const int error = tryToEnter(kept); error != 0)
-        refusal = std::strerror(error);
-
-    if (!refusal.empty()) {
+    if (const int refusal = tryToEnter(startDisplay != nullptr); refusal != 0) {
         std::fprintf(stderr,
                      "No network of its own for this test (%s): it runs in this computer's network, where the cameras "
                      "and devices of other tests may answer its searches, and its own may answer theirs\n",
-                     refusal.c_str());
-    } else if (const int failure = enter(kept); failure != 0) {
-        std::fprintf(stderr, "A network of its own could not be set up for this test: %s\n", std::strerror(failure));
+                     std::strerror(refusal));
+        if (startDisplay)
+            startDisplay();
+        return;
+    }
+
+    Entry entry;
+    int error = 0;
+    if (startDisplay) {
+        error = entry.takeSocketFolder();
+        if (error == 0)
+            startDisplay();
+    }
+    if (error == 0)
+        error = entry.leaveNetwork();
+    if (error != 0) {
+        std::fprintf(stderr, "A network of its own could not be set up for this test: %s\n", std::strerror(error));
         std::_Exit(125);
     }
-    if (display.file >= 0)
-        close(display.file);
 }

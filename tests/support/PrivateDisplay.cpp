@@ -1,15 +1,41 @@
 #include "PrivateDisplay.h"
 
+#include "UserNamespace.h"
+
 #include <QByteArray>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+// An X server makes no socket file in a socket folder that does not belong to root. Where the folder is this user's
+// own, as the one that a test takes for itself is (see OwnNetwork.h), the server runs in a user namespace in which this
+// user is root.
+bool acceptsItsSocketFolder()
+{
+    struct stat folder {};
+    if (geteuid() == 0 || stat(kXSocketFolder, &folder) != 0 || folder.st_uid != geteuid())
+        return true;
+    return enterUserNamespace(0, AsRoot::Yes);
+}
+
+// Whether the child has ended; it stays unreaped.
+bool hasEnded(pid_t child)
+{
+    siginfo_t info{};
+    return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child;
+}
+
+} // namespace
 
 PrivateDisplay::PrivateDisplay(int width, int height)
 {
@@ -21,13 +47,19 @@ PrivateDisplay::PrivateDisplay(int width, int height)
     const std::string screen = std::to_string(width) + 'x' + std::to_string(height) + "x24";
     m_server = fork();
     if (m_server == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM); // also ends when the test crashes
+        setpgid(0, 0);
         close(ready[0]);
+        if (!acceptsItsSocketFolder()) {
+            std::perror("The X server cannot be given its socket folder");
+            _exit(127);
+        }
+        prctl(PR_SET_PDEATHSIG, SIGTERM);                 // also ends when the test crashes
         dup2(open("/dev/null", O_WRONLY), STDERR_FILENO); // it complains of every display that is taken
         execlp("Xvfb", "Xvfb", "-displayfd", readyFd.c_str(), "-screen", "0", screen.c_str(), "-dpi", "96", "-nolisten",
                "tcp", "-noreset", nullptr);
         _exit(127);
     }
+    setpgid(m_server, m_server); // whichever of the two comes first
     close(ready[1]);
 
     // The server picks a free display and writes its number once it accepts clients.
@@ -45,20 +77,21 @@ PrivateDisplay::PrivateDisplay(int width, int height)
 
 // The server's SIGTERM handler only raises a flag that its main loop reads before it sleeps, so a signal that lands
 // just between the two is taken and the server sleeps on. It is asked again until it has ended, and killed if it
-// has not ended within five seconds. A server given -displayfd takes no lock file, and one that later takes the same
-// display replaces the socket file that a killed one leaves.
+// has not ended within five seconds. The server leads a process group of its own, and the asks and the kill go to the
+// whole group, so that nothing that it started (a real server behind a wrapper, say) is left holding the test's
+// output. What is left of the group is killed before the server is reaped, while the group's number is still its own.
+// A server given -displayfd takes no lock file, and the socket file that a killed one leaves is in the test's own
+// folder, or is replaced by the next server that takes the same display.
 PrivateDisplay::~PrivateDisplay()
 {
     constexpr auto kLook = std::chrono::milliseconds(5);
     constexpr int kLooksPerAsk = 10;
     constexpr int kAsks = 100;
-    for (int look = 0; look < kAsks * kLooksPerAsk; ++look) {
+    for (int look = 0; look < kAsks * kLooksPerAsk && !hasEnded(m_server); ++look) {
         if (look % kLooksPerAsk == 0)
-            kill(m_server, SIGTERM);
-        if (waitpid(m_server, nullptr, WNOHANG) == m_server)
-            return;
+            kill(-m_server, SIGTERM);
         std::this_thread::sleep_for(kLook);
     }
-    kill(m_server, SIGKILL);
+    kill(-m_server, SIGKILL);
     waitpid(m_server, nullptr, 0);
 }

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <gmock/gmock.h>
 
+#include <optional>
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
@@ -12,8 +14,8 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     const TestHome home;
-    const PrivateDisplay display;
-    enterOwnNetwork(WithDisplay::Yes);
+    std::optional<PrivateDisplay> display;
+    enterOwnNetwork([&display] { display.emplace(); });
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
