@@ -262,6 +262,19 @@ TEST_F(Recording, NothingIsDeletedWhenThatCannotMakeRoom)
     EXPECT_EQ(recordings().size(), 2U);
 }
 
+TEST_F(Recording, AQueryOfTheIndexThatKeepsFailingIsLoggedOnce)
+{
+    restartWithEdits({"ALTER TABLE recordings RENAME COLUMN size TO length"});
+    const LogLines log;
+    useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
+    startRecordingOrNot();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    // Recycling comes by again, and tries the same.
+    switchRecording(true);
+    take(PLAY_RECORD_STATUS);
+    EXPECT_EQ(log.containing("ORDER BY start_time, id LIMIT").size(), 1);
+}
+
 TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
 {
     const QString home = QDir::cleanPath(inHome(""));
