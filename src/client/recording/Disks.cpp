@@ -21,6 +21,10 @@ namespace {
 constexpr qint64 kMegabyte = qint64{1024} * 1024;
 constexpr std::chrono::seconds kDistrustTime{30};
 constexpr std::chrono::seconds kFreeingTime{40}; // copy-on-write file systems take up to half a minute
+// Rows read at first from the index when looking for recordings to delete. Mostly the first is enough, so further
+// pages grow.
+constexpr int kFirstPageRows = 8;
+constexpr int kMaxPageRows = 512;
 
 // Negative when the disk is not there.
 qint64 freeBytes(const QString& disk)
@@ -65,6 +69,14 @@ QString strangenessOf(const RecordingIndex::File& file)
     if (QFileInfo(QDir::cleanPath(file.path)).isDir())
         return "which is a folder";
     return {};
+}
+
+// What deleting the file frees. An edited index may say anything: a size that is negative or more than the file holds
+// is not believed, and the file's own is taken.
+qint64 trustedSizeOf(const RecordingIndex::File& file)
+{
+    const qint64 real = QFileInfo(QDir::cleanPath(file.path)).size();
+    return file.size >= 0 && file.size <= real ? file.size : real;
 }
 
 // Such a refusal concerns the file, not the disk: the file is of another owner, in a folder that may not be written, or
@@ -113,10 +125,15 @@ void Disks::distrust(const QString& disk)
     m_distrustedUntil[disk] = Clock::now() + kDistrustTime;
 }
 
-void Disks::trustAll()
+void Disks::trustDisks()
 {
     m_distrustedUntil.clear();
-    m_passedOver.clear();
+}
+
+void Disks::trustAll()
+{
+    trustDisks();
+    m_passedOverUpTo.clear();
 }
 
 qint64 Disks::roomOn(const QString& disk) const
@@ -144,61 +161,93 @@ QStringList Disks::usableOf(const RecordSettings& settings) const
     return disks;
 }
 
-// One file at a time, as the recordings wait meanwhile. One that the system will not delete is passed over, and named
-// once; a disk that refuses for its own reasons is passed over for a while, as after a failed write.
+// One file at a time, as the recordings wait meanwhile: the oldest of the disks where deleting can make the room that
+// is missing. One that the system will not delete is passed over, and named once; a disk that refuses for its own
+// reasons is passed over for a while, as after a failed write.
 QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
 {
+    std::vector<Tally> tallies;
+    for (const QString& disk : disks)
+        tallies.push_back(tallyOf(disk, reserve));
     for (;;) {
-        const std::optional<RecordingIndex::File> oldest = oldestRecording(disks, reserve);
+        Tally* oldest = nullptr;
+        for (Tally& tally : tallies) {
+            if (tally.isEnough() && (!oldest || tally.counted.front().first.isOlderThan(oldest->counted.front().first)))
+                oldest = &tally;
+        }
         if (!oldest)
             return {};
-        const QString path = QDir::cleanPath(oldest->path);
-        if (const int error = remove(path, oldest->disk); error != 0) {
+        const RecordingIndex::File& file = oldest->counted.front().first;
+        const QString path = QDir::cleanPath(file.path);
+        if (const int error = remove(path, file.disk); error != 0) {
             if (!isRefusedForTheFile(error)) {
-                distrust(oldest->disk);
+                distrust(file.disk);
                 return {};
             }
-            qWarning().noquote() << "cannot delete the recording" << path << "-" << qt_error_string(error)
-                                 << "- it is kept, and passed over";
-            m_passedOver[oldest->id] = *oldest;
+            if (isFirstMention(path))
+                qWarning().noquote() << "cannot delete the recording" << path << "-" << qt_error_string(error)
+                                     << "- it is kept, and passed over";
+            passOver(*oldest);
             continue;
         }
-        m_index.forget(*oldest);
+        m_index.forget(file);
         // Only succeeds with the day's last file. The folder of recordings itself stays, and none is removed that
         // lies elsewhere.
-        if (const QString folder = QFileInfo(path).path(); liesInRecordFolder(folder, oldest->disk))
+        if (const QString folder = QFileInfo(path).path(); liesInRecordFolder(folder, file.disk))
             QDir().rmdir(folder);
-        return oldest->disk;
+        return file.disk;
     }
 }
 
-// An index that was restored or edited may name any file: one that is no recording is forgotten, and never deleted.
-std::optional<RecordingIndex::File> Disks::oldestRecording(const QStringList& disks, qint64 reserve)
+// Where other people's files fill the disk, deleting all of ours would lose them for nothing.
+Disks::Tally Disks::tallyOf(const QString& disk, qint64 reserve)
 {
-    for (;;) {
-        // Where other people's files fill the disk, deleting all of ours would lose them for nothing.
-        QStringList worthwhile;
-        std::copy_if(disks.begin(), disks.end(), std::back_inserter(worthwhile),
-                     [&](const QString& disk) { return roomOn(disk) + deletableBytesOn(disk) >= reserve; });
-        std::optional<RecordingIndex::File> oldest = m_index.oldestOn(worthwhile, m_passedOver);
-        if (!oldest)
-            return oldest;
-        const QString strangeness = strangenessOf(*oldest);
-        if (strangeness.isEmpty())
-            return oldest;
-        qWarning().noquote() << "the recording index names" << oldest->path << strangeness
-                             << "- it is dropped from the index, and not deleted";
-        if (!m_index.forget(*oldest))
-            return std::nullopt;
+    Tally tally;
+    tally.disk = disk;
+    tally.missing = reserve - roomOn(disk);
+    if (const auto passedOver = m_passedOverUpTo.find(disk); passedOver != m_passedOverUpTo.end())
+        tally.lastRead = passedOver->second;
+    countOn(tally);
+    return tally;
+}
+
+// An index that was restored or edited may name any file: one that is no recording is forgotten on the way, and never
+// deleted.
+void Disks::countOn(Tally& tally)
+{
+    for (int rows = kFirstPageRows; tally.missing > 0 && !tally.hasReadAll; rows = std::min(2 * rows, kMaxPageRows)) {
+        const std::vector<RecordingIndex::File> page = m_index.finishedOn(tally.disk, tally.lastRead, rows);
+        auto file = page.begin();
+        for (; file != page.end() && tally.missing > 0; ++file) {
+            tally.lastRead = *file;
+            if (const QString strangeness = strangenessOf(*file); !strangeness.isEmpty()) {
+                if (isFirstMention(file->path))
+                    qWarning().noquote() << "the recording index names" << file->path << strangeness
+                                         << "- it is dropped from the index, and not deleted";
+                m_index.forget(*file);
+                continue;
+            }
+            const qint64 size = trustedSizeOf(*file); // no more than the disk holds, so that the sum cannot overflow
+            tally.counted.emplace_back(*file, size);
+            tally.missing -= size;
+        }
+        tally.hasReadAll = file == page.end() && static_cast<int>(page.size()) < rows;
     }
 }
 
-qint64 Disks::deletableBytesOn(const QString& disk) const
+// The tally's oldest, which the system would not delete, makes no room.
+void Disks::passOver(Tally& tally)
 {
-    qint64 bytes = m_index.bytesOn(disk);
-    for (const auto& [id, file] : m_passedOver)
-        bytes -= file.disk == disk ? file.size : 0;
-    return bytes;
+    const auto [file, size] = tally.counted.front();
+    m_passedOverUpTo[tally.disk] = file;
+    tally.missing += size;
+    tally.counted.pop_front();
+    countOn(tally);
+}
+
+bool Disks::isFirstMention(const QString& path)
+{
+    return m_mentioned.insert(path).second;
 }
 
 // Room that shows only later is counted at once, or a file would be deleted with every write until it does. Returns

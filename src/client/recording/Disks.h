@@ -6,7 +6,10 @@
 #include <QStringList>
 
 #include <chrono>
+#include <deque>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace halden {
 
@@ -30,7 +33,9 @@ public:
     Choice choose(const RecordSettings& settings);
     // Passes a disk over for a while, after a write to it has failed.
     void distrust(const QString& disk);
-    // Also tries again the recordings that could not be deleted.
+    // Tries again the disks that were passed over for a while.
+    void trustDisks();
+    // Also tries again the recordings that could not be deleted, as the disks or their settings have changed.
     void trustAll();
 
 private:
@@ -42,19 +47,36 @@ private:
         Clock::time_point until;
     };
 
+    // A disk's recordings as recycling counts them, from the oldest that is not passed over, until they make up the
+    // room that is missing.
+    struct Tally {
+        QString disk;
+        qint64 missing = 0;
+        std::deque<std::pair<RecordingIndex::File, qint64>> counted; // with what deleting each frees
+        std::optional<RecordingIndex::File> lastRead;
+        bool hasReadAll = false;
+
+        bool isEnough() const { return missing <= 0 && !counted.empty(); }
+    };
+
     qint64 roomOn(const QString& disk) const;
     QStringList usableOf(const RecordSettings& settings) const;
     QString makeRoom(const QStringList& disks, qint64 reserve);
-    std::optional<RecordingIndex::File> oldestRecording(const QStringList& disks, qint64 reserve);
-    qint64 deletableBytesOn(const QString& disk) const;
+    Tally tallyOf(const QString& disk, qint64 reserve);
+    void countOn(Tally& tally);
+    void passOver(Tally& tally);
     int remove(const QString& path, const QString& disk);
+    bool isFirstMention(const QString& path);
 
     RecordingIndex& m_index;
     const Preferences& m_preferences;
     QString m_current;
     std::map<QString, Clock::time_point> m_distrustedUntil;
     std::map<QString, ComingRoom> m_comingRoom;
-    RecordingIndex::Files m_passedOver; // that the system would not delete
+    // By disk, the last of the oldest recordings that the system would not delete: up to it all are passed over, also
+    // one entered later with an older start, as only a restored index holds.
+    std::map<QString, RecordingIndex::File> m_passedOverUpTo;
+    std::set<QString> m_mentioned; // files that the log has been told of
 };
 
 } // namespace halden

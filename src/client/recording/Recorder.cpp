@@ -59,7 +59,11 @@ int Recorder::setSettings(const RecordSettings& settings)
         return ClientResult::InvalidParam;
     if (!m_store.preferences.setRecordSettings(settings, Disks::mountPointsOf(settings)))
         return ClientResult::UnknownError;
-    retryAndReview(std::nullopt);
+    // Perhaps on other disks, or with other rights: what could not be deleted may be now.
+    m_queue.post([this] {
+        m_disks.trustAll();
+        review();
+    });
     return ClientResult::Success;
 }
 
@@ -126,11 +130,12 @@ void Recorder::reviewSoon()
     });
 }
 
-// The operator has acted, perhaps on the disks too, and is owed an answer even when it is the same as before.
+// The operator has acted, perhaps on the disks too, and is owed an answer even when it is the same as before. The
+// recordings that could not be deleted stay passed over: a window's plan changes nothing for them.
 void Recorder::retryAndReview(std::optional<int> askingWindow)
 {
     m_queue.post([this, askingWindow] {
-        m_disks.trustAll();
+        m_disks.trustDisks();
         if (askingWindow)
             m_reportedTrouble = Disks::Trouble::None;
         review();

@@ -141,10 +141,16 @@ std::optional<QSqlQuery> Database::execute(const char* statement, const QVariant
     if (query.prepare(QLatin1String(statement))) {
         for (const QVariant& value : values)
             query.addBindValue(value);
-        if (query.exec())
+        if (query.exec()) {
+            if (!m_failures.empty())
+                m_failures.erase(statement);
             return query;
+        }
     }
-    qWarning() << statement << "failed:" << query.lastError().text();
+    const QString failure = query.lastError().text();
+    if (const auto [last, isNew] = m_failures.try_emplace(statement, failure);
+        isNew || std::exchange(last->second, failure) != failure)
+        qWarning() << statement << "failed:" << failure;
     return std::nullopt;
 }
 

@@ -5,7 +5,9 @@
 
 #include <QVariant>
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QSqlDatabase;
@@ -39,6 +41,8 @@ private:
     std::optional<QSqlQuery> execute(const char* statement, const QVariantList& values);
 
     const QString m_connectionName;
+    // Of the queue: by statement, how it failed last, so that one that keeps failing the same way is logged once.
+    std::map<std::string, QString> m_failures;
     TaskQueue m_queue{"halden-store"};
     bool m_open = false;
 };

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace halden {
 
 namespace {
@@ -89,28 +91,21 @@ std::vector<tagHalden_RecordInfo> RecordingIndex::search(const char* condition, 
     return found;
 }
 
-std::optional<RecordingIndex::File> RecordingIndex::oldestOn(const QStringList& disks, const Files& passedOver) const
+std::vector<RecordingIndex::File> RecordingIndex::finishedOn(const QString& disk, const std::optional<File>& after,
+                                                             int count) const
 {
-    std::optional<Database::Row> oldest;
-    for (const QString& disk : disks) {
-        // One more row than are passed over holds one that is not.
-        const auto rows = m_database.select("SELECT start_time, path, disk, id, size FROM recordings"
-                                            " WHERE disk = ? AND size IS NOT NULL ORDER BY start_time, id LIMIT ?",
-                                            {disk, qulonglong{passedOver.size() + 1}});
-        const auto first = std::find_if(
-            rows.begin(), rows.end(), [&](const Database::Row& row) { return !passedOver.count(row[3].toLongLong()); });
-        if (first != rows.end() && (!oldest || (*first)[0].toLongLong() < (*oldest)[0].toLongLong()))
-            oldest = *first;
-    }
-    if (!oldest)
-        return std::nullopt;
-    return File{(*oldest)[3].toLongLong(), (*oldest)[1].toString(), (*oldest)[2].toString(), (*oldest)[4].toLongLong()};
-}
-
-qint64 RecordingIndex::bytesOn(const QString& disk) const
-{
-    const auto rows = m_database.select("SELECT sum(size) FROM recordings WHERE disk = ?", {disk});
-    return rows.empty() ? 0 : rows[0][0].toLongLong();
+    const File first =
+        after.value_or(File{std::numeric_limits<qint64>::min(), {}, {}, 0, std::numeric_limits<std::time_t>::min()});
+    const auto rows = m_database.select("SELECT id, path, disk, CAST(size AS INTEGER), start_time FROM recordings"
+                                        " WHERE disk = ? AND size IS NOT NULL AND (start_time, id) > (?, ?)"
+                                        " ORDER BY start_time, id LIMIT ?",
+                                        {disk, qlonglong{first.start}, first.id, count});
+    std::vector<File> files;
+    files.reserve(rows.size());
+    for (const Database::Row& row : rows)
+        files.push_back(
+            {row[0].toLongLong(), row[1].toString(), row[2].toString(), row[3].toLongLong(), row[4].toLongLong()});
+    return files;
 }
 
 } // namespace halden

@@ -3,7 +3,8 @@
 #include "records/client/RecordingRecords.h"
 #include "store/Database.h"
 
-#include <map>
+#include <optional>
+#include <tuple>
 
 namespace halden {
 
@@ -29,9 +30,11 @@ public:
         qint64 id = 0;
         QString path;
         QString disk;
-        qint64 size = 0;
+        qint64 size = 0; // as the row says, which an edited index may not say truly
+        std::time_t start = 0;
+
+        bool isOlderThan(const File& other) const { return std::tie(start, id) < std::tie(other.start, other.id); }
     };
-    using Files = std::map<qint64, File>; // by id
 
     explicit RecordingIndex(Database& database);
 
@@ -47,9 +50,8 @@ public:
     std::vector<tagHalden_RecordInfo> ofChannel(long deviceId, int channel, const Query& query) const;
     std::vector<tagHalden_RecordInfo> ofWindow(int window, const Query& query) const;
 
-    // These two count finished recordings only. The oldest is none of those passed over.
-    std::optional<File> oldestOn(const QStringList& disks, const Files& passedOver = {}) const;
-    qint64 bytesOn(const QString& disk) const;
+    // Finished recordings of the disk, oldest first: at most the count, from the one after the given one on.
+    std::vector<File> finishedOn(const QString& disk, const std::optional<File>& after, int count) const;
 
 private:
     std::vector<tagHalden_RecordInfo> search(const char* condition, QVariantList values, const Query& query) const;

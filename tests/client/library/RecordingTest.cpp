@@ -47,11 +47,17 @@ protected:
         ASSERT_EQ(Halden_Client_SetCronvid(&plan), Success);
     }
 
-    void startRecording()
+    // As the operator does, whether there is room or not.
+    void startRecordingOrNot()
     {
         switchRecording(true);
         if (!Halden_Client_IsWindowPlaying(0))
             Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    }
+
+    void startRecording()
+    {
+        startRecordingOrNot();
         take(DEV_RECORD_STARTED);
     }
 
@@ -110,7 +116,7 @@ protected:
 
     static QString sqlText(const QString& text) { return '\'' + text + '\''; }
 
-    // So much that deleting any one file of this size would make room.
+    // More than any file holds, so that recycling goes by the file's own size.
     static constexpr qint64 kClaimedSize = qint64{1} << 52;
 
     // Starts again with these rows of a disk in the index, the oldest first: their paths in SQL, and what each claims
@@ -125,8 +131,13 @@ protected:
                         .arg(age + 1)
                         .arg(age + 2)
                         .arg(static_cast<std::size_t>(age) < sizes.size() ? sizes[age] : kClaimedSize);
+        restartWithEdits(rows);
+    }
+
+    void restartWithEdits(const QStringList& statements)
+    {
         Halden_Client_UnInit();
-        editDatabase(inHome("data/client.db"), rows);
+        editDatabase(inHome("data/client.db"), statements);
         forgetMessages();
         start();
         Halden_Client_EnableAutoModDeviceIP(false);
@@ -251,6 +262,19 @@ TEST_F(Recording, NothingIsDeletedWhenThatCannotMakeRoom)
     EXPECT_EQ(recordings().size(), 2U);
 }
 
+TEST_F(Recording, AQueryOfTheIndexThatKeepsFailingIsLoggedOnce)
+{
+    restartWithEdits({"ALTER TABLE recordings RENAME COLUMN size TO length"});
+    const LogLines log;
+    useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
+    startRecordingOrNot();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    // Recycling comes by again, and tries the same.
+    switchRecording(true);
+    take(PLAY_RECORD_STATUS);
+    EXPECT_EQ(log.containing("ORDER BY start_time, id LIMIT").size(), 1);
+}
+
 TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
 {
     const QString home = QDir::cleanPath(inHome(""));
@@ -271,48 +295,6 @@ TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
     EXPECT_THAT(recordings()[0].fileName, testing::StartsWith(copy.path().toStdString() + "/Record/"));
     EXPECT_FALSE(QFileInfo::exists(home + "/Record"));
     Halden_Client_UnInit();
-}
-
-// An index that was restored or edited may name any file, but only recordings are ever deleted to make room, and only
-// folders of recordings are removed once they are empty.
-TEST_F(Recording, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
-{
-    const QTemporaryDir outside("/tmp/talvo-XXXXXX");
-    const QString notes = outside.filePath("notes.txt");
-    ASSERT_TRUE(replaceFile(notes, "mine"));
-    ASSERT_TRUE(QDir(outside.path()).mkdir("deeper"));
-    const QString folder = disk.filePath("Record");
-    ASSERT_TRUE(QDir().mkpath(folder + "/20200101"));
-    ASSERT_TRUE(QFile::link(outside.path(), folder + "/linked"));
-    const QString ours = folder + "/20200101/1_1_000000.h264";
-    ASSERT_TRUE(replaceFile(ours, "old"));
-
-    // The oldest come first. One holds its path as bytes, not text, as only an edited file can. A folder full of
-    // recordings is none itself, and one that is not there leaves its folder, here through a link, as it is.
-    const QStringList paths{sqlText(notes),
-                            sqlText(folder + "/../../" + QFileInfo(outside.path()).fileName() + "/notes.txt"),
-                            sqlText(folder + "/linked/notes.txt"),
-                            "CAST(" + sqlText(notes) + " AS BLOB)",
-                            sqlText(folder + "/linked/deeper/missing.h264"),
-                            sqlText(folder + "/20200101"),
-                            sqlText(ours)};
-    restartWithRows(disk.path(), paths);
-
-    const LogLines log;
-    useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
-    startRecording();
-    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
-    EXPECT_EQ(log.containing("not deleted").size(), 5);
-    EXPECT_TRUE(QFileInfo::exists(notes));
-    EXPECT_TRUE(QFileInfo(folder + "/linked").isSymLink());
-    EXPECT_TRUE(QFileInfo(outside.filePath("deeper")).isDir());
-    EXPECT_FALSE(QFileInfo::exists(ours));
-    EXPECT_FALSE(QFileInfo::exists(folder + "/20200101"));
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-
-    Halden_Client_UnInit();
-    const QString remaining = "SELECT count(*) FROM recordings WHERE start_time < 10";
-    EXPECT_EQ(selectValue(inHome("data/client.db"), remaining).toInt(), 0);
 }
 
 // Each of these runs itself again, with a small disk of its own.
@@ -360,17 +342,28 @@ protected:
         ASSERT_TRUE(replaceFile(path, QByteArray(size, 'x')));
     }
 
+    // Each makes room for more than the recorder writes between two of its passes.
+    static constexpr int kOldFileSize = 64 * 1024;
+
     // Recordings of an earlier day, oldest first.
-    QStringList oldFiles(int count) const
+    QStringList oldFiles(int count, const QString& date = "20200101", int size = kOldFileSize) const
     {
-        const QString day = small + "/Record/20200101";
+        const QString day = small + "/Record/" + date;
         EXPECT_TRUE(QDir().mkpath(day));
         QStringList files;
         for (int minute = 0; minute < count; ++minute) {
             files << QString("%1/1_1_%2.h264").arg(day).arg(minute * 100, 6, 10, QChar('0'));
-            EXPECT_TRUE(replaceFile(files.back(), "old"));
+            EXPECT_TRUE(replaceFile(files.back(), QByteArray(size, 'o')));
         }
         return files;
+    }
+
+    // The first of the files that is still there, once recycling has deleted it.
+    [[nodiscard]] bool waitForTheNextDeleted(const QStringList& files) const
+    {
+        const auto next =
+            std::find_if(files.begin(), files.end(), [](const QString& file) { return QFileInfo::exists(file); });
+        return next != files.end() && waitUntil([&] { return !QFileInfo::exists(*next); });
     }
 
     static QStringList sqlTexts(const QStringList& texts)
@@ -444,17 +437,51 @@ TEST_F(RecordingOnSmallDisk, ARecordingThatCannotBeDeletedIsPassedOverAndNamedOn
     const QStringList files = oldFiles(4);
     ASSERT_TRUE(replaceFile(small + "/held", "held"));
     ASSERT_EQ(mount(qPrintable(small + "/held"), qPrintable(files[0]), nullptr, MS_BIND, nullptr), 0);
-    // Once the first is passed over, the last is not worth deleting.
-    restartWithRows(small, sqlTexts(files), {kClaimedSize, kClaimedSize, kClaimedSize, 1});
+    fillWith(small + "/foreign");
+    restartWithRows(small, sqlTexts(files));
 
     const LogLines log;
-    useDisks({small}, std::numeric_limits<int>::max(), true);
+    useDisks({small}, 1, true);
     startRecording();
-    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    EXPECT_FALSE(QFileInfo::exists(files[1]));
+    ASSERT_TRUE(waitForTheNextDeleted(files.mid(1)));
     EXPECT_EQ(log.containing(files[0]).size(), 1) << "one line however often recycling comes by";
     EXPECT_TRUE(QFileInfo::exists(files[0]));
-    EXPECT_FALSE(QFileInfo::exists(files[1]) || QFileInfo::exists(files[2]));
-    EXPECT_TRUE(QFileInfo::exists(files[3]));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+}
+
+// Many of them are passed over in one go, each named once while the program runs. They are tried again when the disks
+// or their settings change, not when a window's plan does, as a pane's record button changes it.
+TEST_F(RecordingOnSmallDisk, RecordingsThatCannotBeDeletedAreTriedAgainWithTheSettingsOnly)
+{
+    if (ranInChild())
+        return;
+    const QString closedDay = small + "/Record/20191231";
+    const QStringList closed = oldFiles(100, "20191231", 1);
+    const QStringList open = oldFiles(12);
+    ASSERT_EQ(chmod(qPrintable(closedDay), 0555), 0);
+    meetFileRightsAsAnyUser();
+    fillWith(small + "/foreign");
+    restartWithRows(small, sqlTexts(closed + open));
+
+    const LogLines log;
+    useDisks({small}, 1, true);
+    startRecording();
+    EXPECT_EQ(log.containing("cannot delete the recording").size(), closed.size());
+    EXPECT_EQ(log.containing(closed.back()).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(open[0]));
+
+    for (const bool mayDelete : {false, true}) {
+        ASSERT_EQ(chmod(qPrintable(closedDay), mayDelete ? 0755 : 0555), 0);
+        stopRecording();
+        startRecording();
+        ASSERT_TRUE(waitForTheNextDeleted(open));
+        EXPECT_EQ(log.containing("cannot delete the recording").size(), closed.size());
+        EXPECT_TRUE(QFileInfo::exists(closed[0]));
+    }
+    useDisks({small}, 1, true);
+    EXPECT_TRUE(waitForTheNextDeleted(closed));
+    EXPECT_EQ(log.containing("cannot delete the recording").size(), closed.size());
 }
 
 // One in a folder that may not even be looked into is there all the same: it is passed over, and stays in the index.
@@ -469,15 +496,15 @@ TEST_F(RecordingOnSmallDisk, ARecordingInAClosedFolderIsPassedOverAndKeptInTheIn
     const QStringList files = oldFiles(3);
     ASSERT_EQ(chmod(qPrintable(closedDay), 0), 0);
     meetFileRightsAsAnyUser();
-    restartWithRows(small, sqlTexts(QStringList{closed} + files), {kClaimedSize, kClaimedSize, kClaimedSize, 1});
+    fillWith(small + "/foreign");
+    restartWithRows(small, sqlTexts(QStringList{closed} + files));
 
     const LogLines log;
-    useDisks({small}, std::numeric_limits<int>::max(), true);
+    useDisks({small}, 1, true);
     startRecording();
-    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    ASSERT_TRUE(waitForTheNextDeleted(files.mid(1)));
     EXPECT_EQ(log.containing(closed).size(), 1);
-    EXPECT_FALSE(QFileInfo::exists(files[0]) || QFileInfo::exists(files[1]));
-    EXPECT_TRUE(QFileInfo::exists(files[2]));
+    EXPECT_FALSE(QFileInfo::exists(files[0]));
 
     Halden_Client_UnInit();
     ASSERT_EQ(chmod(qPrintable(closedDay), 0700), 0);
@@ -493,19 +520,19 @@ TEST_F(RecordingOnSmallDisk, ARecordingOnAReadOnlyDiskIsTriedAgainWithTheDisk)
     if (ranInChild())
         return;
     const QStringList files = oldFiles(2);
+    fillWith(small + "/foreign");
     restartWithRows(small, sqlTexts(files));
     ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
 
     const LogLines log;
-    useDisks({small}, std::numeric_limits<int>::max(), true);
-    switchRecording(true);
-    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    useDisks({small}, 1, true);
+    startRecordingOrNot();
     EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
     EXPECT_TRUE(log.containing(QFileInfo(files[0]).path()).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(files[0]));
 
     ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT, nullptr), 0);
-    useDisks({small}, std::numeric_limits<int>::max(), true);
+    useDisks({small}, 1, true);
     take(DEV_RECORD_STARTED);
     EXPECT_FALSE(QFileInfo::exists(files[0]));
 }
@@ -530,6 +557,76 @@ TEST_F(RecordingOnSmallDisk, TheFolderOfAnUnmountedDiskIsNotRecordedInto)
     ASSERT_EQ(mount("none", qPrintable(small), "tmpfs", 0, "size=3m"), 0);
     take(DEV_RECORD_STARTED);
 }
+
+// An index that was restored or edited may name any file, but only recordings are ever deleted to make room, and only
+// folders of recordings are removed once they are empty.
+TEST_F(RecordingOnSmallDisk, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
+{
+    if (ranInChild())
+        return;
+    const QTemporaryDir outside("/tmp/talvo-XXXXXX");
+    const QString notes = outside.filePath("notes.txt");
+    ASSERT_TRUE(replaceFile(notes, "mine"));
+    ASSERT_TRUE(QDir(outside.path()).mkdir("deeper"));
+    const QString folder = small + "/Record";
+    ASSERT_TRUE(QDir().mkpath(folder + "/20200101"));
+    ASSERT_TRUE(QFile::link(outside.path(), folder + "/linked"));
+    const QString ours = folder + "/20200101/1_1_000000.h264";
+    ASSERT_TRUE(replaceFile(ours, QByteArray(kOldFileSize, 'o')));
+    fillWith(small + "/foreign");
+
+    // The oldest come first. One holds its path as bytes, not text, as only an edited file can, and is named with the
+    // file that it names. A folder full of recordings is none itself, and one that is not there leaves its folder,
+    // here through a link, as it is.
+    const QStringList paths{sqlText(notes),
+                            sqlText(folder + "/../../" + QFileInfo(outside.path()).fileName() + "/notes.txt"),
+                            sqlText(folder + "/linked/notes.txt"),
+                            "CAST(" + sqlText(notes) + " AS BLOB)",
+                            sqlText(folder + "/linked/deeper/missing.h264"),
+                            sqlText(folder + "/20200101"),
+                            sqlText(ours)};
+    restartWithRows(small, paths);
+
+    const LogLines log;
+    useDisks({small}, 1, true);
+    startRecording();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    EXPECT_EQ(log.containing("not deleted").size(), 4);
+    EXPECT_TRUE(QFileInfo::exists(notes));
+    EXPECT_TRUE(QFileInfo(folder + "/linked").isSymLink());
+    EXPECT_TRUE(QFileInfo(outside.filePath("deeper")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(ours));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/20200101"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    Halden_Client_UnInit();
+    const QString remaining = "SELECT count(*) FROM recordings WHERE start_time < 10";
+    EXPECT_EQ(selectValue(inHome("data/client.db"), remaining).toInt(), 0);
+}
+
+// A row of an edited index claims more than any disk holds, or less than nothing.
+class RecordingWithImpossibleSize : public RecordingOnSmallDisk, public testing::WithParamInterface<qint64> {};
+
+TEST_P(RecordingWithImpossibleSize, StopsNoRecordingAndTheOldestAreDeleted)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(4);
+    fillWith(small + "/foreign");
+    restartWithRows(small, sqlTexts(files), {kOldFileSize, kOldFileSize, kOldFileSize, GetParam()});
+
+    const LogLines log;
+    useDisks({small}, 1, true);
+    startRecording();
+    ASSERT_TRUE(waitForTheNextDeleted(files.mid(1)));
+    EXPECT_FALSE(QFileInfo::exists(files[0]));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
+    EXPECT_TRUE(log.containing("failed").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RecordingWithImpossibleSize,
+                         testing::Values(std::numeric_limits<qint64>::max(), qint64{-100'000'000'000}));
 
 // Runs itself again, to be killed.
 TEST_F(Recording, AKilledProgramLeavesAFileThatIsFoundAndPlays)
