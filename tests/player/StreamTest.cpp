@@ -417,9 +417,9 @@ TEST(Stream, ASeekOrAStopLetsOutNoSoundOfThePicturesItDrops)
 // pictures shown, each block after its picture, so that sound and pictures stay in step. With B-frames a frame's
 // picture comes out a few frames after it, and its sound a muxer puts behind the frame decoded at its time: the
 // pictures that the decoder holds back are shown with their sound, and the sound of those dropped goes with them,
-// whatever frames it came behind. The pictures are dropped as a picture is handed out, early in a group or late, with
-// the queue full or nearly so behind it, while playing or after a pause; how many that are is read from the pictures
-// shown after it.
+// whatever frames it came behind. The pictures are dropped after a picture early in a group or late, with the queue
+// full or nearly so behind it: while playing, as that picture is handed out, or from the test's thread once it is on
+// show behind a pause; how many that are is read from the pictures shown after it.
 TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
 {
     // At least; the next frame may be queued too in the room that the picture on its way leaves.
@@ -467,8 +467,7 @@ TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
                     return;
                 // Meanwhile the frames are read until the queue is full.
                 EXPECT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) >= kQueued; }));
-                EXPECT_TRUE(!one.mode.paused || VIDRO_Pause(port, 1));
-                EXPECT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES));
+                EXPECT_TRUE(one.mode.paused ? VIDRO_Pause(port, 1) : VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES));
             });
             if (one.mode.mode == 0) {
                 port.openIndexedFile(framed(clip));
@@ -483,7 +482,7 @@ TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
         const auto check = [&](const TestPort& port, const Case& one) {
             if (one.mode.paused) {
                 ASSERT_TRUE(eventually([&] { return port.seen().repeats > 0; }));
-                ASSERT_TRUE(VIDRO_Pause(port, 0));
+                ASSERT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES) && VIDRO_Pause(port, 0));
             }
             // The held pictures follow at once; then those after the dropped ones.
             const std::size_t kept = one.shownBefore + held;
