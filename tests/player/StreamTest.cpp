@@ -1,6 +1,7 @@
 #include "TestPort.h"
 #include "VidroTables.h"
 
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -413,71 +414,114 @@ TEST(Stream, ASeekOrAStopLetsOutNoSoundOfThePicturesItDrops)
 }
 
 // Dropping the queued pictures drops the sound that waits for them, and only that: what is heard is the sound of the
-// pictures shown, each block after its picture, so that sound and pictures stay in step. The pictures are dropped as
-// picture 10 is handed out, with the queue full or nearly so behind it, while playing or after a pause; how many that
-// are is read from the pictures shown after it.
+// pictures shown, each block after its picture, so that sound and pictures stay in step. With B-frames a frame's
+// picture comes out a few frames after it, and its sound a muxer puts behind the frame decoded at its time: the
+// pictures that the decoder holds back are shown with their sound, and the sound of those dropped goes with them,
+// whatever frames it came behind. The pictures are dropped after a picture early in a group or late, with the queue
+// full or nearly so behind it: while playing, as that picture is handed out, or from the test's thread once it is on
+// show behind a pause; how many that are is read from the pictures shown after it.
 TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
 {
-    constexpr std::size_t kShownBefore = 11;
     // At least; the next frame may be queued too in the room that the picture on its way leaves.
     constexpr std::size_t kQueued = 15;
-    struct Case {
+    struct Mode {
         const char* name;
         unsigned long mode; // a stream's, or none for a file
         bool paused;
     };
-    Clip clip = clipOf(false, 50, 20);
-    clip.withSound = true;
-    const Sums expected = clip.pictureSums();
-    const auto frameOf = [&](const TestPort::Shown& picture) {
-        return std::find(expected.begin(), expected.end(), picture.sum) - expected.begin();
+    struct Video {
+        const char* name;
+        bool h265;
+        int bFrames;
     };
-    for (const Case& one :
-         {Case{"recorded stream", VIDRO_STREAM_FILE, false}, Case{"live", VIDRO_STREAM_REALTIME, false},
-          Case{"recorded stream after a pause", VIDRO_STREAM_FILE, true},
-          Case{"live after a pause", VIDRO_STREAM_REALTIME, true}, Case{"file", 0, false}}) {
-        SCOPED_TRACE(one.name);
-        TestPort port;
-        port.beforeEachPicture([&](std::size_t picturesSoFar) {
-            if (picturesSoFar + 1 != kShownBefore)
-                return;
-            // Meanwhile the frames are read until the queue is full.
-            EXPECT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) >= kQueued; }));
-            EXPECT_TRUE(!one.paused || VIDRO_Pause(port, 1));
-            EXPECT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES));
-        });
-        if (one.mode == 0) {
-            port.openIndexedFile(framed(clip));
-            ASSERT_TRUE(VIDRO_PlaySoundShare(port) && VIDRO_Play(port, nullptr));
-        } else {
-            port.playStream(one.mode);
-            ASSERT_TRUE(VIDRO_PlaySoundShare(port));
-            port.input(framed(clip));
+    constexpr std::array modes{Mode{"recorded stream", VIDRO_STREAM_FILE, false},
+                               Mode{"live", VIDRO_STREAM_REALTIME, false},
+                               Mode{"recorded stream after a pause", VIDRO_STREAM_FILE, true},
+                               Mode{"live after a pause", VIDRO_STREAM_REALTIME, true}, Mode{"file", 0, false}};
+    for (const Video& video : {Video{"H.264", false, 0}, Video{"H.264 with 2 B-frames", false, 2},
+                               Video{"H.265 with 3 B-frames", true, 3}}) {
+        Clip clip = clipOf(video.h265, 60, 20, video.bFrames);
+        clip.withSound = true;
+        const Sums expected = clip.pictureSums();
+        const auto frameOf = [&](const TestPort::Shown& picture) {
+            return std::find(expected.begin(), expected.end(), picture.sum) - expected.begin();
+        };
+        // The pictures that the decoder holds back, as many as the encoder put the decoding ahead.
+        const auto held = static_cast<std::size_t>(-clip.frames.front().decodeTime);
+        struct Case {
+            const Mode& mode;
+            std::size_t shownBefore;
+        };
+        std::vector<Case> cases;
+        for (const std::size_t shownBefore : {11, 34}) {
+            for (const Mode& mode : modes)
+                cases.push_back({mode, shownBefore});
         }
-        if (one.paused) {
-            ASSERT_TRUE(eventually([&] { return port.seen().repeats > 0; }));
-            ASSERT_TRUE(VIDRO_Pause(port, 0));
+        // All at once, each on its own port.
+        std::array<TestPort, 2 * modes.size()> ports;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            TestPort& port = ports[i];
+            const Case& one = cases[i];
+            port.beforeEachPicture([&](std::size_t picturesSoFar) {
+                if (picturesSoFar + 1 != one.shownBefore)
+                    return;
+                // Meanwhile the frames are read until the queue is full.
+                EXPECT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) >= kQueued; }));
+                EXPECT_TRUE(one.mode.paused ? VIDRO_Pause(port, 1) : VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES));
+            });
+            if (one.mode.mode == 0) {
+                port.openIndexedFile(framed(clip));
+                ASSERT_TRUE(VIDRO_PlaySoundShare(port) && VIDRO_Play(port, nullptr));
+            } else {
+                port.playStream(one.mode.mode);
+                ASSERT_TRUE(VIDRO_PlaySoundShare(port));
+                port.input(framed(clip));
+            }
         }
 
-        const Sums soFar = port.waitForPictures(kShownBefore + 1);
-        ASSERT_GT(soFar.size(), kShownBefore);
-        const long firstAfter = std::find(expected.begin(), expected.end(), soFar[kShownBefore]) - expected.begin();
-        ASSERT_GE(firstAfter, static_cast<long>(kShownBefore + kQueued)) << "too few pictures were dropped";
-        Sums shown = slice(expected, 0, kShownBefore);
-        for (const std::string& sum : slice(expected, firstAfter))
-            shown.push_back(sum);
-        ASSERT_EQ(port.waitForPictures(shown.size()), shown);
-        ASSERT_TRUE(eventually([&] {
+        const auto check = [&](const TestPort& port, const Case& one) {
+            if (one.mode.paused) {
+                ASSERT_TRUE(eventually([&] { return port.seen().repeats > 0; }));
+                ASSERT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES) && VIDRO_Pause(port, 0));
+            }
+            // The held pictures follow at once; then those after the dropped ones.
+            const std::size_t kept = one.shownBefore + held;
+            const Sums soFar = port.waitForPictures(kept + 1);
+            ASSERT_GT(soFar.size(), kept);
+            ASSERT_EQ(slice(soFar, 0, kept), slice(expected, 0, kept));
+            const long firstAfter = std::find(expected.begin(), expected.end(), soFar[kept]) - expected.begin();
+            ASSERT_GE(firstAfter, static_cast<long>(kept + kQueued)) << "too few pictures were dropped";
+            Sums shown = slice(expected, 0, kept);
+            for (const std::string& sum : slice(expected, firstAfter))
+                shown.push_back(sum);
+            // A stream goes on, so the decoder holds its last pictures back.
+            const std::size_t count = shown.size() - (one.mode.mode == 0 ? 0 : held);
+            ASSERT_EQ(slice(port.waitForPictures(count), 0, count), slice(shown, 0, count));
+            ASSERT_TRUE(eventually([&] {
+                const TestPort::Seen seen = port.seen();
+                return !seen.blocks.empty() && framesOfSound(seen).back() == static_cast<long>(expected.size()) - 1;
+            }));
+
+            // The sound of the frames after the last one's decode time comes behind it, before their pictures.
+            const auto inStep = [&](long frame) { return frame < static_cast<long>(expected.size() - held); };
             const TestPort::Seen seen = port.seen();
-            return !seen.blocks.empty() && framesOfSound(seen).back() == static_cast<long>(expected.size()) - 1;
-        }));
-        const TestPort::Seen seen = port.seen();
-        std::vector<long> framesShown;
-        for (const TestPort::Shown& picture : seen.pictures)
-            framesShown.push_back(frameOf(picture));
-        EXPECT_EQ(framesOfSound(seen), framesShown);
-        for (std::size_t block = 0; block < seen.blocks.size(); ++block)
-            ASSERT_GT(seen.blocks[block].picturesBefore, block) << "block " << block << " came before its picture";
+            std::vector<long> framesShown;
+            for (const TestPort::Shown& picture : seen.pictures) {
+                if (inStep(frameOf(picture)))
+                    framesShown.push_back(frameOf(picture));
+            }
+            std::vector<long> framesHeard = framesOfSound(seen);
+            framesHeard.erase(std::remove_if(framesHeard.begin(), framesHeard.end(), std::not_fn(inStep)),
+                              framesHeard.end());
+            EXPECT_EQ(framesHeard, framesShown);
+            for (std::size_t block = 0; block < framesHeard.size(); ++block)
+                ASSERT_GT(seen.blocks[block].picturesBefore, block) << "block " << block << " came before its picture";
+        };
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << video.name << ", " << cases[i].mode.name << ", dropped after picture "
+                                            << cases[i].shownBefore - 1);
+            check(ports[i], cases[i]);
+        }
     }
 }
 

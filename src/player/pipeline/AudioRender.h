@@ -32,8 +32,8 @@ public:
     void reset();
     // Drops every block queued so far, and keeps a halt.
     void dropQueued();
-    // Drops the blocks that wait for the frames after the first count, up to the second, which pass unseen, and
-    // those that are still written for them; the sound of the frames before and after them stays.
+    // Drops the blocks that wait for the frames after the first count, up to the second, and those that are still
+    // written for them: the sound of pictures that pass unseen. The sound of the frames before and after them stays.
     void dropSoundOfFrames(std::uint64_t after, std::uint64_t upTo);
 
     // The block is dropped if there is no room within the limit. It waits until so many video frames are done; with

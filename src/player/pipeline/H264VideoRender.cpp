@@ -114,8 +114,9 @@ void H264VideoRender::halt()
 std::size_t H264VideoRender::dropQueued()
 {
     const Lock lock(m_mutex);
-    // The frame being decoded keeps its picture.
-    const std::uint64_t kept = m_framesDone + (m_decoding ? 1 : 0);
+    // The frame being decoded keeps its picture, and so do the frames before it whose pictures the decoder holds
+    // back. The sound of a picture is heard once as many frames after its own are done as the decoder holds back.
+    const std::uint64_t kept = m_framesDone + (m_decoding ? 1 : 0) + m_framesWaiting;
     m_progress.picturesDropped(kept, kept + m_queue.frameCount());
     const std::size_t count = m_queue.dropPictures();
     retime();
@@ -133,11 +134,11 @@ void H264VideoRender::submit(const VideoFrame& frame, ByteView data)
         const std::lock_guard stageLock(m_stageMutex);
         if (const Lock lock(m_mutex); m_halted || (m_paused && !m_stage.isLocating()))
             continue;
-        if (withStage([&] { return m_stage.process(frame, data); }).consumed) {
-            const Lock lock(m_mutex);
-            finish(1);
-            return;
-        }
+        const bool consumed = withStage([&] { return m_stage.process(frame, data); }).consumed;
+        const Lock lock(m_mutex);
+        m_framesWaiting = m_stage.framesWaiting();
+        if (consumed)
+            return finish(1);
     }
     enqueue(frame, data);
 }
@@ -184,6 +185,7 @@ void H264VideoRender::reset()
     const std::lock_guard stageLock(m_stageMutex);
     m_stage.reset();
     const Lock lock(m_mutex);
+    m_framesWaiting = 0;
     m_halted = m_stopped;
     cleanQueue();
 }
@@ -193,6 +195,7 @@ void H264VideoRender::beginLocate()
     const std::lock_guard stageLock(m_stageMutex);
     m_stage.beginLocate();
     const Lock lock(m_mutex);
+    m_framesWaiting = 0;
     m_repeatAt.reset();
 }
 
@@ -312,6 +315,7 @@ void H264VideoRender::renderHead(Lock& lock)
     lock.lock();
 
     m_decoding = false;
+    m_framesWaiting = m_stage.framesWaiting();
     const bool isCurrent = cleanings == m_cleanings;
     if (isCurrent && isStep && progress.shown && m_stepsOwed > 0)
         --m_stepsOwed;

@@ -12,8 +12,10 @@ namespace vidro {
 
 class H264VideoRender {
 public:
-    // Told, under the renderer's lock, how many frames have had their turn: shown, passed or dropped; and which
-    // frames, counted alike, are to pass unseen: those after the first count, up to the second.
+    // Told, under the renderer's lock, how many frames are done: decoded, passed or dropped; and when pictures are
+    // dropped, which sound goes with them: that which waits for the frames done after the first count, up to the
+    // second. With B-frames a picture comes out some frames after its own frame, and its sound, which a muxer puts
+    // behind the frame of the same decode time, waits for that later frame.
     struct Progress {
         std::function<void(std::uint64_t framesDone)> done;
         std::function<void(std::uint64_t after, std::uint64_t upTo)> picturesDropped;
@@ -94,7 +96,8 @@ private:
     Clock::time_point m_lastTaken; // when the frame shown last left the queue
     std::uint64_t m_framesSubmitted = 0;
     std::uint64_t m_framesDone = 0;
-    bool m_decoding = false; // a frame taken from the queue
+    std::size_t m_framesWaiting = 0; // in the stage, after the frame done last
+    bool m_decoding = false;         // a frame taken from the queue
     bool m_decodeOnly = false;
     bool m_stopped = true;
     bool m_halted = true;

@@ -36,6 +36,9 @@ public:
     void finishLocate();
     bool isLocating() const { return m_locate.has_value(); }
 
+    // The frames taken in whose turn has not come: as many as the decoder holds pictures back.
+    std::size_t framesWaiting() const { return m_waiting.size(); }
+
     void freshVideo();
     // Without data before the first one.
     Picture lastPicture() { return {m_picture.empty() ? nullptr : m_picture.data(), m_pictureSize}; }

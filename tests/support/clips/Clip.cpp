@@ -15,7 +15,8 @@ namespace clips {
 
 namespace {
 
-std::string encoderArguments(const Options& options)
+// The encoded frames go to standard output, and their time stamps to the listing.
+std::string encoderArguments(const Options& options, const std::string& listing)
 {
     std::ostringstream words;
     words << "-f lavfi -i testsrc2=size=" << options.width << 'x' << options.height << ":rate=" << options.frameRate;
@@ -24,10 +25,11 @@ std::string encoderArguments(const Options& options)
     if (options.kilobitsPerSecond > 0)
         words << ",noise=alls=6:allf=t -b:v " << options.kilobitsPerSecond << 'k';
     words << " -frames:v " << options.frames << " -pix_fmt " << (options.fullRange ? "yuvj420p" : "yuv420p");
-    words << (options.h265 ? " -f hevc -c:v libx265 -x265-params log-level=none:info=0:pools=2:"
-                           : " -f h264 -c:v libx264 -threads 2 -x264-params ");
+    words << (options.h265 ? " -c:v libx265 -x265-params log-level=none:info=0:pools=2:"
+                           : " -c:v libx264 -threads 2 -x264-params ");
     words << "aud=1:repeat-headers=1:scenecut=0:open-gop=0:b-adapt=0:bframes=" << options.bFrames
-          << ":keyint=" << options.keyInterval << ":min-keyint=" << options.keyInterval << " -preset veryfast -";
+          << ":keyint=" << options.keyInterval << ":min-keyint=" << options.keyInterval << " -preset veryfast";
+    words << " -map 0:v -f tee '[f=" << (options.h265 ? "hevc" : "h264") << "]pipe:1|[f=framecrc]" << listing << "'";
     return words.str();
 }
 
@@ -49,15 +51,31 @@ std::vector<Clip::Frame> splitFrames(const Bytes& stream, bool h265)
     return frames;
 }
 
+// The second column of each frame's line, in units of one frame.
+std::vector<long> decodeTimesIn(const Bytes& listing)
+{
+    std::istringstream lines(std::string(listing.begin(), listing.end()));
+    std::vector<long> times;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#')
+            times.push_back(std::stol(line.substr(line.find(',') + 1)));
+    }
+    return times;
+}
+
 } // namespace
 
 Clip encode(const Options& options)
 {
+    const Folder folder;
     Clip clip;
     clip.options = options;
-    clip.frames = splitFrames(ffmpeg(encoderArguments(options)), options.h265);
-    if (clip.frames.size() != static_cast<std::size_t>(options.frames))
+    clip.frames = splitFrames(ffmpeg(encoderArguments(options, folder.path("frames"))), options.h265);
+    const std::vector<long> decodeTimes = decodeTimesIn(readFile(folder.path("frames")));
+    if (clip.frames.size() != static_cast<std::size_t>(options.frames) || decodeTimes.size() != clip.frames.size())
         throw std::runtime_error("the encoder gave " + std::to_string(clip.frames.size()) + " frames");
+    for (std::size_t frame = 0; frame < clip.frames.size(); ++frame)
+        clip.frames[frame].decodeTime = decodeTimes[frame];
     return clip;
 }
 
@@ -67,6 +85,16 @@ Bytes Clip::elementaryStream() const
     for (const Frame& frame : frames)
         stream.insert(stream.end(), frame.data.begin(), frame.data.end());
     return stream;
+}
+
+std::vector<std::size_t> Clip::soundsAfter(std::size_t frame) const
+{
+    const long count = static_cast<long>(frames.size());
+    const long end = frame + 1 < frames.size() ? std::min(frames[frame + 1].decodeTime, count) : count;
+    std::vector<std::size_t> sounds;
+    for (long time = std::max(frames[frame].decodeTime, 0L); time < end; ++time)
+        sounds.push_back(static_cast<std::size_t>(time));
+    return sounds;
 }
 
 std::vector<std::string> Clip::pictureSums() const

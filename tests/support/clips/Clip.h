@@ -28,16 +28,22 @@ struct Clip {
     struct Frame {
         Bytes data;
         bool key = false;
+        // In frames from the first picture, as the encoder gives it: with B-frames the first frames are decoded
+        // before the first picture is due, so that their time is below 0.
+        long decodeTime = 0;
     };
 
     Options options;
     std::vector<Frame> frames;      // in decoding order
     std::time_t start = 1495713600; // of the first frame, for the framings
-    bool withSound = false;         // the framings put soundOf(n) behind frame n
+    bool withSound = false;         // the framings put soundOf(n) behind the frames, as soundsAfter() says
     std::uint8_t soundCodec = 14;   // A-law
 
     std::time_t timeOf(std::size_t frame) const { return start + static_cast<std::time_t>(frame) / options.frameRate; }
     Bytes elementaryStream() const;
+    // The blocks of sound, by the picture they belong to, that a muxer puts behind a frame: those from its decode time
+    // up to that of the next frame, and after the last frame all that are left. Sound n lasts as long as picture n.
+    std::vector<std::size_t> soundsAfter(std::size_t frame) const;
     // By ffmpeg, in display order.
     std::vector<std::string> pictureSums() const;
 };

@@ -25,48 +25,63 @@ Bytes dateOf(std::time_t time)
     return little(media::toDateTime(time).packed, 4);
 }
 
-Bytes fxFrames(const Clip& clip, std::size_t number)
+media::FxHeader fxHeader(const Clip& clip, std::size_t number, media::FxKind kind)
 {
-    const Clip::Frame& frame = clip.frames[number];
     media::FxHeader header;
-    header.kind = frame.key ? media::FxKind::Key : media::FxKind::Predicted;
+    header.kind = kind;
     header.videoCodec = clip.options.h265 ? media::FxVideoCodec::H265 : media::FxVideoCodec::H264;
     header.frameRate = clip.options.frameRate;
     header.width = clip.options.width;
     header.height = clip.options.height;
     header.time = media::toDateTime(clip.timeOf(number));
-    Bytes bytes;
-    media::appendFxFrame(bytes, header, frame.data.data(), frame.data.size());
+    return header;
+}
 
-    if (clip.withSound) {
-        header.kind = media::FxKind::Audio;
-        header.audioCodec = clip.soundCodec;
-        const Bytes sound = soundOf(number);
-        media::appendFxFrame(bytes, header, sound.data(), sound.size());
-    }
+Bytes fxVideo(const Clip& clip, std::size_t number)
+{
+    const Clip::Frame& frame = clip.frames[number];
+    Bytes bytes;
+    const media::FxHeader header = fxHeader(clip, number, frame.key ? media::FxKind::Key : media::FxKind::Predicted);
+    media::appendFxFrame(bytes, header, frame.data.data(), frame.data.size());
     return bytes;
 }
 
-Bytes exFrames(const Clip& clip, std::size_t number)
+Bytes fxSound(const Clip& clip, std::size_t, std::size_t sound)
+{
+    media::FxHeader header = fxHeader(clip, sound, media::FxKind::Audio);
+    header.audioCodec = clip.soundCodec;
+    const Bytes block = soundOf(sound);
+    Bytes bytes;
+    media::appendFxFrame(bytes, header, block.data(), block.size());
+    return bytes;
+}
+
+// Milliseconds, as the framing counts them.
+Bytes exStamp(const Clip& clip, std::size_t number)
+{
+    return Bytes{0, 0} + little(number * 1000 / clip.options.frameRate % 60000, 2);
+}
+
+Bytes exVideo(const Clip& clip, std::size_t number)
 {
     const Clip::Frame& frame = clip.frames[number];
     const Options& options = clip.options;
-    const Bytes common = Bytes{0, 0} + little(number * 1000 / options.frameRate % 60000, 2);
-    Bytes bytes = startCode(frame.key ? 0xEC : 0xED) + common;
+    Bytes bytes = startCode(frame.key ? 0xEC : 0xED) + exStamp(clip, number);
     if (frame.key) {
         bytes[4] = options.h265 ? 3 : 2;
         bytes = bytes + little(options.width / 8 | options.height / 8 << 10 | options.frameRate << 20, 4)
                 + dateOf(clip.timeOf(number));
     }
-    bytes = bytes + little(frame.data.size(), 4) + frame.data;
-
-    const Bytes sound = soundOf(number);
-    if (clip.withSound)
-        bytes = bytes + startCode(0xEA) + common + Bytes{clip.soundCodec, kRate8000} + little(sound.size(), 2) + sound;
-    return bytes;
+    return bytes + little(frame.data.size(), 4) + frame.data;
 }
 
-Bytes oldFdFrames(const Clip& clip, std::size_t number)
+Bytes exSound(const Clip& clip, std::size_t, std::size_t sound)
+{
+    const Bytes block = soundOf(sound);
+    return startCode(0xEA) + exStamp(clip, sound) + Bytes{clip.soundCodec, kRate8000} + little(block.size(), 2) + block;
+}
+
+Bytes oldFdVideo(const Clip& clip, std::size_t number)
 {
     const Clip::Frame& frame = clip.frames[number];
     const Options& options = clip.options;
@@ -75,29 +90,35 @@ Bytes oldFdFrames(const Clip& clip, std::size_t number)
         bytes = bytes + byte(2) + byte(options.frameRate) + byte(options.width / 8) + byte(options.height / 8)
                 + dateOf(clip.timeOf(number));
     }
-    bytes = bytes + little(frame.data.size(), 4) + frame.data;
-
-    const Bytes sound = soundOf(number);
-    if (clip.withSound)
-        bytes = bytes + startCode(0xF0) + Bytes{clip.soundCodec, kRate8000} + little(sound.size(), 2) + sound;
-    return bytes;
+    return bytes + little(frame.data.size(), 4) + frame.data;
 }
 
-Bytes dhavFrames(const Clip& clip, std::size_t number)
+Bytes oldFdSound(const Clip& clip, std::size_t, std::size_t sound)
+{
+    const Bytes block = soundOf(sound);
+    return startCode(0xF0) + Bytes{clip.soundCodec, kRate8000} + little(block.size(), 2) + block;
+}
+
+// Sound shares the sequence number of the video frame before it.
+std::uint32_t dhavSequence(std::size_t number)
+{
+    return static_cast<std::uint32_t>(1000 + number);
+}
+
+Bytes dhavVideo(const Clip& clip, std::size_t number)
 {
     const Clip::Frame& frame = clip.frames[number];
     const Options& options = clip.options;
-    const auto sequence = static_cast<std::uint32_t>(1000 + number);
     const Bytes blocks = Bytes{0x80, 0} + byte(options.width / 8) + byte(options.height / 8) + Bytes{0x81, 0, 2}
                          + byte(options.frameRate);
-    Bytes bytes =
-        dhavFrame(frame.key ? 0xFD : 0xFC, 0, sequence, clip.timeOf(number), frame.key ? blocks : Bytes(), frame.data);
-    if (clip.withSound) {
-        bytes =
-            bytes
-            + dhavFrame(0xF0, 0, sequence, clip.timeOf(number), {0x83, 1, clip.soundCodec, kRate8000}, soundOf(number));
-    }
-    return bytes;
+    return dhavFrame(frame.key ? 0xFD : 0xFC, 0, dhavSequence(number), clip.timeOf(number),
+                     frame.key ? blocks : Bytes(), frame.data);
+}
+
+Bytes dhavSound(const Clip& clip, std::size_t after, std::size_t sound)
+{
+    return dhavFrame(0xF0, 0, dhavSequence(after), clip.timeOf(sound), {0x83, 1, clip.soundCodec, kRate8000},
+                     soundOf(sound));
 }
 
 Bytes packet(std::uint8_t stream, const Bytes& stamp, const Bytes& payload)
@@ -107,32 +128,51 @@ Bytes packet(std::uint8_t stream, const Bytes& stamp, const Bytes& payload)
            + byte(stamp.size()) + stamp + payload;
 }
 
-Bytes programStreamPack(const Clip& clip, std::size_t number)
+// At 90 kHz, one second after the start.
+Bytes programStreamStamp(const Clip& clip, std::size_t number)
+{
+    const std::uint64_t ticks = 90000 * (number + clip.options.frameRate) / clip.options.frameRate;
+    return byte(0x21 | ticks >> 30 << 1) + byte(ticks >> 22) + byte(ticks >> 14 | 1) + byte(ticks >> 7)
+           + byte(ticks << 1 | 1);
+}
+
+Bytes programStreamVideo(const Clip& clip, std::size_t number)
 {
     constexpr std::ptrdiff_t kPacketSize = 1400;
     const Clip::Frame& frame = clip.frames[number];
-    const std::uint64_t ticks = 90000 * (number + clip.options.frameRate) / clip.options.frameRate;
-    const Bytes stamp = byte(0x21 | ticks >> 30 << 1) + byte(ticks >> 22) + byte(ticks >> 14 | 1) + byte(ticks >> 7)
-                        + byte(ticks << 1 | 1);
-
     Bytes bytes = startCode(0xBA) + Bytes{0x44, 0, 4, 0, 4, 1, 1, 0x89, 0xC3, 0xF8};
     if (frame.key)
         bytes =
             bytes + startCode(0xBB) + Bytes{0, 18} + Bytes(18, 0xFF) + startCode(0xBC) + Bytes{0, 24} + Bytes(24, 0xFF);
     for (auto at = frame.data.begin(); at != frame.data.end();) {
         const auto end = at + std::min(kPacketSize, frame.data.end() - at);
-        bytes = bytes + packet(0xE0, at == frame.data.begin() ? stamp : Bytes(), {at, end});
+        bytes = bytes + packet(0xE0, at == frame.data.begin() ? programStreamStamp(clip, number) : Bytes(), {at, end});
         at = end;
     }
-    return clip.withSound ? bytes + packet(0xC0, stamp, soundOf(number)) : bytes;
+    return bytes;
 }
+
+Bytes programStreamSound(const Clip& clip, std::size_t, std::size_t sound)
+{
+    return packet(0xC0, programStreamStamp(clip, sound), soundOf(sound));
+}
+
+struct Writers {
+    Bytes (*video)(const Clip& clip, std::size_t number);
+    Bytes (*sound)(const Clip& clip, std::size_t after, std::size_t sound);
+};
 
 } // namespace
 
 Bytes framed(const Clip& clip, std::size_t frame, Framing framing)
 {
-    constexpr std::array wrappers{fxFrames, exFrames, oldFdFrames, dhavFrames, programStreamPack};
-    return wrappers[static_cast<std::size_t>(framing)](clip, frame);
+    constexpr std::array writers{Writers{fxVideo, fxSound}, Writers{exVideo, exSound}, Writers{oldFdVideo, oldFdSound},
+                                 Writers{dhavVideo, dhavSound}, Writers{programStreamVideo, programStreamSound}};
+    const Writers& writer = writers[static_cast<std::size_t>(framing)];
+    Bytes bytes = writer.video(clip, frame);
+    for (const std::size_t sound : clip.withSound ? clip.soundsAfter(frame) : std::vector<std::size_t>())
+        bytes = bytes + writer.sound(clip, frame, sound);
+    return bytes;
 }
 
 Bytes framed(const Clip& clip, Framing framing)

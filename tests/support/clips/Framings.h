@@ -16,7 +16,7 @@ inline constexpr std::array<std::pair<const char*, Framing>, 5> kFramings{{{"fx"
                                                                            {"dhav", Framing::Dhav},
                                                                            {"ps", Framing::ProgramStream}}};
 
-// One video frame, and its sound if the clip has any.
+// One video frame, and the sound that a muxer puts behind it if the clip has any (Clip::soundsAfter).
 Bytes framed(const Clip& clip, std::size_t frame, Framing framing = Framing::Fx);
 Bytes framed(const Clip& clip, Framing framing = Framing::Fx);
 
