@@ -484,6 +484,26 @@ TEST_F(RecordingOnSmallDisk, RecordingsThatCannotBeDeletedAreTriedAgainWithTheSe
     EXPECT_EQ(log.containing("cannot delete the recording").size(), closed.size());
 }
 
+// Somebody else has deleted most of them: their rows leave the index in one go, and the oldest that is there makes the
+// room before anything more is written.
+TEST_F(RecordingOnSmallDisk, RecordingsThatAreGoneFreeNothingAndTheOldestThereMakesTheRoom)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(12);
+    for (const QString& gone : files.mid(0, 10))
+        ASSERT_TRUE(QFile::remove(gone));
+    fillWith(small + "/foreign");
+    restartWithRows(small, sqlTexts(files));
+
+    useDisks({small}, 1, true);
+    startRecording();
+    EXPECT_FALSE(QFileInfo::exists(files[10]));
+    Halden_Client_UnInit();
+    const QString gone = "SELECT count(*) FROM recordings WHERE start_time < 11";
+    EXPECT_EQ(selectValue(inHome("data/client.db"), gone).toInt(), 0);
+}
+
 // One in a folder that may not even be looked into is there all the same: it is passed over, and stays in the index.
 TEST_F(RecordingOnSmallDisk, ARecordingInAClosedFolderIsPassedOverAndKeptInTheIndex)
 {
