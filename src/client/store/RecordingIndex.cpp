@@ -97,7 +97,8 @@ std::vector<RecordingIndex::File> RecordingIndex::finishedOn(const QString& disk
     const File first =
         after.value_or(File{std::numeric_limits<qint64>::min(), {}, {}, 0, std::numeric_limits<std::time_t>::min()});
     const auto rows = m_database.select("SELECT id, path, disk, CAST(size AS INTEGER), start_time FROM recordings"
-                                        " WHERE disk = ? AND size IS NOT NULL AND (start_time, id) > (?, ?)"
+                                        " WHERE disk = ? AND size IS NOT NULL AND typeof(start_time) = 'integer'"
+                                        " AND (start_time, id) > (?, ?)"
                                         " ORDER BY start_time, id LIMIT ?",
                                         {disk, qlonglong{first.start}, first.id, count});
     std::vector<File> files;

@@ -333,12 +333,12 @@ protected:
         return recordings();
     }
 
-    // Somebody else's file takes the disk just below its reserve of one megabyte.
-    void fillWith(const QString& path) const
+    // Somebody else's file takes the disk just below its reserve of one megabyte, or as far below it as asked.
+    void fillWith(const QString& path, int missing = 1) const
     {
         struct statvfs volume = {};
         statvfs(qPrintable(small), &volume);
-        const int size = static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + 1;
+        const int size = static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + missing;
         ASSERT_TRUE(replaceFile(path, QByteArray(size, 'x')));
     }
 
@@ -502,6 +502,24 @@ TEST_F(RecordingOnSmallDisk, RecordingsThatAreGoneFreeNothingAndTheOldestThereMa
     Halden_Client_UnInit();
     const QString gone = "SELECT count(*) FROM recordings WHERE start_time < 11";
     EXPECT_EQ(selectValue(inHome("data/client.db"), gone).toInt(), 0);
+}
+
+// An edited row whose start is text sorts after all others. Read again from it, the oldest were counted twice, and
+// deleted where all of them could not make the room.
+TEST_F(RecordingOnSmallDisk, ARowWithAStartThatIsNoNumberIsNotCounted)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(8);
+    fillWith(small + "/foreign", 12 * kOldFileSize);
+    restartWithRows(small, sqlTexts(files));
+    restartWithEdits({"UPDATE recordings SET start_time = 'noon' WHERE start_time = 8"});
+
+    useDisks({small}, 1, true);
+    startRecordingOrNot();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    for (const QString& file : files)
+        EXPECT_TRUE(QFileInfo::exists(file));
 }
 
 // One in a folder that may not even be looked into is there all the same: it is passed over, and stays in the index.
