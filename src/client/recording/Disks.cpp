@@ -35,6 +35,15 @@ qint64 freeBytes(const QString& disk)
     return static_cast<qint64>(volume.f_bavail) * static_cast<qint64>(volume.f_frsize);
 }
 
+// Zero when it is not known.
+qint64 totalBytes(const QString& disk)
+{
+    struct statvfs volume = {};
+    if (statvfs(QFile::encodeName(disk).constData(), &volume) != 0)
+        return 0;
+    return static_cast<qint64>(volume.f_blocks) * static_cast<qint64>(volume.f_frsize);
+}
+
 bool isMountPoint(const std::string& folder)
 {
     struct stat own = {};
@@ -212,6 +221,13 @@ Disks::Tally Disks::tallyOf(const QString& disk, qint64 reserve)
     tally.missing = reserve - roomOn(disk);
     if (const auto passedOver = m_passedOverUpTo.find(disk); passedOver != m_passedOverUpTo.end())
         tally.lastRead = passedOver->second;
+    // Where even all of them could not make the room, as with a reserve larger than the disk, reading them one by one
+    // at every pass would keep the recorder busy for as long as the index is.
+    if (const qint64 diskBytes = totalBytes(disk);
+        diskBytes > 0 && m_index.mostFreedOn(disk, tally.lastRead, diskBytes) + kMegabyte < tally.missing) {
+        tally.hasReadAll = true;
+        return tally;
+    }
     countOn(tally);
     return tally;
 }

@@ -262,6 +262,22 @@ TEST_F(Recording, NothingIsDeletedWhenThatCannotMakeRoom)
     EXPECT_EQ(recordings().size(), 2U);
 }
 
+// Its rows are not read one by one at each pass, as many thousands would keep the recorder busy: a row that names a
+// folder, which reading would drop, stays.
+TEST_F(Recording, TheRowsOfADiskWhereDeletingCannotMakeTheRoomAreNotWalked)
+{
+    const QString folder = disk.filePath("Record/20200101");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    restartWithRows(disk.path(), {sqlText(folder)});
+    const LogLines log;
+    useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
+    startRecordingOrNot();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    EXPECT_TRUE(log.containing(folder).isEmpty());
+    Halden_Client_UnInit();
+    EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT count(*) FROM recordings").toInt(), 1);
+}
+
 TEST_F(Recording, AQueryOfTheIndexThatKeepsFailingIsLoggedOnce)
 {
     restartWithEdits({"ALTER TABLE recordings RENAME COLUMN size TO length"});
