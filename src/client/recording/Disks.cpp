@@ -35,6 +35,15 @@ qint64 freeBytes(const QString& disk)
     return static_cast<qint64>(volume.f_bavail) * static_cast<qint64>(volume.f_frsize);
 }
 
+// Zero when it is not known.
+qint64 totalBytes(const QString& disk)
+{
+    struct statvfs volume = {};
+    if (statvfs(QFile::encodeName(disk).constData(), &volume) != 0)
+        return 0;
+    return static_cast<qint64>(volume.f_blocks) * static_cast<qint64>(volume.f_frsize);
+}
+
 bool isMountPoint(const std::string& folder)
 {
     struct stat own = {};
@@ -179,7 +188,8 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
             return {};
         const RecordingIndex::File& file = oldest->counted.front().first;
         const QString path = QDir::cleanPath(file.path);
-        if (const int error = remove(path, file.disk); error != 0) {
+        const int error = remove(path, file.disk);
+        if (error != 0 && !isNothingThere(error)) {
             if (!isRefusedForTheFile(error)) {
                 distrust(file.disk);
                 return {};
@@ -195,7 +205,11 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
         // lies elsewhere.
         if (const QString folder = QFileInfo(path).path(); liesInRecordFolder(folder, file.disk))
             QDir().rmdir(folder);
-        return file.disk;
+        if (error == 0)
+            return file.disk;
+        // Somebody else has deleted it, and it freed nothing: the next is tried at once, or the recordings would go on
+        // into the reserve, one such row at each pass, until the disk is full.
+        dropOldest(*oldest);
     }
 }
 
@@ -207,6 +221,13 @@ Disks::Tally Disks::tallyOf(const QString& disk, qint64 reserve)
     tally.missing = reserve - roomOn(disk);
     if (const auto passedOver = m_passedOverUpTo.find(disk); passedOver != m_passedOverUpTo.end())
         tally.lastRead = passedOver->second;
+    // Where even all of them could not make the room, as with a reserve larger than the disk, reading them one by one
+    // at every pass would keep the recorder busy for as long as the index is.
+    if (const qint64 diskBytes = totalBytes(disk);
+        diskBytes > 0 && m_index.mostFreedOn(disk, tally.lastRead, diskBytes) + kMegabyte < tally.missing) {
+        tally.hasReadAll = true;
+        return tally;
+    }
     countOn(tally);
     return tally;
 }
@@ -238,9 +259,13 @@ void Disks::countOn(Tally& tally)
 // The tally's oldest, which the system would not delete, makes no room.
 void Disks::passOver(Tally& tally)
 {
-    const auto [file, size] = tally.counted.front();
-    m_passedOverUpTo[tally.disk] = file;
-    tally.missing += size;
+    m_passedOverUpTo[tally.disk] = tally.counted.front().first;
+    dropOldest(tally);
+}
+
+void Disks::dropOldest(Tally& tally)
+{
+    tally.missing += tally.counted.front().second;
     tally.counted.pop_front();
     countOn(tally);
 }
@@ -252,16 +277,16 @@ bool Disks::isFirstMention(const QString& path)
 
 // Room that shows only later is counted at once, or a file would be deleted with every write until it does. Returns
 // why the file could not be deleted, as an error number: also when it may not even be looked at, as in a folder of
-// another owner, for it is there all the same.
+// another owner, for it is there all the same, and when there was none to delete.
 int Disks::remove(const QString& path, const QString& disk)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat file = {};
     if (::stat(name.constData(), &file) != 0)
-        return isNothingThere(errno) ? 0 : errno;
+        return errno;
     const qint64 size = file.st_size;
     const qint64 freeBefore = freeBytes(disk);
-    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+    if (::unlink(name.constData()) != 0)
         return errno;
     if (freeBytes(disk) - freeBefore < size / 2) {
         ComingRoom& coming = m_comingRoom[disk];

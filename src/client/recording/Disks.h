@@ -65,6 +65,7 @@ private:
     Tally tallyOf(const QString& disk, qint64 reserve);
     void countOn(Tally& tally);
     void passOver(Tally& tally);
+    void dropOldest(Tally& tally);
     int remove(const QString& path, const QString& disk);
     bool isFirstMention(const QString& path);
 

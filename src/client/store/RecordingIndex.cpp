@@ -91,13 +91,23 @@ std::vector<tagHalden_RecordInfo> RecordingIndex::search(const char* condition, 
     return found;
 }
 
+namespace {
+
+RecordingIndex::File firstAfter(const std::optional<RecordingIndex::File>& after)
+{
+    return after.value_or(
+        RecordingIndex::File{std::numeric_limits<qint64>::min(), {}, {}, 0, std::numeric_limits<std::time_t>::min()});
+}
+
+} // namespace
+
 std::vector<RecordingIndex::File> RecordingIndex::finishedOn(const QString& disk, const std::optional<File>& after,
                                                              int count) const
 {
-    const File first =
-        after.value_or(File{std::numeric_limits<qint64>::min(), {}, {}, 0, std::numeric_limits<std::time_t>::min()});
+    const File first = firstAfter(after);
     const auto rows = m_database.select("SELECT id, path, disk, CAST(size AS INTEGER), start_time FROM recordings"
-                                        " WHERE disk = ? AND size IS NOT NULL AND (start_time, id) > (?, ?)"
+                                        " WHERE disk = ? AND size IS NOT NULL AND typeof(start_time) = 'integer'"
+                                        " AND (start_time, id) > (?, ?)"
                                         " ORDER BY start_time, id LIMIT ?",
                                         {disk, qlonglong{first.start}, first.id, count});
     std::vector<File> files;
@@ -106,6 +116,19 @@ std::vector<RecordingIndex::File> RecordingIndex::finishedOn(const QString& disk
         files.push_back(
             {row[0].toLongLong(), row[1].toString(), row[2].toString(), row[3].toLongLong(), row[4].toLongLong()});
     return files;
+}
+
+// As a sum of floating-point numbers, which cannot overflow.
+double RecordingIndex::mostFreedOn(const QString& disk, const std::optional<File>& after, qint64 diskBytes) const
+{
+    const File first = firstAfter(after);
+    const auto rows =
+        m_database.select("SELECT total(CASE WHEN CAST(size AS INTEGER) BETWEEN 0 AND ? THEN CAST(size AS INTEGER)"
+                          " ELSE ? END) FROM recordings"
+                          " WHERE disk = ? AND size IS NOT NULL AND typeof(start_time) = 'integer'"
+                          " AND (start_time, id) > (?, ?)",
+                          {diskBytes, diskBytes, disk, qlonglong{first.start}, first.id});
+    return rows.empty() ? std::numeric_limits<double>::infinity() : rows[0][0].toDouble();
 }
 
 } // namespace halden

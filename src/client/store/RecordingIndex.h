@@ -50,8 +50,11 @@ public:
     std::vector<tagHalden_RecordInfo> ofChannel(long deviceId, int channel, const Query& query) const;
     std::vector<tagHalden_RecordInfo> ofWindow(int window, const Query& query) const;
 
-    // Finished recordings of the disk, oldest first: at most the count, from the one after the given one on.
+    // Finished recordings of the disk, oldest first: at most the count, from the one after the given one on. One whose
+    // start an edited index holds as no whole number is none, as it could not be read again from where it was left.
     std::vector<File> finishedOn(const QString& disk, const std::optional<File>& after, int count) const;
+    // At least what deleting those could free, as none frees more than the disk holds; infinite when it is not known.
+    double mostFreedOn(const QString& disk, const std::optional<File>& after, qint64 diskBytes) const;
 
 private:
     std::vector<tagHalden_RecordInfo> search(const char* condition, QVariantList values, const Query& query) const;

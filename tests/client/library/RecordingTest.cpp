@@ -262,6 +262,22 @@ TEST_F(Recording, NothingIsDeletedWhenThatCannotMakeRoom)
     EXPECT_EQ(recordings().size(), 2U);
 }
 
+// Its rows are not read one by one at each pass, as many thousands would keep the recorder busy: a row that names a
+// folder, which reading would drop, stays.
+TEST_F(Recording, TheRowsOfADiskWhereDeletingCannotMakeTheRoomAreNotWalked)
+{
+    const QString folder = disk.filePath("Record/20200101");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    restartWithRows(disk.path(), {sqlText(folder)});
+    const LogLines log;
+    useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
+    startRecordingOrNot();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    EXPECT_TRUE(log.containing(folder).isEmpty());
+    Halden_Client_UnInit();
+    EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT count(*) FROM recordings").toInt(), 1);
+}
+
 TEST_F(Recording, AQueryOfTheIndexThatKeepsFailingIsLoggedOnce)
 {
     restartWithEdits({"ALTER TABLE recordings RENAME COLUMN size TO length"});
@@ -333,12 +349,12 @@ protected:
         return recordings();
     }
 
-    // Somebody else's file takes the disk just below its reserve of one megabyte.
-    void fillWith(const QString& path) const
+    // Somebody else's file takes the disk just below its reserve of one megabyte, or as far below it as asked.
+    void fillWith(const QString& path, int missing = 1) const
     {
         struct statvfs volume = {};
         statvfs(qPrintable(small), &volume);
-        const int size = static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + 1;
+        const int size = static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + missing;
         ASSERT_TRUE(replaceFile(path, QByteArray(size, 'x')));
     }
 
@@ -482,6 +498,44 @@ TEST_F(RecordingOnSmallDisk, RecordingsThatCannotBeDeletedAreTriedAgainWithTheSe
     useDisks({small}, 1, true);
     EXPECT_TRUE(waitForTheNextDeleted(closed));
     EXPECT_EQ(log.containing("cannot delete the recording").size(), closed.size());
+}
+
+// Somebody else has deleted most of them: their rows leave the index in one go, and the oldest that is there makes the
+// room before anything more is written.
+TEST_F(RecordingOnSmallDisk, RecordingsThatAreGoneFreeNothingAndTheOldestThereMakesTheRoom)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(12);
+    for (const QString& gone : files.mid(0, 10))
+        ASSERT_TRUE(QFile::remove(gone));
+    fillWith(small + "/foreign");
+    restartWithRows(small, sqlTexts(files));
+
+    useDisks({small}, 1, true);
+    startRecording();
+    EXPECT_FALSE(QFileInfo::exists(files[10]));
+    Halden_Client_UnInit();
+    const QString gone = "SELECT count(*) FROM recordings WHERE start_time < 11";
+    EXPECT_EQ(selectValue(inHome("data/client.db"), gone).toInt(), 0);
+}
+
+// An edited row whose start is text sorts after all others. Read again from it, the oldest were counted twice, and
+// deleted where all of them could not make the room.
+TEST_F(RecordingOnSmallDisk, ARowWithAStartThatIsNoNumberIsNotCounted)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(8);
+    fillWith(small + "/foreign", 12 * kOldFileSize);
+    restartWithRows(small, sqlTexts(files));
+    restartWithEdits({"UPDATE recordings SET start_time = 'noon' WHERE start_time = 8"});
+
+    useDisks({small}, 1, true);
+    startRecordingOrNot();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    for (const QString& file : files)
+        EXPECT_TRUE(QFileInfo::exists(file));
 }
 
 // One in a folder that may not even be looked into is there all the same: it is passed over, and stays in the index.
