@@ -254,7 +254,8 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status
         emit bindDeviceChannel(device, selected.channel);
         return;
     }
-    if (info && m_stack->currentWidget() != m_panel)
+    // A notice of a page's save that was on its way names the device and says that it is offline.
+    if (!answerSavesLost(device, ClientResult::Offline) && info && m_stack->currentWidget() != m_panel)
         FancyMessageBox::showMessage(offlineNotice(*info));
     emit bindDeviceChannel(0, 0);
     m_lost = selected;
