@@ -99,5 +99,6 @@ private:
     std::optional<Selection> m_lost;    // to be selected again when its device comes back
     std::optional<Selection> m_chosen;  // clicked in the tree, while the edits of the open page are asked about
     int m_questions = 0;                // asked about them so far, so that only the last answer is taken
+    long m_offlineTold = 0;             // whose loss the notice of a page's save has told, since it was last connected
     PendingReads m_reads;
 };

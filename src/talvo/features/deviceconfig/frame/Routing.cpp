@@ -292,11 +292,13 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     const FrameLink::SaveAnswerers answerers = m_link->takeSaveAnswerers(command, device);
     if (answerers.answered)
         return;
-    if (device == m_selection.device) {
+    const bool selected = device == m_selection.device;
+    if (selected) {
         for (const ConfigLink::Handler& answer : answerers.handlers)
             answer(result, nullptr, 0);
     }
-    tellSaved(device, command, result);
+    if (tellSaved(device, command, result) && selected && result == ClientResult::Offline)
+        m_offlineTold = device; // before the frame hears of it, which may come a moment later
     Q_UNUSED(channel)
 }
 
