@@ -279,6 +279,19 @@ TEST_F(SimulatedSite, ClosingEndsACallThatIsWaitingForASlowDevice)
     EXPECT_EQ(login.get(), Error::Cancelled);
 }
 
+// A call that waits for the device when it goes away ends as one whose device is offline, once the client closes the
+// lost connection, as a client does.
+TEST_F(SimulatedSite, ACallWaitingWhenTheDeviceGoesAwayEndsOffline)
+{
+    start("delay_ms=3000");
+    ASSERT_TRUE(m_device->login());
+    auto call = std::async(std::launch::async, [&] { return m_device->channels().status(); });
+    describe("delay_ms=3000\nonline=false");
+    ASSERT_TRUE(waitUntil([&] { return m_events.seen().losses == 1; }));
+    m_device->close();
+    EXPECT_EQ(call.get().error(), Error::Offline);
+}
+
 TEST_F(SimulatedSite, KeepsItsClockAddressAndLogOverRebootsAndRuns)
 {
     const QString neighbour = "[other]\naddress=127.0.0.2";

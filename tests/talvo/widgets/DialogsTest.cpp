@@ -227,6 +227,27 @@ TEST(Toast, ShowsTheLastMessageFromAnyThreadAndThenHides)
     EXPECT_TRUE(waitUntil([&] { return toast->isHidden(); }));
 }
 
+// Centred on a window at the screen's edge, a message wider than the window would begin off the screen.
+TEST(Toast, LiesOnTheScreenOverAWindowAtItsEdge)
+{
+    const QRect screen(0, 0, 800, 600);
+    const WorkArea small(screen);
+    for (const int left : {0, 600}) {
+        SCOPED_TRACE(left);
+        QWidget window;
+        window.setGeometry(left, 200, 200, 150);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const QString text = "Head Office North Wing Main Hall: a message wider than the window";
+        FancyMessageBox::showMessage(text);
+        const FancyMessageBox* toast = FancyMessageBox::Instance();
+        ASSERT_TRUE(waitUntil([&] { return toast->text() == text && toast->isVisible(); }));
+        EXPECT_GT(toast->width(), window.width());
+        EXPECT_TRUE(screen.contains(toast->frameGeometry())) << toast->x() << " + " << toast->width();
+    }
+}
+
 TEST(Countdown, ReportsItsEndUnlessCancelled)
 {
     CWaitingWidget cancelled(1, "Wait");

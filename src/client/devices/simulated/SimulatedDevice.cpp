@@ -87,10 +87,16 @@ auto SimulatedDevice::serveAtOnce(const Request& request, const Work& work) cons
     });
 }
 
+// An answer on its way when the device goes away never comes: the client, told that the connection is lost, closes
+// it, and the request ends as one whose device is offline.
 template <typename Work>
 auto SimulatedDevice::serve(const Request& request, const Work& work) const
 {
-    return awaitAnswer() ? serveAtOnce(request, work) : Error::Cancelled;
+    using Answer = std::invoke_result_t<Work, Unit&>;
+    if (awaitAnswer())
+        return serveAtOnce(request, work);
+    return m_site.withLan(
+        [this](Lan&) { return Answer(m_session && m_session->dropped ? Error::Offline : Error::Cancelled); });
 }
 
 Result<DeviceIdentity> SimulatedDevice::login()

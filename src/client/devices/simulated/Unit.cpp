@@ -154,6 +154,7 @@ void Unit::disconnectAll()
 {
     for (const auto& session : std::exchange(m_sessions, {})) {
         session->unit = nullptr;
+        session->dropped = true;
         session->listener->onConnectionLost();
     }
 }

@@ -19,6 +19,7 @@ struct Session {
     QString user;
     DeviceListener* listener = nullptr;
     std::set<AlarmSource> reportedAlarms;
+    bool dropped = false; // by the device, which went away or restarts, rather than ended by its client
 };
 
 class Unit {

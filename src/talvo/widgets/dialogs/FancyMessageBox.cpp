@@ -8,12 +8,16 @@
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScreen>
+
+#include <limits>
 
 namespace {
 
 constexpr int kHeight = 50;
 constexpr int kTextPadding = 20;
 constexpr int kLifetimeMs = 3000;
+constexpr int kScreenMargin = 10; // kept free on either side, so that a notice never touches the screen's edge
 
 FancyMessageBox* s_this = nullptr; // GUI thread only
 
@@ -23,6 +27,12 @@ QFont messageFont()
     font.setBold(true);
     font.setPointSize(10);
     return font;
+}
+
+const QScreen* screenOfActiveWindow()
+{
+    const QWidget* window = QApplication::activeWindow();
+    return window ? window->screen() : QApplication::primaryScreen();
 }
 
 } // namespace
@@ -51,6 +61,18 @@ FancyMessageBox* FancyMessageBox::Instance()
 void FancyMessageBox::UnInstance()
 {
     delete std::exchange(s_this, nullptr);
+}
+
+QFontMetrics FancyMessageBox::metrics()
+{
+    return QFontMetrics(messageFont());
+}
+
+int FancyMessageBox::room()
+{
+    const QScreen* screen = screenOfActiveWindow();
+    return screen ? screen->availableGeometry().width() - 2 * kScreenMargin - kTextPadding
+                  : std::numeric_limits<int>::max();
 }
 
 FancyMessageBox::FancyMessageBox(QWidget* parent)
@@ -87,7 +109,7 @@ void FancyMessageBox::emit_message(const QString& text)
 void FancyMessageBox::slot_message(const QString& text)
 {
     setText(text);
-    resize(QFontMetrics(messageFont()).horizontalAdvance(text) + kTextPadding, kHeight);
+    resize(metrics().horizontalAdvance(text) + kTextPadding, kHeight);
     placeOverActiveWindow();
     show();
 }
@@ -97,6 +119,7 @@ void FancyMessageBox::show()
     m_fade->stop();
     setOpacity(0);
     QWidget::show();
+    raise(); // above a window opened while the last message was on screen, as no window manager keeps it there
     m_fade->start();
 }
 
@@ -117,6 +140,13 @@ void FancyMessageBox::placeOverActiveWindow()
         centreOn(this, window->geometry());
     else
         centreOnDesktop(this);
+    const QScreen* screen = screenOfActiveWindow();
+    if (!screen)
+        return;
+    // A window that reaches past the screen's edge, or a text wider than the window, would push it off the screen.
+    const QRect area = screen->availableGeometry().marginsRemoved({kScreenMargin, 0, kScreenMargin, 0});
+    move(std::max(area.left(), std::min(x(), area.right() + 1 - width())),
+         std::max(area.top(), std::min(y(), area.bottom() + 1 - height())));
 }
 
 void FancyMessageBox::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QLabel>
 
 class QGraphicsOpacityEffect;
@@ -17,6 +18,11 @@ public:
 
     static FancyMessageBox* Instance();
     static void UnInstance();
+
+    // For a message that has to be read whole: the metrics of the font that draws it, and the widest text that the
+    // screen it would show on now leaves room for. GUI thread only.
+    static QFontMetrics metrics();
+    static int room();
 
     explicit FancyMessageBox(QWidget* parent = nullptr);
     explicit FancyMessageBox(const QString& text, QWidget* parent = nullptr);
@@ -38,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Over the window that the operator works in, as far as the screen lets it.
     void placeOverActiveWindow();
 
     QGraphicsOpacityEffect* m_effect;

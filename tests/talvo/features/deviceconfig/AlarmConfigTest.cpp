@@ -8,6 +8,7 @@
 #include "RegionGrid.h"
 #include "WeekScheduleGrid.h"
 
+#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -471,6 +472,68 @@ TEST_F(AlarmInputTest, EachRefusedSaveOfTheInputLeftNamesIt)
         EXPECT_EQ(nextNotice(), "Office, input 1: Alarm Input Save Config Timeout") << "save " << save;
     EXPECT_EQ(list("comboBoxChannel")->currentText(), "1");
     EXPECT_EQ(edit("lineEditInterval")->text(), "9");
+}
+
+// Where the operator no longer sees the page when the device answers, after OK or a click in the tree, or as the device
+// went away while the save was on its way, the notice names the device and the input (Alarm Output, whose outputs are
+// all on one grid, the device). A device that went away is said to be offline, and its own late word on the save
+// replaces nothing.
+TEST_F(AlarmInputTest, TheNoticeOfASaveLeftOrLostNamesTheDeviceAndTheInput)
+{
+    struct Way {
+        const char* name;
+        const char* button;
+        bool ofCamera;
+        bool lost; // the device goes away while the save is on its way, or else refuses it
+        std::function<void()> leave;
+        const char* notice;
+    };
+    const auto ok = [this] { clickButton(*frame, "OK"); };
+    const Way ways[] = {
+        {"OK, refused", "Alarm Input", false, false, ok, "Office, input 2: Alarm Input Save Config Timeout"},
+        {"OK, refused", "Alarm Output", true, false, ok, "Dome: Alarm Output Save Config Timeout"},
+        {"OK, lost", "Alarm Input", false, true, ok, "Office, input 2: Alarm Input Save Config Offline"},
+        {"Apply, lost", "Alarm Input", false, true, [this] { clickButton(*frame, "Apply"); },
+         "Office, input 2: Alarm Input Save Config Offline"},
+        {"Yes to a click in the tree, lost", "Alarm Input", false, true, [this] { click(camera, 0); },
+         "Office, input 2: Alarm Input Save Config Offline"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(testing::Message() << way.button << ", " << way.name);
+        const long device = way.ofCamera ? camera : recorder;
+        select(device, way.ofCamera ? 0 : -1);
+        open(way.button);
+        if (!way.ofCamera) {
+            choose("comboBoxChannel", "2");
+            ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
+            type("lineEditInterval", "8");
+        }
+        if (way.lost) {
+            changeRecorder("delay_ms = 4000\n"); // so that it can go away before it answers
+            ASSERT_TRUE(waitUntil([] {
+                QElapsedTimer answer;
+                answer.start();
+                input(0);
+                return answer.elapsed() >= 3000;
+            }));
+        } else {
+            refuseSaves(device, true);
+        }
+        QSignalSpy answered(&logic(), &CGlobalLogic::deviceConfigSaved);
+        takeNotices();
+        {
+            Answering yes("Yes");
+            way.leave();
+            if (way.lost)
+                changeRecorder("delay_ms = 4000\nonline = false\n");
+            EXPECT_EQ(nextNotice(), way.notice);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); })) << "the device's own answer never came";
+        QCoreApplication::sendPostedEvents();
+        EXPECT_THAT(takeNotices(), ElementsAre()) << "another notice took the place of the first";
+        refuseSaves(device, false);
+        restartClient();
+    }
 }
 
 // An edit made while the save is on its way is asked about before another input is read over it.

@@ -4,6 +4,7 @@
 #include "FancyMessageBox.h"
 #include "Languages.h"
 #include "QueuedSpy.h"
+#include "WorkArea.h"
 
 #include <QSignalSpy>
 #include <QTableView>
@@ -184,36 +185,79 @@ TEST_F(AbnormalEventTest, ARefusedSaveNamesTheEventWhoseEditsItCarried)
     }
 }
 
-// A save that carries the edits of every event names the first two and counts the others, so that its notice, in either
-// language, is no wider than the smallest window.
-TEST_F(AbnormalEventTest, TheNoticeOfARefusedSaveOfManyEventsFitsTheSmallestWindow)
+// A recorder whose name is as long as names are.
+class LongNamedRecorderTest : public AbnormalEventTest {
+protected:
+    QByteArray moreDevices() const override
+    {
+        return "[North]\nname = Head Office North Wing Main Hall\nkind = hybrid\naddress = 127.0.0.23\n"
+               "stored = true\ndisks = 1000\n";
+    }
+};
+
+// A save that carries the edits of every event names the device and as many events as leave its notice whole on the
+// screen, and counts the others, in either language; on a screen too narrow even for one event beside the device,
+// the names are shortened in the middle.
+TEST_F(LongNamedRecorderTest, TheNoticeOfARefusedSaveOfManyEventsFitsTheScreen)
 {
-    inEachLanguageAndSkin([&] {
-        refuseSaves(recorder, false);
+    const long north = idOf("Head Office North Wing Main Hall");
+    const auto refusedNotice = [&](const QRect& screen) {
+        refuseSaves(north, false);
         frame = std::make_unique<CDeviceConfigWidget>(pages());
-        frame->resize(800, 600);
+        frame->resize(screen.size());
         frame->show();
-        select(recorder, -1);
+        select(north, -1);
         clickButton(*frame, QCoreApplication::translate("CDeviceConfigWidget", "Abnormality"));
-        ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
-        const QStringList names = items(events);
-        ASSERT_EQ(names.size(), 5);
+        EXPECT_TRUE(waitUntil([this] { return page().isLoaded(); }));
         Answering yes(QCoreApplication::translate("CConfigPageBase", "Yes"));
-        for (const QString& name : names) {
+        for (const QString& name : items(events)) {
             choose(events, name);
             box("checkBoxEnable")->click();
         }
-        refuseSaves(recorder, true);
+        refuseSaves(north, true);
         takeNotices();
         click(recorder, 1);
         const QString notice = nextNotice();
-        EXPECT_TRUE(notice.startsWith("Office") && notice.contains(names[0]) && notice.contains(names[1])
-                    && !notice.contains(names[2]) && !notice.contains(names[4]) && notice.contains("3"))
-            << notice.toStdString();
-        EXPECT_LE(FancyMessageBox::Instance()->width(), frame->width()) << notice.toStdString();
+        const FancyMessageBox* toast = FancyMessageBox::Instance();
+        EXPECT_TRUE(screen.contains(toast->frameGeometry()))
+            << notice.toStdString() << " at " << toast->x() << " + " << toast->width() << " on " << screen.width();
+        EXPECT_EQ(toast->text(), notice);
         QCoreApplication::processEvents();
-        frame.reset();
-    });
+        return notice;
+    };
+
+    const QRect small(0, 0, 800, 600);
+    {
+        const WorkArea smallScreen(small);
+        inEachLanguageAndSkin([&] {
+            const QString notice = refusedNotice(small);
+            const QStringList names = items(events);
+            ASSERT_EQ(names.size(), 5);
+            EXPECT_TRUE(notice.startsWith("Head Office North Wing Main Hall")) << notice.toStdString();
+            const auto named = int(
+                std::count_if(names.begin(), names.end(), [&](const QString& name) { return notice.contains(name); }));
+            EXPECT_GE(named, 1) << notice.toStdString();
+            for (int event = 0; event < names.size(); ++event)
+                EXPECT_EQ(notice.contains(names[event]), event < named)
+                    << "named out of order: " << notice.toStdString();
+            if (named < names.size()) {
+                const QString others =
+                    QCoreApplication::translate("CConfigPageBase", "%1 and %2 more",
+                                                "the device or channel and the entries named, and how many others")
+                        .arg(QString())
+                        .arg(names.size() - named);
+                EXPECT_TRUE(notice.contains(others)) << notice.toStdString();
+            }
+            frame.reset();
+        });
+    }
+
+    const QRect narrow(0, 0, 520, 600);
+    const WorkArea narrowScreen(narrow);
+    const QString notice = refusedNotice(narrow);
+    EXPECT_TRUE(notice.startsWith("Head Office") && notice.contains(QChar(0x2026))
+                && notice.endsWith(" more: Exception Save Config Timeout"))
+        << notice.toStdString();
 }
 
 TEST_F(AbnormalEventTest, ACameraRecordsWhenItsNetworkIsLost)

@@ -41,7 +41,8 @@ void CAlarmIOConfig::onEnableAllControl(bool enable)
 
 void CAlarmIOConfig::onOk()
 {
-    onApply();
+    if (CConfigPageBase* page = currentPage())
+        page->apply(CConfigPageBase::Then::Leave);
     emit returnToMainPanel();
 }
 

@@ -205,6 +205,6 @@ CAlarmInputSheet::CAlarmInputSheet(QWidget* parent)
 
 void CAlarmInputSheet::onOk()
 {
-    onApply();
+    currentPage()->apply(CConfigPageBase::Then::Leave);
     emit returnToMainPanel();
 }

@@ -250,11 +250,15 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status
         return;
 
     const auto info = DeviceCatalog::device(device);
+    const bool toldAlready = std::exchange(m_offlineTold, 0) == device;
     if (info && status == DeviceStatus::Connected) {
         emit bindDeviceChannel(device, selected.channel);
         return;
     }
-    if (info && m_stack->currentWidget() != m_panel)
+    // The notice of a page's save that was on its way names the device and says that it is offline, which a notice of
+    // the frame would replace.
+    const bool told = answerSavesLost(device, ClientResult::Offline) || toldAlready;
+    if (!told && info && m_stack->currentWidget() != m_panel)
         FancyMessageBox::showMessage(offlineNotice(*info));
     emit bindDeviceChannel(0, 0);
     m_lost = selected;

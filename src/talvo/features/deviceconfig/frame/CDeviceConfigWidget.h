@@ -78,6 +78,13 @@ private:
     void readAnotherChannel(int channel, int command, char* record, int length);
     void answerWithoutDevice(const QObject* context, ConfigLink::Handler handler);
     bool isWanted(long device, int channel, int command) const;
+    // Tells the answer to a save of a command whose answers go to the page that holds its record, as the command's
+    // row says; false for any other command.
+    bool tellSaved(long device, int command, int result);
+    // The saves on their way to a device that went away are answered at once, with the result that says why, as the
+    // device would give no answer that could be told: the page's notice of each names what it was for. The library's
+    // own late word on them is not told. True when a page was told of one.
+    bool answerSavesLost(long device, int result);
     void offerRestart(long device);
 
     FrameLink* m_link; // before the pages, which take it on being made
@@ -92,5 +99,6 @@ private:
     std::optional<Selection> m_lost;    // to be selected again when its device comes back
     std::optional<Selection> m_chosen;  // clicked in the tree, while the edits of the open page are asked about
     int m_questions = 0;                // asked about them so far, so that only the last answer is taken
+    long m_offlineTold = 0;             // whose loss the notice of a page's save has told, since it was last connected
     PendingReads m_reads;
 };

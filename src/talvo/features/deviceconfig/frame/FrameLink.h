@@ -34,12 +34,22 @@ public:
     struct Waiting {
         QPointer<const QObject> context;
         Handler handler;
-        long device = 0; // of a save, the device that it went to
+        long device = 0;       // of a save, the device that it went to
+        bool answered = false; // of a save, for a device that went away before it answered
+    };
+    // Those that wait for the answer to a save of the command.
+    struct SaveAnswerers {
+        int command;
+        std::vector<Handler> handlers;
+        bool answered = false; // already, as its device went away: its own answer, which comes late, is not told
     };
     // Those that wait for an answer of the device: for a save, the first one sent to it for the command, which is taken
     // out, and any that listen to all its answers; for a picture, all, which are taken out. Every save is counted, also
     // those that nobody waits for, so that each answer is matched with its own save.
-    std::vector<Handler> takeSaveAnswerers(int command, long device);
+    SaveAnswerers takeSaveAnswerers(int command, long device);
+    // Those of every save on its way to the device, those of a command in the order sent; they count as answered from
+    // now on.
+    std::vector<SaveAnswerers> answerSavesTo(long device);
     std::vector<std::function<void(const BitRates&)>> bitRateAnswerers();
     std::vector<std::function<void(const QString&)>> captureAnswerers();
 
@@ -50,6 +60,8 @@ protected:
     void listen(DeviceConfigCommand command, const QObject* context, Handler handler) override;
 
 private:
+    std::vector<Handler> saveListeners(int command);
+
     template <class Answer>
     struct Waiter {
         QPointer<const QObject> context;

@@ -119,18 +119,41 @@ void FrameLink::listen(DeviceConfigCommand command, const QObject* context, Hand
     m_listeners.emplace(command, Waiting{context, std::move(handler)});
 }
 
-std::vector<ConfigLink::Handler> FrameLink::takeSaveAnswerers(int command, long device)
+FrameLink::SaveAnswerers FrameLink::takeSaveAnswerers(int command, long device)
 {
-    std::vector<Handler> answerers;
     const auto [firstSent, lastSent] = m_sends.equal_range(command);
     for (auto sent = firstSent; sent != lastSent; ++sent) {
         if (sent->second.device != device)
             continue;
-        if (sent->second.context && sent->second.handler)
-            answerers.push_back(sent->second.handler);
+        const Waiting waiting = sent->second;
         m_sends.erase(sent);
-        break;
+        if (waiting.answered)
+            return {command, {}, true};
+        SaveAnswerers answerers{command, saveListeners(command)};
+        if (waiting.context && waiting.handler)
+            answerers.handlers.insert(answerers.handlers.begin(), waiting.handler);
+        return answerers;
     }
+    return {command, saveListeners(command)};
+}
+
+std::vector<FrameLink::SaveAnswerers> FrameLink::answerSavesTo(long device)
+{
+    std::vector<SaveAnswerers> answerers;
+    for (auto& [command, sent] : m_sends) {
+        if (sent.device != device || std::exchange(sent.answered, true))
+            continue;
+        SaveAnswerers save{command, saveListeners(command)};
+        if (sent.context && sent.handler)
+            save.handlers.insert(save.handlers.begin(), sent.handler);
+        answerers.push_back(std::move(save));
+    }
+    return answerers;
+}
+
+std::vector<ConfigLink::Handler> FrameLink::saveListeners(int command)
+{
+    std::vector<Handler> answerers;
     const auto [first, last] = m_listeners.equal_range(command);
     for (auto listener = first; listener != last;) {
         if (!listener->second.context) {
@@ -272,16 +295,37 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
 
 void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int command, int result)
 {
-    const ConfigCommandInfo& info = commandOf(command);
     // The answer of a device that was left is not wanted, but it is taken out all the same, so that it never stands for
     // a later save once the device is chosen again.
-    const std::vector<ConfigLink::Handler> answerers = m_link->takeSaveAnswerers(command, device);
-    if (device == m_selection.device) {
-        for (const ConfigLink::Handler& answer : answerers)
+    const FrameLink::SaveAnswerers answerers = m_link->takeSaveAnswerers(command, device);
+    if (answerers.answered)
+        return;
+    const bool selected = device == m_selection.device;
+    if (selected) {
+        for (const ConfigLink::Handler& answer : answerers.handlers)
             answer(result, nullptr, 0);
     }
+    if (tellSaved(device, command, result) && selected && result == ClientResult::Offline)
+        m_offlineTold = device; // before the frame hears of it, which may come a moment later
+    Q_UNUSED(channel)
+}
+
+bool CDeviceConfigWidget::answerSavesLost(long device, int result)
+{
+    bool told = false;
+    for (const FrameLink::SaveAnswerers& save : m_link->answerSavesTo(device)) {
+        for (const ConfigLink::Handler& answer : save.handlers)
+            answer(result, nullptr, 0);
+        told = tellSaved(device, save.command, result) || told;
+    }
+    return told;
+}
+
+bool CDeviceConfigWidget::tellSaved(long device, int command, int result)
+{
+    const ConfigCommandInfo& info = commandOf(command);
     if (info.savesToRequester)
-        return;
+        return false;
 
     if (result == ClientResult::SavedNeedsReboot) {
         if (info.offersRestart)
@@ -293,7 +337,7 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     }
     if (info.refreshesChannels && result > 0)
         CModelManager::Instance()->getDecoderStatusByDevice(device);
-    Q_UNUSED(channel)
+    return true;
 }
 
 void CDeviceConfigWidget::offerRestart(long device)

@@ -73,19 +73,15 @@ constexpr int kPowerMaskSize = 128;
 // The buttons of the question about edits, in their order.
 enum Answer { Yes, No, Cancel };
 
-// What a refused save was for: the device or channel, and the entries whose edits it carried. Of many, the first two
-// are named and the others counted, so that the notice still fits on a small screen.
-QString placeOf(const QString& subject, const QStringList& entries)
+// The device or channel, the first `named` entries and how many others there are.
+QString placeOf(const QString& subject, const QStringList& entries, int named)
 {
-    constexpr int kNamedAtMost = 3;
-    const int named = entries.size() > kNamedAtMost ? 2 : int(entries.size());
     QString place = subject;
     for (const QString& entry : entries.mid(0, named)) {
-        if (place.isEmpty())
-            place = entry;
-        else
-            place =
-                CConfigPageBase::tr("%1, %2", "a device or channel, and an entry of its settings").arg(place, entry);
+        place =
+            place.isEmpty()
+                ? entry
+                : CConfigPageBase::tr("%1, %2", "a device or channel, and an entry of its settings").arg(place, entry);
     }
     if (named < entries.size())
         place =
@@ -93,6 +89,42 @@ QString placeOf(const QString& subject, const QStringList& entries)
                 .arg(place)
                 .arg(entries.size() - named);
     return place;
+}
+
+// The notice of a refused save, after what the save was for: the device or channel and as many of the entries as leave
+// the notice whole on the screen, the others counted. Where not even one entry fits beside the names of the device and
+// channel, the place is shortened in its middle, so that it still begins with the device and ends with the count.
+QString refusalNotice(const QString& subject, const QStringList& entries, const QString& notice)
+{
+    const auto told = [&](const QString& place) {
+        return place.isEmpty()
+                   ? notice
+                   : CConfigPageBase::tr("%1: %2", "what the refused save was for, and its notice").arg(place, notice);
+    };
+    const QFontMetrics metrics = FancyMessageBox::metrics();
+    const int room = FancyMessageBox::room();
+    const int fewest = std::min(int(entries.size()), 1);
+    for (int named = int(entries.size()); named > fewest; --named) {
+        const QString text = told(placeOf(subject, entries, named));
+        if (metrics.horizontalAdvance(text) <= room)
+            return text;
+    }
+    const QString whole = placeOf(subject, entries, fewest);
+    QString place = whole;
+    for (int width = metrics.horizontalAdvance(whole); width > 0;) {
+        const int over = metrics.horizontalAdvance(told(place)) - room;
+        if (over <= 0)
+            break;
+        width -= over;
+        place = metrics.elidedText(whole, Qt::ElideMiddle, width);
+    }
+    return told(place);
+}
+
+// The device went away before it answered, and the page with it.
+bool isAway(int result)
+{
+    return result == ClientResult::Offline || result == ClientResult::DeviceNotExist;
 }
 
 // What the notices after a read and after a save call a page.
@@ -246,19 +278,10 @@ void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then)
         then(true);
         return;
     }
-    // Named before the save, which has the channels' names read anew and takes the edits into the record. The save
-    // carries the edits of every earlier one that the device has not stored.
-    QStringList entries;
-    for (const Unstored& sent : m_unstored)
-        entries << sent.entries;
-    entries << editedEntries();
-    entries.removeDuplicates();
-    QString refusedAt = placeOf(m_link ? m_link->subject() : QString(), entries);
-    if (answer == Cancel || !apply()) { // a refused value has been told, and its control focused
+    if (answer == Cancel || !apply(Then::Leave)) { // a refused value has been told, and its control focused
         then(false);
         return;
     }
-    m_unstored.back().where = std::move(refusedAt);
     // Whoever waited for an earlier save waits for this one, which holds its edits too.
     std::vector<std::function<void(bool leave)>> waiting;
     if (m_leaving)
@@ -281,15 +304,21 @@ int CConfigPageBase::question(QWidget* parent, const QString& name)
                                  tr("No"), tr("Cancel"), Yes, Cancel);
 }
 
-bool CConfigPageBase::apply()
+bool CConfigPageBase::apply(Then then)
 {
     m_sent = false;
     if (!isLoaded())
         return false;
-    QStringList edited = editedEntries(); // before the save takes the edits into the record
+    // Named before the save, which takes the edits into the record and may have the channels' names read anew. The
+    // save carries the edits of every earlier one that the device has not stored.
+    Place place{m_link ? m_link->subject() : QString(), {}};
+    for (const Unstored& sent : m_unstored)
+        place.entries << sent.place.entries;
+    place.entries << editedEntries();
+    place.entries.removeDuplicates();
     onSaveConfig();
     if (m_sent)
-        m_unstored.push_back({m_saves, std::move(edited), {}});
+        m_unstored.push_back({m_saves, std::move(place), then});
     return m_sent;
 }
 
@@ -319,10 +348,11 @@ void CConfigPageBase::onSaveAnswered(int save, int result)
                          m_unstored.end());
     } else if (const auto sent = std::find_if(m_unstored.begin(), m_unstored.end(),
                                               [save](const Unstored& unstored) { return unstored.save == save; });
-               sent != m_unstored.end() && !sent->where.isEmpty()) {
-        m_refusedAt = sent->where; // also of a save that a later one took the place of
+               sent != m_unstored.end() && (sent->then == Then::Leave || isAway(result))) {
+        // Where the operator no longer sees the page: also of a save that a later one took the place of.
+        m_refusedAt = sent->place;
         QMetaObject::invokeMethod(
-            this, [this] { m_refusedAt.clear(); }, Qt::QueuedConnection); // once told
+            this, [this] { m_refusedAt.reset(); }, Qt::QueuedConnection); // once told
     }
     if (!m_leaving || m_leaving->save != save)
         return;
@@ -357,8 +387,6 @@ void CConfigPageBase::onNotifySavedResult(int command, int result)
     const QString notice = result == ClientResult::Success
                                ? tr("%1 %2", "a page's name and the success of its save").arg(name, outcome)
                                : tr("%1 Save Config %2").arg(name, outcome);
-    const QString refusedAt = std::exchange(m_refusedAt, {});
-    FancyMessageBox::showMessage(
-        refusedAt.isEmpty() ? notice
-                            : tr("%1: %2", "what the refused save was for, and its notice").arg(refusedAt, notice));
+    const std::optional<Place> refusedAt = std::exchange(m_refusedAt, std::nullopt);
+    FancyMessageBox::showMessage(refusedAt ? refusalNotice(refusedAt->subject, refusedAt->entries, notice) : notice);
 }

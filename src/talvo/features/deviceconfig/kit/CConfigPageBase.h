@@ -26,8 +26,11 @@ public:
     const ConfigCommonInfo& selection() const;
     // Whether the record is that of the present selection. Nothing is saved until it is.
     bool isLoaded() const;
+    // What the operator does once a save is sent: stays on the page, where its notice is read, or leaves it (OK, or a
+    // save that a question sent), so that the notice of its refusal names what the save was for.
+    enum class Then { Stay, Leave };
     // Runs onSaveConfig(); false when that sent nothing.
-    bool apply();
+    bool apply(Then then = Then::Stay);
     // False for a page that has no use for Apply and OK.
     virtual bool hasSettings() const { return true; }
     // The command whose record the page holds; -1 for none.
@@ -41,9 +44,10 @@ public:
     // Before its edits would be left: asks the operator whether to save them first, and then calls `then`. With true
     // once they may be left: at once on No, which drops them, and on Yes once the device has stored them. With false
     // on Cancel, or when the page or the device refuses the save, which is told: the page keeps its edits. The notice
-    // of a refusal of the device names what the page's title names and the entries whose edits the save carried.
-    // Asked while such a save is on its way and nothing was edited since, it asks nothing and calls `then` with that
-    // save's outcome.
+    // of a refusal of the device names what the page's title names and the entries whose edits the save carried, as
+    // many as fit on the screen, and counts the others. So does that of a save whose device went away before it
+    // answered. Asked while such a save is on its way and nothing was edited since, it asks nothing and calls `then`
+    // with that save's outcome.
     void askToSaveEdits(std::function<void(bool leave)> then);
     // The same question about the edits of `name`, for anything that saves them with `save`, which returns false
     // when it sent nothing (a refusal that it has told). True to go on, with the save sent or the edits to be dropped.
@@ -100,11 +104,17 @@ private:
         int save;
         std::vector<std::function<void(bool leave)>> waiting;
     };
+    // What a save was for: the device or channel, as the pages' titles name it, and the entries whose edits it carried,
+    // also those of earlier saves that the device has not stored.
+    struct Place {
+        QString subject;
+        QStringList entries;
+    };
     // A save sent since the record came that the device has not stored (yet).
     struct Unstored {
         int save;
-        QStringList entries; // whose edits it took into the record
-        QString where;       // for the notice of its refusal; empty for a plain Apply
+        Place place;
+        Then then;
     };
 
     static int question(QWidget* parent, const QString& name);
@@ -126,5 +136,5 @@ private:
     bool m_saveRefused = false;
     std::optional<Leaving> m_leaving;
     std::vector<Unstored> m_unstored;
-    QString m_refusedAt; // for the notice of the answer being told
+    std::optional<Place> m_refusedAt; // for the notice of the answer being told
 };

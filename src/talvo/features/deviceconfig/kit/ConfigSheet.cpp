@@ -72,7 +72,7 @@ void ConfigSheet::onApply()
 
 void ConfigSheet::onOk()
 {
-    if (currentPage()->apply())
+    if (currentPage()->apply(CConfigPageBase::Then::Leave))
         emit returnToMainPanel();
 }
 

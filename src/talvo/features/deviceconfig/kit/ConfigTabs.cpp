@@ -63,7 +63,7 @@ void ConfigTabs::dropEdits()
 void ConfigTabs::onOk()
 {
     CConfigPageBase* page = currentPage();
-    if (page && page->isLoaded() && !page->apply())
+    if (page && page->isLoaded() && !page->apply(CConfigPageBase::Then::Leave))
         return; // refused, and told
     m_leaving = true;
     leaveOtherTabs(page);
