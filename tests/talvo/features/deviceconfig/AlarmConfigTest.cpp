@@ -397,36 +397,7 @@ TEST_F(AlarmInputTest, ARefusedSaveNamesTheInputEdited)
 // device refuses it, or as the device goes away while it is on its way.
 TEST_F(AlarmInputTest, AKeptEditShownAgainIsStoredOnItsOwnInput)
 {
-    const std::pair<const char*, std::function<void()>> roads[] = {
-        {"refused",
-         [&] {
-             refuseSaves(recorder, true);
-             Answering yes("Yes");
-             click(camera, 0);
-             EXPECT_TRUE(nextNotice().contains("input 2")); // the input whose edit is kept
-             clickButton(*frame, "OK");
-             EXPECT_TRUE(nextNotice().contains("Alarm Input Save Config"));
-             refuseSaves(recorder, false);
-         }},
-        {"the device went away",
-         [&] {
-             // Its answer, which would refuse the save anyway, comes too late for the device to be there.
-             refuseSaves(recorder, true, "delay_ms = 4000\n");
-             {
-                 Answering yes("Yes");
-                 click(camera, 0);
-                 EXPECT_EQ(yes.questions().size(), 1);
-             }
-             changeRecorder("online = false\n");
-             const auto offered = [&] {
-                 const QAbstractButton* button = findButton(*frame, "Alarm Input");
-                 return button && button->isEnabled();
-             };
-             ASSERT_TRUE(waitUntil([&] { return showsMenu() && !offered(); }));
-             changeRecorder({});
-             ASSERT_TRUE(waitUntil(offered));
-         }},
-    };
+    const auto roads = waysToLoseASave("Alarm Input", "input 2"); // the input whose edit is kept
     int interval = 8;
     for (const auto& [road, loseTheSave] : roads) {
         SCOPED_TRACE(road);

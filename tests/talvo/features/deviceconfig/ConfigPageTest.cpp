@@ -66,6 +66,40 @@ void ConfigPageTest::changeCamera(const QByteArray& lines)
     writeSite(kCamera + lines + moreDevices() + kRecorder);
 }
 
+std::vector<ConfigPageTest::LostSave> ConfigPageTest::waysToLoseASave(const QString& button, const QString& refusedFor)
+{
+    return {
+        {"refused",
+         [this, refusedFor] {
+             refuseSaves(recorder, true);
+             Answering yes("Yes");
+             click(camera, 0);
+             EXPECT_TRUE(nextNotice().contains(refusedFor));
+             clickButton(*frame, "OK");
+             EXPECT_TRUE(nextNotice().contains("Save Config"));
+             refuseSaves(recorder, false);
+         }},
+        {"the device went away",
+         [this, button] {
+             // Its answer, which would refuse the save anyway, comes too late for the device to be there.
+             refuseSaves(recorder, true, "delay_ms = 4000\n");
+             {
+                 Answering yes("Yes");
+                 click(camera, 0);
+                 EXPECT_EQ(yes.questions().size(), 1);
+             }
+             changeRecorder("online = false\n");
+             const auto offered = [this, button] {
+                 const QAbstractButton* shown = findButton(*frame, button);
+                 return shown && shown->isEnabled();
+             };
+             ASSERT_TRUE(waitUntil([&] { return showsMenu() && !offered(); }));
+             changeRecorder({});
+             ASSERT_TRUE(waitUntil(offered));
+         }},
+    };
+}
+
 void ConfigPageTest::refuseSaves(long device, bool refuse, const QByteArray& more)
 {
     const QByteArray lines = (refuse ? "fail = set:-4\n" : "") + more;

@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <functional>
 #include <ostream>
+#include <vector>
 
 class QTabWidget;
 
@@ -33,6 +35,15 @@ protected:
     // go, but for `lines`. For one of moreDevices(), the last of them.
     void refuseSaves(long device, bool refuse, const QByteArray& lines = {});
     void restartClient();
+    // The ways in which the save of an edit on the recorder's page under `button` is lost as the operator clicks the
+    // camera in the tree and answers Yes: the recorder refuses it, and OK too; or it goes away while the save is on its
+    // way, and comes back. Each ends on the menu, the recorder taking saves; `refusedFor` is what the notice of the
+    // refused save names.
+    struct LostSave {
+        const char* road;
+        std::function<void()> lose;
+    };
+    std::vector<LostSave> waysToLoseASave(const QString& button, const QString& refusedFor);
 
     // These two wait for the answer.
     void select(long device, int channel);

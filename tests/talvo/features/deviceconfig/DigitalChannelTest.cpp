@@ -363,6 +363,37 @@ TEST_F(DigitalChannelTest, TicksDeletesAndAllEditTheRightEntries)
     }
 }
 
+// The edit of a digital channel other than the one first shown, kept while the save of it was lost and shown again once
+// the sheet is opened anew, is stored on that channel by the next Apply, and on no other. The save is lost as the
+// device refuses it, or as the device goes away while it is on its way.
+TEST_F(DigitalChannelTest, AKeptEditShownAgainIsStoredOnItsOwnChannel)
+{
+    const auto roads = waysToLoseASave("Digital Channel", "channel 7");
+    for (const auto& [road, loseTheSave] : roads) {
+        SCOPED_TRACE(road);
+        if (!showsMenu())
+            clickButton(*frame, "Cancel");
+        auto expected = channels();
+        select(recorder, -1);
+        open("Digital Channel");
+        ASSERT_EQ(list("comboBoxChannel")->currentText(), "All");
+        choose("comboBoxChannel", "7");
+        box("checkBoxEnable")->click();
+        const bool enabled = box("checkBoxEnable")->isChecked();
+        takeNotices();
+        loseTheSave();
+        ASSERT_TRUE(showsMenu());
+        open("Digital Channel");
+        EXPECT_EQ(list("comboBoxChannel")->currentText(), "7");
+        EXPECT_EQ(box("checkBoxEnable")->isChecked(), enabled);
+        takeNotices();
+        EXPECT_EQ(apply(), "Digital Channel Success");
+
+        expected->RemoteChannels.channels[2].Enable = enabled;
+        EXPECT_TRUE(bytesOf(*channels()) == bytesOf(*expected));
+    }
+}
+
 TEST_F(DigitalChannelTest, TheDialogRefusesBadInputAndA33rdSource)
 {
     select(recorder, 4);

@@ -109,6 +109,37 @@ TEST_F(AbnormalEventTest, KeepsTheEditsOfAnEventThatIsLeft)
     EXPECT_TRUE(bytesOf(*read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL)) == bytesOf(*expected));
 }
 
+// The edit of an event other than the first, kept while the save of it was lost and shown again once the sheet is
+// opened anew, is stored on that event by the next Apply, and on no other. The save is lost as the device refuses it,
+// or as the device goes away while it is on its way.
+TEST_F(AbnormalEventTest, AKeptEditShownAgainIsStoredOnItsOwnEvent)
+{
+    const auto roads = waysToLoseASave("Abnormality", "Storage Space Lack Alarm");
+    int limit = 30;
+    for (const auto& [road, loseTheSave] : roads) {
+        SCOPED_TRACE(road);
+        if (!showsMenu())
+            clickButton(*frame, "Cancel");
+        auto expected = openOnRecorder();
+        ASSERT_EQ(list(events)->currentIndex(), 0);
+        choose(events, "Storage Space Lack Alarm");
+        box("checkBoxEnable")->setChecked(true);
+        type("lineEditLowerLimit", QString::number(++limit));
+        takeNotices();
+        loseTheSave();
+        ASSERT_TRUE(showsMenu());
+        open("Abnormality");
+        EXPECT_EQ(list(events)->currentText(), "Storage Space Lack Alarm");
+        EXPECT_EQ(edit("lineEditLowerLimit")->text(), QString::number(limit));
+        takeNotices();
+        EXPECT_EQ(apply(), "Exception Success");
+
+        expected->storageLowSpace.enable = 1;
+        expected->storageLowSpace.lowerLimit = limit;
+        EXPECT_TRUE(bytesOf(*read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL)) == bytesOf(*expected));
+    }
+}
+
 // What a save sent is what a later switch compares with: nothing is asked about it, and nothing put back.
 TEST_F(AbnormalEventTest, AfterASaveAnotherEventAsksNothingAndUndoesNothing)
 {
