@@ -2,6 +2,7 @@
 #include "VidroTables.h"
 
 #include <functional>
+#include <numeric>
 #include <set>
 #include <thread>
 
@@ -521,6 +522,48 @@ TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
             SCOPED_TRACE(testing::Message() << video.name << ", " << cases[i].mode.name << ", dropped after picture "
                                             << cases[i].shownBefore - 1);
             check(ports[i], cases[i]);
+        }
+    }
+}
+
+// The same before the first picture, when the decoder holds none back yet. A stream paused from its start queues the
+// frames up to the first block of sound, which waits for the pause to end, and those are dropped: as many pictures,
+// from the first, whose sound goes with them, while that of the pictures after them is heard with those.
+TEST(Stream, TheSoundOfPicturesDroppedBeforeTheFirstIsDroppedWithThem)
+{
+    for (const bool h265 : {false, true}) {
+        Clip clip = clipOf(h265, 30, 10, h265 ? 3 : 2);
+        clip.withSound = true;
+        const Sums expected = clip.pictureSums();
+        const auto held = static_cast<std::size_t>(-clip.frames.front().decodeTime);
+        ASSERT_GT(held, 0U);
+        for (const unsigned long mode : {VIDRO_STREAM_FILE, VIDRO_STREAM_REALTIME}) {
+            SCOPED_TRACE(testing::Message() << "H.265 " << h265 << ", mode " << mode);
+            TestPort port;
+            port.playStream(mode);
+            ASSERT_TRUE(VIDRO_PlaySoundShare(port) && VIDRO_Pause(port, 1));
+            port.input(framed(clip));
+            ASSERT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) == held + 1; }));
+            // The sound's buffer is not one to reset.
+            EXPECT_FALSE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_AUDIO_SOURCE));
+            EXPECT_EQ(VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES), held + 1);
+            ASSERT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES) && VIDRO_Pause(port, 0));
+
+            // A stream goes on, so the decoder holds its last pictures back; their sound comes behind the last frame.
+            const std::size_t inStep = expected.size() - held;
+            const Sums shown = slice(expected, held + 1, inStep);
+            ASSERT_EQ(slice(port.waitForPictures(shown.size()), 0, shown.size()), shown);
+            ASSERT_TRUE(eventually([&] {
+                const TestPort::Seen seen = port.seen();
+                return !seen.blocks.empty() && framesOfSound(seen).back() == static_cast<long>(expected.size()) - 1;
+            }));
+            std::vector<long> heard = framesOfSound(port.seen());
+            heard.erase(std::remove_if(heard.begin(), heard.end(),
+                                       [&](long frame) { return frame >= static_cast<long>(inStep); }),
+                        heard.end());
+            std::vector<long> framesShown(shown.size());
+            std::iota(framesShown.begin(), framesShown.end(), static_cast<long>(held + 1));
+            EXPECT_EQ(heard, framesShown);
         }
     }
 }
