@@ -568,6 +568,47 @@ TEST(Stream, TheSoundOfPicturesDroppedBeforeTheFirstIsDroppedWithThem)
     }
 }
 
+// A reset of the source right after the pictures are dropped starts the count of frames anew: the stream that is then
+// joined in the middle of a group is heard from its first frame on, while the last picture stays until the next key
+// frame.
+TEST(Stream, TheSoundAfterAResetOfTheSourceIsHeardWholeThoughPicturesWereDroppedBeforeIt)
+{
+    constexpr std::size_t kJoinedAt = 13; // of the frames in decoding order, two groups on
+    Clip clip = clipOf(false, 30, 10, 2);
+    clip.withSound = true;
+    const auto held = static_cast<long>(-clip.frames.front().decodeTime);
+    std::atomic<bool> reset = false;
+    TestPort port;
+    port.beforeEachPicture([&](std::size_t picturesSoFar) {
+        if (picturesSoFar != 5)
+            return;
+        EXPECT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) >= 15; }));
+        EXPECT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES)
+                    && VIDRO_ResetBuffer(port, VIDRO_BUFFER_VIDEO_SOURCE));
+        reset = true;
+    });
+    port.playStream(VIDRO_STREAM_FILE);
+    ASSERT_TRUE(VIDRO_PlaySoundShare(port));
+    port.input(framed(clip));
+    // What is input from now on waits for the reset to be done.
+    ASSERT_TRUE(eventually([&] { return reset.load(); }));
+    Bytes joined;
+    for (std::size_t frame = kJoinedAt; frame < clip.frames.size(); ++frame)
+        joined = joined + framed(clip, frame);
+    port.input(joined);
+
+    const auto last = static_cast<long>(clip.frames.size()) - 1;
+    ASSERT_TRUE(eventually([&] {
+        const TestPort::Seen seen = port.seen();
+        return !seen.blocks.empty() && framesOfSound(seen).back() == last;
+    }));
+    const std::vector<long> heard = framesOfSound(port.seen());
+    std::vector<long> joinedSound(static_cast<std::size_t>(last + 1 - (static_cast<long>(kJoinedAt) - held)));
+    std::iota(joinedSound.begin(), joinedSound.end(), static_cast<long>(kJoinedAt) - held);
+    ASSERT_GE(heard.size(), joinedSound.size());
+    EXPECT_EQ(std::vector<long>(heard.end() - static_cast<long>(joinedSound.size()), heard.end()), joinedSound);
+}
+
 // A picture's callback seeks while the sound's callback asks for that picture: the seek does not wait for the sound's
 // callback to return, which waits for the picture's callback to.
 TEST(Stream, APictureCallbackMaySeekWhileTheSoundCallbackTakesASnapshot)
