@@ -2,6 +2,7 @@
 #include "VidroTables.h"
 
 #include <functional>
+#include <numeric>
 #include <set>
 #include <thread>
 
@@ -523,6 +524,89 @@ TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
             check(ports[i], cases[i]);
         }
     }
+}
+
+// The same before the first picture, when the decoder holds none back yet. A stream paused from its start queues the
+// frames up to the first block of sound, which waits for the pause to end, and those are dropped: as many pictures,
+// from the first, whose sound goes with them, while that of the pictures after them is heard with those.
+TEST(Stream, TheSoundOfPicturesDroppedBeforeTheFirstIsDroppedWithThem)
+{
+    for (const bool h265 : {false, true}) {
+        Clip clip = clipOf(h265, 30, 10, h265 ? 3 : 2);
+        clip.withSound = true;
+        const Sums expected = clip.pictureSums();
+        const auto held = static_cast<std::size_t>(-clip.frames.front().decodeTime);
+        ASSERT_GT(held, 0U);
+        for (const unsigned long mode : {VIDRO_STREAM_FILE, VIDRO_STREAM_REALTIME}) {
+            SCOPED_TRACE(testing::Message() << "H.265 " << h265 << ", mode " << mode);
+            TestPort port;
+            port.playStream(mode);
+            ASSERT_TRUE(VIDRO_PlaySoundShare(port) && VIDRO_Pause(port, 1));
+            port.input(framed(clip));
+            ASSERT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) == held + 1; }));
+            // The sound's buffer is not one to reset.
+            EXPECT_FALSE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_AUDIO_SOURCE));
+            EXPECT_EQ(VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES), held + 1);
+            ASSERT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES) && VIDRO_Pause(port, 0));
+
+            // A stream goes on, so the decoder holds its last pictures back; their sound comes behind the last frame.
+            const std::size_t inStep = expected.size() - held;
+            const Sums shown = slice(expected, held + 1, inStep);
+            ASSERT_EQ(slice(port.waitForPictures(shown.size()), 0, shown.size()), shown);
+            ASSERT_TRUE(eventually([&] {
+                const TestPort::Seen seen = port.seen();
+                return !seen.blocks.empty() && framesOfSound(seen).back() == static_cast<long>(expected.size()) - 1;
+            }));
+            std::vector<long> heard = framesOfSound(port.seen());
+            heard.erase(std::remove_if(heard.begin(), heard.end(),
+                                       [&](long frame) { return frame >= static_cast<long>(inStep); }),
+                        heard.end());
+            std::vector<long> framesShown(shown.size());
+            std::iota(framesShown.begin(), framesShown.end(), static_cast<long>(held + 1));
+            EXPECT_EQ(heard, framesShown);
+        }
+    }
+}
+
+// A reset of the source right after the pictures are dropped starts the count of frames anew: the stream that is then
+// joined in the middle of a group is heard from its first frame on, while the last picture stays until the next key
+// frame.
+TEST(Stream, TheSoundAfterAResetOfTheSourceIsHeardWholeThoughPicturesWereDroppedBeforeIt)
+{
+    constexpr std::size_t kJoinedAt = 13; // of the frames in decoding order, two groups on
+    Clip clip = clipOf(false, 30, 10, 2);
+    clip.withSound = true;
+    const auto held = static_cast<long>(-clip.frames.front().decodeTime);
+    std::atomic<bool> reset = false;
+    TestPort port;
+    port.beforeEachPicture([&](std::size_t picturesSoFar) {
+        if (picturesSoFar != 5)
+            return;
+        EXPECT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) >= 15; }));
+        EXPECT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES)
+                    && VIDRO_ResetBuffer(port, VIDRO_BUFFER_VIDEO_SOURCE));
+        reset = true;
+    });
+    port.playStream(VIDRO_STREAM_FILE);
+    ASSERT_TRUE(VIDRO_PlaySoundShare(port));
+    port.input(framed(clip));
+    // What is input from now on waits for the reset to be done.
+    ASSERT_TRUE(eventually([&] { return reset.load(); }));
+    Bytes joined;
+    for (std::size_t frame = kJoinedAt; frame < clip.frames.size(); ++frame)
+        joined = joined + framed(clip, frame);
+    port.input(joined);
+
+    const auto last = static_cast<long>(clip.frames.size()) - 1;
+    ASSERT_TRUE(eventually([&] {
+        const TestPort::Seen seen = port.seen();
+        return !seen.blocks.empty() && framesOfSound(seen).back() == last;
+    }));
+    const std::vector<long> heard = framesOfSound(port.seen());
+    std::vector<long> joinedSound(static_cast<std::size_t>(last + 1 - (static_cast<long>(kJoinedAt) - held)));
+    std::iota(joinedSound.begin(), joinedSound.end(), static_cast<long>(kJoinedAt) - held);
+    ASSERT_GE(heard.size(), joinedSound.size());
+    EXPECT_EQ(std::vector<long>(heard.end() - static_cast<long>(joinedSound.size()), heard.end()), joinedSound);
 }
 
 // A picture's callback seeks while the sound's callback asks for that picture: the seek does not wait for the sound's

@@ -66,6 +66,9 @@ void AudioRender::drop(std::optional<bool> halted)
     const std::lock_guard lock(m_mutex);
     m_count = 0;
     m_halted = halted.value_or(m_halted);
+    // After a reset no frame from before it comes again, and the frames counted on are new ones.
+    if (halted.has_value() && !*halted)
+        m_unseen = {};
     m_changed.notify_all();
 }
 

@@ -78,7 +78,7 @@ private:
     std::size_t m_first = 0;
     std::size_t m_count = 0;
     std::uint64_t m_framesDone = 0;
-    FrameSpan m_unseen; // the frames whose pictures were dropped last, with those of the drops that it overlaps
+    FrameSpan m_unseen; // the latest run of frames that came with the turns of dropped pictures
     // The block handed out last: the frame it followed, when it was due, and how long it lasts.
     std::uint64_t m_lastAfterFrames = 0;
     Clock::time_point m_lastDue;

@@ -28,7 +28,7 @@ CPlayGraph::CPlayGraph(PipelineOutput& output, const std::atomic<int>& fluency)
     , m_audio(output)
     , m_video(output, fluency,
               {[this](std::uint64_t framesDone) { m_audio.framesDone(framesDone); },
-               [this](std::uint64_t after, std::uint64_t upTo) { m_audio.dropSoundOfFrames(after, upTo); }})
+               [this](std::uint64_t frame) { m_audio.dropSoundOfFrames(frame - 1, frame); }})
 {
 }
 

@@ -114,10 +114,7 @@ void H264VideoRender::halt()
 std::size_t H264VideoRender::dropQueued()
 {
     const Lock lock(m_mutex);
-    // The frame being decoded keeps its picture, and so do the frames before it whose pictures the decoder holds
-    // back. The sound of a picture is heard once as many frames after its own are done as the decoder holds back.
-    const std::uint64_t kept = m_framesDone + (m_decoding ? 1 : 0) + m_framesWaiting;
-    m_progress.picturesDropped(kept, kept + m_queue.frameCount());
+    // The frame being decoded keeps its picture, and so do those whose pictures the decoder holds back.
     const std::size_t count = m_queue.dropPictures();
     retime();
     return count;
@@ -132,13 +129,18 @@ void H264VideoRender::submit(const VideoFrame& frame, ByteView data)
     // Asked again under the stage's lock, so that no picture follows a pause() that has returned.
     while (isDecodedAtOnce()) {
         const std::lock_guard stageLock(m_stageMutex);
-        if (const Lock lock(m_mutex); m_halted || (m_paused && !m_stage.isLocating()))
-            continue;
-        const bool consumed = withStage([&] { return m_stage.process(frame, data); }).consumed;
-        const Lock lock(m_mutex);
-        m_framesWaiting = m_stage.framesWaiting();
-        if (consumed)
-            return finish(1);
+        std::uint64_t cleanings = 0;
+        {
+            const Lock lock(m_mutex);
+            if (m_halted || (m_paused && !m_stage.isLocating()))
+                continue;
+            cleanings = m_cleanings;
+        }
+        const PictureStage::Progress progress = withStage([&] { return m_stage.process(frame, data); });
+        if (progress.consumed) {
+            const Lock lock(m_mutex);
+            return finish(1, cleanings == m_cleanings && progress.passedUnseen);
+        }
     }
     enqueue(frame, data);
 }
@@ -185,7 +187,6 @@ void H264VideoRender::reset()
     const std::lock_guard stageLock(m_stageMutex);
     m_stage.reset();
     const Lock lock(m_mutex);
-    m_framesWaiting = 0;
     m_halted = m_stopped;
     cleanQueue();
 }
@@ -195,7 +196,6 @@ void H264VideoRender::beginLocate()
     const std::lock_guard stageLock(m_stageMutex);
     m_stage.beginLocate();
     const Lock lock(m_mutex);
-    m_framesWaiting = 0;
     m_repeatAt.reset();
 }
 
@@ -315,16 +315,16 @@ void H264VideoRender::renderHead(Lock& lock)
     lock.lock();
 
     m_decoding = false;
-    m_framesWaiting = m_stage.framesWaiting();
     const bool isCurrent = cleanings == m_cleanings;
     if (isCurrent && isStep && progress.shown && m_stepsOwed > 0)
         --m_stepsOwed;
+    // The turns drained before a frame can be taken come with no frame done, and so with no sound of their own.
     if (isCurrent && !progress.consumed) {
         head.time = std::max(head.time, Clock::now() - m_clock.interval()) + m_clock.interval();
         m_queue.putBack(std::move(head));
     } else {
         m_queue.recycle(std::move(head));
-        finish(1);
+        finish(1, isCurrent && progress.passedUnseen);
     }
     m_feederWake.notify_all();
 }
@@ -348,8 +348,10 @@ void H264VideoRender::cleanQueue()
     m_feederWake.notify_all();
 }
 
-void H264VideoRender::finish(std::uint64_t frames)
+void H264VideoRender::finish(std::uint64_t frames, bool passedUnseen)
 {
+    if (passedUnseen)
+        m_progress.pictureDropped(m_framesDone + 1);
     m_framesDone += frames;
     if (frames > 0)
         m_progress.done(m_framesDone);

@@ -12,13 +12,13 @@ namespace vidro {
 
 class H264VideoRender {
 public:
-    // Told, under the renderer's lock, how many frames are done: decoded, passed or dropped; and when pictures are
-    // dropped, which sound goes with them: that which waits for the frames done after the first count, up to the
-    // second. With B-frames a picture comes out some frames after its own frame, and its sound, which a muxer puts
-    // behind the frame of the same decode time, waits for that later frame.
+    // Told, under the renderer's lock, how many frames are done: decoded, passed or dropped; and, just before a frame
+    // is done, when the turn that came with it was that of a dropped picture. The sound that waits for a frame is
+    // heard with the picture that comes out as that frame is done: with B-frames a picture comes out some frames after
+    // its own, and a muxer puts its sound behind the frame of the same decode time, which is that later frame.
     struct Progress {
         std::function<void(std::uint64_t framesDone)> done;
-        std::function<void(std::uint64_t after, std::uint64_t upTo)> picturesDropped;
+        std::function<void(std::uint64_t frame)> pictureDropped;
     };
 
     H264VideoRender(PipelineOutput& output, const std::atomic<int>& fluency, Progress progress);
@@ -34,7 +34,7 @@ public:
     // Drops the queue, and lets all further frames go by until reset().
     void halt();
     // Returns how many pictures that were. Their frames are still decoded, at once, for those after them, which are
-    // then shown from now on; the sound that waits for them is dropped with them.
+    // then shown from now on; the sound that would have been heard with them is dropped as their turns pass.
     std::size_t dropQueued();
 
     // Feeding
@@ -75,7 +75,7 @@ private:
     void retime();
     void cleanQueue();
     void wakeThread();
-    void finish(std::uint64_t frames);
+    void finish(std::uint64_t frames, bool passedUnseen = false);
 
     const std::atomic<int>& m_fluency;
     const Progress m_progress;
@@ -96,8 +96,7 @@ private:
     Clock::time_point m_lastTaken; // when the frame shown last left the queue
     std::uint64_t m_framesSubmitted = 0;
     std::uint64_t m_framesDone = 0;
-    std::size_t m_framesWaiting = 0; // in the stage, after the frame done last
-    bool m_decoding = false;         // a frame taken from the queue
+    bool m_decoding = false; // a frame taken from the queue
     bool m_decodeOnly = false;
     bool m_stopped = true;
     bool m_halted = true;

@@ -6,6 +6,14 @@ namespace vidro {
 
 PictureStage::Progress PictureStage::process(const VideoFrame& frame, ByteView data)
 {
+    m_passedUnseen = false;
+    Progress progress = take(frame, data);
+    progress.passedUnseen = m_passedUnseen;
+    return progress;
+}
+
+PictureStage::Progress PictureStage::take(const VideoFrame& frame, ByteView data)
+{
     if (mustDrainBefore(frame))
         return {false, drainOne()};
 
@@ -101,8 +109,10 @@ bool PictureStage::passOldest(bool decoded)
         endLocateIfDue();
         return false;
     }
-    if (!turn.shown)
+    if (!turn.shown) {
+        m_passedUnseen = true;
         return false;
+    }
     if (decoded)
         m_output.onPicture(copyPicture());
     else

@@ -19,6 +19,7 @@ public:
     struct Progress {
         bool consumed = false; // if not, an earlier picture had to come out first: offer the frame again
         bool shown = false;
+        bool passedUnseen = false; // the turn of a frame whose picture was dropped
     };
 
     explicit PictureStage(PipelineOutput& output)
@@ -35,9 +36,6 @@ public:
     void beginLocate();
     void finishLocate();
     bool isLocating() const { return m_locate.has_value(); }
-
-    // The frames taken in whose turn has not come: as many as the decoder holds pictures back.
-    std::size_t framesWaiting() const { return m_waiting.size(); }
 
     void freshVideo();
     // Without data before the first one.
@@ -57,6 +55,7 @@ private:
         bool decoded = false;
     };
 
+    Progress take(const VideoFrame& frame, ByteView data);
     bool mustDrainBefore(const VideoFrame& frame) const;
     bool drainOne();
     bool decodeVideo(ByteView data);
@@ -73,6 +72,7 @@ private:
     std::deque<Turn> m_waiting; // one for each frame that has not had its turn
     bool m_needsKey = true;
     bool m_draining = false;
+    bool m_passedUnseen = false; // in the current call
     std::optional<Locate> m_locate;
 
     Bytes m_picture;
