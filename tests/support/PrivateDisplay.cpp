@@ -30,11 +30,16 @@ PrivateDisplay::PrivateDisplay(int width, int height)
 
     const std::string readyFd = std::to_string(ready[1]);
     const std::string screen = std::to_string(width) + 'x' + std::to_string(height) + "x24";
+    const pid_t test = getpid();
     m_server = fork();
     if (m_server == 0) {
         setpgid(0, 0);
         close(ready[0]);
-        prctl(PR_SET_PDEATHSIG, SIGTERM);                 // also ends when the test crashes
+        // It also ends when the test crashes: killed, as it may miss a SIGTERM (see below) and would then stay for
+        // good. A server killed so leaves at most a socket file, which is replaced by the next that takes its display.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != test) // the test ended before it could be told
+            _exit(127);
         dup2(open("/dev/null", O_WRONLY), STDERR_FILENO); // it complains of every display that is taken
         execlp("Xvfb", "Xvfb", "-displayfd", readyFd.c_str(), "-screen", "0", screen.c_str(), "-dpi", "96", "-nolisten",
                "tcp", "-noreset", nullptr);
