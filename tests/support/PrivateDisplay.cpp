@@ -1,32 +1,17 @@
 #include "PrivateDisplay.h"
 
-#include "UserNamespace.h"
-
 #include <QByteArray>
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/prctl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
-
-// An X server makes no socket file in a socket folder that does not belong to root. Where the folder is this user's
-// own, as the one that a test takes for itself is (see OwnNetwork.h), the server runs in a user namespace in which this
-// user is root.
-bool acceptsItsSocketFolder()
-{
-    struct stat folder {};
-    if (geteuid() == 0 || stat(kXSocketFolder, &folder) != 0 || folder.st_uid != geteuid())
-        return true;
-    return enterUserNamespace(0, AsRoot::Yes);
-}
 
 // Whether the child has ended; it stays unreaped.
 bool hasEnded(pid_t child)
@@ -45,15 +30,16 @@ PrivateDisplay::PrivateDisplay(int width, int height)
 
     const std::string readyFd = std::to_string(ready[1]);
     const std::string screen = std::to_string(width) + 'x' + std::to_string(height) + "x24";
+    const pid_t test = getpid();
     m_server = fork();
     if (m_server == 0) {
         setpgid(0, 0);
         close(ready[0]);
-        if (!acceptsItsSocketFolder()) {
-            std::perror("The X server cannot be given its socket folder");
+        // It also ends when the test crashes: killed, as it may miss a SIGTERM (see below) and would then stay for
+        // good. A server killed so leaves at most a socket file, which is replaced by the next that takes its display.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != test) // the test ended before it could be told
             _exit(127);
-        }
-        prctl(PR_SET_PDEATHSIG, SIGTERM);                 // also ends when the test crashes
         dup2(open("/dev/null", O_WRONLY), STDERR_FILENO); // it complains of every display that is taken
         execlp("Xvfb", "Xvfb", "-displayfd", readyFd.c_str(), "-screen", "0", screen.c_str(), "-dpi", "96", "-nolisten",
                "tcp", "-noreset", nullptr);

@@ -9,13 +9,16 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,6 +182,34 @@ TEST(PrivateDisplay, ItsServerEndsWholeEvenWhenItMissesItsSignal)
             kill(server.behind(), SIGKILL); // it still holds the pipe, so the pid is still its own
         }
     }
+}
+
+// A test program that crashes leaves no server behind, also one that misses or ignores the SIGTERM of an ending
+// parent. The crashed program's orphans are handed to a process between it and this test, which can wait for them.
+TEST(PrivateDisplay, ItsServerEndsWithACrashedTest)
+{
+    const StandInServer server("trap '' TERM");
+    const pid_t reaper = fork();
+    if (reaper == 0) {
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+        const pid_t test = fork();
+        if (test == 0) {
+            const PrivateDisplay display;
+            std::_Exit(0); // as a crash does, without ending the server
+        }
+        waitpid(test, nullptr, 0);
+        const int ended = syscall(SYS_pidfd_open, server.pid(), 0);
+        pollfd end{ended, POLLIN, 0};
+        const bool gone = ended >= 0 && poll(&end, 1, 60'000) == 1; // a limit that only a fault reaches
+        kill(server.pid(), SIGKILL);
+        kill(server.behind(), SIGKILL); // passed on by no signal; both are this process's own until reaped
+        while (wait(nullptr) > 0) {
+        }
+        _exit(gone ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(reaper, &status, 0), reaper);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the server outlives the crashed test";
 }
 
 // Another X server that ends beside the test's own removes the socket file of the display that it had, which the

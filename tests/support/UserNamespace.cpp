@@ -18,13 +18,11 @@ bool writeFile(const char* path, const std::string& text)
 
 } // namespace
 
-bool enterUserNamespace(int kinds, AsRoot asRoot)
+bool enterUserNamespace(int kinds)
 {
     const std::string user = std::to_string(getuid());
     const std::string group = std::to_string(getgid());
-    const std::string userInside = asRoot == AsRoot::Yes ? "0" : user;
-    const std::string groupInside = asRoot == AsRoot::Yes ? "0" : group;
     return unshare(CLONE_NEWUSER | kinds) == 0 && writeFile("/proc/self/setgroups", "deny")
-           && writeFile("/proc/self/uid_map", userInside + ' ' + user + " 1")
-           && writeFile("/proc/self/gid_map", groupInside + ' ' + group + " 1");
+           && writeFile("/proc/self/uid_map", user + ' ' + user + " 1")
+           && writeFile("/proc/self/gid_map", group + ' ' + group + " 1");
 }
