@@ -526,6 +526,64 @@ TEST(Stream, TheSoundOfTheDroppedPicturesIsDroppedWithThem)
     }
 }
 
+// A stream whose size changes: the decoder gives up the pictures that it held back before the new key frame is
+// taken, and the sound of those pictures, which a muxer puts behind the first frames of the new size, waits for those
+// frames. When the pictures are dropped, their sound goes with them.
+TEST(Stream, TheSoundOfPicturesDroppedAcrossAChangeOfSizeIsDroppedWithThem)
+{
+    constexpr std::size_t kQueued = 15;
+    constexpr std::size_t kShownBefore = 20;
+    const std::array parts{clipOf(false, 30, 10, 2), clipOf(false, 30, 10, 2, 320, 240)};
+    const auto held = static_cast<std::size_t>(-parts[0].frames.front().decodeTime);
+    // The frames of both parts in one count of time, and the sound behind them as one stream has it.
+    Clip whole = parts[0];
+    Sums expected = parts[0].pictureSums();
+    for (const Clip::Frame& frame : parts[1].frames) {
+        whole.frames.push_back(frame);
+        whole.frames.back().decodeTime += static_cast<long>(parts[0].frames.size());
+    }
+    for (const std::string& sum : parts[1].pictureSums())
+        expected.push_back(sum);
+    Bytes stream;
+    for (std::size_t frame = 0; frame < whole.frames.size(); ++frame) {
+        const bool first = frame < parts[0].frames.size();
+        stream = stream + framed(first ? parts[0] : parts[1], first ? frame : frame - parts[0].frames.size());
+        for (const std::size_t sound : whole.soundsAfter(frame))
+            stream = stream + framedSound(whole, frame, sound);
+    }
+
+    TestPort port;
+    port.beforeEachPicture([&](std::size_t picturesSoFar) {
+        if (picturesSoFar + 1 != kShownBefore)
+            return;
+        EXPECT_TRUE(eventually([&] { return VIDRO_GetBufferValue(port, VIDRO_BUFFER_PICTURES) >= kQueued; }));
+        EXPECT_TRUE(VIDRO_ResetBuffer(port, VIDRO_BUFFER_PICTURES));
+    });
+    port.playStream(VIDRO_STREAM_FILE);
+    ASSERT_TRUE(VIDRO_PlaySoundShare(port));
+    port.input(stream);
+
+    const std::size_t kept = kShownBefore + held;
+    const Sums soFar = port.waitForPictures(kept + 1);
+    ASSERT_GT(soFar.size(), kept);
+    const long firstAfter = std::find(expected.begin(), expected.end(), soFar[kept]) - expected.begin();
+    ASSERT_GT(firstAfter, static_cast<long>(parts[0].frames.size())) << "the drop did not reach the change of size";
+    const auto last = static_cast<long>(expected.size()) - 1;
+    ASSERT_TRUE(eventually([&] {
+        const TestPort::Seen seen = port.seen();
+        return !seen.blocks.empty() && framesOfSound(seen).back() == last;
+    }));
+    // A stream goes on, so the decoder holds its last pictures back; their sound comes behind the last frame.
+    const long inStep = last + 1 - static_cast<long>(held);
+    std::vector<long> shown(kept);
+    std::iota(shown.begin(), shown.end(), 0L);
+    for (long frame = firstAfter; frame < inStep; ++frame)
+        shown.push_back(frame);
+    std::vector<long> heard = framesOfSound(port.seen());
+    heard.erase(std::remove_if(heard.begin(), heard.end(), [&](long frame) { return frame >= inStep; }), heard.end());
+    EXPECT_EQ(heard, shown);
+}
+
 // The same before the first picture, when the decoder holds none back yet. A stream paused from its start queues the
 // frames up to the first block of sound, which waits for the pause to end, and those are dropped: as many pictures,
 // from the first, whose sound goes with them, while that of the pictures after them is heard with those.

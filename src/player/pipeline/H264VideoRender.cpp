@@ -318,7 +318,7 @@ void H264VideoRender::renderHead(Lock& lock)
     const bool isCurrent = cleanings == m_cleanings;
     if (isCurrent && isStep && progress.shown && m_stepsOwed > 0)
         --m_stepsOwed;
-    // The turns drained before a frame can be taken come with no frame done, and so with no sound of their own.
+    // The turns drained before a frame can be taken come with no frame done; their sound waits for the frames after.
     if (isCurrent && !progress.consumed) {
         head.time = std::max(head.time, Clock::now() - m_clock.interval()) + m_clock.interval();
         m_queue.putBack(std::move(head));

@@ -7,7 +7,19 @@ namespace vidro {
 PictureStage::Progress PictureStage::process(const VideoFrame& frame, ByteView data)
 {
     m_passedUnseen = false;
+    m_turnsPassed = 0;
     Progress progress = take(frame, data);
+    if (!progress.consumed) {
+        // The turns drained before a frame of the new format come with no frame, and the sound that goes with them
+        // comes behind the first frames taken after them, which have no turn yet.
+        m_drainedUnseen.push_back(m_passedUnseen);
+        m_passedUnseen = false;
+    } else if (m_turnsPassed > 0 || frame.kind == VideoFrame::End) {
+        m_drainedUnseen.clear();
+    } else if (!m_drainedUnseen.empty()) {
+        m_passedUnseen = m_drainedUnseen.front();
+        m_drainedUnseen.pop_front();
+    }
     progress.passedUnseen = m_passedUnseen;
     return progress;
 }
@@ -42,6 +54,7 @@ void PictureStage::reset()
     if (m_decoder)
         m_decoder->reset();
     m_waiting.clear();
+    m_drainedUnseen.clear();
     m_needsKey = true;
     m_draining = false;
     m_locate.reset();
@@ -96,6 +109,7 @@ void PictureStage::passAllAsMissed()
 // Returns whether a picture was shown in the ordinary way.
 bool PictureStage::passOldest(bool decoded)
 {
+    ++m_turnsPassed;
     Turn turn;
     if (!m_waiting.empty()) {
         turn = m_waiting.front();

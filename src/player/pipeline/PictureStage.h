@@ -19,7 +19,9 @@ public:
     struct Progress {
         bool consumed = false; // if not, an earlier picture had to come out first: offer the frame again
         bool shown = false;
-        bool passedUnseen = false; // the turn of a frame whose picture was dropped
+        // The turn of a frame whose picture was dropped, or, for a frame taken after a drain before any turn, the
+        // turn drained in its place.
+        bool passedUnseen = false;
     };
 
     explicit PictureStage(PipelineOutput& output)
@@ -72,7 +74,11 @@ private:
     std::deque<Turn> m_waiting; // one for each frame that has not had its turn
     bool m_needsKey = true;
     bool m_draining = false;
-    bool m_passedUnseen = false; // in the current call
+    // Whether each turn drained before the frame taken last was unseen, for the frames taken after it until a turn
+    // passes again: as many at most as the decoder held pictures back.
+    std::deque<bool> m_drainedUnseen;
+    bool m_passedUnseen = false;   // in the current call
+    std::size_t m_turnsPassed = 0; // in the current call
     std::optional<Locate> m_locate;
 
     Bytes m_picture;

@@ -162,17 +162,22 @@ struct Writers {
     Bytes (*sound)(const Clip& clip, std::size_t after, std::size_t sound);
 };
 
+constexpr std::array kWriters{Writers{fxVideo, fxSound}, Writers{exVideo, exSound}, Writers{oldFdVideo, oldFdSound},
+                              Writers{dhavVideo, dhavSound}, Writers{programStreamVideo, programStreamSound}};
+
 } // namespace
 
 Bytes framed(const Clip& clip, std::size_t frame, Framing framing)
 {
-    constexpr std::array writers{Writers{fxVideo, fxSound}, Writers{exVideo, exSound}, Writers{oldFdVideo, oldFdSound},
-                                 Writers{dhavVideo, dhavSound}, Writers{programStreamVideo, programStreamSound}};
-    const Writers& writer = writers[static_cast<std::size_t>(framing)];
-    Bytes bytes = writer.video(clip, frame);
+    Bytes bytes = kWriters[static_cast<std::size_t>(framing)].video(clip, frame);
     for (const std::size_t sound : clip.withSound ? clip.soundsAfter(frame) : std::vector<std::size_t>())
-        bytes = bytes + writer.sound(clip, frame, sound);
+        bytes = bytes + framedSound(clip, frame, sound, framing);
     return bytes;
+}
+
+Bytes framedSound(const Clip& clip, std::size_t after, std::size_t sound, Framing framing)
+{
+    return kWriters[static_cast<std::size_t>(framing)].sound(clip, after, sound);
 }
 
 Bytes framed(const Clip& clip, Framing framing)

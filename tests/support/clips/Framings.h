@@ -19,6 +19,8 @@ inline constexpr std::array<std::pair<const char*, Framing>, 5> kFramings{{{"fx"
 // One video frame, and the sound that a muxer puts behind it if the clip has any (Clip::soundsAfter).
 Bytes framed(const Clip& clip, std::size_t frame, Framing framing = Framing::Fx);
 Bytes framed(const Clip& clip, Framing framing = Framing::Fx);
+// The block soundOf(sound) alone, as a muxer puts it behind the frame numbered after.
+Bytes framedSound(const Clip& clip, std::size_t after, std::size_t sound, Framing framing = Framing::Fx);
 
 Bytes dhavFrame(std::uint8_t type, std::uint8_t subtype, std::uint32_t sequence, std::time_t time,
                 const Bytes& extensions, const Bytes& payload);
