@@ -507,6 +507,34 @@ TEST_F(AlarmInputTest, TheNoticeOfASaveLeftOrLostNamesTheDeviceAndTheInput)
     }
 }
 
+// A device removed while a save is on its way takes the page with it: the notice names the device and the input, and
+// says that the device is not there, once.
+TEST_F(AlarmInputTest, TheNoticeOfASaveWhoseDeviceIsRemovedNamesTheDeviceAndTheInput)
+{
+    select(recorder, -1);
+    open("Alarm Input");
+    choose("comboBoxChannel", "2");
+    ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
+    type("lineEditInterval", "8");
+    changeRecorder("delay_ms = 4000\n"); // so that it can be removed before it answers
+    ASSERT_TRUE(waitUntil([] {
+        QElapsedTimer answer;
+        answer.start();
+        input(0);
+        return answer.elapsed() >= 3000;
+    }));
+    QSignalSpy answered(&logic(), &CGlobalLogic::deviceConfigSaved);
+    takeNotices();
+    clickButton(*frame, "Apply");
+    ASSERT_GT(logic().removeDevice(recorder), 0);
+    EXPECT_EQ(nextNotice(),
+              "Office, input 2: Alarm Input Save Config " + CGlobalLogic::parseError(ClientResult::DeviceNotExist));
+    EXPECT_TRUE(showsMenu());
+    ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); })) << "the library's own answer never came";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_THAT(takeNotices(), ElementsAre()) << "another notice took the place of the first";
+}
+
 // An edit made while the save is on its way is asked about before another input is read over it.
 TEST_F(AlarmInputTest, AnEditMadeWhileTheSaveIsOnItsWayIsAskedAboutBeforeTheNextInput)
 {

@@ -133,6 +133,25 @@ TEST_F(FrameTest, ALateAnswerDoesNotReachTheRecord)
     EXPECT_STREQ(read<OUTPUT_MODE_CONFIG_INFO>(camera, 0, DCC_OUTPUT_MODE)->channelNames.names[0], "Mine");
 }
 
+// A save that the recorder answers as offline (as it does for a channel whose camera is away) is a plain Apply's
+// refusal, and leaves the recorder online: when the recorder itself goes away later, the operator is told so.
+TEST_F(FrameTest, ASaveAnsweredOfflineByADeviceThatStaysIsNoLossOfIt)
+{
+    select(recorder, 2);
+    open("Record Config");
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    changeRecorder("fail = set:-3\n");
+    const QString refused = "Record Config Save Config " + CGlobalLogic::parseError(ClientResult::Offline);
+    QString told;
+    EXPECT_TRUE(waitUntil([&] { return (told = apply()) == refused || told.endsWith(": " + refused); }));
+    EXPECT_EQ(told, refused) << "named as if the recorder were lost";
+    EXPECT_FALSE(showsMenu());
+
+    changeRecorder("online = false\n");
+    EXPECT_EQ(nextNotice(), "Office Offline");
+    EXPECT_TRUE(showsMenu());
+}
+
 TEST_F(FrameTest, ALostDeviceIsToldAndSelectedAgain)
 {
     select(recorder, 2);

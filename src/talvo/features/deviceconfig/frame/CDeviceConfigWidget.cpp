@@ -67,8 +67,11 @@ void CDeviceConfigWidget::connectFacade()
     connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel,
             &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
     connect(logic, &CGlobalLogic::deviceRemoved, this, [this](const Halden_DeviceInfo& device) {
-        if (device.deviceId == chosenInTree().device)
-            emit bindDeviceChannel(0, 0);
+        if (device.deviceId != chosenInTree().device)
+            return;
+        // The library ends the saves on their way to it as cancelled; their notices say that the device is gone.
+        answerSavesLost(device.deviceId, ClientResult::DeviceNotExist);
+        emit bindDeviceChannel(0, 0);
     });
     connect(logic, &CGlobalLogic::updateChannelNames, this, [this](long device) {
         if (device == m_selection.device)

@@ -305,8 +305,12 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
         for (const ConfigLink::Handler& answer : answerers.handlers)
             answer(result, nullptr, 0);
     }
-    if (tellSaved(device, command, result) && selected && result == ClientResult::Offline)
-        m_offlineTold = device; // before the frame hears of it, which may come a moment later
+    // Before the frame hears of the loss, which may come a moment later; a device that is still logged in refused the
+    // save as offline for a part of it, and its loss, if it comes, is still to be told.
+    const auto info = DeviceCatalog::device(device);
+    const bool isLost = result == ClientResult::Offline && !(info && info->loginHandle > 0);
+    if (tellSaved(device, command, result) && selected && isLost)
+        m_offlineTold = device;
     Q_UNUSED(channel)
 }
 

@@ -121,10 +121,14 @@ QString refusalNotice(const QString& subject, const QStringList& entries, const 
     return told(place);
 }
 
-// The device went away before it answered, and the page with it.
-bool isAway(int result)
+// The device went away before it answered, and the page with it. A device that is still logged in and answers a save
+// as offline (as a recorder does for a channel whose camera is away) refused it as any other refusal.
+bool isAway(long device, int result)
 {
-    return result == ClientResult::Offline || result == ClientResult::DeviceNotExist;
+    if (result != ClientResult::Offline && result != ClientResult::DeviceNotExist)
+        return false;
+    Halden_DeviceInfo info;
+    return CGlobalLogic::Instance()->getDeviceInfo(device, &info) <= 0 || info.loginHandle <= 0;
 }
 
 // What the notices after a read and after a save call a page.
@@ -318,7 +322,7 @@ bool CConfigPageBase::apply(Then then)
     place.entries.removeDuplicates();
     onSaveConfig();
     if (m_sent)
-        m_unstored.push_back({m_saves, std::move(place), then});
+        m_unstored.push_back({m_saves, selection().deviceId, std::move(place), then});
     return m_sent;
 }
 
@@ -348,7 +352,7 @@ void CConfigPageBase::onSaveAnswered(int save, int result)
                          m_unstored.end());
     } else if (const auto sent = std::find_if(m_unstored.begin(), m_unstored.end(),
                                               [save](const Unstored& unstored) { return unstored.save == save; });
-               sent != m_unstored.end() && (sent->then == Then::Leave || isAway(result))) {
+               sent != m_unstored.end() && (sent->then == Then::Leave || isAway(sent->device, result))) {
         // Where the operator no longer sees the page: also of a save that a later one took the place of.
         m_refusedAt = sent->place;
         QMetaObject::invokeMethod(

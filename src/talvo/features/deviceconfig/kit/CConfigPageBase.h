@@ -113,6 +113,7 @@ private:
     // A save sent since the record came that the device has not stored (yet).
     struct Unstored {
         int save;
+        long device; // that it went to
         Place place;
         Then then;
     };
