@@ -258,6 +258,16 @@ protected:
 
     static inline long recorder_ = 0;
 
+    // Opens Alarm Input on the recorder, shows input 2 and sets its interval.
+    void editSecondInput(const QString& interval)
+    {
+        select(recorder, -1);
+        open("Alarm Input");
+        choose("comboBoxChannel", "2");
+        ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
+        type("lineEditInterval", interval);
+    }
+
     QString subjectShown() const
     {
         for (const QLabel* subject : frame->findChildren<QLabel*>("ConfigSheetSubject")) {
@@ -373,11 +383,7 @@ TEST_F(AlarmInputTest, APickWhileTheSaveIsOnItsWayWaitsForItsAnswer)
 // it, and the operator stays on it with its edits.
 TEST_F(AlarmInputTest, ARefusedSaveNamesTheInputEdited)
 {
-    select(recorder, -1);
-    open("Alarm Input");
-    choose("comboBoxChannel", "2");
-    ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
-    type("lineEditInterval", "7");
+    ASSERT_NO_FATAL_FAILURE(editSecondInput("7"));
     refuseSaves(recorder, true);
     const std::function<void()> ways[] = {[&] { choose("comboBoxChannel", "3"); }, [&] { click(recorder, 1); }};
     for (const auto& leave : ways) {
@@ -405,11 +411,7 @@ TEST_F(AlarmInputTest, AKeptEditShownAgainIsStoredOnItsOwnInput)
         auto edited = input(1);
         if (!showsMenu())
             clickButton(*frame, "Cancel");
-        select(recorder, -1);
-        open("Alarm Input");
-        choose("comboBoxChannel", "2");
-        ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
-        type("lineEditInterval", QString::number(++interval));
+        ASSERT_NO_FATAL_FAILURE(editSecondInput(QString::number(++interval)));
         takeNotices();
         loseTheSave();
         ASSERT_TRUE(showsMenu());
@@ -511,11 +513,7 @@ TEST_F(AlarmInputTest, TheNoticeOfASaveLeftOrLostNamesTheDeviceAndTheInput)
 // says that the device is not there, once.
 TEST_F(AlarmInputTest, TheNoticeOfASaveWhoseDeviceIsRemovedNamesTheDeviceAndTheInput)
 {
-    select(recorder, -1);
-    open("Alarm Input");
-    choose("comboBoxChannel", "2");
-    ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
-    type("lineEditInterval", "8");
+    ASSERT_NO_FATAL_FAILURE(editSecondInput("8"));
     changeRecorder("delay_ms = 4000\n"); // so that it can be removed before it answers
     ASSERT_TRUE(waitUntil([] {
         QElapsedTimer answer;
