@@ -5,6 +5,7 @@
 #include "CAreaSelect.h"
 #include "CMainIni.h"
 #include "ConfigPageTest.h"
+#include "QueuedSpy.h"
 #include "RegionGrid.h"
 #include "WeekScheduleGrid.h"
 
@@ -441,8 +442,11 @@ TEST_F(AlarmInputTest, EachRefusedSaveOfTheInputLeftNamesIt)
     type("lineEditInterval", "9"); // before the device has answered
     choose("comboBoxChannel", "3");
     EXPECT_EQ(yes.questions().size(), 2);
-    for (int save = 1; save <= 2; ++save)
-        EXPECT_EQ(nextNotice(), "Office, input 1: Alarm Input Save Config Timeout") << "save " << save;
+    // The two answers may come together, the second before the first notice is read.
+    QStringList notices;
+    ASSERT_TRUE(waitUntil([&] { return (notices += takeNotices()).size() >= 2; }));
+    EXPECT_THAT(notices, ElementsAre("Office, input 1: Alarm Input Save Config Timeout",
+                                     "Office, input 1: Alarm Input Save Config Timeout"));
     EXPECT_EQ(list("comboBoxChannel")->currentText(), "1");
     EXPECT_EQ(edit("lineEditInterval")->text(), "9");
 }
@@ -492,7 +496,7 @@ TEST_F(AlarmInputTest, TheNoticeOfASaveLeftOrLostNamesTheDeviceAndTheInput)
         } else {
             refuseSaves(device, true);
         }
-        QSignalSpy answered(&logic(), &CGlobalLogic::deviceConfigSaved);
+        const QueuedSpy answered(&logic(), &CGlobalLogic::deviceConfigSaved);
         takeNotices();
         {
             Answering yes("Yes");
@@ -521,7 +525,7 @@ TEST_F(AlarmInputTest, TheNoticeOfASaveWhoseDeviceIsRemovedNamesTheDeviceAndTheI
         input(0);
         return answer.elapsed() >= 3000;
     }));
-    QSignalSpy answered(&logic(), &CGlobalLogic::deviceConfigSaved);
+    const QueuedSpy answered(&logic(), &CGlobalLogic::deviceConfigSaved);
     takeNotices();
     clickButton(*frame, "Apply");
     ASSERT_GT(logic().removeDevice(recorder), 0);
