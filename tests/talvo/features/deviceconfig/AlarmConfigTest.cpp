@@ -269,6 +269,18 @@ protected:
         type("lineEditInterval", interval);
     }
 
+    // Makes the recorder answer 4 s late, and waits until it does, so that it can go away before it answers.
+    void delayAnswers()
+    {
+        changeRecorder("delay_ms = 4000\n");
+        ASSERT_TRUE(waitUntil([] {
+            QElapsedTimer answer;
+            answer.start();
+            input(0);
+            return answer.elapsed() >= 3000;
+        }));
+    }
+
     QString subjectShown() const
     {
         for (const QLabel* subject : frame->findChildren<QLabel*>("ConfigSheetSubject")) {
@@ -486,13 +498,7 @@ TEST_F(AlarmInputTest, TheNoticeOfASaveLeftOrLostNamesTheDeviceAndTheInput)
             type("lineEditInterval", "8");
         }
         if (way.lost) {
-            changeRecorder("delay_ms = 4000\n"); // so that it can go away before it answers
-            ASSERT_TRUE(waitUntil([] {
-                QElapsedTimer answer;
-                answer.start();
-                input(0);
-                return answer.elapsed() >= 3000;
-            }));
+            ASSERT_NO_FATAL_FAILURE(delayAnswers());
         } else {
             refuseSaves(device, true);
         }
@@ -518,13 +524,7 @@ TEST_F(AlarmInputTest, TheNoticeOfASaveLeftOrLostNamesTheDeviceAndTheInput)
 TEST_F(AlarmInputTest, TheNoticeOfASaveWhoseDeviceIsRemovedNamesTheDeviceAndTheInput)
 {
     ASSERT_NO_FATAL_FAILURE(editSecondInput("8"));
-    changeRecorder("delay_ms = 4000\n"); // so that it can be removed before it answers
-    ASSERT_TRUE(waitUntil([] {
-        QElapsedTimer answer;
-        answer.start();
-        input(0);
-        return answer.elapsed() >= 3000;
-    }));
+    ASSERT_NO_FATAL_FAILURE(delayAnswers());
     const QueuedSpy answered(&logic(), &CGlobalLogic::deviceConfigSaved);
     takeNotices();
     clickButton(*frame, "Apply");
