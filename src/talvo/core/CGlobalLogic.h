@@ -357,6 +357,7 @@ private:
     void onDeviceConnected(long deviceId);
     void onUpdateRealPlayStatus(long deviceId, int channel, int status);
     void onCloseVideoByDeviceDisConnect(long deviceId, int channel, int window, int streamType);
+    void onTourStep(int firstWindow, const tagHalden_ProjectInfo& shown);
     void onAlarmInfo(const Halden_LogInfo& alarm);
     void onNotifyRebootResult(long deviceId, int result);
 
