@@ -193,6 +193,8 @@ public:
     int stopAlarmRecord(long deviceId, int channel, int alarmKind);
     int getRecordSetting(RecordSettings* settings);
     int setRecordSetting(const RecordSettings& settings);
+    // What deleting this computer's recordings on the disk could free at most, or -1.
+    qint64 recordedBytes(const QString& disk);
     int getWindowRecordPlan(int window, CronvidUnit* plan);
     int setWindowRecordPlan(const CronvidUnit& plan);
     int addCronvidDevice(const tagHalden_CronvidDevice& device);
