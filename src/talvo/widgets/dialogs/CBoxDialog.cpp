@@ -16,7 +16,6 @@
 
 namespace {
 constexpr int kGradientRun = 65;
-constexpr int kStripHeight = 3;
 constexpr qreal kStripOpacity = 0.6;
 constexpr int kCloseButtonSize = 20;
 constexpr int kCloseButtonInset = 25;

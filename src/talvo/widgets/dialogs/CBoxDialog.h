@@ -32,6 +32,9 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // The coloured strip below the band, above the contents.
+    static constexpr int kStripHeight = 3;
+
     struct Frame {
         QColor bandBegin;
         QColor bandEnd;

@@ -2,7 +2,6 @@
 
 namespace {
 constexpr int kTitlePointSize = 11;
-constexpr int kStripHeight = 3;
 } // namespace
 
 CGreyBoxDialog::CGreyBoxDialog(const QString& className, QWidget* parent)

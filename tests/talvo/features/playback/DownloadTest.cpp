@@ -257,7 +257,7 @@ protected:
     tagHalden_RecordInfo m_record{};
 };
 
-constexpr int kDay = 9; // in "2026-12-29 23:50:00"
+constexpr int kDaySection = 9; // in "2026-12-29 23:50:00"
 constexpr int kHour = 12;
 constexpr int kMinute = 15;
 constexpr int kSecond = 18;
@@ -276,8 +276,8 @@ TEST_F(TypedDownloadTimes, ATimeWithinTheFilesSpanIsTakenAsTyped)
              Case{"dateTimeEditBegin", kSecond, "7", at(29, QTime(23, 50, 7))},
              Case{"dateTimeEditEnd", kMinute - 1, "05", at(30, QTime(0, 5))},
              Case{"dateTimeEditEnd", kHour, "00:01:15", at(30, QTime(0, 1, 15))},
-             Case{"dateTimeEditBegin", kDay, "30 00:05:00", at(30, QTime(0, 5))},
-             Case{"dateTimeEditEnd", kDay + 1, "29 23:59:59", at(29, QTime(23, 59, 59))},
+             Case{"dateTimeEditBegin", kDaySection, "30 00:05:00", at(30, QTime(0, 5))},
+             Case{"dateTimeEditEnd", kDaySection + 1, "29 23:59:59", at(29, QTime(23, 59, 59))},
          }) {
         const auto dialog = shownDialog();
         expectTaken(one, enter(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));
@@ -293,7 +293,7 @@ TEST_F(TypedDownloadTimes, ATimeOutsideTheFilesSpanIsNotTaken)
              Case{"dateTimeEditBegin", -1, "2027-12-29 23:55:00", at(30, QTime(0, 10))},
              Case{"dateTimeEditBegin", kMinute, "45", at(29, QTime(23, 50))},
              Case{"dateTimeEditEnd", kHour, "01", at(30, QTime(0, 10))},
-             Case{"dateTimeEditBegin", kDay, "30", at(30, QTime(0, 10))},
+             Case{"dateTimeEditBegin", kDaySection, "30", at(30, QTime(0, 10))},
          }) {
         const auto dialog = shownDialog();
         expectTaken(one, enter(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));
