@@ -3,6 +3,8 @@
 #include "FancyMessageBox.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -23,6 +25,23 @@ void clickButton(const QWidget& parent, const QString& label)
     QAbstractButton* button = findButton(parent, label);
     ASSERT_TRUE(button && button->isEnabled()) << "No enabled button " << label.toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QDateTime typeInto(QDateTimeEdit& edit, int clickedAt, const QString& typed)
+{
+    auto* line = edit.findChild<QLineEdit*>();
+    if (clickedAt < 0) {
+        edit.setFocus();
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    } else {
+        int x = 0;
+        while (x < line->width() && line->cursorPositionAt({x, line->height() / 2}) < clickedAt)
+            ++x;
+        QTest::mouseClick(line, Qt::LeftButton, {}, {x, line->height() / 2});
+    }
+    QTest::keyClicks(&edit, typed);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    return edit.dateTime();
 }
 
 Toasts::Toasts()

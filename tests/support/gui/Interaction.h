@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class QDateTime;
+class QDateTimeEdit;
+
 // The child of that type and object name. The test cannot go on without it.
 template <class Widget = QWidget>
 Widget* child(const QObject& parent, const QString& name = {})
@@ -21,6 +24,10 @@ Widget* child(const QObject& parent, const QString& name = {})
 QAbstractButton* findButton(const QWidget& parent, const QString& label);
 // Clicks it with the mouse; a missing or disabled button fails the test.
 void clickButton(const QWidget& parent, const QString& label);
+
+// Types into a date or time edit and ends with Return: over the whole text after Ctrl+A when clickedAt is negative,
+// else from where a click puts the cursor, at that position of the text. Answers what the edit then holds.
+QDateTime typeInto(QDateTimeEdit& edit, int clickedAt, const QString& typed);
 
 // Collects the toasts shown while it lives.
 class Toasts : public QObject {

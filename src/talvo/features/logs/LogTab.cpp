@@ -1,8 +1,8 @@
 #include "LogTab.h"
 
+#include "DateTimeField.h"
 #include "FancyMessageBox.h"
 
-#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -16,7 +16,7 @@ constexpr int kTimeShare = 4;
 
 QDateTimeEdit* todayAt(const QString& name, QTime time, int width)
 {
-    auto* edit = form::make<QDateTimeEdit>(name, QDateTime(QDate::currentDate(), time));
+    auto* edit = form::make<DateTimeField>(name, QDateTime(QDate::currentDate(), time));
     edit->setDisplayFormat("yyyy-MM-dd hh:mm:ss");
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->setFixedWidth(width);

@@ -1,8 +1,7 @@
 #include "CCronvidPeriodWidget.h"
 
+#include "DateTimeField.h"
 #include "Form.h"
-
-#include <QTimeEdit>
 
 namespace {
 
@@ -41,8 +40,8 @@ CCronvidPeriodWidget::CCronvidPeriodWidget(const tagHalden_CronvidTime* time, in
     for (int period = 0; period < kPeriods; ++period) {
         const QString number = QString::number(period + 1);
         const int row = period + 1;
-        m_starts[period] = form::make<QTimeEdit>("timeEditStartTime_" + number);
-        m_ends[period] = form::make<QTimeEdit>("timeEditEndTime_" + number);
+        m_starts[period] = form::make<TimeField>("timeEditStartTime_" + number);
+        m_ends[period] = form::make<TimeField>("timeEditEndTime_" + number);
         m_normal[period] = form::checkBox("checkBoxNormal_" + number);
         m_motion[period] = form::checkBox("checkBoxMontion_" + number);
         m_alarm[period] = form::checkBox("checkBoxAlarm_" + number);

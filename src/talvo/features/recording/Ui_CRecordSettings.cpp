@@ -1,9 +1,9 @@
 #include "Ui_CRecordSettings.h"
 
+#include "DateTimeField.h"
 #include "Form.h"
 
 #include <QAbstractItemView>
-#include <QTimeEdit>
 
 using namespace form;
 
@@ -24,7 +24,7 @@ QSpinBox* plainSpinBox(const QString& name)
 
 QTimeEdit* timeEdit(const QString& name)
 {
-    auto* edit = make<QTimeEdit>(name);
+    auto* edit = make<TimeField>(name);
     edit->setDisplayFormat("hh:mm:ss");
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->setFixedWidth(kFieldWidth);

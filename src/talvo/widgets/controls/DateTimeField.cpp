@@ -22,13 +22,74 @@ bool isSeparator(QChar character)
 
 } // namespace
 
-DateTimeField::DateTimeField(const QDateTime& time, QWidget* parent)
-    : QDateTimeEdit(time, parent)
-{
-    connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, [this] {
+SectionTyping::SectionTyping(QDateTimeEdit& edit, QLineEdit& line)
+    : m_edit(edit)
+    , m_line(line)
+    , m_cursorMoved(QObject::connect(&line, &QLineEdit::cursorPositionChanged, &edit, [this] {
         if (!m_typing)
             m_typedUpTo = -1;
-    });
+    }))
+{
+}
+
+SectionTyping::~SectionTyping()
+{
+    QObject::disconnect(m_cursorMoved);
+}
+
+bool SectionTyping::continuesTyping() const
+{
+    if (m_line.hasSelectedText()) {
+        const QString selected = m_line.selectedText();
+        return std::none_of(selected.begin(), selected.end(), isSeparator);
+    }
+    return m_line.cursorPosition() == m_typedUpTo;
+}
+
+bool SectionTyping::isPassedSeparator(QChar key) const
+{
+    const QString text = m_line.text();
+    for (int at = m_line.selectionStart() - 1; at >= 0 && isSeparator(text.at(at)); --at) {
+        if (text.at(at) == key)
+            return true;
+    }
+    return false;
+}
+
+void SectionTyping::keyPress(QKeyEvent& event, const std::function<void()>& passOn)
+{
+    const bool filled = std::exchange(m_filled, false);
+    if (!isTyped(event)) {
+        m_typedUpTo = -1;
+        passOn();
+        return;
+    }
+    const QChar key = event.text().at(0);
+    if (isSeparator(key)) {
+        // Typed whole, a time has its separators, which a section that filled up has moved over by itself.
+        if (filled && isPassedSeparator(key))
+            event.accept();
+        else
+            passOn();
+        return;
+    }
+
+    if (!continuesTyping()) {
+        m_line.setCursorPosition(m_line.hasSelectedText() ? m_line.selectionStart() : m_line.cursorPosition());
+        m_edit.setSelectedSection(m_edit.currentSection());
+    }
+    const int section = m_edit.currentSectionIndex();
+    {
+        const QScopedValueRollback<bool> typing(m_typing, true);
+        passOn();
+    }
+    m_filled = m_edit.currentSectionIndex() != section;
+    m_typedUpTo = m_line.hasSelectedText() ? -1 : m_line.cursorPosition();
+}
+
+DateTimeField::DateTimeField(const QDateTime& time, QWidget* parent)
+    : SectionTyped(time, parent)
+{
     connect(this, &QDateTimeEdit::editingFinished, this, &DateTimeField::keepWithinSpan);
 }
 
@@ -55,57 +116,4 @@ void DateTimeField::stepBy(int steps)
 {
     QDateTimeEdit::stepBy(steps);
     keepWithinSpan();
-}
-
-bool DateTimeField::continuesTyping() const
-{
-    const QLineEdit* line = lineEdit();
-    if (line->hasSelectedText()) {
-        const QString selected = line->selectedText();
-        return std::none_of(selected.begin(), selected.end(), isSeparator);
-    }
-    return line->cursorPosition() == m_typedUpTo;
-}
-
-bool DateTimeField::isPassedSeparator(QChar key) const
-{
-    const QLineEdit* line = lineEdit();
-    const QString text = line->text();
-    for (int at = line->selectionStart() - 1; at >= 0 && isSeparator(text.at(at)); --at) {
-        if (text.at(at) == key)
-            return true;
-    }
-    return false;
-}
-
-void DateTimeField::keyPressEvent(QKeyEvent* event)
-{
-    const bool filled = std::exchange(m_filled, false);
-    if (!isTyped(*event)) {
-        m_typedUpTo = -1;
-        QDateTimeEdit::keyPressEvent(event);
-        return;
-    }
-    const QChar key = event->text().at(0);
-    if (isSeparator(key)) {
-        // Typed whole, a time has its separators, which a section that filled up has moved over by itself.
-        if (filled && isPassedSeparator(key))
-            event->accept();
-        else
-            QDateTimeEdit::keyPressEvent(event);
-        return;
-    }
-
-    QLineEdit* line = lineEdit();
-    if (!continuesTyping()) {
-        line->setCursorPosition(line->hasSelectedText() ? line->selectionStart() : line->cursorPosition());
-        setSelectedSection(currentSection());
-    }
-    const int section = currentSectionIndex();
-    {
-        const QScopedValueRollback<bool> typing(m_typing, true);
-        QDateTimeEdit::keyPressEvent(event);
-    }
-    m_filled = currentSectionIndex() != section;
-    m_typedUpTo = line->hasSelectedText() ? -1 : line->cursorPosition();
 }

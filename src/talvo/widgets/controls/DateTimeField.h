@@ -2,10 +2,65 @@
 
 #include <QDateTimeEdit>
 
-// A date and time edit that takes a time as a person types it: whole, over the selected text, or section by section
-// from wherever the cursor was put. It may be held to a span, which it keeps once a time is entered rather than at
-// each key, for a time typed section by section may pass outside the span on its way.
-class DateTimeField : public QDateTimeEdit {
+#include <functional>
+#include <utility>
+
+class QLineEdit;
+
+// Takes a date or a time as a person types it into a date or time edit: whole, over the selected text, or section by
+// section from wherever the cursor was put. The edit hands it each key press.
+class SectionTyping {
+public:
+    SectionTyping(QDateTimeEdit& edit, QLineEdit& line);
+    ~SectionTyping();
+    SectionTyping(const SectionTyping&) = delete;
+    SectionTyping& operator=(const SectionTyping&) = delete;
+
+    // Puts the cursor where a typed digit belongs, or passes over a separator already left, around passOn, the
+    // edit's own handling of the key.
+    void keyPress(QKeyEvent& event, const std::function<void()>& passOn);
+
+private:
+    // A digit goes on with the section typed into last; anywhere else it starts the section that it lands in.
+    bool continuesTyping() const;
+    // The separator that a section filled by the last digit has already been left over.
+    bool isPassedSeparator(QChar key) const;
+
+    QDateTimeEdit& m_edit;
+    QLineEdit& m_line;
+    QMetaObject::Connection m_cursorMoved;
+    int m_typedUpTo = -1;  // the cursor after the last digit, while the cursor stays there
+    bool m_filled = false; // the last digit filled its section, and the next one is selected
+    bool m_typing = false;
+};
+
+// A QDateTimeEdit, QDateEdit or QTimeEdit, looking and behaving as one, that takes what is typed as SectionTyping does.
+template <class Edit>
+class SectionTyped : public Edit {
+public:
+    template <class... Arguments>
+    explicit SectionTyped(Arguments&&... arguments)
+        : Edit(std::forward<Arguments>(arguments)...)
+        , m_typing(*this, *this->lineEdit())
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        m_typing.keyPress(*event, [this, event] { Edit::keyPressEvent(event); });
+    }
+
+private:
+    SectionTyping m_typing;
+};
+
+using TimeField = SectionTyped<QTimeEdit>;
+using DateField = SectionTyped<QDateEdit>;
+
+// A date and time field that may be held to a span, which it keeps once a time is entered rather than at each key,
+// for a time typed section by section may pass outside the span on its way.
+class DateTimeField : public SectionTyped<QDateTimeEdit> {
     Q_OBJECT
 
 public:
@@ -17,19 +72,11 @@ public:
     void commit();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void stepBy(int steps) override;
 
 private:
     void keepWithinSpan();
-    // A digit goes on with the section typed into last; anywhere else it starts the section that it lands in.
-    bool continuesTyping() const;
-    // The separator that a section filled by the last digit has already been left over.
-    bool isPassedSeparator(QChar key) const;
 
     QDateTime m_first;
     QDateTime m_last;
-    int m_typedUpTo = -1;  // the cursor after the last digit, while the cursor stays there
-    bool m_filled = false; // the last digit filled its section, and the next one is selected
-    bool m_typing = false;
 };

@@ -269,4 +269,70 @@ TEST_F(DSTSettingTest, CancelHandsNothingBack)
     EXPECT_EQ(kept, begin);
 }
 
+// The schedule dialogs' time and date edits, each showing a value of its own before it is typed into.
+class TypedScheduleFields : public ::testing::Test {
+protected:
+    TypedScheduleFields()
+    {
+        tagHalden_DSTPoint begin{2022, 4, 0, 15, 1, 30};
+        tagHalden_DSTPoint end{2022, 9, 0, 2, 4, 0};
+        dst.initWithDst(&begin, &end);
+        dst.show();
+        period.setTimePeriod(&sheet, true);
+        period.show();
+    }
+
+    template <class Value>
+    struct Case {
+        QDateTimeEdit* edit;
+        int clickedAt; // -1 types over the whole text
+        const char* typed;
+        Value taken;
+    };
+
+    CDSTSettingDlg dst;
+    tagHalden_WorkSheet sheet = sampleSheet();
+    CAlarmPeriod period;
+};
+
+TEST_F(TypedScheduleFields, ATimeIsTakenAsTyped)
+{
+    using Case = Case<QTime>;
+    QTimeEdit* dstTime = child<QTimeEdit>(dst, "timeEditBegin"); // "hh:mm"
+    QTimeEdit* sectionEnd = period.grid()->endEdit(0);           // "HH:mm"
+    for (const Case& one : {
+             Case{dstTime, -1, "12:45", QTime(12, 45)},
+             Case{sectionEnd, -1, "07:05", QTime(7, 5)},
+             Case{sectionEnd, -1, "7:5", QTime(7, 5)},
+             Case{dstTime, 4, "5", QTime(10, 5)},
+             Case{sectionEnd, 1, "08", QTime(8, 20)},
+             Case{sectionEnd, 3, "59", QTime(10, 59)},
+             Case{dstTime, 0, "9", QTime(9, 20)},
+         }) {
+        one.edit->setTime(QTime(10, 20));
+        EXPECT_EQ(typeInto(*one.edit, one.clickedAt, one.typed).time().toString(), one.taken.toString())
+            << one.edit->objectName().toStdString() << " at " << one.clickedAt << ": " << one.typed;
+    }
+}
+
+TEST_F(TypedScheduleFields, ADateIsTakenAsTyped)
+{
+    using Case = Case<QDate>;
+    QDateEdit* dstBegin = child<QDateEdit>(dst, "dateEditBegin"); // "yyyy-MM-dd"
+    QDateEdit* dstEnd = child<QDateEdit>(dst, "dateEditEnd");
+    for (const Case& one : {
+             Case{dstBegin, -1, "2023-11-05", QDate(2023, 11, 5)},
+             Case{dstEnd, -1, "2024-2-29", QDate(2024, 2, 29)},
+             Case{dstBegin, 9, "3", QDate(2022, 4, 3)},
+             Case{dstEnd, 5, "12", QDate(2022, 12, 15)},
+             Case{dstBegin, 2, "2030", QDate(2030, 4, 15)},
+             Case{dstEnd, 6, "09-30", QDate(2022, 9, 30)},
+         }) {
+        one.edit->setDate(QDate(2022, 4, 15));
+        EXPECT_EQ(typeInto(*one.edit, one.clickedAt, one.typed).date().toString(Qt::ISODate),
+                  one.taken.toString(Qt::ISODate))
+            << one.edit->objectName().toStdString() << " at " << one.clickedAt << ": " << one.typed;
+    }
+}
+
 } // namespace

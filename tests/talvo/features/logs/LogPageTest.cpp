@@ -146,4 +146,37 @@ TEST(DeviceLogTexts, Remarks)
     EXPECT_EQ(DeviceLogTexts::type(7), "FileAccess");
 }
 
+TEST_F(LogPageTest, TheSpansTimesAreTakenAsTyped)
+{
+    constexpr int kDay = 9; // in "2026-03-14 10:20:30"
+    constexpr int kHour = 12;
+    constexpr int kMinute = 15;
+    constexpr int kSecond = 18;
+    const QDate shownDay(2026, 3, 14);
+    struct Case {
+        const char* edit;
+        int clickedAt; // -1 types over the whole text
+        const char* typed;
+        QDateTime taken;
+    };
+
+    CLogInfoClient tab;
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    for (const Case& one : {
+             Case{"beginTime", -1, "2025-11-02 07:08:09", {QDate(2025, 11, 2), QTime(7, 8, 9)}},
+             Case{"endTime", -1, "2026-03-15 00:00:00", {QDate(2026, 3, 15), QTime(0, 0)}},
+             Case{"beginTime", kMinute, "45", {shownDay, QTime(10, 45, 30)}},
+             Case{"endTime", kHour, "08", {shownDay, QTime(8, 20, 30)}},
+             Case{"beginTime", kSecond + 1, "5", {shownDay, QTime(10, 20, 5)}},
+             Case{"endTime", kDay, "02 23:59:59", {QDate(2026, 3, 2), QTime(23, 59, 59)}},
+             Case{"beginTime", kDay - 4, "12", {QDate(2026, 12, 14), QTime(10, 20, 30)}},
+         }) {
+        auto* edit = child<QDateTimeEdit>(tab, one.edit);
+        edit->setDateTime({shownDay, QTime(10, 20, 30)});
+        EXPECT_EQ(typeInto(*edit, one.clickedAt, one.typed).toString(Qt::ISODate), one.taken.toString(Qt::ISODate))
+            << one.edit << " at " << one.clickedAt << ": " << one.typed;
+    }
+}
+
 } // namespace

@@ -230,24 +230,6 @@ protected:
         return dialog;
     }
 
-    // Types as a person would, and answers what the edit holds once editing ends.
-    static QDateTime enter(QDateTimeEdit& edit, int clickedAt, const QString& typed)
-    {
-        auto* line = edit.findChild<QLineEdit*>();
-        if (clickedAt < 0) {
-            edit.setFocus();
-            QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-        } else {
-            int x = 0;
-            while (x < line->width() && line->cursorPositionAt({x, line->height() / 2}) < clickedAt)
-                ++x;
-            QTest::mouseClick(line, Qt::LeftButton, {}, {x, line->height() / 2});
-        }
-        QTest::keyClicks(&edit, typed);
-        QTest::keyClick(&edit, Qt::Key_Return);
-        return edit.dateTime();
-    }
-
     static void expectTaken(const Case& one, const QDateTime& taken)
     {
         EXPECT_EQ(taken.toString(Qt::ISODate), one.taken.toString(Qt::ISODate))
@@ -280,7 +262,7 @@ TEST_F(TypedDownloadTimes, ATimeWithinTheFilesSpanIsTakenAsTyped)
              Case{"dateTimeEditEnd", kDaySection + 1, "29 23:59:59", at(29, QTime(23, 59, 59))},
          }) {
         const auto dialog = shownDialog();
-        expectTaken(one, enter(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));
+        expectTaken(one, typeInto(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));
     }
 }
 
@@ -296,7 +278,7 @@ TEST_F(TypedDownloadTimes, ATimeOutsideTheFilesSpanIsNotTaken)
              Case{"dateTimeEditBegin", kDaySection, "30", at(30, QTime(0, 10))},
          }) {
         const auto dialog = shownDialog();
-        expectTaken(one, enter(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));
+        expectTaken(one, typeInto(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));
     }
 }
 
@@ -318,8 +300,8 @@ TEST_F(TypedDownloadTimes, StepsStopAtTheFilesSpan)
 TEST_F(TypedDownloadTimes, BothTimesTypedWholeAreTheStretchChosen)
 {
     const auto dialog = shownDialog();
-    enter(*child<QDateTimeEdit>(*dialog, "dateTimeEditBegin"), -1, "2026-12-29 23:55:00");
-    enter(*child<QDateTimeEdit>(*dialog, "dateTimeEditEnd"), -1, "2026-12-29 23:55:30");
+    typeInto(*child<QDateTimeEdit>(*dialog, "dateTimeEditBegin"), -1, "2026-12-29 23:55:00");
+    typeInto(*child<QDateTimeEdit>(*dialog, "dateTimeEditEnd"), -1, "2026-12-29 23:55:30");
     clickButton(*dialog, "Download");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->GetBeginTime().toString(Qt::ISODate), at(29, QTime(23, 55)).toString(Qt::ISODate));

@@ -83,6 +83,27 @@ TEST_F(RecordSettingsPage, APlannedWindowRecordsOnTheChosenDisk)
     EXPECT_FALSE(plan(0).enable);
 }
 
+TEST_F(RecordSettingsPage, TheTimeSpanIsTakenAsTyped)
+{
+    struct Case {
+        const char* edit;
+        int clickedAt; // -1 types over the whole text, "hh:mm:ss"
+        const char* typed;
+        QTime taken;
+    };
+    for (const Case& one : {
+             Case{"m_teStart", -1, "08:30:15", QTime(8, 30, 15)},
+             Case{"m_teEnd", -1, "21:05:00", QTime(21, 5)},
+             Case{"m_teStart", 4, "45", QTime(10, 45, 30)},
+             Case{"m_teEnd", 0, "9", QTime(9, 20, 30)},
+         }) {
+        auto* edit = child<QTimeEdit>(*page, one.edit);
+        edit->setTime(QTime(10, 20, 30));
+        EXPECT_EQ(typeInto(*edit, one.clickedAt, one.typed).time().toString(), one.taken.toString())
+            << one.edit << " at " << one.clickedAt << ": " << one.typed;
+    }
+}
+
 TEST_F(RecordSettingsPage, ACopyOfTheApplicationFolderHasItsOwnFolderTicked)
 {
     chooseDataFolder();

@@ -1,9 +1,7 @@
 #include "CDSTSettingDlg.h"
 
+#include "DateTimeField.h"
 #include "Form.h"
-
-#include <QDateEdit>
-#include <QTimeEdit>
 
 namespace {
 
@@ -63,9 +61,9 @@ void CDSTSettingDlg::makeRow(Row& row, const QString& suffix)
     for (const QString& day :
          {tr("Sunday"), tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"), tr("Saturday")})
         row.weekday->addItem(day, row.weekday->count());
-    row.date = form::make<QDateEdit>("dateEdit" + suffix);
+    row.date = form::make<DateField>("dateEdit" + suffix);
     row.date->setDisplayFormat("yyyy-MM-dd");
-    row.time = form::make<QTimeEdit>("timeEdit" + suffix);
+    row.time = form::make<TimeField>("timeEdit" + suffix);
     row.time->setDisplayFormat("hh:mm");
 }
 

@@ -2,12 +2,10 @@
 
 #include "CDSTSettingDlg.h"
 #include "DateTimeBindings.h"
+#include "DateTimeField.h"
 #include "FixedText.h"
 #include "Form.h"
 #include "UpToValidator.h"
-
-#include <QDateEdit>
-#include <QTimeEdit>
 
 namespace {
 
@@ -93,8 +91,8 @@ CSystemConfig::CSystemConfig(QWidget* parent)
     for (const int hhmm : kZones)
         zone.control()->addItem(tr(qPrintable(zoneText(hhmm))), hhmm);
 
-    m_date = form::make<QDateEdit>("dateEditDate");
-    m_time = form::make<QTimeEdit>("timeEditTime");
+    m_date = form::make<DateField>("dateEditDate");
+    m_time = form::make<TimeField>("timeEditTime");
     m_date->setMaximumWidth(kEditWidth);
     m_time->setMaximumWidth(kEditWidth);
     m_date->setDisplayFormat("yyyy-MM-dd");

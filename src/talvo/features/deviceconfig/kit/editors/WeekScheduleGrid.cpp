@@ -1,10 +1,10 @@
 #include "WeekScheduleGrid.h"
 
+#include "DateTimeField.h"
 #include "Form.h"
 
 #include <QDate>
 #include <QSignalBlocker>
-#include <QTimeEdit>
 
 namespace {
 
@@ -53,9 +53,9 @@ WeekScheduleGrid::WeekScheduleGrid(const QString& objectName, const QList<Kind>&
         Row& row = m_rows[section];
         const QString number = QString::number(section + 1);
         row.label = form::label(tr("TimeSection%1").arg(number), "labelTimeSection" + number);
-        row.begin = new QTimeEdit;
+        row.begin = new TimeField;
         row.begin->setObjectName("timeEditBeginTime" + number);
-        row.end = new QTimeEdit;
+        row.end = new TimeField;
         row.end->setObjectName("timeEditEndTime" + number);
         grid->addWidget(row.label, section + 1, 0);
         grid->addWidget(row.begin, section + 1, 1);
