@@ -58,7 +58,8 @@ bool createOwnerOnly(const QString& path)
 } // namespace
 
 Database::Database(const QString& path)
-    : m_connectionName("halden-" + QString::number(reinterpret_cast<quintptr>(this), 16))
+    : m_path(path)
+    , m_connectionName("halden-" + QString::number(reinterpret_cast<quintptr>(this), 16))
 {
     m_open = m_queue.call([&] { return open(path); });
 }

@@ -26,6 +26,7 @@ public:
     ~Database();
 
     bool isOpen() const { return m_open; }
+    const QString& path() const { return m_path; }
 
     bool run(const char* statement, const QVariantList& values = {});
     // The new row's id, or 0.
@@ -40,6 +41,7 @@ private:
     bool createTables();
     std::optional<QSqlQuery> execute(const char* statement, const QVariantList& values);
 
+    const QString m_path;
     const QString m_connectionName;
     // Of the queue: by statement, how it failed last, so that one that keeps failing the same way is logged once.
     std::map<std::string, QString> m_failures;
