@@ -20,6 +20,11 @@ namespace halden {
 class Database {
 public:
     using Row = QVariantList;
+    enum class Outcome {
+        Done,
+        Deferred, // the file cannot be written now, as when its disk is full or another program holds it
+        Refused,  // the statement fails by itself, as on a table that was edited
+    };
 
     // A file that is damaged, or was written by a newer version, is set aside, and a new one is begun.
     explicit Database(const QString& path);
@@ -29,6 +34,7 @@ public:
     const QString& path() const { return m_path; }
 
     bool run(const char* statement, const QVariantList& values = {});
+    Outcome write(const char* statement, const QVariantList& values);
     // The new row's id, or 0.
     long insert(const char* statement, const QVariantList& values);
     std::vector<Row> select(const char* statement, const QVariantList& values = {});
@@ -45,6 +51,7 @@ private:
     const QString m_connectionName;
     // Of the queue: by statement, how it failed last, so that one that keeps failing the same way is logged once.
     std::map<std::string, QString> m_failures;
+    int m_lastFailure = 0; // SQLite's primary result code
     TaskQueue m_queue{"halden-store"};
     bool m_open = false;
 };

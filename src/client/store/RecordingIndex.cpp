@@ -92,15 +92,24 @@ RecordingIndex::Backlog RecordingIndex::backlog() const
     return m_heldBackFiles < kMostHeldBackFiles ? Backlog::Some : Backlog::Full;
 }
 
-// Behind what is held back, so that a file's changes are entered in their order.
+// Behind what is held back, so that a file's changes are entered in their order. One that fails by itself is not held
+// back, as it would hold up all others.
 bool RecordingIndex::enter(Change change)
 {
     const std::lock_guard lock(m_mutex);
     if (isTimeToTry())
         enterHeldBackNow();
-    if (m_heldBack.empty() && m_database.run(change.statement, change.values))
+    if (!m_heldBack.empty())
+        return holdBack(std::move(change));
+    switch (m_database.write(change.statement, change.values)) {
+    case Database::Outcome::Done:
         return true;
-    return holdBack(std::move(change));
+    case Database::Outcome::Deferred:
+        return holdBack(std::move(change));
+    case Database::Outcome::Refused:
+        break;
+    }
+    return false;
 }
 
 // The database has named the statement that failed; the first change held back names the index, once.
@@ -139,7 +148,7 @@ void RecordingIndex::enterHeldBackNow()
         return;
     for (; !m_heldBack.empty(); m_heldBack.pop_front()) {
         const Change& change = m_heldBack.front();
-        if (!m_database.run(change.statement, change.values)) {
+        if (m_database.write(change.statement, change.values) == Database::Outcome::Deferred) {
             m_nextTry = Clock::now() + kRetryInterval;
             return;
         }

@@ -54,7 +54,7 @@ public:
     // Tries a last time to enter what is held back.
     ~RecordingIndex();
 
-    // False only when the backlog is full.
+    // False when the backlog is full, or the row cannot be entered at all.
     bool begin(const Entry& entry);
     void finish(const QString& path, std::time_t end, qint64 size);
     void forget(const QString& path);

@@ -302,6 +302,18 @@ TEST_F(Recording, AQueryOfTheIndexThatKeepsFailingIsLoggedOnce)
     EXPECT_EQ(log.containing("ORDER BY start_time, id LIMIT").size(), 1);
 }
 
+// Unlike a full or locked one, an edited index that refuses the finishes does not hold up the rows of the next files.
+TEST_F(Recording, AChangeThatTheIndexRefusesByItselfHoldsUpNoOther)
+{
+    restartWithEdits({"ALTER TABLE recordings RENAME COLUMN size TO length"});
+    startRecording();
+    stopRecording();
+    Halden_Client_StopPreviewByWnd(0); // or the next would start from the same key frame
+    startRecording();
+    EXPECT_EQ(recordings().size(), 2U);
+    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+}
+
 TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
 {
     const QString home = QDir::cleanPath(inHome(""));
