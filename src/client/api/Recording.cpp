@@ -1,5 +1,7 @@
 // Recording on this computer.
 #include "api/Entry.h"
+#include "base/Text.h"
+#include "recording/Disks.h"
 
 using namespace halden;
 
@@ -15,6 +17,18 @@ int Halden_Client_SetRecordSettings(const RecordSettings* settings)
     if (!settings)
         return ClientResult::InvalidParam;
     return withClient([&](Client& client) { return client.recorder.setSettings(*settings); });
+}
+
+int Halden_Client_GetRecordedBytes(const char* disk, long long* bytes)
+{
+    const std::string folder = argumentText(disk);
+    if (folder.empty() || !bytes)
+        return ClientResult::InvalidParam;
+    return withClient([&](Client& client) {
+        // As the recorder enters it in the index.
+        *bytes = Disks::recordedOn(client.store->recordings, toQt(folder) + (folder.back() == '/' ? "" : "/"));
+        return ClientResult::Success;
+    });
 }
 
 int Halden_Client_GetCronvid(int window, CronvidUnit* plan)

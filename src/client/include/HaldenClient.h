@@ -154,6 +154,8 @@ HALDEN_API int Halden_Client_RemoveViewProject(int viewId);
 
 HALDEN_API int Halden_Client_GetRecordSettings(RecordSettings* settings);
 HALDEN_API int Halden_Client_SetRecordSettings(const RecordSettings* settings);
+// What deleting the finished recordings on the disk, a folder as in RecordSettings::disks, could free at most.
+HALDEN_API int Halden_Client_GetRecordedBytes(const char* disk, long long* bytes);
 HALDEN_API int Halden_Client_GetCronvid(int window, CronvidUnit* plan);
 HALDEN_API int Halden_Client_SetCronvid(const CronvidUnit* plan);
 HALDEN_API int Halden_Client_isRecording(int window);

@@ -12,7 +12,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 namespace halden {
 
@@ -35,13 +37,13 @@ qint64 freeBytes(const QString& disk)
     return static_cast<qint64>(volume.f_bavail) * static_cast<qint64>(volume.f_frsize);
 }
 
-// Zero when it is not known.
-qint64 totalBytes(const QString& disk)
+// What all files on the disk hold, and so the most that deleting could free; unbounded when it is not known.
+qint64 usedBytes(const QString& disk)
 {
     struct statvfs volume = {};
     if (statvfs(QFile::encodeName(disk).constData(), &volume) != 0)
-        return 0;
-    return static_cast<qint64>(volume.f_blocks) * static_cast<qint64>(volume.f_frsize);
+        return std::numeric_limits<qint64>::max();
+    return static_cast<qint64>(volume.f_blocks - volume.f_bfree) * static_cast<qint64>(volume.f_frsize);
 }
 
 bool isMountPoint(const std::string& folder)
@@ -70,22 +72,56 @@ bool liesInRecordFolder(const QString& path, const QString& disk)
     return realPath.isEmpty() || (!realFolder.isEmpty() && realPath.startsWith(realFolder + '/'));
 }
 
-// Why the row's file is none of our recordings, or nothing when it may be one.
-QString strangenessOf(const RecordingIndex::File& file)
+// Whether the path is the one that the recorder gave the file: the disk's folder of recordings, the day's folder and
+// the file's name, each once and none reached through a link but the folder of recordings itself.
+bool isSpelledAsWritten(const RecordingIndex::File& file)
 {
-    if (!liesInRecordFolder(file.path, file.disk))
-        return "outside " + recordFolderOf(file.disk);
-    if (QFileInfo(QDir::cleanPath(file.path)).isDir())
-        return "which is a folder";
-    return {};
+    const QString folder = file.disk + Recording::kFolder + '/';
+    if (!file.disk.endsWith('/') || !file.path.startsWith(folder))
+        return false;
+    const QStringList steps = file.path.mid(folder.size()).split('/');
+    const auto isPlain = [](const QString& step) { return !step.isEmpty() && step != "." && step != ".."; };
+    if (steps.size() != 2 || !std::all_of(steps.begin(), steps.end(), isPlain))
+        return false;
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    return !realFolder.isEmpty() && QFileInfo(file.path).canonicalFilePath() == realFolder + '/' + steps.join('/');
 }
 
-// What deleting the file frees. An edited index may say anything: a size that is negative or more than the file holds
-// is not believed, and the file's own is taken.
-qint64 trustedSizeOf(const RecordingIndex::File& file)
+// What deleting a file frees: nothing where it has other names, nor more than it takes on the disk.
+qint64 freedByDeleting(const struct stat& file)
 {
-    const qint64 real = QFileInfo(QDir::cleanPath(file.path)).size();
-    return file.size >= 0 && file.size <= real ? file.size : real;
+    if (!S_ISREG(file.st_mode) || file.st_nlink != 1)
+        return 0;
+    return std::min<qint64>(file.st_size, static_cast<qint64>(file.st_blocks) * 512);
+}
+
+// A row's file as recycling finds it on the disk. What the row says of its size is not believed, as an edited index
+// may say anything.
+struct Found {
+    QString strangeness;                             // why it is none of our recordings; empty when it may be one
+    std::optional<std::pair<dev_t, ino_t>> identity; // none where the file is gone or may not be looked at
+    qint64 freed = 0;                                // by deleting it
+
+    static Found strange(const QString& why) { return {why, {}, 0}; }
+};
+
+// One that is gone, or may not even be looked at, may be one of ours: it is there to be forgotten or passed over.
+Found findOnDisk(const RecordingIndex::File& file)
+{
+    if (!liesInRecordFolder(file.path, file.disk))
+        return Found::strange("outside " + recordFolderOf(file.disk));
+    struct stat found = {};
+    if (::lstat(QFile::encodeName(file.path).constData(), &found) != 0)
+        return {};
+    if (S_ISDIR(found.st_mode))
+        return Found::strange("which is a folder");
+    if (S_ISLNK(found.st_mode))
+        return Found::strange("which is a link");
+    if (!S_ISREG(found.st_mode))
+        return Found::strange("which is no file");
+    if (!isSpelledAsWritten(file))
+        return Found::strange("otherwise than the recorder wrote it");
+    return {{}, std::pair(found.st_dev, found.st_ino), freedByDeleting(found)};
 }
 
 // Such a refusal concerns the file, not the disk: the file is of another owner, in a folder that may not be written, or
@@ -103,9 +139,10 @@ bool isNothingThere(int error)
 
 } // namespace
 
-Disks::Disks(RecordingIndex& index, const Preferences& preferences)
+Disks::Disks(RecordingIndex& index, const Preferences& preferences, WrittenFiles writtenFiles)
     : m_index(index)
     , m_preferences(preferences)
+    , m_writtenFiles(std::move(writtenFiles))
 {
 }
 
@@ -114,6 +151,24 @@ std::list<std::string> Disks::mountPointsOf(const RecordSettings& settings)
     std::list<std::string> mountPoints;
     std::copy_if(settings.disks.begin(), settings.disks.end(), std::back_inserter(mountPoints), isMountPoint);
     return mountPoints;
+}
+
+qint64 Disks::recordedOn(const RecordingIndex& index, const QString& disk)
+{
+    qint64 bytes = 0;
+    std::optional<RecordingIndex::File> lastRead;
+    for (bool hasMore = true; hasMore;) {
+        const std::vector<RecordingIndex::File> page = index.finishedOn(disk, lastRead, kMaxPageRows);
+        for (const RecordingIndex::File& file : page) {
+            // None frees more than the disk holds, so that the sum cannot overflow.
+            if (const Found found = findOnDisk(file); found.strangeness.isEmpty())
+                bytes += found.freed;
+        }
+        hasMore = static_cast<int>(page.size()) == kMaxPageRows;
+        if (hasMore)
+            lastRead = page.back();
+    }
+    return bytes;
 }
 
 Disks::Choice Disks::choose(const RecordSettings& settings)
@@ -137,6 +192,7 @@ void Disks::distrust(const QString& disk)
 void Disks::trustDisks()
 {
     m_distrustedUntil.clear();
+    m_tooLittle.clear();
 }
 
 void Disks::trustAll()
@@ -175,6 +231,7 @@ QStringList Disks::usableOf(const RecordSettings& settings) const
 // reasons is passed over for a while, as after a failed write.
 QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
 {
+    noteWrittenFiles();
     std::vector<Tally> tallies;
     for (const QString& disk : disks)
         tallies.push_back(tallyOf(disk, reserve));
@@ -205,10 +262,10 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
         // lies elsewhere.
         if (const QString folder = QFileInfo(path).path(); liesInRecordFolder(folder, file.disk))
             QDir().rmdir(folder);
-        if (error == 0)
+        if (error == 0 && oldest->counted.front().second > 0)
             return file.disk;
-        // Somebody else has deleted it, and it freed nothing: the next is tried at once, or the recordings would go on
-        // into the reserve, one such row at each pass, until the disk is full.
+        // Somebody else has deleted it, or it has other names, and it freed nothing: the next is tried at once, or the
+        // recordings would go on into the reserve, one such row at each pass, until the disk is full.
         dropOldest(*oldest);
     }
 }
@@ -221,19 +278,32 @@ Disks::Tally Disks::tallyOf(const QString& disk, qint64 reserve)
     tally.missing = reserve - roomOn(disk);
     if (const auto passedOver = m_passedOverUpTo.find(disk); passedOver != m_passedOverUpTo.end())
         tally.lastRead = passedOver->second;
-    // Where even all of them could not make the room, as with a reserve larger than the disk, reading them one by one
-    // at every pass would keep the recorder busy for as long as the index is.
-    if (const qint64 diskBytes = totalBytes(disk);
-        diskBytes > 0 && m_index.mostFreedOn(disk, tally.lastRead, diskBytes) + kMegabyte < tally.missing) {
+    if (cannotMakeRoom(tally)) {
         tally.hasReadAll = true;
         return tally;
     }
+    const qint64 missing = tally.missing;
     countOn(tally);
+    if (!tally.isEnough())
+        m_tooLittle[disk] = {missing - tally.missing, Clock::now() + kDistrustTime};
     return tally;
 }
 
-// An index that was restored or edited may name any file: one that is no recording is forgotten on the way, and never
-// deleted.
+// Where even all of them could not make the room, as with a reserve larger than the disk or with other people's files
+// on it, reading them one by one at every pass would keep the recorder busy for as long as the index is. No deleting
+// frees more than the disk's files hold, nor, for a while, more than its recordings held when they were counted: their
+// rows' sizes say nothing, as an edited index may say anything.
+bool Disks::cannotMakeRoom(const Tally& tally) const
+{
+    const auto counted = m_tooLittle.find(tally.disk);
+    const bool isCounted = counted != m_tooLittle.end() && counted->second.until > Clock::now();
+    return tally.missing - kMegabyte > usedBytes(tally.disk)
+           || (isCounted && tally.missing - kMegabyte > counted->second.bytes);
+}
+
+// An index that was restored or edited may name any file: one that is no recording, or that a recording writes under
+// another name, is forgotten on the way and never deleted. The row of a file that a recording writes, though edited to
+// look finished, waits until it is.
 void Disks::countOn(Tally& tally)
 {
     for (int rows = kFirstPageRows; tally.missing > 0 && !tally.hasReadAll; rows = std::min(2 * rows, kMaxPageRows)) {
@@ -241,16 +311,21 @@ void Disks::countOn(Tally& tally)
         auto file = page.begin();
         for (; file != page.end() && tally.missing > 0; ++file) {
             tally.lastRead = *file;
-            if (const QString strangeness = strangenessOf(*file); !strangeness.isEmpty()) {
+            Found found = findOnDisk(*file);
+            const auto written = found.identity ? m_written.find(*found.identity) : m_written.end();
+            if (written != m_written.end() && written->second != file->path)
+                found.strangeness = "by another name of the file that a recording writes";
+            if (!found.strangeness.isEmpty()) {
                 if (isFirstMention(file->path))
-                    qWarning().noquote() << "the recording index names" << file->path << strangeness
+                    qWarning().noquote() << "the recording index names" << file->path << found.strangeness
                                          << "- it is dropped from the index, and not deleted";
                 m_index.forget(*file);
                 continue;
             }
-            const qint64 size = trustedSizeOf(*file); // no more than the disk holds, so that the sum cannot overflow
-            tally.counted.emplace_back(*file, size);
-            tally.missing -= size;
+            if (written != m_written.end())
+                continue;
+            tally.counted.emplace_back(*file, found.freed); // no more than the disk holds, so the sum cannot overflow
+            tally.missing -= found.freed;
         }
         tally.hasReadAll = file == page.end() && static_cast<int>(page.size()) < rows;
     }
@@ -275,6 +350,16 @@ bool Disks::isFirstMention(const QString& path)
     return m_mentioned.insert(path).second;
 }
 
+void Disks::noteWrittenFiles()
+{
+    m_written.clear();
+    for (const QString& path : m_writtenFiles ? m_writtenFiles() : std::vector<QString>()) {
+        struct stat file = {};
+        if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &file) == 0)
+            m_written.emplace(std::pair(file.st_dev, file.st_ino), path);
+    }
+}
+
 // Room that shows only later is counted at once, or a file would be deleted with every write until it does. Returns
 // why the file could not be deleted, as an error number: also when it may not even be looked at, as in a folder of
 // another owner, for it is there all the same, and when there was none to delete.
@@ -282,13 +367,13 @@ int Disks::remove(const QString& path, const QString& disk)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat file = {};
-    if (::stat(name.constData(), &file) != 0)
+    if (::lstat(name.constData(), &file) != 0)
         return errno;
-    const qint64 size = file.st_size;
+    const qint64 size = freedByDeleting(file);
     const qint64 freeBefore = freeBytes(disk);
     if (::unlink(name.constData()) != 0)
         return errno;
-    if (freeBytes(disk) - freeBefore < size / 2) {
+    if (size > 0 && freeBytes(disk) - freeBefore < size / 2) {
         ComingRoom& coming = m_comingRoom[disk];
         if (coming.until <= Clock::now())
             coming = {0, Clock::now() + kFreeingTime};

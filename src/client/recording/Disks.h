@@ -5,8 +5,11 @@
 
 #include <QStringList>
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,10 +27,15 @@ public:
         Trouble trouble = Trouble::None;
     };
 
-    Disks(RecordingIndex& index, const Preferences& preferences);
+    // The paths of the files that the recordings are writing now, which are never deleted.
+    using WrittenFiles = std::function<std::vector<QString>()>;
+
+    Disks(RecordingIndex& index, const Preferences& preferences, WrittenFiles writtenFiles);
 
     // To be stored with the settings: a folder that is no longer a mount point has lost its disk.
     static std::list<std::string> mountPointsOf(const RecordSettings& settings);
+    // What deleting the finished recordings of the disk could free at most, by what their files hold.
+    static qint64 recordedOn(const RecordingIndex& index, const QString& disk);
 
     // Stays with the disk chosen last for as long as it has room.
     Choice choose(const RecordSettings& settings);
@@ -43,6 +51,12 @@ private:
 
     // What deleting has freed, and the file system does not show yet.
     struct ComingRoom {
+        qint64 bytes = 0;
+        Clock::time_point until;
+    };
+
+    // What all recordings of a disk that could be deleted held when they were counted, and were not enough.
+    struct TooLittle {
         qint64 bytes = 0;
         Clock::time_point until;
     };
@@ -63,21 +77,27 @@ private:
     QStringList usableOf(const RecordSettings& settings) const;
     QString makeRoom(const QStringList& disks, qint64 reserve);
     Tally tallyOf(const QString& disk, qint64 reserve);
+    bool cannotMakeRoom(const Tally& tally) const;
     void countOn(Tally& tally);
     void passOver(Tally& tally);
     void dropOldest(Tally& tally);
     int remove(const QString& path, const QString& disk);
     bool isFirstMention(const QString& path);
+    void noteWrittenFiles();
 
     RecordingIndex& m_index;
     const Preferences& m_preferences;
+    const WrittenFiles m_writtenFiles;
     QString m_current;
     std::map<QString, Clock::time_point> m_distrustedUntil;
     std::map<QString, ComingRoom> m_comingRoom;
     // By disk, the last of the oldest recordings that the system would not delete: up to it all are passed over, also
     // one entered later with an older start, as only a restored index holds.
     std::map<QString, RecordingIndex::File> m_passedOverUpTo;
-    std::set<QString> m_mentioned; // files that the log has been told of
+    std::set<QString> m_mentioned;            // files that the log has been told of
+    std::map<QString, TooLittle> m_tooLittle; // by disk, for a while
+    // For the pass: the paths that the recordings write to, by the device and inode of their files.
+    std::map<std::pair<dev_t, ino_t>, QString> m_written;
 };
 
 } // namespace halden

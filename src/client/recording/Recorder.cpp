@@ -36,7 +36,7 @@ Recorder::Recorder(Store& store, Previews& previews, Dispatcher& messages)
     : m_store(store)
     , m_previews(previews)
     , m_messages(messages)
-    , m_disks(store.recordings, store.preferences)
+    , m_disks(store.recordings, store.preferences, [this] { return writtenFiles(); })
 {
     for (const CronvidUnit& plan : store.windowPlans.all())
         m_plans[static_cast<int>(plan.window)] = plan;
@@ -112,6 +112,14 @@ std::map<int, CronvidUnit> Recorder::enabledPlans() const
     std::copy_if(m_plans.begin(), m_plans.end(), std::inserter(enabled, enabled.end()),
                  [](const auto& entry) { return entry.second.enable; });
     return enabled;
+}
+
+std::vector<QString> Recorder::writtenFiles() const
+{
+    std::vector<QString> files;
+    for (const auto& [window, track] : m_tracks)
+        files.push_back(track.recording->path());
+    return files;
 }
 
 bool Recorder::isRecording(int window) const

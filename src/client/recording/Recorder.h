@@ -40,6 +40,8 @@ private:
     using Tracks = std::map<int, Track>;
 
     std::map<int, CronvidUnit> enabledPlans() const;
+    // Of the queue.
+    std::vector<QString> writtenFiles() const;
     void retryAndReview(std::optional<int> askingWindow);
     void review();
     void tickLater();

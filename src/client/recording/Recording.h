@@ -32,6 +32,7 @@ public:
     bool hasWritten() const { return m_hasWritten; }
     // Of the file that is open or has just failed.
     const QString& disk() const { return m_source.disk; }
+    const QString& path() const { return m_source.path; }
 
 private:
     // Frames that go into the same file.

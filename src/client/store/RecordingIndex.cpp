@@ -203,7 +203,7 @@ namespace {
 RecordingIndex::File firstAfter(const std::optional<RecordingIndex::File>& after)
 {
     return after.value_or(
-        RecordingIndex::File{std::numeric_limits<qint64>::min(), {}, {}, 0, std::numeric_limits<std::time_t>::min()});
+        RecordingIndex::File{std::numeric_limits<qint64>::min(), {}, {}, std::numeric_limits<std::time_t>::min()});
 }
 
 } // namespace
@@ -212,7 +212,7 @@ std::vector<RecordingIndex::File> RecordingIndex::finishedOn(const QString& disk
                                                              int count) const
 {
     const File first = firstAfter(after);
-    const auto rows = m_database.select("SELECT id, path, disk, CAST(size AS INTEGER), start_time FROM recordings"
+    const auto rows = m_database.select("SELECT id, path, disk, start_time FROM recordings"
                                         " WHERE disk = ? AND size IS NOT NULL AND typeof(start_time) = 'integer'"
                                         " AND (start_time, id) > (?, ?)"
                                         " ORDER BY start_time, id LIMIT ?",
@@ -220,22 +220,8 @@ std::vector<RecordingIndex::File> RecordingIndex::finishedOn(const QString& disk
     std::vector<File> files;
     files.reserve(rows.size());
     for (const Database::Row& row : rows)
-        files.push_back(
-            {row[0].toLongLong(), row[1].toString(), row[2].toString(), row[3].toLongLong(), row[4].toLongLong()});
+        files.push_back({row[0].toLongLong(), row[1].toString(), row[2].toString(), row[3].toLongLong()});
     return files;
-}
-
-// As a sum of floating-point numbers, which cannot overflow.
-double RecordingIndex::mostFreedOn(const QString& disk, const std::optional<File>& after, qint64 diskBytes) const
-{
-    const File first = firstAfter(after);
-    const auto rows =
-        m_database.select("SELECT total(CASE WHEN CAST(size AS INTEGER) BETWEEN 0 AND ? THEN CAST(size AS INTEGER)"
-                          " ELSE ? END) FROM recordings"
-                          " WHERE disk = ? AND size IS NOT NULL AND typeof(start_time) = 'integer'"
-                          " AND (start_time, id) > (?, ?)",
-                          {diskBytes, diskBytes, disk, qlonglong{first.start}, first.id});
-    return rows.empty() ? std::numeric_limits<double>::infinity() : rows[0][0].toDouble();
 }
 
 } // namespace halden

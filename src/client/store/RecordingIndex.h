@@ -37,7 +37,6 @@ public:
         qint64 id = 0;
         QString path;
         QString disk;
-        qint64 size = 0; // as the row says, which an edited index may not say truly
         std::time_t start = 0;
 
         bool isOlderThan(const File& other) const { return std::tie(start, id) < std::tie(other.start, other.id); }
@@ -74,8 +73,6 @@ public:
     // Finished recordings of the disk, oldest first: at most the count, from the one after the given one on. One whose
     // start an edited index holds as no whole number is none, as it could not be read again from where it was left.
     std::vector<File> finishedOn(const QString& disk, const std::optional<File>& after, int count) const;
-    // At least what deleting those could free, as none frees more than the disk holds; infinite when it is not known.
-    double mostFreedOn(const QString& disk, const std::optional<File>& after, qint64 diskBytes) const;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -66,7 +66,11 @@ void Tour::step(unsigned run)
     if (!next)
         return;
 
-    m_messages.post(PLAY_TOUR_WINDOW_MODE, {0, 0, m_project.windowCount});
+    tagHalden_ProjectInfo shown = m_project;
+    for (int pane = 0; pane < kWindowsPerPage; ++pane)
+        shown.windows[pane] = wantedIn(pane);
+    m_messages.post(PLAY_TOUR_WINDOW_MODE,
+                    {0, 0, m_project.windowCount, MessageData::copyOf(shown), MessageData::number(m_baseWindow)});
     // All stops come first: a channel that moves to another pane must end up marked as playing.
     for (int pane = 0; pane < kWindowsPerPage; ++pane) {
         if (!isSame(m_previews.bindingOf(m_baseWindow + pane), wantedIn(pane)))

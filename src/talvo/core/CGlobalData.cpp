@@ -76,6 +76,16 @@ void CGlobalData::RemoveRealPlayingDevice(long deviceId, int channel)
     removeFirst(m_playing, ofChannel(deviceId, channel));
 }
 
+void CGlobalData::ReplaceRealPlayingPage(int firstWindow, const QList<REAL_PLAY_INFO>& windows)
+{
+    const auto ofPage = [firstWindow](const REAL_PLAY_INFO& entry) {
+        return entry.window >= firstWindow && entry.window < firstWindow + kWindowsPerPage;
+    };
+    for (QList<REAL_PLAY_INFO>* list : {&m_playing, &m_toResume, &m_toReopen})
+        list->erase(std::remove_if(list->begin(), list->end(), ofPage), list->end());
+    m_playing.append(windows);
+}
+
 void CGlobalData::InsertNeedResumePreviewInfo(long deviceId, int channel, int window, int streamType, bool recording,
                                               bool audio)
 {

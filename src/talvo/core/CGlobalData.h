@@ -48,6 +48,9 @@ public:
     void RemoveRealPlayingDevice(int window);
     void RemoveRealPlayingDevice(long deviceId, int channel);
     QList<REAL_PLAY_INFO> GetRealPlayingList() const { return m_playing; }
+    // A live page's windows now play these and nothing else: what the page played, or waited to play, before is gone,
+    // as after a tour's step.
+    void ReplaceRealPlayingPage(int firstWindow, const QList<REAL_PLAY_INFO>& windows);
     int GetRealPlayingChannelCount() const { return m_playing.size(); }
 
     // Windows of the last run. NeedResumePreview takes the one that it finds out of the list.

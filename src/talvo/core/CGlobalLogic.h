@@ -193,6 +193,8 @@ public:
     int stopAlarmRecord(long deviceId, int channel, int alarmKind);
     int getRecordSetting(RecordSettings* settings);
     int setRecordSetting(const RecordSettings& settings);
+    // What deleting this computer's recordings on the disk could free at most, or -1.
+    qint64 recordedBytes(const QString& disk);
     int getWindowRecordPlan(int window, CronvidUnit* plan);
     int setWindowRecordPlan(const CronvidUnit& plan);
     int addCronvidDevice(const tagHalden_CronvidDevice& device);
@@ -357,6 +359,7 @@ private:
     void onDeviceConnected(long deviceId);
     void onUpdateRealPlayStatus(long deviceId, int channel, int status);
     void onCloseVideoByDeviceDisConnect(long deviceId, int channel, int window, int streamType);
+    void onTourStep(int firstWindow, const tagHalden_ProjectInfo& shown);
     void onAlarmInfo(const Halden_LogInfo& alarm);
     void onNotifyRebootResult(long deviceId, int result);
 

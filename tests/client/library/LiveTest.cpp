@@ -251,6 +251,7 @@ TEST_F(Live, ATourStepsThroughItsProjectsAndWaitsForLateDevices)
     quad.stayTime = 600;
     quad.windowCount = 4;
     quad.windows[3] = {true, recorder, 2, StreamType::Sub};
+    quad.windows[5] = {true, recorder, 3, StreamType::Main}; // beyond its panes
     Halden_Client_AppendTourProject(&single);
     Halden_Client_AppendTourProject(&quad);
     play(64 + 9, 1);
@@ -259,7 +260,13 @@ TEST_F(Live, ATourStepsThroughItsProjectsAndWaitsForLateDevices)
     QThread::msleep(100);
     EXPECT_TRUE(takeAll(PLAY_TOUR_WINDOW_MODE).empty()) << "not before the caller is back in its event loop";
     EXPECT_EQ(take(PLAY_TOUR_WINDOW_MODE).result, 1);
-    EXPECT_EQ(take(PLAY_TOUR_WINDOW_MODE).result, 4);
+    const Message fourPanes = take(PLAY_TOUR_WINDOW_MODE);
+    EXPECT_EQ(std::tuple(fourPanes.result, fourPanes.data2), std::tuple(4, 64L));
+    const tagHalden_ProjectInfo shown = fourPanes.record<tagHalden_ProjectInfo>();
+    EXPECT_EQ(shown.projectId, quad.projectId);
+    EXPECT_EQ(std::tuple(shown.windows[3].used, shown.windows[3].channel, shown.windows[3].streamType),
+              std::tuple(true, 2, StreamType::Sub));
+    EXPECT_FALSE(shown.windows[5].used) << "what the tour shows";
     take(PLAY_OPEN_RESULT, [](const Message& opened) { return opened.result == 64 + 3; });
     EXPECT_EQ(std::tuple(channelIn(64), channelIn(64 + 3), channelIn(64 + 9)), std::tuple(0, 2, -1));
     EXPECT_EQ(takeAll(PLAY_CLOSE_RESULT).size(), 1U) << "a pane that keeps its channel plays on";

@@ -289,19 +289,6 @@ TEST_F(Recording, TheRowsOfADiskWhereDeletingCannotMakeTheRoomAreNotWalked)
     EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT count(*) FROM recordings").toInt(), 1);
 }
 
-TEST_F(Recording, AQueryOfTheIndexThatKeepsFailingIsLoggedOnce)
-{
-    restartWithEdits({"ALTER TABLE recordings RENAME COLUMN size TO length"});
-    const LogLines log;
-    useDisks({disk.path()}, std::numeric_limits<int>::max(), true);
-    startRecordingOrNot();
-    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
-    // Recycling comes by again, and tries the same.
-    switchRecording(true);
-    take(PLAY_RECORD_STATUS);
-    EXPECT_EQ(log.containing("ORDER BY start_time, id LIMIT").size(), 1);
-}
-
 // Unlike a full or locked one, an edited index that refuses the finishes does not hold up the rows of the next files.
 TEST_F(Recording, AChangeThatTheIndexRefusesByItselfHoldsUpNoOther)
 {
@@ -679,6 +666,145 @@ TEST_F(RecordingOnSmallDisk, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
     Halden_Client_UnInit();
     const QString remaining = "SELECT count(*) FROM recordings WHERE start_time < 10";
     EXPECT_EQ(selectValue(inHome("data/client.db"), remaining).toInt(), 0);
+}
+
+// On a disk that its files fill, so that recycling reads the index, and not beyond what the disk holds.
+TEST_F(RecordingOnSmallDisk, AQueryOfTheIndexThatKeepsFailingIsLoggedOnce)
+{
+    if (ranInChild())
+        return;
+    restartWithEdits({"ALTER TABLE recordings RENAME COLUMN size TO length"});
+    fillWith(small + "/foreign");
+    const LogLines log;
+    useDisks({small}, 1, true);
+    startRecordingOrNot();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    // Recycling comes by again, and tries the same.
+    switchRecording(true);
+    take(PLAY_RECORD_STATUS);
+    EXPECT_EQ(log.containing("ORDER BY start_time, id LIMIT").size(), 1);
+}
+
+// The oldest row of an edited index names a file that has a row of its own, the recording's that is being written or
+// the newest of the old ones, otherwise than the recorder wrote it; or it is the row of the file being written, edited
+// to look finished and old. Each case makes what the row names from the file's own path, and gives the statement that
+// enters or edits the row.
+struct EditedRow {
+    const char* name;
+    bool namesTheWrittenFile;
+    std::function<std::pair<QString, QString>(const QString& own, const QString& disk)> edit;
+};
+
+void PrintTo(const EditedRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+QString quotedSql(const QString& text)
+{
+    return '\'' + text + '\'';
+}
+
+// Named as the recorder names files, beside the file.
+QString besideThe(const QString& own, const char* name)
+{
+    return QFileInfo(own).path() + '/' + name;
+}
+
+std::pair<QString, QString> oldestRowFor(const QString& path, const QString& disk)
+{
+    return {
+        path,
+        QString("INSERT INTO recordings VALUES (NULL, %1, '%2/', 1, 1, 0, 1, 0, 1, 1000)").arg(quotedSql(path), disk)};
+}
+
+const EditedRow kEditedRows[] = {
+    {"ADotStep", true,
+     [](const QString& own, const QString& disk) {
+         return oldestRowFor(QFileInfo(own).path() + "/./" + QFileInfo(own).fileName(), disk);
+     }},
+    {"ADoubleSlash", true,
+     [](const QString& own, const QString& disk) {
+         return oldestRowFor(QString(own).replace("/Record/", "/Record//"), disk);
+     }},
+    {"ASymbolicLink", true,
+     [](const QString& own, const QString& disk) {
+         const QString link = besideThe(own, "9_9_000000.h264");
+         EXPECT_TRUE(QFile::link(own, link));
+         return oldestRowFor(link, disk);
+     }},
+    {"AnotherHardLink", true,
+     [](const QString& own, const QString& disk) {
+         const QString link = besideThe(own, "9_9_000000.h264");
+         EXPECT_EQ(::link(qPrintable(own), qPrintable(link)), 0);
+         return oldestRowFor(link, disk);
+     }},
+    {"TheOwnRowMadeToLookFinishedAndOld", true,
+     [](const QString& own, const QString&) {
+         return std::pair(own, "UPDATE recordings SET start_time = 0, end_time = 1, size = 1000 WHERE path = "
+                                   + quotedSql(own));
+     }},
+    {"ADotStepToTheNewestFinished", false,
+     [](const QString& own, const QString& disk) {
+         return oldestRowFor(QFileInfo(own).path() + "/./" + QFileInfo(own).fileName(), disk);
+     }},
+};
+
+class RecordingWithEditedRow : public RecordingOnSmallDisk, public testing::WithParamInterface<EditedRow> {};
+
+// The file is left to its own row, and the oldest recording makes the room.
+TEST_P(RecordingWithEditedRow, DeletesNoRecordingOutOfItsTurn)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(4);
+    restartWithRows(small, sqlTexts(files), std::vector<qint64>(files.size(), kOldFileSize));
+    useDisks({small}, 1, true);
+    startRecording();
+    ASSERT_EQ(recordings().size(), 1U);
+    const QString written = recordings()[0].fileName;
+    const QString own = GetParam().namesTheWrittenFile ? written : files.last();
+    // While the program runs, as SQLite lets another program do.
+    const auto [named, statement] = GetParam().edit(own, small);
+    editDatabase(inHome("data/client.db"), {statement});
+
+    fillWith(small + "/foreign");
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(files[0]); }));
+    EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_TRUE(QFileInfo::exists(named));
+    const qint64 size = QFileInfo(written).size();
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(written).size() > size; }));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
+
+    Halden_Client_UnInit();
+    const auto rowsOf = [&](const QString& path) {
+        return selectValue(inHome("data/client.db"), "SELECT count(*) FROM recordings WHERE path = " + sqlText(path))
+            .toInt();
+    };
+    EXPECT_EQ(rowsOf(own), 1);
+    EXPECT_EQ(rowsOf(named), named == own ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RecordingWithEditedRow, testing::ValuesIn(kEditedRows),
+                         [](const testing::TestParamInfo<EditedRow>& info) { return info.param.name; });
+
+// Every finished row says that its file holds nothing, while the disk is three of them under its reserve.
+TEST_F(RecordingOnSmallDisk, AnIndexWhoseSizesSayNothingStopsNoRecording)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(8);
+    fillWith(small + "/foreign", 3 * kOldFileSize);
+    restartWithRows(small, sqlTexts(files), std::vector<qint64>(files.size(), 0));
+
+    useDisks({small}, 1, true);
+    startRecording();
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(files[2]); }));
+    EXPECT_FALSE(QFileInfo::exists(files[0]) || QFileInfo::exists(files[1]));
+    EXPECT_TRUE(QFileInfo::exists(files.last()));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
 }
 
 // A row of an edited index claims more than any disk holds, or less than nothing.

@@ -22,6 +22,8 @@ void copyData(RunningClient::Message& message, const char* data1, const char* da
         message.bytes1 = QByteArray(data1, sizeof(tagHalden_LogInfo));
     else if (message.kind == PLAY_VIEW_REMOVED)
         message.bytes1 = QByteArray(data1, sizeof(tagHalden_ViewProjectInfo));
+    else if (message.kind == PLAY_TOUR_WINDOW_MODE && data1)
+        message.bytes1 = QByteArray(data1, sizeof(tagHalden_ProjectInfo));
 }
 
 } // namespace

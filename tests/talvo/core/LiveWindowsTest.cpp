@@ -60,6 +60,30 @@ TEST_F(LiveWindows, ComeBackWithTheirDeviceUnlessTheyPlaySomethingElse)
     EXPECT_THAT(playing(), IsEmpty());
 }
 
+// A tour's step replaces what its page played and what waited there for a device, and leaves other pages alone.
+TEST_F(LiveWindows, ATourStepIsWhatItsPagePlays)
+{
+    const long device = connectRecorder();
+    CGlobalData* data = CGlobalData::Instance();
+    data->SetResumePreviewState(true);
+    logic->startRealPlay(device, 0, 64 + 3, StreamType::Main);
+    logic->startRealPlay(device, 1, 5, StreamType::Main);
+    data->InsertNeedResumePreviewInfo(device, 2, 64 + 10, StreamType::Main, false, false);
+    data->AddRealPlayReconnectItem({device, 3, 64 + 20, StreamType::Main});
+    data->AddRealPlayReconnectItem({device, 3, 130, StreamType::Sub});
+
+    tagHalden_ProjectInfo shown;
+    shown.windowCount = 4;
+    shown.windows[1] = {true, device, 2, StreamType::Sub};
+    const auto firstWindow = reinterpret_cast<const void*>(std::intptr_t{64});
+    deliver(CLIENT_MSG_PLAY, PLAY_TOUR_WINDOW_MODE, 0, 0, 4, &shown, firstWindow);
+    EXPECT_THAT(playing(), ElementsAre(Pair(5, 1), Pair(64 + 1, 2)));
+    EXPECT_EQ(data->GetRealPlayingList().last().streamType, StreamType::Sub);
+
+    deliver(CLIENT_MSG_DEVICE, DEV_LOGIN_RESULT, device, 0, 1);
+    EXPECT_THAT(playing(), ElementsAre(Pair(5, 1), Pair(64 + 1, 2), Pair(130, 3)));
+}
+
 TEST_F(LiveWindows, OfShownPagesAreResumedInTheNextRun)
 {
     const long device = connectRecorder();

@@ -81,6 +81,19 @@ void CGlobalLogic::onCloseVideoByDeviceDisConnect(long deviceId, int channel, in
     CGlobalData::Instance()->AddRealPlayReconnectItem({deviceId, channel, window, streamType});
 }
 
+// The library has replaced what a page's windows show. They play what the tour wants, as if it had been asked for
+// here, so that a start that fails keeps its window too.
+void CGlobalLogic::onTourStep(int firstWindow, const tagHalden_ProjectInfo& shown)
+{
+    QList<REAL_PLAY_INFO> windows;
+    for (int pane = 0; pane < kWindowsPerPage; ++pane) {
+        const Halden_WindowBinding& binding = shown.windows[pane];
+        if (binding.used)
+            windows.append({binding.deviceId, binding.channel, firstWindow + pane, binding.streamType});
+    }
+    CGlobalData::Instance()->ReplaceRealPlayingPage(firstWindow, windows);
+}
+
 void CGlobalLogic::onAlarmInfo(const Halden_LogInfo& alarm)
 {
     const AlarmRule* rule = findAlarmRule(alarm.subType);

@@ -257,6 +257,11 @@ void CGlobalLogic::dispatchPlay(const LibraryMessage& m)
         emit playbackSlowedSpeed(m.result);
         break;
     case PLAY_TOUR_WINDOW_MODE:
+        if (m.data1)
+            QMetaObject::invokeMethod(
+                this, QueueOrder::posted([this, firstWindow = m.number2(), shown = m.record<tagHalden_ProjectInfo>()] {
+                    onTourStep(firstWindow, shown);
+                }));
         if (tourPage())
             emit tourChangeWindowMode(m.result);
         break;

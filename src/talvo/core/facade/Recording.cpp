@@ -64,6 +64,12 @@ int CGlobalLogic::setRecordSetting(const RecordSettings& settings)
     return Halden_Client_SetRecordSettings(&settings);
 }
 
+qint64 CGlobalLogic::recordedBytes(const QString& disk)
+{
+    long long bytes = 0;
+    return Halden_Client_GetRecordedBytes(disk.toStdString().c_str(), &bytes) > 0 ? bytes : -1;
+}
+
 int CGlobalLogic::getWindowRecordPlan(int window, CronvidUnit* plan)
 {
     return Halden_Client_GetCronvid(window, plan);

@@ -1,12 +1,12 @@
 #include "RecordLook.h"
 
 #include "CStyleManager.h"
+#include "DateTimeField.h"
 #include "DeviceCatalog.h"
 #include "FixedText.h"
 #include "Form.h"
 
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 
 namespace {
 
@@ -74,9 +74,9 @@ QString extentText(qint64 seconds, int kilobytes)
     return lengthText(seconds) + ' ' + sizeText(kilobytes);
 }
 
-QDateTimeEdit* timeEdit(const QString& name, const QDateTime& time)
+DateTimeField* timeEdit(const QString& name, const QDateTime& time)
 {
-    auto* edit = form::make<QDateTimeEdit>(name, time);
+    auto* edit = form::make<DateTimeField>(name, time);
     edit->setDisplayFormat("yyyy-MM-dd hh:mm:ss");
     edit->setCurrentSection(QDateTimeEdit::DaySection);
     edit->setContextMenuPolicy(Qt::NoContextMenu);

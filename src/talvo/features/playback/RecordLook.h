@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QString>
 
+class DateTimeField;
 class QDateTime;
-class QDateTimeEdit;
 
 // How recordings are named and coloured, alike in the search panels, the list and the time line.
 namespace RecordLook {
@@ -19,6 +19,6 @@ QString deviceName(long deviceId);
 // The length and the size: "10Minutes 1.5MB".
 QString extentText(qint64 seconds, int kilobytes);
 
-QDateTimeEdit* timeEdit(const QString& name, const QDateTime& time);
+DateTimeField* timeEdit(const QString& name, const QDateTime& time);
 
 } // namespace RecordLook

@@ -131,12 +131,11 @@ void CRecordSettings::onCheckEveryDay(bool checked)
         day->setChecked(checked || day->isChecked());
 }
 
-// Nothing, and a word to the operator, when a newly chosen disk has no room beyond its reserve. A disk already in use
-// is not asked for room: with overwriting on, recycling holds it at its reserve.
+// Nothing, and a word to the operator, when a chosen disk has no room beyond its reserve, even with all of this
+// computer's recordings on it deleted, as recycling may do: a disk in use is held at its reserve.
 std::optional<RecordSettings> CRecordSettings::editedSettings()
 {
-    RecordSettings stored;
-    CGlobalLogic::Instance()->getRecordSetting(&stored);
+    CGlobalLogic* logic = CGlobalLogic::Instance();
     RecordSettings settings;
     settings.overwrite = m_ui.m_rbRecover->isChecked();
     settings.reserveMB = m_ui.m_sbLeaveSpace->value();
@@ -144,7 +143,7 @@ std::optional<RecordSettings> CRecordSettings::editedSettings()
     for (auto disk = m_disks.cbegin(); disk != m_disks.cend(); ++disk) {
         if (!disk.value()->isChecked())
             continue;
-        if (!holds(stored, disk.key()) && Volumes::freeGiB(disk.key()) - settings.reserveMB / 1024 < 1) {
+        if (Volumes::roomGiB(disk.key(), logic->recordedBytes(disk.key())) - settings.reserveMB / 1024 < 1) {
             FancyMessageBox::showMessage(
                 tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(disk.key()));
             return std::nullopt;

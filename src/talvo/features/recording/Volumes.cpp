@@ -38,8 +38,8 @@ QMap<QString, QString> Volumes::writable()
     return volumes;
 }
 
-int Volumes::freeGiB(const QString& folder)
+int Volumes::roomGiB(const QString& folder, qint64 deletable)
 {
     const qint64 bytes = QStorageInfo(folder).bytesAvailable();
-    return bytes < 0 ? -1 : static_cast<int>(bytes >> 30);
+    return bytes < 0 ? -1 : static_cast<int>((bytes + std::max<qint64>(deletable, 0)) >> 30);
 }

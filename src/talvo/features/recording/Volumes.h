@@ -10,7 +10,7 @@ namespace Volumes {
 // ordinary user can seldom write to the top of a file system.
 QMap<QString, QString> writable();
 
-// Whole GiB that this user can still write, or -1.
-int freeGiB(const QString& folder);
+// Whole GiB that this user can still write there, with what deleting so many bytes more would free, or -1.
+int roomGiB(const QString& folder, qint64 deletable);
 
 } // namespace Volumes

@@ -439,6 +439,73 @@ TEST_F(LivePage, ATourStepsThroughItsProjectsOnItsOwnPage)
     EXPECT_FALSE(logic()->isTouring());
 }
 
+// Fifteen channels in sixteen panes, then a tour of two channels in four: what it leaves is what the next run shows,
+// whether it was stopped or still ran at the end of the run.
+TEST_F(LivePage, TheLayoutThatATourLeavesIsTheOneResumed)
+{
+    // (pane, device, channel) of what the library shows in the page's windows
+    using Shown = std::vector<std::tuple<int, long, int>>;
+    const auto shown = [] {
+        Shown panes;
+        for (int pane = 0; pane < kWindowsPerPage; ++pane) {
+            long deviceId = 0;
+            int channel = 0;
+            if (logic()->getWindowChannelInfo(kBase + pane, &deviceId, &channel) > 0)
+                panes.emplace_back(pane, deviceId, channel);
+        }
+        return panes;
+    };
+    tagHalden_ProjectInfo project;
+    FixedText::write(project.projectName, "Doors");
+    project.windowCount = 4;
+    project.stayTime = 600;
+    project.windows[0] = {true, camera, 0, StreamType::Main};
+    project.windows[3] = {true, recorder, 40, StreamType::Sub};
+    ASSERT_GT(logic()->appendTourProject(&project), 0);
+    const Shown tourPanes{{0, camera, 0}, {3, recorder, 40}};
+    QAbstractButton* tour = findButton(*page, "Tour");
+    CGlobalData* data = CGlobalData::Instance();
+
+    for (const bool stopped : {true, false}) {
+        SCOPED_TRACE(stopped ? "stopped" : "still running");
+        clickButton(*page, "16 Split");
+        for (int pane = 0; pane < 15; ++pane)
+            logic()->startRealPlay(recorder, pane, kBase + pane, StreamType::Main);
+        ASSERT_TRUE(waitUntil([&] { return shown().size() == 15; }));
+
+        tour->click();
+        ASSERT_TRUE(waitUntil([&] { return shown() == tourPanes; }));
+        ASSERT_TRUE(waitUntil([&] { return page->GetRealPreviewWndCount() == 4; }));
+        if (stopped)
+            tour->click();
+        // As the page manager notes the layout at the end of a run.
+        data->SetRealWidgetShowed(kBase / kWindowsPerPage, true);
+        data->SetRealWidgetPlayWndCount(kBase / kWindowsPerPage, page->GetRealPreviewWndCount());
+        save_resume_preview(home.path());
+        if (!stopped)
+            tour->click();
+
+        // The next run, on this page.
+        for (int pane = 0; pane < kWindowsPerPage; ++pane)
+            logic()->stopRealPlayByWnd(kBase + pane);
+        ASSERT_TRUE(waitUntil([&] { return shown().empty(); }));
+        page->SetRealPreviewWndCount(1);
+        data->SetResumePreviewState(true);
+        std::vector<std::pair<int, int>> pages;
+        parse_resume_preview(home.path(), [&](int index, int paneCount) {
+            pages.emplace_back(index, paneCount);
+            page->SetRealPreviewWndCount(paneCount);
+        });
+        EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{kBase / kWindowsPerPage, 4}}));
+        emit logic()->updateDeviceStatus(recorder, DeviceStatus::Connected);
+        emit logic()->updateDeviceStatus(camera, DeviceStatus::Connected);
+        EXPECT_TRUE(paneShows(0, kBlue.rgb));
+        EXPECT_TRUE(paneShows(3, kGreen.rgb));
+        EXPECT_EQ(shown(), tourPanes);
+        data->SetResumePreviewState(false);
+    }
+}
+
 TEST_F(LivePage, OneDeviceTalksAtATime)
 {
     CGlobalData* data = CGlobalData::Instance();

@@ -202,4 +202,128 @@ TEST(DownloadByTimeDialog, TimesAreTypedFreelyAndKeptWithinTheRecordingWhenEditi
     }
 }
 
+namespace {
+
+// The download dialog of a file that runs past midnight, from 2026-12-29 23:50:00 to 00:10:00, on screen.
+class TypedDownloadTimes : public Test {
+protected:
+    static QDateTime at(int day, QTime time) { return {QDate(2026, 12, day), time}; }
+
+    struct Case {
+        const char* edit;
+        int clickedAt; // where a click puts the cursor before typing; -1 types over the whole text (Ctrl+A)
+        const char* typed;
+        QDateTime taken;
+    };
+
+    void SetUp() override
+    {
+        m_record.startTime = at(29, QTime(23, 50)).toSecsSinceEpoch();
+        m_record.endTime = at(30, QTime(0, 10)).toSecsSinceEpoch();
+    }
+
+    std::unique_ptr<CDownloadByTimeDialog> shownDialog() const
+    {
+        auto dialog = std::make_unique<CDownloadByTimeDialog>(m_record, nullptr);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+
+    // Types as a person would, and answers what the edit holds once editing ends.
+    static QDateTime enter(QDateTimeEdit& edit, int clickedAt, const QString& typed)
+    {
+        auto* line = edit.findChild<QLineEdit*>();
+        if (clickedAt < 0) {
+            edit.setFocus();
+            QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            int x = 0;
+            while (x < line->width() && line->cursorPositionAt({x, line->height() / 2}) < clickedAt)
+                ++x;
+            QTest::mouseClick(line, Qt::LeftButton, {}, {x, line->height() / 2});
+        }
+        QTest::keyClicks(&edit, typed);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        return edit.dateTime();
+    }
+
+    static void expectTaken(const Case& one, const QDateTime& taken)
+    {
+        EXPECT_EQ(taken.toString(Qt::ISODate), one.taken.toString(Qt::ISODate))
+            << one.edit << " at " << one.clickedAt << ": " << one.typed;
+    }
+
+    tagHalden_RecordInfo m_record{};
+};
+
+constexpr int kDay = 9; // in "2026-12-29 23:50:00"
+constexpr int kHour = 12;
+constexpr int kMinute = 15;
+constexpr int kSecond = 18;
+
+} // namespace
+
+TEST_F(TypedDownloadTimes, ATimeWithinTheFilesSpanIsTakenAsTyped)
+{
+    for (const Case& one : {
+             Case{"dateTimeEditBegin", -1, "2026-12-29 23:55:00", at(29, QTime(23, 55))},
+             Case{"dateTimeEditEnd", -1, "2026-12-29 23:55:30", at(29, QTime(23, 55, 30))},
+             Case{"dateTimeEditBegin", -1, "2026-12-30 00:05:00", at(30, QTime(0, 5))},
+             Case{"dateTimeEditEnd", -1, "2026-12-30 00:09:59", at(30, QTime(0, 9, 59))},
+             Case{"dateTimeEditBegin", -1, "2026-12-29 23:50:00", at(29, QTime(23, 50))},
+             Case{"dateTimeEditBegin", kMinute, "55", at(29, QTime(23, 55))},
+             Case{"dateTimeEditBegin", kSecond, "7", at(29, QTime(23, 50, 7))},
+             Case{"dateTimeEditEnd", kMinute - 1, "05", at(30, QTime(0, 5))},
+             Case{"dateTimeEditEnd", kHour, "00:01:15", at(30, QTime(0, 1, 15))},
+             Case{"dateTimeEditBegin", kDay, "30 00:05:00", at(30, QTime(0, 5))},
+             Case{"dateTimeEditEnd", kDay + 1, "29 23:59:59", at(29, QTime(23, 59, 59))},
+         }) {
+        const auto dialog = shownDialog();
+        expectTaken(one, enter(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));
+    }
+}
+
+TEST_F(TypedDownloadTimes, ATimeOutsideTheFilesSpanIsNotTaken)
+{
+    for (const Case& one : {
+             Case{"dateTimeEditBegin", -1, "2026-12-29 23:49:59", at(29, QTime(23, 50))},
+             Case{"dateTimeEditEnd", -1, "2026-12-30 00:10:01", at(30, QTime(0, 10))},
+             Case{"dateTimeEditEnd", -1, "2026-12-28 23:55:00", at(29, QTime(23, 50))},
+             Case{"dateTimeEditBegin", -1, "2027-12-29 23:55:00", at(30, QTime(0, 10))},
+             Case{"dateTimeEditBegin", kMinute, "45", at(29, QTime(23, 50))},
+             Case{"dateTimeEditEnd", kHour, "01", at(30, QTime(0, 10))},
+             Case{"dateTimeEditBegin", kDay, "30", at(30, QTime(0, 10))},
+         }) {
+        const auto dialog = shownDialog();
+        expectTaken(one, enter(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));
+    }
+}
+
+TEST_F(TypedDownloadTimes, StepsStopAtTheFilesSpan)
+{
+    const auto dialog = shownDialog();
+    for (const auto& [name, key, edge] : {std::tuple{"dateTimeEditBegin", Qt::Key_Down, at(29, QTime(23, 50))},
+                                          std::tuple{"dateTimeEditEnd", Qt::Key_Up, at(30, QTime(0, 10))}}) {
+        auto* edit = child<QDateTimeEdit>(*dialog, name);
+        edit->setFocus();
+        for (const QDateTimeEdit::Section section : {QDateTimeEdit::MinuteSection, QDateTimeEdit::DaySection}) {
+            edit->setSelectedSection(section);
+            QTest::keyClick(edit, key);
+            EXPECT_EQ(edit->dateTime().toString(Qt::ISODate), edge.toString(Qt::ISODate)) << name << " " << section;
+        }
+    }
+}
+
+TEST_F(TypedDownloadTimes, BothTimesTypedWholeAreTheStretchChosen)
+{
+    const auto dialog = shownDialog();
+    enter(*child<QDateTimeEdit>(*dialog, "dateTimeEditBegin"), -1, "2026-12-29 23:55:00");
+    enter(*child<QDateTimeEdit>(*dialog, "dateTimeEditEnd"), -1, "2026-12-29 23:55:30");
+    clickButton(*dialog, "Download");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->GetBeginTime().toString(Qt::ISODate), at(29, QTime(23, 55)).toString(Qt::ISODate));
+    EXPECT_EQ(dialog->GetEndTime().toString(Qt::ISODate), at(29, QTime(23, 55, 30)).toString(Qt::ISODate));
+}
+
 #include "DownloadTest.moc"

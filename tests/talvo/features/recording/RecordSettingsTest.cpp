@@ -7,6 +7,10 @@
 #include "LoggedIn.h"
 #include "UserSettings.h"
 
+#include <QStorageInfo>
+
+#include <fcntl.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -308,30 +312,116 @@ TEST_F(RecordSettingsPage, ADiskWithoutRoomStoresNothing)
     EXPECT_FALSE(plan(0).enable);
 }
 
-// Recycling holds a disk in use at its reserve; the room is asked of a disk only when it is newly chosen.
-TEST_F(RecordSettingsPage, ADiskInUseIsNotAskedForRoom)
+// A reserve that even deleting all recordings on the disk could not make room for is refused on a disk in use too: the
+// disk is named, and nothing is stored.
+TEST_F(RecordSettingsPage, ADiskInUseIsAskedForRoomToo)
 {
     chooseDataFolder();
     clickButton(*page, "Apply");
+    const RecordSettings before = settings();
+    ASSERT_NE(before.packetMinutes, 60);
     setReserve(INT_MAX);
-    child<QRadioButton>(*page, "m_rbRecover")->click();
+    child<QRadioButton>(*page, before.overwrite ? "m_rbStopRec" : "m_rbRecover")->click();
     child<QSpinBox>(*page, "m_sbPackageTime")->setValue(60);
     clickButton(*page, "Apply");
-    EXPECT_THAT(toasts.take(), ElementsAre("Success!", "Success!"));
-    EXPECT_EQ(settings().reserveMB, INT_MAX);
-    EXPECT_TRUE(settings().overwrite);
+    QStringList said = toasts.take();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said[0], "Success!");
+    EXPECT_TRUE(said[1].contains("not enough free space")) << qPrintable(said[1]);
+    EXPECT_TRUE(said[1].contains(Paths::home())) << qPrintable(said[1]);
+    EXPECT_EQ(settings().reserveMB, 1);
+    EXPECT_EQ(settings().overwrite, before.overwrite);
+    EXPECT_EQ(settings().packetMinutes, before.packetMinutes);
+
+    setReserve(1);
+    clickButton(*page, "Apply");
+    EXPECT_THAT(toasts.take(), ElementsAre("Success!"));
+    EXPECT_NE(settings().overwrite, before.overwrite);
     EXPECT_EQ(settings().packetMinutes, 60);
 
     QAbstractButton* dataFolder = findButton(*page, "Data Folder");
     dataFolder->click();
     clickButton(*page, "Apply");
     ASSERT_TRUE(settings().disks.empty());
+    setReserve(INT_MAX);
     dataFolder->click();
     clickButton(*page, "Apply");
-    ASSERT_EQ(toasts.shown().size(), 2);
-    EXPECT_TRUE(toasts.shown()[1].contains("not enough free space"));
+    said = toasts.take();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[1].contains("not enough free space"));
     EXPECT_TRUE(settings().disks.empty());
 }
+
+// What this computer's recordings on a chosen disk hold counts as room, as recycling may delete them, on a disk in use
+// as on one newly chosen. Here they hold 3 GiB, and the reserve asks for one GiB more than the disk has free, or for
+// four: whole GiB, so that what other programs write meanwhile changes nothing.
+struct RoomCase {
+    const char* name;
+    bool isStored;
+    int reserveBeyondFreeGiB;
+    bool isTaken;
+};
+
+void PrintTo(const RoomCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+struct RoomInRecordings : RecordSettingsPage, testing::WithParamInterface<RoomCase> {
+    static constexpr qint64 kRecordedBytes = qint64{3} << 30;
+
+    // Recorded for a moment, then grown: space is taken for it, and not written.
+    void record()
+    {
+        chooseDataFolder();
+        choose("1");
+        toggleEnable();
+        clickButton(*page, "Apply");
+        logic->startRealPlay(connectRecorder(), 0, 0, StreamType::Main);
+        ASSERT_TRUE(waitUntil([&] { return recordedBytes() > 0; }));
+        logic->stopRecordByWnd(0);
+        ASSERT_TRUE(waitUntil([&] { return logic->recordedBytes(Paths::home() + '/') > 0; }));
+        QDirIterator walk(Paths::home(), {"*.h26?"}, QDir::Files, QDirIterator::Subdirectories);
+        ASSERT_TRUE(walk.hasNext());
+        QFile file(walk.next());
+        ASSERT_TRUE(file.open(QFile::ReadWrite));
+        ASSERT_EQ(posix_fallocate(file.handle(), 0, kRecordedBytes), 0);
+        EXPECT_THAT(toasts.take(), ElementsAre("Success!"));
+    }
+};
+
+TEST_P(RoomInRecordings, CountsOnAStoredOrANewDisk)
+{
+    const RoomCase& given = GetParam();
+    record();
+    QAbstractButton* dataFolder = findButton(*page, "Data Folder");
+    if (!given.isStored) {
+        dataFolder->click();
+        clickButton(*page, "Apply");
+        ASSERT_TRUE(settings().disks.empty());
+        dataFolder->click();
+    }
+    const int reserveMB =
+        static_cast<int>(((QStorageInfo(Paths::home()).bytesAvailable() >> 30) + given.reserveBeyondFreeGiB) * 1024);
+    setReserve(reserveMB);
+    clickButton(*page, "Apply");
+    const QStringList said = toasts.take();
+    ASSERT_FALSE(said.isEmpty());
+    if (given.isTaken) {
+        EXPECT_EQ(said.back(), "Success!");
+        EXPECT_EQ(settings().reserveMB, reserveMB);
+        EXPECT_THAT(settings().disks, ElementsAre(Paths::home().toStdString() + '/'));
+    } else {
+        EXPECT_TRUE(said.back().contains("not enough free space")) << qPrintable(said.back());
+        EXPECT_EQ(settings().reserveMB, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoomInRecordings,
+                         testing::Values(RoomCase{"StoredAtItsReserve", true, 1, true},
+                                         RoomCase{"NewlyChosen", false, 1, true},
+                                         RoomCase{"StoredBeyondItsRecordings", true, 4, false}),
+                         [](const testing::TestParamInfo<RoomCase>& info) { return info.param.name; });
 
 TEST_F(RecordSettingsPage, ABackwardPeriodIsStoredWithAWarning)
 {

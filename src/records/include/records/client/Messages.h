@@ -50,7 +50,8 @@ enum tagHalden_PlayMsg : int {
     PLAY_PLAYBACK_STATE = 14,         // length: 0 for a local recording, 1 for one on the device
     PLAY_PLAYBACK_STOPPED = 15,       // result: 0 running, 1 stopped; data2 (int): window; length as above
     PLAY_PLAYBACK_SPEED = 16,         // result: the new speed, 1024 being normal
-    PLAY_TOUR_WINDOW_MODE = 17,       // result: number of panes
+    PLAY_TOUR_WINDOW_MODE = 17,       // result: number of panes; data1: the tagHalden_ProjectInfo shown, its hidden
+                                      // panes unbound; data2 (int): the page's first window
     PLAY_PTZ_RESULT = 18,             // result: the device's answer; data1 (int): Ptz command; data2 (int): window
     PLAY_SOUND_RESULT = 19,           // result: 1 opened, 0 closed
     PLAY_COLOR_RESULT = 20,

@@ -1,25 +1,20 @@
 #include "CDownloadByTimeDialog.h"
 
+#include "DateTimeField.h"
 #include "FancyMessageBox.h"
 #include "Form.h"
 #include "RecordLook.h"
-
-#include <QDateTimeEdit>
-
-#include <algorithm>
 
 CDownloadByTimeDialog::CDownloadByTimeDialog(const tagHalden_RecordInfo& record, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , m_begin(RecordLook::timeEdit("dateTimeEditBegin", QDateTime::fromSecsSinceEpoch(record.startTime)))
     , m_end(RecordLook::timeEdit("dateTimeEditEnd", QDateTime::fromSecsSinceEpoch(record.endTime)))
-    , m_first(GetBeginTime())
-    , m_last(GetEndTime())
 {
     setObjectName("CDownloadByTimeDialog");
-    // The span is kept once editing ends, not as the edits' range, which is checked at each key: a time is typed
-    // field by field, and may pass outside the recording on its way.
-    for (QDateTimeEdit* edit : {m_begin, m_end})
-        connect(edit, &QDateTimeEdit::editingFinished, this, [this, edit] { keepWithinRecording(edit); });
+    const QDateTime first = GetBeginTime();
+    const QDateTime last = GetEndTime();
+    for (DateTimeField* edit : {m_begin, m_end})
+        edit->setSpan(first, last);
 
     QToolButton* download = form::primaryButton(tr("Download"), "CommonToolButton");
     QToolButton* cancel = form::button(tr("Cancel"), "CommonToolButton");
@@ -42,16 +37,10 @@ QDateTime CDownloadByTimeDialog::GetEndTime() const
     return m_end->dateTime();
 }
 
-void CDownloadByTimeDialog::keepWithinRecording(QDateTimeEdit* edit) const
-{
-    edit->interpretText();
-    edit->setDateTime(std::clamp(edit->dateTime(), m_first, m_last));
-}
-
 void CDownloadByTimeDialog::onOK()
 {
-    keepWithinRecording(m_begin);
-    keepWithinRecording(m_end);
+    m_begin->commit();
+    m_end->commit();
     if (GetBeginTime() < GetEndTime())
         accept();
     else

@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QDialog>
 
-class QDateTimeEdit;
+class DateTimeField;
 
 // Asks which stretch of a recording to download.
 class CDownloadByTimeDialog : public QDialog {
@@ -19,10 +19,7 @@ public:
 
 private:
     void onOK();
-    void keepWithinRecording(QDateTimeEdit* edit) const;
 
-    QDateTimeEdit* m_begin;
-    QDateTimeEdit* m_end;
-    const QDateTime m_first;
-    const QDateTime m_last;
+    DateTimeField* m_begin;
+    DateTimeField* m_end;
 };

@@ -1,13 +1,13 @@
 #include "RecordSearchPanel.h"
 
 #include "CDeviceTreeWidget.h"
+#include "DateTimeField.h"
 #include "FancyMessageBox.h"
 #include "Form.h"
 #include "RecordLook.h"
 
 #include <records/client/RecordingRecords.h>
 
-#include <QDateTimeEdit>
 #include <QPainter>
 
 namespace {
