@@ -9090,6 +9090,14 @@
         <translation>录像已停止：硬盘不存在或无法写入</translation>
     </message>
     <message>
+        <source>The recordings index in the data folder cannot be written: recording goes on</source>
+        <translation>数据文件夹中的录像索引无法写入：录像继续进行</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recordings index in the data folder cannot be written</source>
+        <translation>录像已停止：数据文件夹中的录像索引无法写入</translation>
+    </message>
+    <message>
         <source>the disk is full or cannot be written</source>
         <translation>硬盘已满或无法写入</translation>
     </message>

@@ -37,6 +37,16 @@ QString Notices::diskUnusable()
     return tr("Recording stopped: the disk is missing or cannot be written");
 }
 
+QString Notices::indexHeldBack()
+{
+    return tr("The recordings index in the data folder cannot be written: recording goes on");
+}
+
+QString Notices::indexFull()
+{
+    return tr("Recording stopped: the recordings index in the data folder cannot be written");
+}
+
 QString Notices::describe(Error reason)
 {
     if (reason == kCannotWrite)

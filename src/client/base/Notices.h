@@ -18,6 +18,8 @@ public:
     static QString downloadFailed(Error reason);
     static QString diskFull();
     static QString diskUnusable();
+    static QString indexHeldBack();
+    static QString indexFull();
 
 private:
     static QString describe(Error reason);

@@ -124,7 +124,7 @@ std::vector<QString> Recorder::writtenFiles() const
 
 bool Recorder::isRecording(int window) const
 {
-    return m_hasDisk && isDueNow(plan(window)) && m_previews.find(window)
+    return m_canRecord && isDueNow(plan(window)) && m_previews.find(window)
            && !m_store.preferences.recordSettings().disks.empty();
 }
 
@@ -144,8 +144,11 @@ void Recorder::retryAndReview(std::optional<int> askingWindow)
 {
     m_queue.post([this, askingWindow] {
         m_disks.trustDisks();
-        if (askingWindow)
+        if (askingWindow) {
             m_reportedTrouble = Disks::Trouble::None;
+            if (m_reportedBacklog == RecordingIndex::Backlog::Full)
+                m_reportedBacklog = RecordingIndex::Backlog::Some;
+        }
         review();
         // The pane's button went down with the click.
         if (askingWindow && !isRecording(*askingWindow)) {
@@ -157,6 +160,7 @@ void Recorder::retryAndReview(std::optional<int> askingWindow)
 
 void Recorder::review()
 {
+    m_store.recordings.enterHeldBack();
     const RecordSettings settings = m_store.preferences.recordSettings();
     m_fileLength = std::chrono::minutes(settings.packetMinutes);
 
@@ -169,10 +173,13 @@ void Recorder::review()
         }
     }
 
+    const bool takesNewFiles = m_store.recordings.backlog() != RecordingIndex::Backlog::Full;
+    if (!takesNewFiles)
+        due.clear();
     const Disks::Choice choice = due.empty() ? Disks::Choice() : m_disks.choose(settings);
     if (choice.trouble != Disks::Trouble::None)
         due.clear();
-    m_hasDisk = choice.trouble == Disks::Trouble::None;
+    m_canRecord = takesNewFiles && choice.trouble == Disks::Trouble::None;
     if (!choice.disk.isEmpty())
         m_disk = choice.disk;
 
@@ -187,6 +194,10 @@ void Recorder::review()
     for (auto track = m_tracks.begin(); track != m_tracks.end();)
         track = write(track->first, track->second) ? std::next(track) : drop(track);
     reportTrouble(choice.trouble);
+    reportBacklog();
+    // Also while nothing is recorded, so that the index catches up.
+    if (m_store.recordings.backlog() != RecordingIndex::Backlog::None)
+        tickLater();
 }
 
 void Recorder::tickLater()
@@ -214,8 +225,11 @@ void Recorder::start(int window, std::shared_ptr<Preview> preview, const Cronvid
 bool Recorder::write(int window, Track& track)
 {
     if (!track.recording->write(m_disk, m_fileLength)) {
-        m_disks.distrust(track.recording->disk());
-        reportTrouble(Disks::Trouble::Unusable);
+        // Unless it was the index that took no new file.
+        if (m_store.recordings.backlog() != RecordingIndex::Backlog::Full) {
+            m_disks.distrust(track.recording->disk());
+            reportTrouble(Disks::Trouble::Unusable);
+        }
         return false;
     }
     if (track.recording->hasWritten() && !std::exchange(track.isReported, true)) {
@@ -251,6 +265,17 @@ void Recorder::reportTrouble(Disks::Trouble trouble)
     if (trouble == Disks::Trouble::None || std::exchange(m_reportedTrouble, trouble) != Disks::Trouble::None)
         return;
     m_messages.postNotice(trouble == Disks::Trouble::Full ? Notices::diskFull() : Notices::diskUnusable());
+}
+
+// Once as the index begins to hold back, and again when recording stops for it.
+void Recorder::reportBacklog()
+{
+    const RecordingIndex::Backlog backlog = m_store.recordings.backlog();
+    const RecordingIndex::Backlog reported = std::exchange(m_reportedBacklog, backlog);
+    if (backlog == RecordingIndex::Backlog::Some && reported == RecordingIndex::Backlog::None)
+        m_messages.postNotice(Notices::indexHeldBack());
+    else if (backlog == RecordingIndex::Backlog::Full && reported != RecordingIndex::Backlog::Full)
+        m_messages.postNotice(Notices::indexFull());
 }
 
 void Recorder::reportStatus(int window, const Preview& preview, bool isRecording)

@@ -50,12 +50,13 @@ private:
     Tracks::iterator stop(Tracks::iterator track);
     Tracks::iterator drop(Tracks::iterator track);
     void reportTrouble(Disks::Trouble trouble);
+    void reportBacklog();
     void reportStatus(int window, const Preview& preview, bool isRecording);
 
     Store& m_store;
     Previews& m_previews;
     Dispatcher& m_messages;
-    std::atomic<bool> m_hasDisk{true};
+    std::atomic<bool> m_canRecord{true};
     std::atomic<bool> m_isReviewPosted{false};
 
     // Of the queue.
@@ -64,6 +65,7 @@ private:
     std::chrono::minutes m_fileLength{};
     Tracks m_tracks;
     Disks::Trouble m_reportedTrouble = Disks::Trouble::None;
+    RecordingIndex::Backlog m_reportedBacklog = RecordingIndex::Backlog::None;
     bool m_isTickPosted = false;
 
     mutable std::mutex m_mutex;

@@ -96,10 +96,16 @@ bool Recording::openFile(const Piece& piece, const QString& disk)
     QDir(disk).mkdir(kFolder);
     QDir(disk).mkdir(day);
     m_file.setFileName(m_source.path);
-    if (m_file.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered) && m_index.begin(m_source))
-        return true;
-    qWarning() << "cannot record to" << m_source.path << m_file.errorString();
-    return false;
+    if (!m_file.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered)) {
+        qWarning() << "cannot record to" << m_source.path << m_file.errorString();
+        return false;
+    }
+    if (!m_index.begin(m_source)) { // the index tells why
+        m_file.close();
+        m_file.remove();
+        return false;
+    }
+    return true;
 }
 
 bool Recording::append(const Piece& piece)

@@ -26,7 +26,8 @@ public:
 
     void collect(const Frame& frame);
 
-    // Writes what was collected, moving on to that disk with the next key frame. False when a file has failed.
+    // Writes what was collected, moving on to that disk with the next key frame. False when a file has failed, or the
+    // index has taken no new one.
     bool write(const QString& disk, std::chrono::minutes fileLength);
     bool hasWritten() const { return m_hasWritten; }
     // Of the file that is open or has just failed.

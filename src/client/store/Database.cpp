@@ -42,6 +42,14 @@ constexpr const char* kSchema[] = {
 constexpr const char* kConnectionSettings[] = {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
                                                "PRAGMA secure_delete = ON"};
 
+// Those that SQLite returns for a file that may be written later, the statement being sound.
+bool isPassing(int failure)
+{
+    return failure == SQLITE_BUSY || failure == SQLITE_LOCKED || failure == SQLITE_NOMEM || failure == SQLITE_READONLY
+           || failure == SQLITE_IOERR || failure == SQLITE_FULL || failure == SQLITE_CANTOPEN
+           || failure == SQLITE_PROTOCOL;
+}
+
 // Those that SQLite keeps beside the database, and that belong to it.
 const QStringList kCompanionSuffixes{"-wal", "-shm", "-journal"};
 
@@ -58,7 +66,8 @@ bool createOwnerOnly(const QString& path)
 } // namespace
 
 Database::Database(const QString& path)
-    : m_connectionName("halden-" + QString::number(reinterpret_cast<quintptr>(this), 16))
+    : m_path(path)
+    , m_connectionName("halden-" + QString::number(reinterpret_cast<quintptr>(this), 16))
 {
     m_open = m_queue.call([&] { return open(path); });
 }
@@ -147,6 +156,7 @@ std::optional<QSqlQuery> Database::execute(const char* statement, const QVariant
             return query;
         }
     }
+    m_lastFailure = query.lastError().nativeErrorCode().toInt() & 0xFF;
     const QString failure = query.lastError().text();
     if (const auto [last, isNew] = m_failures.try_emplace(statement, failure);
         isNew || std::exchange(last->second, failure) != failure)
@@ -157,6 +167,15 @@ std::optional<QSqlQuery> Database::execute(const char* statement, const QVariant
 bool Database::run(const char* statement, const QVariantList& values)
 {
     return m_queue.call([&] { return execute(statement, values).has_value(); });
+}
+
+Database::Outcome Database::write(const char* statement, const QVariantList& values)
+{
+    return m_queue.call([&] {
+        if (execute(statement, values))
+            return Outcome::Done;
+        return isPassing(m_lastFailure) ? Outcome::Deferred : Outcome::Refused;
+    });
 }
 
 long Database::insert(const char* statement, const QVariantList& values)

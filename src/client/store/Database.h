@@ -20,14 +20,21 @@ namespace halden {
 class Database {
 public:
     using Row = QVariantList;
+    enum class Outcome {
+        Done,
+        Deferred, // the file cannot be written now, as when its disk is full or another program holds it
+        Refused,  // the statement fails by itself, as on a table that was edited
+    };
 
     // A file that is damaged, or was written by a newer version, is set aside, and a new one is begun.
     explicit Database(const QString& path);
     ~Database();
 
     bool isOpen() const { return m_open; }
+    const QString& path() const { return m_path; }
 
     bool run(const char* statement, const QVariantList& values = {});
+    Outcome write(const char* statement, const QVariantList& values);
     // The new row's id, or 0.
     long insert(const char* statement, const QVariantList& values);
     std::vector<Row> select(const char* statement, const QVariantList& values = {});
@@ -40,9 +47,11 @@ private:
     bool createTables();
     std::optional<QSqlQuery> execute(const char* statement, const QVariantList& values);
 
+    const QString m_path;
     const QString m_connectionName;
     // Of the queue: by statement, how it failed last, so that one that keeps failing the same way is logged once.
     std::map<std::string, QString> m_failures;
+    int m_lastFailure = 0; // SQLite's primary result code
     TaskQueue m_queue{"halden-store"};
     bool m_open = false;
 };

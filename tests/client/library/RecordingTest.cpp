@@ -4,6 +4,10 @@
 #include "ReplaceFile.h"
 #include "RunningClient.h"
 
+#include <QDirIterator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -13,6 +17,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -136,8 +141,14 @@ protected:
 
     void restartWithEdits(const QStringList& statements)
     {
+        restartAfter([&] { editDatabase(inHome("data/client.db"), statements); });
+    }
+
+    // Runs the function while the library is down.
+    void restartAfter(const std::function<void()>& meanwhile)
+    {
         Halden_Client_UnInit();
-        editDatabase(inHome("data/client.db"), statements);
+        meanwhile();
         forgetMessages();
         start();
         Halden_Client_EnableAutoModDeviceIP(false);
@@ -276,6 +287,18 @@ TEST_F(Recording, TheRowsOfADiskWhereDeletingCannotMakeTheRoomAreNotWalked)
     EXPECT_TRUE(log.containing(folder).isEmpty());
     Halden_Client_UnInit();
     EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT count(*) FROM recordings").toInt(), 1);
+}
+
+// Unlike a full or locked one, an edited index that refuses the finishes does not hold up the rows of the next files.
+TEST_F(Recording, AChangeThatTheIndexRefusesByItselfHoldsUpNoOther)
+{
+    restartWithEdits({"ALTER TABLE recordings RENAME COLUMN size TO length"});
+    startRecording();
+    stopRecording();
+    Halden_Client_StopPreviewByWnd(0); // or the next would start from the same key frame
+    startRecording();
+    EXPECT_EQ(recordings().size(), 2U);
+    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
 }
 
 TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
@@ -807,6 +830,134 @@ TEST_P(RecordingWithImpossibleSize, StopsNoRecordingAndTheOldestAreDeleted)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RecordingWithImpossibleSize,
                          testing::Values(std::numeric_limits<qint64>::max(), qint64{-100'000'000'000}));
+
+// How the recordings index comes to refuse what is written to it.
+enum class Blockage { FullDataFolder, LockedIndex };
+
+// The data folder lies on a small file system of its own, and the recordings on the small disk, which is at its
+// reserve with the oldest of them there to be deleted.
+class RecordingWithBlockedIndex : public RecordingOnSmallDisk, public testing::WithParamInterface<Blockage> {
+protected:
+    // Unmounted before the application folder is removed.
+    struct MountedDataFolder {
+        explicit MountedDataFolder(const QString& folder)
+            : folder(folder)
+        {
+            const QTemporaryDir aside("/tmp/talvo-XXXXXX");
+            isMounted = QProcess::execute("cp", {"-a", folder + "/.", aside.path()}) == 0
+                        && mount("none", qPrintable(folder), "tmpfs", 0, "size=2m,mode=0700") == 0;
+            isMounted = isMounted && QProcess::execute("cp", {"-a", aside.path() + "/.", folder}) == 0;
+        }
+        ~MountedDataFolder() { umount2(qPrintable(folder), MNT_DETACH); }
+
+        const QString folder;
+        bool isMounted = false;
+    };
+
+    void putDataFolderOnItsOwnDisk()
+    {
+        restartAfter([this] { dataFolder.emplace(inHome("data")); });
+        ASSERT_TRUE(dataFolder->isMounted);
+    }
+
+    void blockIndex()
+    {
+        if (GetParam() == Blockage::FullDataFolder) {
+            QFile filler(inHome("data/filler"));
+            ASSERT_TRUE(filler.open(QFile::WriteOnly | QFile::Unbuffered));
+            const QByteArray page(4096, 'x');
+            while (filler.write(page) == page.size()) {
+            }
+            return;
+        }
+        QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", kLocker);
+        locker.setDatabaseName(inHome("data/client.db"));
+        ASSERT_TRUE(locker.open());
+        ASSERT_TRUE(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
+    }
+
+    void unblockIndex()
+    {
+        if (GetParam() == Blockage::FullDataFolder) {
+            ASSERT_TRUE(QFile::remove(inHome("data/filler")));
+            return;
+        }
+        {
+            QSqlDatabase locker = QSqlDatabase::database(kLocker);
+            ASSERT_TRUE(QSqlQuery(locker).exec("ROLLBACK"));
+            locker.close();
+        }
+        QSqlDatabase::removeDatabase(kLocker);
+    }
+
+    // The recordings made since the old ones, in the order they were begun.
+    QStringList newFiles(const QStringList& oldOnes) const
+    {
+        QStringList found;
+        for (QDirIterator file(small + "/Record", QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            if (const QString path = file.next(); !oldOnes.contains(path))
+                found << path;
+        }
+        found.sort(); // by day and time
+        return found;
+    }
+
+    static constexpr char kLocker[] = "locker";
+    std::optional<MountedDataFolder> dataFolder;
+};
+
+TEST_P(RecordingWithBlockedIndex, RecordingGoesOnAndTheIndexTakesAllOnceItCan)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(12);
+    fillWith(small + "/foreign");
+    restartWithRows(small, sqlTexts(files));
+    putDataFolderOnItsOwnDisk();
+    useDisks({small}, 1, true);
+    switchRecording(true);
+
+    const LogLines log;
+    blockIndex();
+    // Two pieces, with their rows and their finishes, and the oldest recordings deleted to make room for them.
+    for (int piece = 1; piece <= 2; ++piece) {
+        Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+        take(DEV_RECORD_STARTED);
+        EXPECT_EQ(Halden_Client_isRecording(0), 1);
+        ASSERT_TRUE(waitUntil([&] {
+            const QStringList recorded = newFiles(files);
+            return recorded.size() == piece && recordedPictureCount(recorded.back()) >= kLiveRate;
+        }));
+        Halden_Client_StopPreviewByWnd(0);
+        take(DEV_RECORD_STOPPED);
+    }
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("index"));
+    EXPECT_TRUE(recordings().empty()) << "the index was not blocked";
+    EXPECT_FALSE(QFileInfo::exists(files[0]));
+
+    unblockIndex();
+    ASSERT_TRUE(waitUntil([&] { return recordings().size() == 2; }, kUntilTheTestTimesOut));
+    const Records found = recordings();
+    EXPECT_EQ(QStringList({found[0].fileName, found[1].fileName}), newFiles(files));
+    EXPECT_EQ(log.containing("cannot be written").size(), 1);
+    EXPECT_TRUE(log.containing("cannot record to").isEmpty());
+    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+
+    // Recycling counts them, and no longer the deleted ones.
+    Halden_Client_UnInit();
+    QStringList gone;
+    std::copy_if(files.begin(), files.end(), std::back_inserter(gone),
+                 [](const QString& file) { return !QFileInfo::exists(file); });
+    const QString ofGone = "SELECT count(*) FROM recordings WHERE path IN (" + sqlTexts(gone).join(',') + ')';
+    EXPECT_EQ(selectValue(inHome("data/client.db"), ofGone).toInt(), 0);
+    for (const Records::value_type& record : found) {
+        const QString size = "SELECT size FROM recordings WHERE path = " + sqlText(record.fileName);
+        EXPECT_EQ(selectValue(inHome("data/client.db"), size).toLongLong(), QFileInfo(record.fileName).size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockages, RecordingWithBlockedIndex,
+                         testing::Values(Blockage::FullDataFolder, Blockage::LockedIndex));
 
 // Runs itself again, to be killed.
 TEST_F(Recording, AKilledProgramLeavesAFileThatIsFoundAndPlays)
