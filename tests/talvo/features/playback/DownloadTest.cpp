@@ -230,8 +230,9 @@ protected:
         return dialog;
     }
 
-    // Types as a person would, and answers what the edit holds once editing ends.
-    static QDateTime enter(QDateTimeEdit& edit, int clickedAt, const QString& typed)
+    // Types as a person would, holding Shift down for the characters in shifted as a keyboard sends it, a key of its
+    // own, and answers what the edit holds once editing ends.
+    static QDateTime enter(QDateTimeEdit& edit, int clickedAt, const QString& typed, const QString& shifted = {})
     {
         auto* line = edit.findChild<QLineEdit*>();
         if (clickedAt < 0) {
@@ -243,7 +244,15 @@ protected:
                 ++x;
             QTest::mouseClick(line, Qt::LeftButton, {}, {x, line->height() / 2});
         }
-        QTest::keyClicks(&edit, typed);
+        for (const QChar character : typed) {
+            if (!shifted.contains(character)) {
+                QTest::keyClick(&edit, character.toLatin1());
+                continue;
+            }
+            QTest::keyPress(&edit, Qt::Key_Shift);
+            QTest::keyClick(&edit, character.toLatin1(), Qt::ShiftModifier);
+            QTest::keyRelease(&edit, Qt::Key_Shift);
+        }
         QTest::keyClick(&edit, Qt::Key_Return);
         return edit.dateTime();
     }
@@ -297,6 +306,23 @@ TEST_F(TypedDownloadTimes, ATimeOutsideTheFilesSpanIsNotTaken)
          }) {
         const auto dialog = shownDialog();
         expectTaken(one, enter(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));
+    }
+}
+
+// Most keyboards type the colon with Shift held down, and some the digits too.
+TEST_F(TypedDownloadTimes, WhatIsTypedWithShiftIsTakenAlike)
+{
+    for (const char* shifted : {":", ":0123456789"}) {
+        for (const Case& one : {
+                 Case{"dateTimeEditBegin", -1, "2026-12-29 23:55:00", at(29, QTime(23, 55))},
+                 Case{"dateTimeEditEnd", -1, "2026-12-29 23:55:30", at(29, QTime(23, 55, 30))},
+                 Case{"dateTimeEditBegin", kMinute, "55", at(29, QTime(23, 55))},
+                 Case{"dateTimeEditEnd", kHour, "00:01:15", at(30, QTime(0, 1, 15))},
+             }) {
+            SCOPED_TRACE(shifted);
+            const auto dialog = shownDialog();
+            expectTaken(one, enter(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed, shifted));
+        }
     }
 }
 
