@@ -81,8 +81,26 @@ void CGlobalData::ReplaceRealPlayingPage(int firstWindow, const QList<REAL_PLAY_
     const auto ofPage = [firstWindow](const REAL_PLAY_INFO& entry) {
         return entry.window >= firstWindow && entry.window < firstWindow + kWindowsPerPage;
     };
-    for (QList<REAL_PLAY_INFO>* list : {&m_playing, &m_toResume, &m_toReopen})
-        list->erase(std::remove_if(list->begin(), list->end(), ofPage), list->end());
+    const auto shownIn = [&windows](const REAL_PLAY_INFO& waiting) {
+        return std::find_if(windows.begin(), windows.end(), [&waiting](const REAL_PLAY_INFO& shown) {
+            return shown.window == waiting.window && shown.deviceId == waiting.deviceId
+                   && shown.channel == waiting.channel;
+        });
+    };
+    m_playing.erase(std::remove_if(m_playing.begin(), m_playing.end(), ofPage), m_playing.end());
+    // A window that waits for its device and is to show the same channel again waits on, for the stream now wanted:
+    // the device may come back after the page has stopped stepping.
+    for (QList<REAL_PLAY_INFO>* list : {&m_toResume, &m_toReopen}) {
+        for (REAL_PLAY_INFO& waiting : *list) {
+            const auto shown = shownIn(waiting);
+            if (shown != windows.end())
+                waiting.streamType = shown->streamType;
+        }
+        const auto isDropped = [&](const REAL_PLAY_INFO& entry) {
+            return ofPage(entry) && shownIn(entry) == windows.end();
+        };
+        list->erase(std::remove_if(list->begin(), list->end(), isDropped), list->end());
+    }
     m_playing.append(windows);
 }
 

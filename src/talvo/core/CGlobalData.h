@@ -49,7 +49,7 @@ public:
     void RemoveRealPlayingDevice(long deviceId, int channel);
     QList<REAL_PLAY_INFO> GetRealPlayingList() const { return m_playing; }
     // A live page's windows now play these and nothing else: what the page played, or waited to play, before is gone,
-    // as after a tour's step.
+    // as after a tour's step. A window that waited for its device to show what it shows now waits on.
     void ReplaceRealPlayingPage(int firstWindow, const QList<REAL_PLAY_INFO>& windows);
     int GetRealPlayingChannelCount() const { return m_playing.size(); }
 

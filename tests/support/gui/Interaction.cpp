@@ -27,7 +27,7 @@ void clickButton(const QWidget& parent, const QString& label)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QDateTime typeInto(QDateTimeEdit& edit, int clickedAt, const QString& typed)
+QDateTime typeInto(QDateTimeEdit& edit, int clickedAt, const QString& typed, const QString& shifted)
 {
     auto* line = edit.findChild<QLineEdit*>();
     if (clickedAt < 0) {
@@ -39,7 +39,16 @@ QDateTime typeInto(QDateTimeEdit& edit, int clickedAt, const QString& typed)
             ++x;
         QTest::mouseClick(line, Qt::LeftButton, {}, {x, line->height() / 2});
     }
-    QTest::keyClicks(&edit, typed);
+    for (const QChar character : typed) {
+        if (!shifted.contains(character)) {
+            QTest::keyClick(&edit, character.toLatin1());
+            continue;
+        }
+        // As a keyboard sends it: Shift is a key of its own.
+        QTest::keyPress(&edit, Qt::Key_Shift);
+        QTest::keyClick(&edit, character.toLatin1(), Qt::ShiftModifier);
+        QTest::keyRelease(&edit, Qt::Key_Shift);
+    }
     QTest::keyClick(&edit, Qt::Key_Return);
     return edit.dateTime();
 }

@@ -27,7 +27,7 @@ void clickButton(const QWidget& parent, const QString& label);
 
 // Types into a date or time edit and ends with Return: over the whole text after Ctrl+A when clickedAt is negative,
 // else from where a click puts the cursor, at that position of the text. Answers what the edit then holds.
-QDateTime typeInto(QDateTimeEdit& edit, int clickedAt, const QString& typed);
+QDateTime typeInto(QDateTimeEdit& edit, int clickedAt, const QString& typed, const QString& shifted = {});
 
 // Collects the toasts shown while it lives.
 class Toasts : public QObject {

@@ -4,6 +4,7 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -82,6 +83,33 @@ TEST_F(LiveWindows, ATourStepIsWhatItsPagePlays)
 
     deliver(CLIENT_MSG_DEVICE, DEV_LOGIN_RESULT, device, 0, 1);
     EXPECT_THAT(playing(), ElementsAre(Pair(5, 1), Pair(64 + 1, 2), Pair(130, 3)));
+}
+
+// A window that waits for its device, lost or not yet back from the last run, and that the tour shows again, comes back
+// with the device, in the stream the tour wants, even when the tour no longer runs.
+TEST_F(LiveWindows, ATourStepLeavesWaitingAWindowThatItShowsAgain)
+{
+    const long device = connectRecorder();
+    CGlobalData* data = CGlobalData::Instance();
+    data->SetResumePreviewState(true);
+    logic->startRealPlay(device, 1, 64, StreamType::Main);
+    ASSERT_TRUE(waitUntil([&] { return logic->IsWindowPlaying(64); }));
+    deliver(CLIENT_MSG_REALPLAY, RP_CLOSED_BY_DISCONNECT, device, 1, 64);
+    data->InsertNeedResumePreviewInfo(device, 2, 64 + 2, StreamType::Main, false, false);
+    ASSERT_FALSE(logic->IsWindowPlaying(64));
+
+    tagHalden_ProjectInfo shown;
+    shown.windowCount = 4;
+    shown.windows[0] = {true, device, 1, StreamType::Sub};
+    shown.windows[2] = {true, device, 2, StreamType::Main};
+    const auto firstWindow = reinterpret_cast<const void*>(std::intptr_t{64});
+    deliver(CLIENT_MSG_PLAY, PLAY_TOUR_WINDOW_MODE, 0, 0, 4, &shown, firstWindow);
+
+    deliver(CLIENT_MSG_DEVICE, DEV_LOGIN_RESULT, device, 0, 1);
+    EXPECT_TRUE(waitUntil([&] { return logic->IsWindowPlaying(64) && logic->IsWindowPlaying(64 + 2); }));
+    EXPECT_THAT(playing(), UnorderedElementsAre(Pair(64, 1), Pair(64 + 2, 2)));
+    for (const REAL_PLAY_INFO& entry : data->GetRealPlayingList())
+        EXPECT_EQ(entry.streamType, entry.window == 64 ? StreamType::Sub : StreamType::Main) << entry.window;
 }
 
 TEST_F(LiveWindows, OfShownPagesAreResumedInTheNextRun)

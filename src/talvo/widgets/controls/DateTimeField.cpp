@@ -15,6 +15,28 @@ bool isTyped(const QKeyEvent& event)
            && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
 }
 
+// Shift and the like come as keys of their own, before the character that they change.
+bool isModifier(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isSeparator(QChar character)
 {
     return !character.isLetterOrNumber();
@@ -58,6 +80,10 @@ bool SectionTyping::isPassedSeparator(QChar key) const
 
 void SectionTyping::keyPress(QKeyEvent& event, const std::function<void()>& passOn)
 {
+    if (isModifier(event)) {
+        passOn();
+        return;
+    }
     const bool filled = std::exchange(m_filled, false);
     if (!isTyped(event)) {
         m_typedUpTo = -1;

@@ -282,6 +282,23 @@ TEST_F(TypedDownloadTimes, ATimeOutsideTheFilesSpanIsNotTaken)
     }
 }
 
+// Most keyboards type the colon with Shift held down, and some the digits too.
+TEST_F(TypedDownloadTimes, WhatIsTypedWithShiftIsTakenAlike)
+{
+    for (const char* shifted : {":", ":0123456789"}) {
+        for (const Case& one : {
+                 Case{"dateTimeEditBegin", -1, "2026-12-29 23:55:00", at(29, QTime(23, 55))},
+                 Case{"dateTimeEditEnd", -1, "2026-12-29 23:55:30", at(29, QTime(23, 55, 30))},
+                 Case{"dateTimeEditBegin", kMinute, "55", at(29, QTime(23, 55))},
+                 Case{"dateTimeEditEnd", kHour, "00:01:15", at(30, QTime(0, 1, 15))},
+             }) {
+            SCOPED_TRACE(shifted);
+            const auto dialog = shownDialog();
+            expectTaken(one, typeInto(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed, shifted));
+        }
+    }
+}
+
 TEST_F(TypedDownloadTimes, StepsStopAtTheFilesSpan)
 {
     const auto dialog = shownDialog();
