@@ -19,14 +19,14 @@ int Halden_Client_SetRecordSettings(const RecordSettings* settings)
     return withClient([&](Client& client) { return client.recorder.setSettings(*settings); });
 }
 
-int Halden_Client_GetRecordedBytes(const char* disk, long long* bytes)
+int Halden_Client_GetRecordedBytes(const char* disk, long long wanted, long long* bytes)
 {
     const std::string folder = argumentText(disk);
     if (folder.empty() || !bytes)
         return ClientResult::InvalidParam;
     return withClient([&](Client& client) {
         // As the recorder enters it in the index.
-        *bytes = Disks::recordedOn(client.store->recordings, toQt(folder) + (folder.back() == '/' ? "" : "/"));
+        *bytes = Disks::recordedOn(client.store->recordings, toQt(folder) + (folder.back() == '/' ? "" : "/"), wanted);
         return ClientResult::Success;
     });
 }

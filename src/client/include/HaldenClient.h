@@ -154,8 +154,9 @@ HALDEN_API int Halden_Client_RemoveViewProject(int viewId);
 
 HALDEN_API int Halden_Client_GetRecordSettings(RecordSettings* settings);
 HALDEN_API int Halden_Client_SetRecordSettings(const RecordSettings* settings);
-// What deleting the finished recordings on the disk, a folder as in RecordSettings::disks, could free at most.
-HALDEN_API int Halden_Client_GetRecordedBytes(const char* disk, long long* bytes);
+// What deleting the finished recordings on the disk, a folder as in RecordSettings::disks, could free: counted from the
+// oldest on, until they make up the bytes wanted, or all of them where they do not.
+HALDEN_API int Halden_Client_GetRecordedBytes(const char* disk, long long wanted, long long* bytes);
 HALDEN_API int Halden_Client_GetCronvid(int window, CronvidUnit* plan);
 HALDEN_API int Halden_Client_SetCronvid(const CronvidUnit* plan);
 HALDEN_API int Halden_Client_isRecording(int window);

@@ -153,15 +153,15 @@ std::list<std::string> Disks::mountPointsOf(const RecordSettings& settings)
     return mountPoints;
 }
 
-qint64 Disks::recordedOn(const RecordingIndex& index, const QString& disk)
+qint64 Disks::recordedOn(const RecordingIndex& index, const QString& disk, qint64 wanted)
 {
     qint64 bytes = 0;
     std::optional<RecordingIndex::File> lastRead;
-    for (bool hasMore = true; hasMore;) {
+    for (bool hasMore = true; hasMore && bytes < wanted;) {
         const std::vector<RecordingIndex::File> page = index.finishedOn(disk, lastRead, kMaxPageRows);
-        for (const RecordingIndex::File& file : page) {
+        for (auto file = page.begin(); file != page.end() && bytes < wanted; ++file) {
             // None frees more than the disk holds, so that the sum cannot overflow.
-            if (const Found found = findOnDisk(file); found.strangeness.isEmpty())
+            if (const Found found = findOnDisk(*file); found.strangeness.isEmpty())
                 bytes += found.freed;
         }
         hasMore = static_cast<int>(page.size()) == kMaxPageRows;

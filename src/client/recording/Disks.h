@@ -34,8 +34,9 @@ public:
 
     // To be stored with the settings: a folder that is no longer a mount point has lost its disk.
     static std::list<std::string> mountPointsOf(const RecordSettings& settings);
-    // What deleting the finished recordings of the disk could free at most, by what their files hold.
-    static qint64 recordedOn(const RecordingIndex& index, const QString& disk);
+    // What deleting the finished recordings of the disk could free, by what their files hold: from the oldest on, as
+    // many as make up the bytes wanted, so that a large index is not read through for an answer known at its start.
+    static qint64 recordedOn(const RecordingIndex& index, const QString& disk, qint64 wanted);
 
     // Stays with the disk chosen last for as long as it has room.
     Choice choose(const RecordSettings& settings);

@@ -193,8 +193,9 @@ public:
     int stopAlarmRecord(long deviceId, int channel, int alarmKind);
     int getRecordSetting(RecordSettings* settings);
     int setRecordSetting(const RecordSettings& settings);
-    // What deleting this computer's recordings on the disk could free at most, or -1.
-    qint64 recordedBytes(const QString& disk);
+    // What deleting this computer's recordings on the disk could free, counted from the oldest until they make up the
+    // bytes wanted; or -1.
+    qint64 recordedBytes(const QString& disk, qint64 wanted);
     int getWindowRecordPlan(int window, CronvidUnit* plan);
     int setWindowRecordPlan(const CronvidUnit& plan);
     int addCronvidDevice(const tagHalden_CronvidDevice& device);

@@ -789,6 +789,25 @@ TEST_P(RecordingWithEditedRow, DeletesNoRecordingOutOfItsTurn)
 INSTANTIATE_TEST_SUITE_P(Rows, RecordingWithEditedRow, testing::ValuesIn(kEditedRows),
                          [](const testing::TestParamInfo<EditedRow>& info) { return info.param.name; });
 
+// What the recordings of a disk could free is counted from the oldest on, by their files, only until it makes up what
+// is asked for, so that a question about a little room does not read a large index through.
+TEST_F(RecordingOnSmallDisk, TheRecordedBytesAreCountedUntilTheyMakeUpWhatIsWanted)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFiles(6);
+    restartWithRows(small, sqlTexts(files), std::vector<qint64>(files.size(), 0));
+    const struct {
+        long long wanted;
+        int files;
+    } cases[] = {{1, 1}, {2 * kOldFileSize, 2}, {2 * kOldFileSize + 1, 3}, {std::numeric_limits<long long>::max(), 6}};
+    for (const auto& one : cases) {
+        long long bytes = -1;
+        EXPECT_EQ(Halden_Client_GetRecordedBytes(qPrintable(small), one.wanted, &bytes), Success);
+        EXPECT_EQ(bytes, one.files * qint64{kOldFileSize}) << "for " << one.wanted;
+    }
+}
+
 // Every finished row says that its file holds nothing, while the disk is three of them under its reserve.
 TEST_F(RecordingOnSmallDisk, AnIndexWhoseSizesSayNothingStopsNoRecording)
 {

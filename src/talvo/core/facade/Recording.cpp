@@ -64,10 +64,10 @@ int CGlobalLogic::setRecordSetting(const RecordSettings& settings)
     return Halden_Client_SetRecordSettings(&settings);
 }
 
-qint64 CGlobalLogic::recordedBytes(const QString& disk)
+qint64 CGlobalLogic::recordedBytes(const QString& disk, qint64 wanted)
 {
     long long bytes = 0;
-    return Halden_Client_GetRecordedBytes(disk.toStdString().c_str(), &bytes) > 0 ? bytes : -1;
+    return Halden_Client_GetRecordedBytes(disk.toStdString().c_str(), wanted, &bytes) > 0 ? bytes : -1;
 }
 
 int CGlobalLogic::getWindowRecordPlan(int window, CronvidUnit* plan)

@@ -143,11 +143,11 @@ std::optional<RecordSettings> CRecordSettings::editedSettings()
     for (auto disk = m_disks.cbegin(); disk != m_disks.cend(); ++disk) {
         if (!disk.value()->isChecked())
             continue;
-        // The recordings are counted only where the free room alone falls short, as that reads the whole index.
-        const auto hasRoomWith = [&](qint64 deletable) {
-            return Volumes::roomGiB(disk.key(), deletable) - settings.reserveMB / 1024 >= 1;
-        };
-        if (!hasRoomWith(0) && !hasRoomWith(logic->recordedBytes(disk.key()))) {
+        // The recordings are counted only where the free room alone falls short, as that reads the index, and no more
+        // of them than would make the room with none free.
+        const int neededGiB = settings.reserveMB / 1024 + 1;
+        const auto hasRoomWith = [&](qint64 deletable) { return Volumes::roomGiB(disk.key(), deletable) >= neededGiB; };
+        if (!hasRoomWith(0) && !hasRoomWith(logic->recordedBytes(disk.key(), qint64{neededGiB} << 30))) {
             FancyMessageBox::showMessage(
                 tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(disk.key()));
             return std::nullopt;

@@ -401,7 +401,7 @@ struct RoomInRecordings : RecordSettingsPage, testing::WithParamInterface<RoomCa
         logic->startRealPlay(connectRecorder(), 0, 0, StreamType::Main);
         ASSERT_TRUE(waitUntil([&] { return recordedBytes() > 0; }));
         logic->stopRecordByWnd(0);
-        ASSERT_TRUE(waitUntil([&] { return logic->recordedBytes(Paths::home() + '/') > 0; }));
+        ASSERT_TRUE(waitUntil([&] { return logic->recordedBytes(Paths::home() + '/', 1) > 0; }));
         QDirIterator walk(Paths::home(), {"*.h26?"}, QDir::Files, QDirIterator::Subdirectories);
         ASSERT_TRUE(walk.hasNext());
         QFile file(walk.next());
