@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -16,18 +18,21 @@
 #include <poll.h>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// Stands in for Xvfb on the PATH: it starts a child that stands in for a real server behind it, writes both pids
-// beside itself, reports display 99 through the descriptor that it is given, and then behaves as the trap of the case
-// says towards SIGTERM. The child does as the trap leaves it: a signal that the stand-in ignores, it ignores too.
+// Stands in for Xvfb on the PATH, as a wrapper that starts the real server as its child: the wrapper writes its
+// parent's pid, its own and its child's beside itself, and then behaves as the trap of the case says towards SIGTERM.
+// The child reports display 99 through the descriptor that the wrapper is given, and then does as the trap leaves it:
+// a signal that the wrapper ignores, it ignores too. Both keep what the wrapper was given open, as a real server does.
 class StandInServer {
 public:
     explicit StandInServer(const char* trap)
@@ -36,8 +41,9 @@ public:
         const QByteArray folder = m_folder.path().toUtf8();
         QFile script(m_folder.filePath("Xvfb"));
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/bash\n" + QByteArray(trap) + "\nsleep infinity &\necho $! > " + folder
-                     + "/behind\necho $$ > " + folder + "/pid\necho 99 >&$2\nwhile :; do sleep 0.01; done\n");
+        script.write("#!/bin/bash\n" + QByteArray(trap) + "\necho $PPID > " + folder + "/parent\necho $$ > " + folder
+                     + "/pid\n{ echo $BASHPID > " + folder
+                     + "/behind; echo 99 >&$2; exec sleep infinity; } &\nwhile :; do sleep 0.01; done\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", folder + ':' + m_path);
@@ -48,6 +54,8 @@ public:
 
     pid_t pid() const { return read("pid"); }
     pid_t behind() const { return read("behind"); }
+    // What the display started: the process that started the wrapper, the wrapper and its child.
+    std::vector<pid_t> tree() const { return {read("parent"), pid(), behind()}; }
 
 private:
     pid_t read(const char* name) const
@@ -60,6 +68,17 @@ private:
     QTemporaryDir m_folder;
     QByteArray m_path;
 };
+
+using Clock = std::chrono::steady_clock;
+
+// A limit that only a fault reaches.
+constexpr auto kFaultOnly = std::chrono::seconds(60);
+
+int millisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
 
 bool hasEnded(pid_t pid)
 {
@@ -84,6 +103,14 @@ public:
     Pipe& operator=(const Pipe&) = delete;
 
     void inherited() { fcntl(m_ends[1], F_SETFD, 0); }
+    // Makes the writing end this process's standard output and error, as what runs a test program does.
+    void asOutput()
+    {
+        dup2(m_ends[1], STDOUT_FILENO);
+        dup2(m_ends[1], STDERR_FILENO);
+        closeReading();
+        closeWriting();
+    }
     void closeReading() { closeEnd(0); }
     void closeWriting() { closeEnd(1); }
 
@@ -100,12 +127,15 @@ public:
             line += c;
         return line;
     }
-    // Whether the writers have all closed it (they do as they end), within a limit that only a fault reaches.
-    bool closedByWriters() const
+    // Whether the writers have all closed it (they do as they end) before the deadline; what they write is passed over.
+    bool closedByWriters(Clock::time_point deadline = Clock::now() + kFaultOnly) const
     {
         pollfd reading{m_ends[0], POLLIN, 0};
-        char c = 0;
-        return poll(&reading, 1, 60'000) == 1 && ::read(m_ends[0], &c, 1) == 0;
+        char text[256];
+        while (poll(&reading, 1, millisecondsUntil(deadline)) == 1)
+            if (const ssize_t got = ::read(m_ends[0], text, sizeof text); got <= 0)
+                return got == 0;
+        return false;
     }
 
 private:
@@ -134,8 +164,19 @@ sockaddr_un socketAddress(const QByteArray& path)
     return address;
 }
 
-// Whether the socket at this path is served by a child of this process, as the test's own X server is.
-bool isServedByAChild(const QByteArray& path)
+// The parent of a process, or 0 once it has none to tell.
+pid_t parentOf(pid_t pid)
+{
+    QFile status("/proc/" + QByteArray::number(pid) + "/stat");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray fields = status.readAll(); // pid (name) state parent ...
+    const QList<QByteArray> after = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+    return after.size() > 1 ? after[1].toInt() : 0;
+}
+
+// Whether the socket at this path is served by a process that this one started, as the test's own X server is.
+bool isServedByADescendant(const QByteArray& path)
 {
     const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address = socketAddress(path);
@@ -144,8 +185,28 @@ bool isServedByAChild(const QByteArray& path)
     const bool served = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
                         && getsockopt(client, SOL_SOCKET, SO_PEERCRED, &server, &size) == 0;
     close(client);
-    siginfo_t child{};
-    return served && waitid(P_PID, server.pid, &child, WEXITED | WNOHANG | WNOWAIT) == 0;
+    for (pid_t ancestor = served ? parentOf(server.pid) : 0; ancestor > 1; ancestor = parentOf(ancestor))
+        if (ancestor == getpid())
+            return true;
+    return false;
+}
+
+// Handles on processes, taken while they are alive and their pids are still their own.
+std::vector<int> handlesOn(const std::vector<pid_t>& pids)
+{
+    std::vector<int> handles;
+    for (const pid_t pid : pids)
+        handles.push_back(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+    return handles;
+}
+
+// Whether every process of these handles ends before the deadline.
+bool allEnd(const std::vector<int>& handles, Clock::time_point deadline)
+{
+    return std::all_of(handles.begin(), handles.end(), [deadline](int handle) {
+        pollfd end{handle, POLLIN, 0};
+        return handle >= 0 && poll(&end, 1, millisecondsUntil(deadline)) == 1;
+    });
 }
 
 bool mayHaveANetworkOfItsOwn()
@@ -184,32 +245,63 @@ TEST(PrivateDisplay, ItsServerEndsWholeEvenWhenItMissesItsSignal)
     }
 }
 
-// A test program that crashes leaves no server behind, also one that misses or ignores the SIGTERM of an ending
-// parent. The crashed program's orphans are handed to a process between it and this test, which can wait for them.
-TEST(PrivateDisplay, ItsServerEndsWithACrashedTest)
+// How a test program may end without ending its display.
+struct Ending {
+    const char* name;
+    void (*end)();
+};
+
+// A test program leaves no server behind however it ends, also one whose server is a wrapper that starts the real one
+// as its child and passes on no signal: each process that its display started ends with it, and none is left holding
+// its output, so that what runs the program sees it end. The program's orphans fall to a process between it and this
+// test, which ends whatever a fault leaves once it has looked.
+TEST(PrivateDisplay, ItsServerEndsWithItsTestHoweverTheTestEnds)
 {
-    const StandInServer server("trap '' TERM");
-    const pid_t reaper = fork();
-    if (reaper == 0) {
-        prctl(PR_SET_CHILD_SUBREAPER, 1);
-        const pid_t test = fork();
-        if (test == 0) {
-            const PrivateDisplay display;
-            std::_Exit(0); // as a crash does, without ending the server
+    const Ending endings[] = {
+        {"a segmentation fault", [] { raise(SIGSEGV); }},
+        {"an abort", [] { std::abort(); }},
+        {"SIGKILL", [] { raise(SIGKILL); }},
+        {"an exit that ends nothing", [] { std::_Exit(0); }},
+    };
+    const Clock::time_point deadline = Clock::now() + kFaultOnly;
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const StandInServer server("trap '' TERM");
+        Pipe output;
+        Pipe toTest;
+        const pid_t reaper = fork();
+        if (reaper == 0) {
+            prctl(PR_SET_CHILD_SUBREAPER, 1);
+            const pid_t test = fork();
+            if (test == 0) {
+                const rlimit noCore{0, 0};
+                setrlimit(RLIMIT_CORE, &noCore);
+                toTest.closeWriting();
+                output.asOutput();
+                const PrivateDisplay display;
+                if (write(STDOUT_FILENO, "started\n", 8) != 8)
+                    std::_Exit(1);
+                toTest.nextLine();
+                ending.end();
+                std::_Exit(1);
+            }
+            output.closeWriting();
+            const bool started = output.nextLine() == "started";
+            const std::vector<int> tree = handlesOn(server.tree());
+            toTest.tell("end");
+            const bool treeEnded = started && allEnd(tree, deadline);
+            const bool outputClosed = started && output.closedByWriters(deadline);
+            endDescendants();
+            _exit((started ? 0 : 1) | (treeEnded ? 0 : 2) | (outputClosed ? 0 : 4));
         }
-        waitpid(test, nullptr, 0);
-        const int ended = syscall(SYS_pidfd_open, server.pid(), 0);
-        pollfd end{ended, POLLIN, 0};
-        const bool gone = ended >= 0 && poll(&end, 1, 60'000) == 1; // a limit that only a fault reaches
-        kill(server.pid(), SIGKILL);
-        kill(server.behind(), SIGKILL); // passed on by no signal; both are this process's own until reaped
-        while (wait(nullptr) > 0) {
-        }
-        _exit(gone ? 0 : 1);
+        output.closeWriting();
+        int status = -1;
+        ASSERT_EQ(waitpid(reaper, &status, 0), reaper);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the display did not start";
+        EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "what the display started outlives the test";
+        EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "the test's output is held open after it";
     }
-    int status = -1;
-    ASSERT_EQ(waitpid(reaper, &status, 0), reaper);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the server outlives the crashed test";
 }
 
 // Another X server that ends beside the test's own removes the socket file of the display that it had, which the
@@ -236,7 +328,7 @@ TEST(PrivateDisplay, ItsSocketIsItsOwnFromTheStart)
                 toTest.nextLine(); // the other server has done what it does with the name
             });
             verdict |= network() == computers ? 1 : 0;
-            verdict |= isServedByAChild(QByteArray(kXSocketFolder) + "/X" + qgetenv("DISPLAY").mid(1)) ? 0 : 2;
+            verdict |= isServedByADescendant(QByteArray(kXSocketFolder) + "/X" + qgetenv("DISPLAY").mid(1)) ? 0 : 2;
             fromTest.tell("checked");
             toTest.nextLine(); // the other server's socket is gone, while the display is still taken
         }
