@@ -65,6 +65,7 @@ private:
     void leaveEdits();
     CConfigPageBase* openPage() const;
     ConfigSheet* sheetOf(int menuId);
+    void turnToKeptEdits(const ConfigSheet& sheet);
     void updateTitles();
     // Whose settings the pages show: those of the tree's choice, also while a page reads another channel of it.
     QString subject() const;
