@@ -6,8 +6,9 @@
 // device holds when it is back, and Apply stores nothing of the edit; after Yes, when the device refuses the save, the
 // operator stays with the edit, is told where the save failed and, of a page with entries, for which entry, also while
 // another is shown, and is asked again; an edit of an entry other than the first, kept so and shown again after OK, is
-// shown on its entry and stored on it by Apply. Nothing here names a page: the field is found among the page's
-// controls.
+// shown on its entry and stored on it by Apply, also one made after a click on a channel in the tree, on which the page
+// stays, when the page is opened again from the device's node. Nothing here names a page: the field is found among the
+// page's controls.
 
 #include "ConfigPageTest.h"
 
@@ -605,6 +606,52 @@ protected:
                         entries()->setCurrentText(first);
                         ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
                         EXPECT_EQ(valueOf(field), firstValue) << "the kept edit was stored on the first entry";
+                    }
+                }
+            }
+        }
+        {
+            SCOPED_TRACE("through a channel of the device: a refused leave, the page opened from the device, Apply");
+            ASSERT_TRUE(reopen(at));
+            // The page stays on a channel clicked in the tree, whose own menu may not offer it.
+            const Selection channel{"a channel of the device", at.id, 1};
+            const QString firstValue = valueOf(field);
+            if (m_stores && at.channel == -1) {
+                click(channel.id, channel.channel);
+                ASSERT_TRUE(waitUntil([this] { return showsMenu() || page().isLoaded(); }));
+                const QString entry = !showsMenu() && entries() ? entries()->currentText() : QString();
+                if (!showsMenu() && edit(field, &edited)) {
+                    refuseSaves(at.id, true);
+                    const int before = asked();
+                    takeNotices();
+                    const Selection away = otherThan(channel);
+                    click(away.id, away.channel);
+                    const bool keptOnTheEdit = askedToSaveSince(before);
+                    if (keptOnTheEdit) {
+                        nextNotice();
+                        clickButton(*frame, "OK");
+                        nextNotice();
+                    }
+                    refuseSaves(at.id, false);
+                    if (keptOnTheEdit) {
+                        if (!showsMenu())
+                            clickButton(*frame, "Cancel");
+                        select(at.id, at.channel);
+                        ASSERT_TRUE(openRow());
+                        if (!entry.isEmpty()) {
+                            ASSERT_TRUE(entries());
+                            EXPECT_EQ(entries()->currentText(), entry) << "the kept edit is shown on another entry";
+                        }
+                        EXPECT_EQ(valueOf(field), edited) << "the kept edit was dropped unasked";
+                        QString told;
+                        EXPECT_TRUE(applied(&told)) << told.toStdString();
+                        ASSERT_TRUE(reopen(at));
+                        if (!entry.isEmpty() && entries() && entries()->currentText() != entry) {
+                            EXPECT_EQ(valueOf(field), firstValue) << "the kept edit was stored on the device's entry";
+                        }
+                        click(channel.id, channel.channel);
+                        ASSERT_TRUE(waitUntil([this] { return !showsMenu() && page().isLoaded(); }));
+                        EXPECT_EQ(valueOf(field), edited) << "the kept edit was not stored on its channel";
                     }
                 }
             }
