@@ -274,6 +274,8 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status
     const auto info = DeviceCatalog::device(device);
     const bool toldAlready = std::exchange(m_offlineTold, 0) == device;
     if (info && status == DeviceStatus::Connected) {
+        m_gone = 0;
+        heardFrom(device);
         emit bindDeviceChannel(device, selected.channel);
         return;
     }
