@@ -393,6 +393,37 @@ protected:
             showRowTab();
     }
 
+    // The edit shown on the page of `from` is left while the device refuses every save: the tree's other choice is
+    // clicked, and Yes and then OK are refused. False when the operator was not asked, and so not kept on the edit.
+    bool leftRefused(const Selection& at, const Selection& from)
+    {
+        refuseSaves(at.id, true);
+        const int before = asked();
+        takeNotices();
+        const Selection away = otherThan(from);
+        click(away.id, away.channel);
+        const bool keptOnTheEdit = askedToSaveSince(before);
+        if (keptOnTheEdit) {
+            nextNotice();              // the refusal, which leaves the operator on the edit
+            clickButton(*frame, "OK"); // refused too
+            nextNotice();
+        }
+        refuseSaves(at.id, false);
+        return keptOnTheEdit;
+    }
+
+    // Back on the page, the kept edit is shown, on its entry when it has one, and Apply stores it.
+    void expectKeptAndApply(const QString& entry, QWidget* field, const QString& edited)
+    {
+        if (!entry.isEmpty()) {
+            ASSERT_TRUE(entries());
+            EXPECT_EQ(entries()->currentText(), entry) << "the kept edit is shown on another entry";
+        }
+        EXPECT_EQ(valueOf(field), edited) << "the edit was not kept";
+        QString told;
+        EXPECT_TRUE(applied(&told)) << told.toStdString();
+    }
+
     // The entry chooser of the page, or the list of its inputs or channels, when it offers more than one.
     QComboBox* entries() const
     {
@@ -577,27 +608,11 @@ protected:
                 ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
                 const QString other = entries()->currentText();
                 if (other != first && edit(field, &edited)) {
-                    refuseSaves(at.id, true);
-                    const int before = asked();
-                    takeNotices();
-                    const Selection away = otherThan(at);
-                    click(away.id, away.channel);
-                    const bool keptOnTheEdit = askedToSaveSince(before);
-                    if (keptOnTheEdit) {
-                        nextNotice();              // the refusal, which leaves the operator on the edit
-                        clickButton(*frame, "OK"); // refused too
-                        nextNotice();
-                    }
-                    refuseSaves(at.id, false);
-                    if (keptOnTheEdit) {
+                    if (leftRefused(at, at)) {
                         if (showsMenu()) {
                             ASSERT_TRUE(openRow());
                         }
-                        ASSERT_TRUE(entries());
-                        EXPECT_EQ(entries()->currentText(), other) << "the kept edit is shown on another entry";
-                        EXPECT_EQ(valueOf(field), edited) << "the edit was not kept";
-                        QString told;
-                        EXPECT_TRUE(applied(&told)) << told.toStdString();
+                        ASSERT_NO_FATAL_FAILURE(expectKeptAndApply(other, field, edited));
                         ASSERT_TRUE(reopen(at));
                         ASSERT_TRUE(entries());
                         entries()->setCurrentText(other);
@@ -621,30 +636,12 @@ protected:
                 ASSERT_TRUE(waitUntil([this] { return showsMenu() || page().isLoaded(); }));
                 const QString entry = !showsMenu() && entries() ? entries()->currentText() : QString();
                 if (!showsMenu() && edit(field, &edited)) {
-                    refuseSaves(at.id, true);
-                    const int before = asked();
-                    takeNotices();
-                    const Selection away = otherThan(channel);
-                    click(away.id, away.channel);
-                    const bool keptOnTheEdit = askedToSaveSince(before);
-                    if (keptOnTheEdit) {
-                        nextNotice();
-                        clickButton(*frame, "OK");
-                        nextNotice();
-                    }
-                    refuseSaves(at.id, false);
-                    if (keptOnTheEdit) {
+                    if (leftRefused(at, channel)) {
                         if (!showsMenu())
                             clickButton(*frame, "Cancel");
                         select(at.id, at.channel);
                         ASSERT_TRUE(openRow());
-                        if (!entry.isEmpty()) {
-                            ASSERT_TRUE(entries());
-                            EXPECT_EQ(entries()->currentText(), entry) << "the kept edit is shown on another entry";
-                        }
-                        EXPECT_EQ(valueOf(field), edited) << "the kept edit was dropped unasked";
-                        QString told;
-                        EXPECT_TRUE(applied(&told)) << told.toStdString();
+                        ASSERT_NO_FATAL_FAILURE(expectKeptAndApply(entry, field, edited));
                         ASSERT_TRUE(reopen(at));
                         if (!entry.isEmpty() && entries() && entries()->currentText() != entry) {
                             EXPECT_EQ(valueOf(field), firstValue) << "the kept edit was stored on the device's entry";

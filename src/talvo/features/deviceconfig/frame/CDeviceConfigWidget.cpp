@@ -230,6 +230,8 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
     const Selection previous = std::exchange(m_selection, {device, channel});
     if (!(previous == m_selection))
         emit m_link->selectionChanged();
+    if (previous.device != device)
+        dropDoubts(previous.device);
     // Before the open page is shown again, or it would take its edits for the new selection's and wait for a record
     // that it never asks for.
     m_panel->onBindDeviceChannel(device, channel);
@@ -275,7 +277,7 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status
     const bool toldAlready = std::exchange(m_offlineTold, 0) == device;
     if (info && status == DeviceStatus::Connected) {
         m_gone = 0;
-        heardFrom(device);
+        dropDoubts(device);
         emit bindDeviceChannel(device, selected.channel);
         return;
     }

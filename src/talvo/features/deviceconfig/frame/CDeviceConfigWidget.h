@@ -87,14 +87,11 @@ private:
     // own late word on them is not told. So are those that it answered as offline just before, while it still seemed
     // logged in. True when a page was told of one.
     bool answerSavesLost(long device, int result);
-    // The device answered: what it answered as offline before, it refused so, and stays.
-    void heardFrom(long device);
-
-public:
+    // The device answered, so what it answered as offline before it refused so, and stays; or it is no longer chosen,
+    // and its loss is not told.
+    void dropDoubts(long device);
     // Whether the frame has heard that the device was lost, or it is no longer logged in or not there.
     bool hasLost(long device) const;
-
-private:
     void offerRestart(long device);
 
     FrameLink* m_link; // before the pages, which take it on being made

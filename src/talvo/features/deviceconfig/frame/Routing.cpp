@@ -273,7 +273,7 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
                                                int result)
 {
     if (!commandOf(command).hasFailed(result))
-        heardFrom(device);
+        dropDoubts(device);
     // The answer to a read that went straight to the facade lies in its caller's buffer already.
     const std::optional<PendingReads::Read> pending = m_reads.finish(data);
     if ((pending && pending->superseded) || !isWanted(device, channel, command))
@@ -313,7 +313,7 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
         return;
     const bool offline = result == ClientResult::Offline;
     if (!offline)
-        heardFrom(device);
+        dropDoubts(device);
     const bool selected = device == m_selection.device;
     if (selected) {
         for (const ConfigLink::Handler& answer : answerers.handlers)
@@ -332,7 +332,7 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     Q_UNUSED(channel)
 }
 
-void CDeviceConfigWidget::heardFrom(long device)
+void CDeviceConfigWidget::dropDoubts(long device)
 {
     m_doubtful.erase(std::remove_if(m_doubtful.begin(), m_doubtful.end(),
                                     [device](const Doubtful& save) { return save.device == device; }),
