@@ -451,6 +451,22 @@ TEST_F(AlarmInputTest, AKeptEditOfTheInputOfAChannelComesBackOnTheDeviceAndIsSto
         return shown && shown->isEnabled();
     };
     QString where; // the channel, as the title names it
+    // The save goes out as the operator answers Yes to a click on the camera, and the recorder goes away before it
+    // answers, to come back later.
+    const auto awayWhileSaving = [&](std::function<void()> goAway) {
+        return [&, goAway] {
+            ASSERT_NO_FATAL_FAILURE(delayAnswers());
+            {
+                Answering yes("Yes");
+                click(camera, 0);
+                EXPECT_EQ(yes.questions().size(), 1);
+                goAway();
+                EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Offline");
+            }
+            ASSERT_TRUE(waitUntil([&] { return showsMenu() && !offered("Record Config"); }));
+            changeRecorder({});
+        };
+    };
     const std::pair<const char*, std::function<void()>> roads[] = {
         {"refused",
          [&] {
@@ -462,19 +478,8 @@ TEST_F(AlarmInputTest, AKeptEditOfTheInputOfAChannelComesBackOnTheDeviceAndIsSto
              EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Timeout");
              refuseSaves(recorder, false);
          }},
-        {"the device went away",
-         [&] {
-             ASSERT_NO_FATAL_FAILURE(delayAnswers());
-             {
-                 Answering yes("Yes");
-                 click(camera, 0);
-                 EXPECT_EQ(yes.questions().size(), 1);
-                 changeRecorder("delay_ms = 4000\nonline = false\n");
-                 EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Offline");
-             }
-             ASSERT_TRUE(waitUntil([&] { return showsMenu() && !offered("Record Config"); }));
-             changeRecorder({});
-         }},
+        {"the device went away", awayWhileSaving([this] { changeRecorder("delay_ms = 4000\nonline = false\n"); })},
+        {"the device's section removed", awayWhileSaving([this] { removeRecorder(); })},
     };
     int interval = 20;
     for (const auto& [road, loseTheSave] : roads) {

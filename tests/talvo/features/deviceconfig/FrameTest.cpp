@@ -153,6 +153,17 @@ TEST_F(FrameTest, ASaveAnsweredOfflineByADeviceThatStaysIsNoLossOfIt)
     changeRecorder("online = false\n");
     EXPECT_EQ(nextNotice(), "Office Offline");
     EXPECT_TRUE(showsMenu());
+
+    // Back while another device is chosen, and chosen again: its loss is over.
+    select(camera, 0);
+    changeRecorder("fail = set:-3\n");
+    ASSERT_TRUE(waitUntil([&] {
+        Halden_DeviceInfo info;
+        return logic().getDeviceInfo(recorder, &info) > 0 && info.loginHandle > 0;
+    }));
+    select(recorder, 2);
+    open("Record Config");
+    EXPECT_EQ(apply(), refused) << "named as if the recorder were still lost";
 }
 
 // A save on its way when its device goes away is named, as lost with its device, whichever comes first: the save's

@@ -232,6 +232,8 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
         emit m_link->selectionChanged();
     if (previous.device != device)
         dropDoubts(previous.device);
+    if (device > 0 && device == m_gone)
+        m_gone = 0; // chosen again, once it is back; the library tells whether it is logged in
     // Before the open page is shown again, or it would take its edits for the new selection's and wait for a record
     // that it never asks for.
     m_panel->onBindDeviceChannel(device, channel);
@@ -276,7 +278,6 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status
     const auto info = DeviceCatalog::device(device);
     const bool toldAlready = std::exchange(m_offlineTold, 0) == device;
     if (info && status == DeviceStatus::Connected) {
-        m_gone = 0;
         dropDoubts(device);
         emit bindDeviceChannel(device, selected.channel);
         return;

@@ -107,7 +107,7 @@ private:
     std::optional<Selection> m_chosen;  // clicked in the tree, while the edits of the open page are asked about
     int m_questions = 0;                // asked about them so far, so that only the last answer is taken
     long m_offlineTold = 0;             // whose loss the notice of a page's save has told, since it was last connected
-    long m_gone = 0;                    // the device last lost, until it is connected again
+    long m_gone = 0;                    // the device last lost, until it is selected again
     // A save that its device answered as offline while it still seemed logged in, until the device is heard from again
     // or lost.
     struct Doubtful {
