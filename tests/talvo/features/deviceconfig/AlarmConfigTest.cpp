@@ -441,6 +441,78 @@ TEST_F(AlarmInputTest, AKeptEditShownAgainIsStoredOnItsOwnInput)
     }
 }
 
+// Reached through a channel clicked in the tree, the page shows that channel's input. Its edit, kept while the save of
+// it was refused or lost, comes back when Alarm Input is opened from the device's own node, as the channel's menu does
+// not offer it, and is stored on that input; the first input stays as it was.
+TEST_F(AlarmInputTest, AKeptEditOfTheInputOfAChannelComesBackOnTheDeviceAndIsStoredOnIt)
+{
+    const auto offered = [this](const char* button) {
+        const QAbstractButton* shown = findButton(*frame, button);
+        return shown && shown->isEnabled();
+    };
+    QString where; // the channel, as the title names it
+    // The save goes out as the operator answers Yes to a click on the camera, and the recorder goes away before it
+    // answers, to come back later.
+    const auto awayWhileSaving = [&](std::function<void()> goAway) {
+        return [&, goAway] {
+            ASSERT_NO_FATAL_FAILURE(delayAnswers());
+            {
+                Answering yes("Yes");
+                click(camera, 0);
+                EXPECT_EQ(yes.questions().size(), 1);
+                goAway();
+                EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Offline");
+            }
+            ASSERT_TRUE(waitUntil([&] { return showsMenu() && !offered("Record Config"); }));
+            changeRecorder({});
+        };
+    };
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"refused",
+         [&] {
+             refuseSaves(recorder, true);
+             Answering yes("Yes");
+             click(camera, 0);
+             EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Timeout");
+             clickButton(*frame, "OK");
+             EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Timeout");
+             refuseSaves(recorder, false);
+         }},
+        {"the device went away", awayWhileSaving([this] { changeRecorder("delay_ms = 4000\nonline = false\n"); })},
+        {"the device's section removed", awayWhileSaving([this] { removeRecorder(); })},
+    };
+    int interval = 20;
+    for (const auto& [road, loseTheSave] : roads) {
+        SCOPED_TRACE(road);
+        const auto first = input(0);
+        auto edited = input(1);
+        select(recorder, -1);
+        open("Alarm Input");
+        click(recorder, 1);
+        ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
+        where = subjectShown();
+        EXPECT_TRUE(where.startsWith("Office / ")) << where.toStdString();
+        type("lineEditInterval", QString::number(++interval));
+        takeNotices();
+        loseTheSave();
+        // The channel's menu, which has no Alarm Input.
+        ASSERT_TRUE(waitUntil([&] { return showsMenu() && offered("Record Config"); }));
+        EXPECT_FALSE(offered("Alarm Input"));
+        select(recorder, -1);
+        open("Alarm Input");
+        EXPECT_EQ(list("comboBoxChannel")->currentText(), "2");
+        EXPECT_EQ(edit("lineEditInterval")->text(), QString::number(interval));
+        EXPECT_EQ(apply(), "Alarm Input Success");
+
+        edited->localAlarm.linkage.interval = interval;
+        edited->localAlarm.linkage.saveMark = 1;
+        EXPECT_TRUE(bytesOf(*input(1)) == bytesOf(*edited));
+        EXPECT_TRUE(bytesOf(*input(0)) == bytesOf(*first));
+        clickButton(*frame, "Cancel");
+        ASSERT_TRUE(waitUntil([&] { return showsMenu() && offered("Alarm Input"); })) << "not the device's menu";
+    }
+}
+
 // A save on its way whose place a later one took, as the input was edited again and left again, is named too.
 TEST_F(AlarmInputTest, EachRefusedSaveOfTheInputLeftNamesIt)
 {

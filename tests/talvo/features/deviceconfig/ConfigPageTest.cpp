@@ -61,6 +61,11 @@ void ConfigPageTest::changeRecorder(const QByteArray& lines)
     writeSite(kCamera + moreDevices() + kRecorder + lines);
 }
 
+void ConfigPageTest::removeRecorder()
+{
+    writeSite(kCamera + moreDevices());
+}
+
 void ConfigPageTest::changeCamera(const QByteArray& lines)
 {
     writeSite(kCamera + lines + moreDevices() + kRecorder);

@@ -31,6 +31,8 @@ protected:
     void changeRecorder(const QByteArray& lines);
     // The same for the camera's section.
     void changeCamera(const QByteArray& lines);
+    // Takes the recorder's section out of the site file, which changeRecorder() puts back.
+    void removeRecorder();
     // From now on the device refuses every save, as timed out, or takes them again; its other lines of the site file
     // go, but for `lines`. For one of moreDevices(), the last of them.
     void refuseSaves(long device, bool refuse, const QByteArray& lines = {});

@@ -6,8 +6,9 @@
 // device holds when it is back, and Apply stores nothing of the edit; after Yes, when the device refuses the save, the
 // operator stays with the edit, is told where the save failed and, of a page with entries, for which entry, also while
 // another is shown, and is asked again; an edit of an entry other than the first, kept so and shown again after OK, is
-// shown on its entry and stored on it by Apply. Nothing here names a page: the field is found among the page's
-// controls.
+// shown on its entry and stored on it by Apply, also one made after a click on a channel in the tree, on which the page
+// stays, when the page is opened again from the device's node. Nothing here names a page: the field is found among the
+// page's controls.
 
 #include "ConfigPageTest.h"
 
@@ -392,6 +393,37 @@ protected:
             showRowTab();
     }
 
+    // The edit shown on the page of `from` is left while the device refuses every save: the tree's other choice is
+    // clicked, and Yes and then OK are refused. False when the operator was not asked, and so not kept on the edit.
+    bool leftRefused(const Selection& at, const Selection& from)
+    {
+        refuseSaves(at.id, true);
+        const int before = asked();
+        takeNotices();
+        const Selection away = otherThan(from);
+        click(away.id, away.channel);
+        const bool keptOnTheEdit = askedToSaveSince(before);
+        if (keptOnTheEdit) {
+            nextNotice();              // the refusal, which leaves the operator on the edit
+            clickButton(*frame, "OK"); // refused too
+            nextNotice();
+        }
+        refuseSaves(at.id, false);
+        return keptOnTheEdit;
+    }
+
+    // Back on the page, the kept edit is shown, on its entry when it has one, and Apply stores it.
+    void expectKeptAndApply(const QString& entry, QWidget* field, const QString& edited)
+    {
+        if (!entry.isEmpty()) {
+            ASSERT_TRUE(entries());
+            EXPECT_EQ(entries()->currentText(), entry) << "the kept edit is shown on another entry";
+        }
+        EXPECT_EQ(valueOf(field), edited) << "the edit was not kept";
+        QString told;
+        EXPECT_TRUE(applied(&told)) << told.toStdString();
+    }
+
     // The entry chooser of the page, or the list of its inputs or channels, when it offers more than one.
     QComboBox* entries() const
     {
@@ -576,27 +608,11 @@ protected:
                 ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
                 const QString other = entries()->currentText();
                 if (other != first && edit(field, &edited)) {
-                    refuseSaves(at.id, true);
-                    const int before = asked();
-                    takeNotices();
-                    const Selection away = otherThan(at);
-                    click(away.id, away.channel);
-                    const bool keptOnTheEdit = askedToSaveSince(before);
-                    if (keptOnTheEdit) {
-                        nextNotice();              // the refusal, which leaves the operator on the edit
-                        clickButton(*frame, "OK"); // refused too
-                        nextNotice();
-                    }
-                    refuseSaves(at.id, false);
-                    if (keptOnTheEdit) {
+                    if (leftRefused(at, at)) {
                         if (showsMenu()) {
                             ASSERT_TRUE(openRow());
                         }
-                        ASSERT_TRUE(entries());
-                        EXPECT_EQ(entries()->currentText(), other) << "the kept edit is shown on another entry";
-                        EXPECT_EQ(valueOf(field), edited) << "the edit was not kept";
-                        QString told;
-                        EXPECT_TRUE(applied(&told)) << told.toStdString();
+                        ASSERT_NO_FATAL_FAILURE(expectKeptAndApply(other, field, edited));
                         ASSERT_TRUE(reopen(at));
                         ASSERT_TRUE(entries());
                         entries()->setCurrentText(other);
@@ -605,6 +621,34 @@ protected:
                         entries()->setCurrentText(first);
                         ASSERT_TRUE(waitUntil([this] { return page().isLoaded(); }));
                         EXPECT_EQ(valueOf(field), firstValue) << "the kept edit was stored on the first entry";
+                    }
+                }
+            }
+        }
+        {
+            SCOPED_TRACE("through a channel of the device: a refused leave, the page opened from the device, Apply");
+            ASSERT_TRUE(reopen(at));
+            // The page stays on a channel clicked in the tree, whose own menu may not offer it.
+            const Selection channel{"a channel of the device", at.id, 1};
+            const QString firstValue = valueOf(field);
+            if (m_stores && at.channel == -1) {
+                click(channel.id, channel.channel);
+                ASSERT_TRUE(waitUntil([this] { return showsMenu() || page().isLoaded(); }));
+                const QString entry = !showsMenu() && entries() ? entries()->currentText() : QString();
+                if (!showsMenu() && edit(field, &edited)) {
+                    if (leftRefused(at, channel)) {
+                        if (!showsMenu())
+                            clickButton(*frame, "Cancel");
+                        select(at.id, at.channel);
+                        ASSERT_TRUE(openRow());
+                        ASSERT_NO_FATAL_FAILURE(expectKeptAndApply(entry, field, edited));
+                        ASSERT_TRUE(reopen(at));
+                        if (!entry.isEmpty() && entries() && entries()->currentText() != entry) {
+                            EXPECT_EQ(valueOf(field), firstValue) << "the kept edit was stored on the device's entry";
+                        }
+                        click(channel.id, channel.channel);
+                        ASSERT_TRUE(waitUntil([this] { return !showsMenu() && page().isLoaded(); }));
+                        EXPECT_EQ(valueOf(field), edited) << "the kept edit was not stored on its channel";
                     }
                 }
             }

@@ -134,7 +134,8 @@ TEST_F(FrameTest, ALateAnswerDoesNotReachTheRecord)
 }
 
 // A save that the recorder answers as offline (as it does for a channel whose camera is away) is a plain Apply's
-// refusal, and leaves the recorder online: when the recorder itself goes away later, the operator is told so.
+// refusal, and leaves the recorder online: once it has answered again, so that it has stayed, and goes away later,
+// the operator is told so.
 TEST_F(FrameTest, ASaveAnsweredOfflineByADeviceThatStaysIsNoLossOfIt)
 {
     select(recorder, 2);
@@ -146,10 +147,80 @@ TEST_F(FrameTest, ASaveAnsweredOfflineByADeviceThatStaysIsNoLossOfIt)
     EXPECT_TRUE(waitUntil([&] { return (told = apply()) == refused || told.endsWith(": " + refused); }));
     EXPECT_EQ(told, refused) << "named as if the recorder were lost";
     EXPECT_FALSE(showsMenu());
+    frame->onUpdateCurrentConfigPage();
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
 
     changeRecorder("online = false\n");
     EXPECT_EQ(nextNotice(), "Office Offline");
     EXPECT_TRUE(showsMenu());
+
+    // Back while another device is chosen, and chosen again: its loss is over.
+    select(camera, 0);
+    changeRecorder("fail = set:-3\n");
+    ASSERT_TRUE(waitUntil([&] {
+        Halden_DeviceInfo info;
+        return logic().getDeviceInfo(recorder, &info) > 0 && info.loginHandle > 0;
+    }));
+    select(recorder, 2);
+    open("Record Config");
+    EXPECT_EQ(apply(), refused) << "named as if the recorder were still lost";
+}
+
+// A save on its way when its device goes away is named, as lost with its device, whichever comes first: the save's
+// answer, the word that the device is lost, or the library logging the device out, by which a page tells a loss from a
+// refusal. The frame hears the library's answer and word only as the test hands them on, one step at a time.
+TEST_F(FrameTest, ASaveWhoseDeviceGoesAwayIsNamedWhicheverComesFirst)
+{
+    enum Step { Answer, Word, LogOut };
+    const std::vector<Step> orders[] = {{Answer, Word, LogOut}, {Answer, LogOut, Word}, {Word, Answer, LogOut},
+                                        {Word, LogOut, Answer}, {LogOut, Answer, Word}, {LogOut, Word, Answer}};
+    const char* const names[] = {"the save's answer", "the word of the loss", "the logout"};
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Yes to a click in the tree", [this] { click(camera, 0); }},
+        {"Apply", [this] { clickButton(*frame, "Apply"); }},
+    };
+    const auto loggedIn = [this] {
+        Halden_DeviceInfo info;
+        return logic().getDeviceInfo(recorder, &info) > 0 && info.loginHandle > 0;
+    };
+    for (const auto& [way, save] : ways) {
+        for (const std::vector<Step>& order : orders) {
+            SCOPED_TRACE(testing::Message()
+                         << way << ": " << names[order[0]] << ", " << names[order[1]] << ", " << names[order[2]]);
+            select(recorder, 0);
+            open("Record Config");
+            type("lineEditPreRecord", QString::number((edit("lineEditPreRecord")->text().toInt() + 1) % 30));
+            const QString named = frame->link().subject() + ": Record Config Save Config "
+                                  + CGlobalLogic::parseError(ClientResult::Offline);
+            QObject::disconnect(&logic(), &CGlobalLogic::deviceConfigSaved, frame.get(),
+                                &CDeviceConfigWidget::onDeviceConfigSaved);
+            QObject::disconnect(&logic(), &CGlobalLogic::updateDeviceDisconnectStatus, frame.get(),
+                                &CDeviceConfigWidget::onUpdateDeviceDisconnectStatus);
+            takeNotices();
+            {
+                Answering yes("Yes");
+                save();
+            }
+            for (const Step step : order) {
+                if (step == Answer) {
+                    frame->onDeviceConfigSaved(recorder, 0, DCC_RECORD, ClientResult::Offline);
+                } else if (step == Word) {
+                    frame->onUpdateDeviceDisconnectStatus(recorder, DeviceStatus::Lost);
+                } else {
+                    changeRecorder("online = false\n");
+                    ASSERT_TRUE(waitUntil([&] { return !loggedIn(); }));
+                }
+            }
+            QCoreApplication::sendPostedEvents();
+            const QStringList notices = takeNotices();
+            ASSERT_FALSE(notices.isEmpty());
+            EXPECT_EQ(notices.last(), named) << notices.join(" | ").toStdString();
+            EXPECT_FALSE(notices.contains("Office Offline")) << notices.join(" | ").toStdString();
+            EXPECT_TRUE(showsMenu());
+            changeRecorder({});
+            restartClient();
+        }
+    }
 }
 
 TEST_F(FrameTest, ALostDeviceIsToldAndSelectedAgain)

@@ -120,8 +120,26 @@ void CDeviceConfigWidget::onFunctionSelected(int menuId)
 {
     if (!m_registry.contains(menuId))
         return;
-    m_stack->setCurrentWidget(sheetOf(menuId));
+    ConfigSheet* sheet = sheetOf(menuId);
+    turnToKeptEdits(*sheet);
+    m_stack->setCurrentWidget(sheet);
     updateTitles();
+}
+
+// A page keeps the edits of a save that its device refused or lost for the operator's return. Those made on a channel
+// come back on the device's own node too, whose menu offers what a channel's does not, as after a page stayed on a
+// channel clicked in the tree: the frame turns to that channel, as for a page that reads another one, so that the page
+// shows them and saves them there, until the menu is shown again.
+void CDeviceConfigWidget::turnToKeptEdits(const ConfigSheet& sheet)
+{
+    const CConfigPageBase* page = sheet.currentPage();
+    const auto kept = page ? page->keptEditsOf() : std::nullopt;
+    if (!kept || m_restore || m_selection.channel != -1 || kept->first != m_selection.device || kept->second == -1)
+        return;
+    m_restore = m_selection;
+    m_selection.channel = kept->second;
+    m_link->selection().channel = kept->second;
+    emit deviceChanged(m_selection.device, m_selection.channel);
 }
 
 // The tree marks no row, so the title has to say whose settings these are.
@@ -152,6 +170,7 @@ void CDeviceConfigWidget::onReturnMainPanel()
 {
     if (const auto selected = std::exchange(m_restore, std::nullopt)) {
         m_selection = *selected;
+        m_link->selection().channel = selected->channel; // as the menu has it
         emit deviceChanged(m_selection.device, m_selection.channel);
     }
     m_stack->setCurrentWidget(m_panel);
@@ -211,6 +230,10 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
     const Selection previous = std::exchange(m_selection, {device, channel});
     if (!(previous == m_selection))
         emit m_link->selectionChanged();
+    if (previous.device != device)
+        dropDoubts(previous.device);
+    if (device > 0 && device == m_gone)
+        m_gone = 0; // chosen again, once it is back; the library tells whether it is logged in
     // Before the open page is shown again, or it would take its edits for the new selection's and wait for a record
     // that it never asks for.
     m_panel->onBindDeviceChannel(device, channel);
@@ -255,6 +278,7 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status
     const auto info = DeviceCatalog::device(device);
     const bool toldAlready = std::exchange(m_offlineTold, 0) == device;
     if (info && status == DeviceStatus::Connected) {
+        dropDoubts(device);
         emit bindDeviceChannel(device, selected.channel);
         return;
     }

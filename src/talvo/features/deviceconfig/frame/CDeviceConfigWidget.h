@@ -65,6 +65,7 @@ private:
     void leaveEdits();
     CConfigPageBase* openPage() const;
     ConfigSheet* sheetOf(int menuId);
+    void turnToKeptEdits(const ConfigSheet& sheet);
     void updateTitles();
     // Whose settings the pages show: those of the tree's choice, also while a page reads another channel of it.
     QString subject() const;
@@ -83,8 +84,14 @@ private:
     bool tellSaved(long device, int command, int result);
     // The saves on their way to a device that went away are answered at once, with the result that says why, as the
     // device would give no answer that could be told: the page's notice of each names what it was for. The library's
-    // own late word on them is not told. True when a page was told of one.
+    // own late word on them is not told. So are those that it answered as offline just before, while it still seemed
+    // logged in. True when a page was told of one.
     bool answerSavesLost(long device, int result);
+    // The device answered, so what it answered as offline before it refused so, and stays; or it is no longer chosen,
+    // and its loss is not told.
+    void dropDoubts(long device);
+    // Whether the frame has heard that the device was lost, or it is no longer logged in or not there.
+    bool hasLost(long device) const;
     void offerRestart(long device);
 
     FrameLink* m_link; // before the pages, which take it on being made
@@ -100,5 +107,14 @@ private:
     std::optional<Selection> m_chosen;  // clicked in the tree, while the edits of the open page are asked about
     int m_questions = 0;                // asked about them so far, so that only the last answer is taken
     long m_offlineTold = 0;             // whose loss the notice of a page's save has told, since it was last connected
+    long m_gone = 0;                    // the device last lost, until it is selected again
+    // A save that its device answered as offline while it still seemed logged in, until the device is heard from again
+    // or lost.
+    struct Doubtful {
+        long device;
+        int command;
+        ConfigLink::Handler sender; // while it lives
+    };
+    std::vector<Doubtful> m_doubtful;
     PendingReads m_reads;
 };

@@ -16,6 +16,7 @@ public:
 
     const ConfigCommonInfo& selection() const override { return m_selection; }
     QString subject() const override;
+    bool hasLost(long device) const override;
     // For the menu, which fills it in whenever the operator selects.
     ConfigCommonInfo& selection() { return m_selection; }
 
@@ -40,8 +41,9 @@ public:
     // Those that wait for the answer to a save of the command.
     struct SaveAnswerers {
         int command;
-        std::vector<Handler> handlers;
+        std::vector<Handler> handlers; // the sender's first, while it lives
         bool answered = false; // already, as its device went away: its own answer, which comes late, is not told
+        Handler sender = {};   // while it lives
     };
     // Those that wait for an answer of the device: for a save, the first one sent to it for the command, which is taken
     // out, and any that listen to all its answers; for a picture, all, which are taken out. Every save is counted, also
@@ -60,6 +62,7 @@ protected:
     void listen(DeviceConfigCommand command, const QObject* context, Handler handler) override;
 
 private:
+    SaveAnswerers answerersOf(int command, const Waiting& sent);
     std::vector<Handler> saveListeners(int command);
 
     template <class Answer>

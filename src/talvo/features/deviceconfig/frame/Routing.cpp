@@ -60,6 +60,11 @@ QString FrameLink::subject() const
     return m_frame.subject();
 }
 
+bool FrameLink::hasLost(long device) const
+{
+    return m_frame.hasLost(device);
+}
+
 void FrameLink::read(int command, char* record, int length)
 {
     m_readFrom.erase(record);
@@ -129,10 +134,7 @@ FrameLink::SaveAnswerers FrameLink::takeSaveAnswerers(int command, long device)
         m_sends.erase(sent);
         if (waiting.answered)
             return {command, {}, true};
-        SaveAnswerers answerers{command, saveListeners(command)};
-        if (waiting.context && waiting.handler)
-            answerers.handlers.insert(answerers.handlers.begin(), waiting.handler);
-        return answerers;
+        return answerersOf(command, waiting);
     }
     return {command, saveListeners(command)};
 }
@@ -143,10 +145,17 @@ std::vector<FrameLink::SaveAnswerers> FrameLink::answerSavesTo(long device)
     for (auto& [command, sent] : m_sends) {
         if (sent.device != device || std::exchange(sent.answered, true))
             continue;
-        SaveAnswerers save{command, saveListeners(command)};
-        if (sent.context && sent.handler)
-            save.handlers.insert(save.handlers.begin(), sent.handler);
-        answerers.push_back(std::move(save));
+        answerers.push_back(answerersOf(command, sent));
+    }
+    return answerers;
+}
+
+FrameLink::SaveAnswerers FrameLink::answerersOf(int command, const Waiting& sent)
+{
+    SaveAnswerers answerers{command, saveListeners(command)};
+    if (sent.context && sent.handler) {
+        answerers.handlers.insert(answerers.handlers.begin(), sent.handler);
+        answerers.sender = sent.handler;
     }
     return answerers;
 }
@@ -263,6 +272,8 @@ bool CDeviceConfigWidget::isWanted(long device, int channel, int command) const
 void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char* data, int length,
                                                int result)
 {
+    if (!commandOf(command).hasFailed(result))
+        dropDoubts(device);
     // The answer to a read that went straight to the facade lies in its caller's buffer already.
     const std::optional<PendingReads::Read> pending = m_reads.finish(data);
     if ((pending && pending->superseded) || !isWanted(device, channel, command))
@@ -300,27 +311,57 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     const FrameLink::SaveAnswerers answerers = m_link->takeSaveAnswerers(command, device);
     if (answerers.answered)
         return;
+    const bool offline = result == ClientResult::Offline;
+    if (!offline)
+        dropDoubts(device);
     const bool selected = device == m_selection.device;
     if (selected) {
         for (const ConfigLink::Handler& answer : answerers.handlers)
             answer(result, nullptr, 0);
     }
-    // Before the frame hears of the loss, which may come a moment later; a device that is still logged in refused the
-    // save as offline for a part of it, and its loss, if it comes, is still to be told.
-    const auto info = DeviceCatalog::device(device);
-    const bool isLost = result == ClientResult::Offline && !(info && info->loginHandle > 0);
-    if (tellSaved(device, command, result) && selected && isLost)
+    if (!tellSaved(device, command, result) || !selected || !offline)
+        return;
+    // Told before the frame hears of the loss, which may come a moment later. A device that is still logged in refused
+    // the save as offline for a part of it (a channel whose camera is away), or is going away, as the library ends the
+    // saves on their way before it logs the device out. Which of the two, shows once the device is heard from again, or
+    // lost: the save is then told again, as lost with its device, in place of the frame's notice of the loss.
+    if (hasLost(device))
         m_offlineTold = device;
+    else
+        m_doubtful.push_back({device, command, answerers.sender});
     Q_UNUSED(channel)
+}
+
+void CDeviceConfigWidget::dropDoubts(long device)
+{
+    m_doubtful.erase(std::remove_if(m_doubtful.begin(), m_doubtful.end(),
+                                    [device](const Doubtful& save) { return save.device == device; }),
+                     m_doubtful.end());
+}
+
+bool CDeviceConfigWidget::hasLost(long device) const
+{
+    const auto info = DeviceCatalog::device(device);
+    return device == m_gone || !info || info->loginHandle <= 0;
 }
 
 bool CDeviceConfigWidget::answerSavesLost(long device, int result)
 {
+    m_gone = device;
     bool told = false;
     for (const FrameLink::SaveAnswerers& save : m_link->answerSavesTo(device)) {
         for (const ConfigLink::Handler& answer : save.handlers)
             answer(result, nullptr, 0);
         told = tellSaved(device, save.command, result) || told;
+    }
+    for (const Doubtful& save : std::exchange(m_doubtful, {})) {
+        if (save.device != device) {
+            m_doubtful.push_back(save);
+            continue;
+        }
+        if (save.sender)
+            save.sender(ClientResult::Offline, nullptr, 0);
+        told = tellSaved(device, save.command, ClientResult::Offline) || told;
     }
     return told;
 }

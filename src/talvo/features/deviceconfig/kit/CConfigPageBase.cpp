@@ -123,12 +123,9 @@ QString refusalNotice(const QString& subject, const QStringList& entries, const 
 
 // The device went away before it answered, and the page with it. A device that is still logged in and answers a save
 // as offline (as a recorder does for a channel whose camera is away) refused it as any other refusal.
-bool isAway(long device, int result)
+bool isAway(const ConfigLink* link, long device, int result)
 {
-    if (result != ClientResult::Offline && result != ClientResult::DeviceNotExist)
-        return false;
-    Halden_DeviceInfo info;
-    return CGlobalLogic::Instance()->getDeviceInfo(device, &info) <= 0 || info.loginHandle <= 0;
+    return (result == ClientResult::Offline || result == ClientResult::DeviceNotExist) && link && link->hasLost(device);
 }
 
 // What the notices after a read and after a save call a page.
@@ -352,7 +349,7 @@ void CConfigPageBase::onSaveAnswered(int save, int result)
                          m_unstored.end());
     } else if (const auto sent = std::find_if(m_unstored.begin(), m_unstored.end(),
                                               [save](const Unstored& unstored) { return unstored.save == save; });
-               sent != m_unstored.end() && (sent->then == Then::Leave || isAway(sent->device, result))) {
+               sent != m_unstored.end() && (sent->then == Then::Leave || isAway(m_link, sent->device, result))) {
         // Where the operator no longer sees the page: also of a save that a later one took the place of.
         m_refusedAt = sent->place;
         QMetaObject::invokeMethod(

@@ -41,6 +41,9 @@ public:
     bool hasEdits() const;
     // Forgets the record and any edits in it, so that the page reads it anew when it is next shown.
     void dropEdits() { setLoadedFor(std::nullopt); }
+    // The device and channel whose record holds edits that the operator chose to save and the device refused or never
+    // stored, which the page keeps for the operator's return; empty when it keeps none.
+    std::optional<std::pair<long, int>> keptEditsOf() const { return m_saveRefused ? m_loadedFor : std::nullopt; }
     // Before its edits would be left: asks the operator whether to save them first, and then calls `then`. With true
     // once they may be left: at once on No, which drops them, and on Yes once the device has stored them. With false
     // on Cancel, or when the page or the device refuses the save, which is told: the page keeps its edits. The notice

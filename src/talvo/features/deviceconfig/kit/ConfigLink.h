@@ -60,6 +60,8 @@ public:
     virtual const ConfigCommonInfo& selection() const = 0;
     // Their names, as the pages' titles show them.
     virtual QString subject() const = 0;
+    // Whether the device went away: the frame has heard that it was lost, or it is no longer logged in or not there.
+    virtual bool hasLost(long device) const = 0;
 
     // Reads the command's record of another channel of the selected device into the record. Further requests go to
     // that channel too, until the menu is shown again; the record itself is saved to it whenever the device is
