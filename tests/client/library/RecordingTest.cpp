@@ -5,6 +5,9 @@
 #include "RunningClient.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -299,6 +302,48 @@ TEST_F(Recording, AChangeThatTheIndexRefusesByItselfHoldsUpNoOther)
     startRecording();
     EXPECT_EQ(recordings().size(), 2U);
     EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+}
+
+// What an earlier run kept for the index on a disk, as a killed one leaves it: one recording begun and not finished,
+// and others that are none of the disk's recordings, as an outsider may add. Only the first is entered, finished from
+// its file, and the kept file goes.
+TEST_F(Recording, WhatARunKeptOnTheDiskForTheIndexIsEnteredOnlyForTheDisksRecordings)
+{
+    const QTemporaryDir elsewhere("/tmp/talvo-XXXXXX");
+    const QString own = disk.path() + "/Record/20200101/1_2_000000.h264";
+    const QStringList strange{disk.path() + "/Record/20200101/../1_2_000100.h264",
+                              disk.path() + "/Record/20200101/sub/1_2_000200.h264", disk.path() + "/1_2_000300.h264",
+                              elsewhere.path() + "/Record/20200101/1_2_000400.h264"};
+    const QStringList all = QStringList(strange) << own;
+    for (const QString& file : all) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(replaceFile(file, QByteArray(5000, 'v')));
+    }
+    const std::time_t start = std::time(nullptr) - 100;
+    QJsonArray changes;
+    for (const QString& file : all)
+        changes.append(QJsonObject{{"kind", "begin"},
+                                   {"path", file},
+                                   {"device", static_cast<qint64>(recorder)},
+                                   {"channel", 1},
+                                   {"window", 0},
+                                   {"type", RecordType::Manual},
+                                   {"start", static_cast<qint64>(start)}});
+    const QString kept = disk.path() + "/Record/.index-held-back";
+    ASSERT_TRUE(replaceFile(kept, QJsonDocument(QJsonObject{{"version", 1}, {"changes", changes}}).toJson()));
+
+    const LogLines log;
+    restartAfter([] {});
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(kept); }));
+    const Records found = recordings();
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(QString(found[0].fileName), own);
+    EXPECT_GT(found[0].endTime, start);
+    EXPECT_EQ(log.containing("none of its recordings").size(), 1);
+
+    Halden_Client_UnInit();
+    EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT count(*) FROM recordings").toInt(), 1);
+    EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT size FROM recordings").toInt(), 5000);
 }
 
 TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
@@ -1012,6 +1057,13 @@ TEST_P(RecordingWithBlockedIndex, WhatIsHeldBackAtTheEndIsEnteredAtTheNextStart)
     blockIndex();
     const QStringList pieces = recordPieces(3);
     ASSERT_EQ(pieces.size(), 3);
+    // Also kept on their disk meanwhile, as a program that is killed leaves them.
+    EXPECT_TRUE(waitUntil([&] {
+        QFile kept(small + "/Record/.index-held-back");
+        const QByteArray held = kept.open(QFile::ReadOnly) ? kept.readAll() : QByteArray();
+        return std::all_of(pieces.begin(), pieces.end(),
+                           [&](const QString& piece) { return held.contains(piece.toUtf8()); });
+    }));
 
     const LogLines log;
     restartAfter([this] { unblockIndex(); });
