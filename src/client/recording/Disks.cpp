@@ -54,6 +54,11 @@ bool isMountPoint(const std::string& folder)
            && own.st_dev != parent.st_dev;
 }
 
+QString diskNameOf(const std::string& name)
+{
+    return toQt(name) + (name.back() == '/' ? "" : "/");
+}
+
 QString recordFolderOf(const QString& disk)
 {
     return QDir::cleanPath(disk + '/' + Recording::kFolder);
@@ -72,19 +77,16 @@ bool liesInRecordFolder(const QString& path, const QString& disk)
     return realPath.isEmpty() || (!realFolder.isEmpty() && realPath.startsWith(realFolder + '/'));
 }
 
-// Whether the path is the one that the recorder gave the file: the disk's folder of recordings, the day's folder and
-// the file's name, each once and none reached through a link but the folder of recordings itself.
+// Whether the path is the one that the recorder gave the file: none of its folders reached through a link but the
+// folder of recordings itself.
 bool isSpelledAsWritten(const RecordingIndex::File& file)
 {
+    if (!RecordingIndex::isNamedAsWritten(file.path, file.disk))
+        return false;
     const QString folder = file.disk + Recording::kFolder + '/';
-    if (!file.disk.endsWith('/') || !file.path.startsWith(folder))
-        return false;
-    const QStringList steps = file.path.mid(folder.size()).split('/');
-    const auto isPlain = [](const QString& step) { return !step.isEmpty() && step != "." && step != ".."; };
-    if (steps.size() != 2 || !std::all_of(steps.begin(), steps.end(), isPlain))
-        return false;
     const QString realFolder = QFileInfo(folder).canonicalFilePath();
-    return !realFolder.isEmpty() && QFileInfo(file.path).canonicalFilePath() == realFolder + '/' + steps.join('/');
+    return !realFolder.isEmpty()
+           && QFileInfo(file.path).canonicalFilePath() == realFolder + '/' + file.path.mid(folder.size());
 }
 
 // What deleting a file frees: nothing where it has other names, nor more than it takes on the disk.
@@ -146,6 +148,14 @@ Disks::Disks(RecordingIndex& index, const Preferences& preferences, WrittenFiles
 {
 }
 
+QStringList Disks::namesOf(const RecordSettings& settings)
+{
+    QStringList names;
+    for (const std::string& name : settings.disks)
+        names << diskNameOf(name);
+    return names;
+}
+
 std::list<std::string> Disks::mountPointsOf(const RecordSettings& settings)
 {
     std::list<std::string> mountPoints;
@@ -201,6 +211,11 @@ void Disks::trustAll()
     m_passedOverUpTo.clear();
 }
 
+void Disks::countAgain()
+{
+    m_tooLittle.clear();
+}
+
 qint64 Disks::roomOn(const QString& disk) const
 {
     const auto coming = m_comingRoom.find(disk);
@@ -217,7 +232,7 @@ QStringList Disks::usableOf(const RecordSettings& settings) const
         // Recording into the bare folder would fill the system's disk, and hide the files once the disk is back.
         if (std::count(mountPoints.begin(), mountPoints.end(), name) > 0 && !isMountPoint(name))
             continue;
-        const QString disk = toQt(name) + (name.back() == '/' ? "" : "/");
+        const QString disk = diskNameOf(name);
         const auto distrusted = m_distrustedUntil.find(disk);
         const bool isTrusted = distrusted == m_distrustedUntil.end() || distrusted->second < Clock::now();
         if (isTrusted && freeBytes(disk) >= 0)

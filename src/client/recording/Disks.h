@@ -32,6 +32,8 @@ public:
 
     Disks(RecordingIndex& index, const Preferences& preferences, WrittenFiles writtenFiles);
 
+    // The settings' disks, each with a trailing slash.
+    static QStringList namesOf(const RecordSettings& settings);
     // To be stored with the settings: a folder that is no longer a mount point has lost its disk.
     static std::list<std::string> mountPointsOf(const RecordSettings& settings);
     // What deleting the finished recordings of the disk could free, by what their files hold: from the oldest on, as
@@ -46,6 +48,8 @@ public:
     void trustDisks();
     // Also tries again the recordings that could not be deleted, as the disks or their settings have changed.
     void trustAll();
+    // Counts again the recordings of the disks where they were too few, as the index has more now.
+    void countAgain();
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -40,7 +40,12 @@ Recorder::Recorder(Store& store, Previews& previews, Dispatcher& messages)
 {
     for (const CronvidUnit& plan : store.windowPlans.all())
         m_plans[static_cast<int>(plan.window)] = plan;
-    m_queue.post([this] { m_store.recordings.recover(); });
+    m_queue.post([this] {
+        m_store.recordings.recover(Disks::namesOf(m_store.preferences.recordSettings()));
+        // So that what is held back again is tried again.
+        if (m_store.recordings.backlog() != RecordingIndex::Backlog::None)
+            tickLater();
+    });
 }
 
 Recorder::~Recorder()
@@ -161,6 +166,12 @@ void Recorder::retryAndReview(std::optional<int> askingWindow)
 void Recorder::review()
 {
     m_store.recordings.enterHeldBack();
+    // The recordings that it held back may make the room that was missing, and a disk still full is the disk's fault.
+    if (m_store.recordings.takeRevealed()) {
+        m_disks.countAgain();
+        if (m_reportedTrouble == Disks::Trouble::Full)
+            m_reportedTrouble = Disks::Trouble::None;
+    }
     const RecordSettings settings = m_store.preferences.recordSettings();
     m_fileLength = std::chrono::minutes(settings.packetMinutes);
 
@@ -259,12 +270,17 @@ Recorder::Tracks::iterator Recorder::drop(Tracks::iterator track)
     return m_tracks.erase(track);
 }
 
-// Once, until something has been recorded again.
+// Once, until something has been recorded again. While the index holds back rows or finishes, the recordings that could
+// make room are unknown to recycling, and it is the index that stops the recording.
 void Recorder::reportTrouble(Disks::Trouble trouble)
 {
     if (trouble == Disks::Trouble::None || std::exchange(m_reportedTrouble, trouble) != Disks::Trouble::None)
         return;
-    m_messages.postNotice(trouble == Disks::Trouble::Full ? Notices::diskFull() : Notices::diskUnusable());
+    if (trouble == Disks::Trouble::Unusable)
+        m_messages.postNotice(Notices::diskUnusable());
+    else
+        m_messages.postNotice(m_store.recordings.backlog() == RecordingIndex::Backlog::None ? Notices::diskFull()
+                                                                                            : Notices::indexFull());
 }
 
 // Once as the index begins to hold back, and again when recording stops for it.

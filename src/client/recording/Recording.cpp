@@ -128,10 +128,10 @@ void Recording::closeFile()
         return;
     m_file.close();
     if (m_size > 0) {
-        m_index.finish(m_source.path, std::max(m_end, m_source.start) + 1, m_size);
+        m_index.finish(m_source, std::max(m_end, m_source.start) + 1, m_size);
     } else {
         m_file.remove();
-        m_index.forget(m_source.path);
+        m_index.forget(m_source);
     }
 }
 

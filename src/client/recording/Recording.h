@@ -17,8 +17,7 @@ class Recording {
 public:
     // The longest disk name that leaves a file's path room in tagHalden_RecordInfo::fileName.
     static constexpr std::size_t kMaxDiskNameBytes = 60;
-    // The folder of each disk that takes the recordings, and that recycling deletes from.
-    static constexpr char kFolder[] = "Record";
+    static constexpr const char* kFolder = RecordingIndex::kFolder;
 
     // The source names the device, channel, window and type of all files.
     Recording(RecordingIndex& index, RecordingIndex::Entry source);

@@ -126,6 +126,9 @@ std::optional<FileTrouble> Database::connect(QSqlDatabase& connection)
         if (!query.exec(setting))
             return troubleOfQuery();
     }
+    if (!query.exec("PRAGMA busy_timeout") || !query.next())
+        return troubleOfQuery();
+    m_busyTimeout = query.value(0).toInt();
     query.finish();
     if (!isEmpty)
         return std::nullopt;
@@ -143,8 +146,9 @@ bool Database::createTables()
     });
 }
 
-std::optional<QSqlQuery> Database::execute(const char* statement, const QVariantList& values)
+std::optional<QSqlQuery> Database::execute(const char* statement, const QVariantList& values, Lock lock)
 {
+    setLockWait(lock);
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
     if (query.prepare(QLatin1String(statement))) {
@@ -164,15 +168,26 @@ std::optional<QSqlQuery> Database::execute(const char* statement, const QVariant
     return std::nullopt;
 }
 
+// Changed only when a statement asks otherwise than the one before, which is seldom.
+void Database::setLockWait(Lock lock)
+{
+    if (lock == m_lock)
+        return;
+    const int timeout = lock == Lock::WaitFor ? m_busyTimeout : 0;
+    if (QSqlQuery(QSqlDatabase::database(m_connectionName, false))
+            .exec(QString("PRAGMA busy_timeout = %1").arg(timeout)))
+        m_lock = lock;
+}
+
 bool Database::run(const char* statement, const QVariantList& values)
 {
     return m_queue.call([&] { return execute(statement, values).has_value(); });
 }
 
-Database::Outcome Database::write(const char* statement, const QVariantList& values)
+Database::Outcome Database::write(const char* statement, const QVariantList& values, Lock lock)
 {
     return m_queue.call([&] {
-        if (execute(statement, values))
+        if (execute(statement, values, lock))
             return Outcome::Done;
         return isPassing(m_lastFailure) ? Outcome::Deferred : Outcome::Refused;
     });

@@ -25,6 +25,9 @@ public:
         Deferred, // the file cannot be written now, as when its disk is full or another program holds it
         Refused,  // the statement fails by itself, as on a table that was edited
     };
+    // Whether a statement waits, for a few seconds, while another program holds the file. One that is tried again later
+    // anyway need not, as the thread and all that call on it would wait with it.
+    enum class Lock { WaitFor, DoNotWaitFor };
 
     // A file that is damaged, or was written by a newer version, is set aside, and a new one is begun.
     explicit Database(const QString& path);
@@ -34,7 +37,7 @@ public:
     const QString& path() const { return m_path; }
 
     bool run(const char* statement, const QVariantList& values = {});
-    Outcome write(const char* statement, const QVariantList& values);
+    Outcome write(const char* statement, const QVariantList& values, Lock lock = Lock::WaitFor);
     // The new row's id, or 0.
     long insert(const char* statement, const QVariantList& values);
     std::vector<Row> select(const char* statement, const QVariantList& values = {});
@@ -45,13 +48,16 @@ private:
     bool open(const QString& path);
     std::optional<FileTrouble> connect(QSqlDatabase& connection);
     bool createTables();
-    std::optional<QSqlQuery> execute(const char* statement, const QVariantList& values);
+    std::optional<QSqlQuery> execute(const char* statement, const QVariantList& values, Lock lock = Lock::WaitFor);
+    void setLockWait(Lock lock);
 
     const QString m_path;
     const QString m_connectionName;
     // Of the queue: by statement, how it failed last, so that one that keeps failing the same way is logged once.
     std::map<std::string, QString> m_failures;
     int m_lastFailure = 0; // SQLite's primary result code
+    int m_busyTimeout = 0; // in milliseconds, as the connection was opened with it
+    Lock m_lock = Lock::WaitFor;
     TaskQueue m_queue{"halden-store"};
     bool m_open = false;
 };

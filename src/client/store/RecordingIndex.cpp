@@ -5,15 +5,24 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 
+#include <cmath>
 #include <limits>
+#include <map>
 
 namespace halden {
 
 namespace {
 
-// Each try may keep the recorder waiting for as long as SQLite waits for a lock.
+// A try does not wait for a lock, so that neither the recorder nor the others that use the database wait with it.
 constexpr std::chrono::seconds kRetryInterval{10};
+// Also the most of what waits that a program which is killed loses.
+constexpr std::chrono::seconds kKeepingInterval{1};
+constexpr int kKeptVersion = 1;
 // Days of recordings in files of a few minutes. Their finishes and forgets are not counted: there are no more of those
 // than there are rows and new files.
 constexpr std::size_t kMostHeldBackFiles = 10000;
@@ -28,7 +37,50 @@ std::time_t lastWritten(const QFileInfo& file, std::time_t start)
     return std::max<std::time_t>(file.lastModified().toSecsSinceEpoch(), start + 1);
 }
 
+QString heldBackFileOf(const QString& disk)
+{
+    return disk + RecordingIndex::kFolder + '/' + RecordingIndex::kHeldBackFile;
+}
+
+// As the file on the disk keeps it; the disk itself is the file's.
+QJsonObject keptFormOf(const char* statement, const QVariantList& values)
+{
+    if (statement == kBegin)
+        return {{"kind", "begin"},
+                {"path", values[0].toString()},
+                {"device", values[2].toLongLong()},
+                {"channel", values[3].toInt()},
+                {"window", values[4].toInt()},
+                {"type", values[5].toInt()},
+                {"start", values[6].toLongLong()}};
+    if (statement == kFinish)
+        return {{"kind", "finish"},
+                {"path", values[2].toString()},
+                {"end", values[0].toLongLong()},
+                {"size", values[1].toLongLong()}};
+    return {{"kind", "forget"}, {"path", values[0].toString()}};
+}
+
+std::optional<qlonglong> wholeNumberOf(const QJsonValue& value)
+{
+    constexpr double kLargestExact = 9007199254740992.0; // 2^53
+    const double number = value.toDouble(std::nan(""));
+    if (!(std::abs(number) <= kLargestExact) || std::trunc(number) != number)
+        return std::nullopt;
+    return static_cast<qlonglong>(number);
+}
+
 } // namespace
+
+bool RecordingIndex::isNamedAsWritten(const QString& path, const QString& disk)
+{
+    const QString folder = disk + kFolder + '/';
+    if (!disk.endsWith('/') || !path.startsWith(folder))
+        return false;
+    const QStringList steps = path.mid(folder.size()).split('/');
+    const auto isPlain = [](const QString& step) { return !step.isEmpty() && step != "." && step != ".."; };
+    return steps.size() == 2 && std::all_of(steps.begin(), steps.end(), isPlain);
+}
 
 RecordingIndex::RecordingIndex(Database& database)
     : m_database(database)
@@ -39,10 +91,19 @@ RecordingIndex::~RecordingIndex()
 {
     const std::lock_guard lock(m_mutex);
     enterHeldBackNow();
-    // Finishes are made up for by the next start, and forgets by recycling.
-    if (m_heldBackFiles > 0)
-        qWarning().noquote() << "the recordings index in" << m_database.path() << "could not take" << m_heldBackFiles
-                             << "new recordings - their files stay on the disks, unknown to it";
+    keepHeldBack(true);
+    if (m_heldBack.empty())
+        return;
+    // Forgets of rows are made up for by recycling.
+    std::size_t lostFiles = 0;
+    for (const Change& change : m_heldBack)
+        lostFiles += change.isNewFile && m_changedDisks.count(change.disk) > 0;
+    if (lostFiles > 0)
+        qWarning().noquote() << "the recordings index in" << m_database.path() << "could not take" << lostFiles
+                             << "new recordings, nor keep them on their disks - their files stay there, unknown to it";
+    else
+        qInfo().noquote() << "the recordings index in" << m_database.path() << "could not take" << m_heldBack.size()
+                          << "changes - they are kept on the disks, and entered at the next start";
 }
 
 bool RecordingIndex::begin(const Entry& entry)
@@ -50,31 +111,119 @@ bool RecordingIndex::begin(const Entry& entry)
     return enter({kBegin,
                   {entry.path, entry.disk, qlonglong{entry.deviceId}, entry.channel, entry.window, entry.type,
                    qlonglong{entry.start}},
+                  entry.disk,
                   true});
 }
 
-void RecordingIndex::finish(const QString& path, std::time_t end, qint64 size)
+void RecordingIndex::finish(const Entry& recording, std::time_t end, qint64 size)
 {
-    enter({kFinish, {qlonglong{end}, size, path}});
+    enter({kFinish, {qlonglong{end}, size, recording.path}, recording.disk});
 }
 
-void RecordingIndex::forget(const QString& path)
+void RecordingIndex::forget(const Entry& recording)
 {
-    enter({kForgetPath, {path}});
+    enter({kForgetPath, {recording.path}, recording.disk});
 }
 
 void RecordingIndex::forget(const File& file)
 {
-    enter({kForgetRow, {file.id}});
+    enter({kForgetRow, {file.id}, {}});
 }
 
-void RecordingIndex::recover()
+// What an earlier run kept goes first, as it was held back before anything of this one. Each disk's file is read
+// once, however its name is spelled.
+void RecordingIndex::recover(const QStringList& disks)
 {
-    for (const Database::Row& row : m_database.select("SELECT path, start_time FROM recordings WHERE size IS NULL")) {
-        // A file that is not there may be on a disk that comes back.
-        if (const QFileInfo file(row[0].toString()); file.exists())
-            finish(file.filePath(), lastWritten(file, row[1].toLongLong()), file.size());
+    std::set<QString> read;
+    for (const QString& disk : disks) {
+        const QString path = heldBackFileOf(disk);
+        if (!QFileInfo::exists(path) || !read.insert(QFileInfo(path).canonicalFilePath()).second)
+            continue;
+        const std::optional<std::vector<Change>> kept = keptOn(disk, path);
+        if (!kept)
+            continue;
+        // The file is written again only with all of them, or removed.
+        const std::lock_guard lock(m_mutex);
+        changeOfDisk(disk);
+        for (const Change& change : *kept)
+            take(change);
+        keepHeldBack(true);
     }
+    for (const Database::Row& row :
+         m_database.select("SELECT path, disk, start_time FROM recordings WHERE size IS NULL")) {
+        // A file that is not there may be on a disk that comes back.
+        if (const QFileInfo file(row[0].toString()); file.exists()) {
+            Entry recording;
+            recording.path = file.filePath();
+            recording.disk = row[1].toString();
+            finish(recording, lastWritten(file, row[2].toLongLong()), file.size());
+        }
+    }
+}
+
+// Only the changes of this disk's recordings are taken, spelled as the recorder spells them. One that was begun and
+// not finished is finished by its file, as nothing is written at the start; one whose file is gone is forgotten.
+// None where the file cannot be read, which is then left as it is.
+std::optional<std::vector<RecordingIndex::Change>> RecordingIndex::keptOn(const QString& disk,
+                                                                          const QString& file) const
+{
+    QFile source(file);
+    QJsonParseError error{};
+    QJsonObject kept;
+    QString trouble;
+    if (!source.open(QFile::ReadOnly))
+        trouble = source.errorString();
+    else if (kept = QJsonDocument::fromJson(source.readAll(), &error).object(); error.error != QJsonParseError::NoError)
+        trouble = error.errorString();
+    else if (kept.value("version").toInt() != kKeptVersion)
+        trouble = "its version is not known";
+    if (!trouble.isEmpty()) {
+        qWarning().noquote() << "cannot read what the recordings index held back in" << file << "-" << trouble
+                             << "- it is left there";
+        return std::nullopt;
+    }
+    std::vector<Change> changes;
+    std::map<QString, std::time_t> begun; // not finished yet, with their starts
+    int strangeCount = 0;
+    for (const QJsonValue& value : kept.value("changes").toArray()) {
+        const QJsonObject change = value.toObject();
+        const QString path = change.value("path").toString();
+        const QString kind = change.value("kind").toString();
+        if (!isNamedAsWritten(path, disk)) {
+            ++strangeCount;
+        } else if (kind == "begin") {
+            const auto device = wholeNumberOf(change.value("device"));
+            const auto channel = wholeNumberOf(change.value("channel"));
+            const auto window = wholeNumberOf(change.value("window"));
+            const auto type = wholeNumberOf(change.value("type"));
+            const auto start = wholeNumberOf(change.value("start"));
+            if (!device || !channel || !window || !type || !start) {
+                ++strangeCount;
+                continue;
+            }
+            changes.push_back({kBegin, {path, disk, *device, *channel, *window, *type, *start}, disk, true});
+            begun[path] = *start;
+        } else if (const auto end = wholeNumberOf(change.value("end")), size = wholeNumberOf(change.value("size"));
+                   kind == "finish" && end && size) {
+            changes.push_back({kFinish, {*end, *size, path}, disk});
+            begun.erase(path);
+        } else if (kind == "forget") {
+            changes.push_back({kForgetPath, {path}, disk});
+            begun.erase(path);
+        } else {
+            ++strangeCount;
+        }
+    }
+    if (strangeCount > 0)
+        qWarning().noquote() << "what the recordings index held back in" << file << "has" << strangeCount
+                             << "changes that are none of its recordings on" << disk << "- they are not entered";
+    for (const auto& [path, start] : begun) {
+        if (const QFileInfo recording(path); recording.exists())
+            changes.push_back({kFinish, {qlonglong{lastWritten(recording, start)}, recording.size(), path}, disk});
+        else
+            changes.push_back({kForgetPath, {path}, disk});
+    }
+    return changes;
 }
 
 void RecordingIndex::enterHeldBack()
@@ -82,6 +231,13 @@ void RecordingIndex::enterHeldBack()
     const std::lock_guard lock(m_mutex);
     if (isTimeToTry())
         enterHeldBackNow();
+    keepHeldBack(false);
+}
+
+bool RecordingIndex::takeRevealed()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_hasRevealed, false);
 }
 
 RecordingIndex::Backlog RecordingIndex::backlog() const
@@ -92,11 +248,18 @@ RecordingIndex::Backlog RecordingIndex::backlog() const
     return m_heldBackFiles < kMostHeldBackFiles ? Backlog::Some : Backlog::Full;
 }
 
-// Behind what is held back, so that a file's changes are entered in their order. One that fails by itself is not held
-// back, as it would hold up all others.
 bool RecordingIndex::enter(Change change)
 {
     const std::lock_guard lock(m_mutex);
+    const bool isTaken = take(std::move(change));
+    keepHeldBack(false);
+    return isTaken;
+}
+
+// Behind what is held back, so that a file's changes are entered in their order. One that fails by itself is not held
+// back, as it would hold up all others.
+bool RecordingIndex::take(Change change)
+{
     if (isTimeToTry())
         enterHeldBackNow();
     if (!m_heldBack.empty())
@@ -133,6 +296,7 @@ bool RecordingIndex::holdBack(Change change)
                && !m_heldBackForgottenRows.insert(change.values[0].toLongLong()).second) {
         return true;
     }
+    changeOfDisk(change.disk);
     m_heldBack.push_back(std::move(change));
     return true;
 }
@@ -148,17 +312,64 @@ void RecordingIndex::enterHeldBackNow()
         return;
     for (; !m_heldBack.empty(); m_heldBack.pop_front()) {
         const Change& change = m_heldBack.front();
-        if (m_database.write(change.statement, change.values) == Database::Outcome::Deferred) {
+        const Database::Outcome outcome =
+            m_database.write(change.statement, change.values, Database::Lock::DoNotWaitFor);
+        if (outcome == Database::Outcome::Deferred) {
             m_nextTry = Clock::now() + kRetryInterval;
+            keepHeldBack(false);
             return;
         }
         m_heldBackFiles -= change.isNewFile;
         if (change.statement == kForgetRow)
             m_heldBackForgottenRows.erase(change.values[0].toLongLong());
+        m_hasRevealed =
+            m_hasRevealed
+            || (outcome == Database::Outcome::Done && (change.statement == kBegin || change.statement == kFinish));
+        changeOfDisk(change.disk);
     }
     m_isFullMentioned = false;
+    keepHeldBack(true); // that it is not entered again
     qInfo().noquote() << "the recordings index in" << m_database.path()
                       << "can be written again, and has taken what it held back";
+}
+
+void RecordingIndex::changeOfDisk(const QString& disk)
+{
+    if (!disk.isEmpty())
+        m_changedDisks.insert(disk);
+}
+
+void RecordingIndex::keepHeldBack(bool isDue)
+{
+    const Clock::time_point now = Clock::now();
+    if (m_changedDisks.empty() || (!isDue && now < m_nextKeeping))
+        return;
+    m_nextKeeping = now + kKeepingInterval;
+    for (auto disk = m_changedDisks.begin(); disk != m_changedDisks.end();)
+        disk = keepHeldBackOn(*disk) ? m_changedDisks.erase(disk) : std::next(disk);
+}
+
+// Named once, until the disk takes it again.
+bool RecordingIndex::keepHeldBackOn(const QString& disk)
+{
+    QJsonArray changes;
+    for (const Change& change : m_heldBack) {
+        if (change.disk == disk)
+            changes.append(keptFormOf(change.statement, change.values));
+    }
+    const QString path = heldBackFileOf(disk);
+    QSaveFile file(path);
+    const QByteArray kept =
+        QJsonDocument(QJsonObject{{"version", kKeptVersion}, {"changes", changes}}).toJson(QJsonDocument::Compact);
+    const bool isKept = changes.isEmpty()
+                            ? !QFileInfo::exists(path) || QFile::remove(path)
+                            : file.open(QFile::WriteOnly) && file.write(kept) == kept.size() && file.commit();
+    if (isKept)
+        m_unkeptDisks.erase(disk);
+    else if (m_unkeptDisks.insert(disk).second)
+        qWarning().noquote() << "cannot keep what the recordings index holds back in" << path << "-"
+                             << (changes.isEmpty() ? QString("it cannot be removed") : file.errorString());
+    return isKept;
 }
 
 std::vector<tagHalden_RecordInfo> RecordingIndex::ofChannel(long deviceId, int channel, const Query& query) const

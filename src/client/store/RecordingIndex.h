@@ -3,6 +3,8 @@
 #include "records/client/RecordingRecords.h"
 #include "store/Database.h"
 
+#include <QStringList>
+
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -16,9 +18,15 @@ namespace halden {
 // lost when the program is killed; until it is finished, its end and size are read from the file system.
 //
 // While the data folder is full, or somebody else holds the database, the changes wait in their order and are entered
-// once it can be written again, so that the recordings go on meanwhile.
+// once it can be written again, so that the recordings go on meanwhile. Those of a disk's files are also kept in a file
+// on that disk, which has room where the data folder has none, so that the next start enters what this one could not.
 class RecordingIndex {
 public:
+    // The folder of each disk that takes the recordings, and that recycling deletes from.
+    static constexpr char kFolder[] = "Record";
+    // In the folder above, beside the days' folders: the changes that wait for the index. No recording is named so.
+    static constexpr char kHeldBackFile[] = ".index-held-back";
+
     struct Entry {
         QString path;
         QString disk;
@@ -49,22 +57,32 @@ public:
         Full, // as many new files as it keeps: no more are begun
     };
 
+    // Whether the path is made as the recorder makes those of its files on the disk: the disk's folder of recordings,
+    // the day's folder and the file's name, each once.
+    static bool isNamedAsWritten(const QString& path, const QString& disk);
+
     explicit RecordingIndex(Database& database);
-    // Tries a last time to enter what is held back.
+    // Tries a last time to enter what is held back, and keeps what it still cannot on the disks.
     ~RecordingIndex();
 
     // False when the backlog is full, or the row cannot be entered at all.
     bool begin(const Entry& entry);
-    void finish(const QString& path, std::time_t end, qint64 size);
-    void forget(const QString& path);
-    // By its row, which goes also where an edited file holds a path that reads back as other text.
+    // Of the file that the entry names, on its disk.
+    void finish(const Entry& recording, std::time_t end, qint64 size);
+    void forget(const Entry& recording);
+    // By its row, which goes also where an edited file holds a path that reads back as other text. One that waits is
+    // not kept beyond the run: recycling comes by the row again.
     void forget(const File& file);
-    // Finishes what an earlier run left open.
-    void recover();
+    // Enters what an earlier run kept on the disks (with trailing slashes), and finishes what it left open.
+    void recover(const QStringList& disks);
 
-    // Tries again to enter what is held back, when it is time to. To be called now and then while there is some.
+    // Tries again to enter what is held back, when it is time to, and keeps the disks' files up to date. To be called
+    // now and then while there is some.
     void enterHeldBack();
     Backlog backlog() const;
+    // True once after held-back new rows or finishes have been entered: recordings that recycling could not count
+    // before are in the index now.
+    bool takeRevealed();
 
     // Those that overlap the span and whose files are there, oldest first.
     std::vector<tagHalden_RecordInfo> ofChannel(long deviceId, int channel, const Query& query) const;
@@ -80,13 +98,21 @@ private:
     struct Change {
         const char* statement;
         QVariantList values;
+        QString disk; // on which it is kept while it waits; empty for one that is not kept
         bool isNewFile = false;
     };
 
     bool enter(Change change);
+    // Of the lock.
+    bool take(Change change);
     bool holdBack(Change change);
     bool isTimeToTry() const;
     void enterHeldBackNow();
+    void changeOfDisk(const QString& disk);
+    // Now, or when it is time to: each disk's file holds what waits of it, and goes once nothing does.
+    void keepHeldBack(bool isDue);
+    bool keepHeldBackOn(const QString& disk);
+    std::optional<std::vector<Change>> keptOn(const QString& disk, const QString& file) const;
     std::vector<tagHalden_RecordInfo> search(const char* condition, QVariantList values, const Query& query) const;
 
     Database& m_database;
@@ -97,6 +123,10 @@ private:
     std::set<qint64> m_heldBackForgottenRows; // as recycling comes by them again
     Clock::time_point m_nextTry;
     bool m_isFullMentioned = false;
+    bool m_hasRevealed = false;
+    std::set<QString> m_changedDisks; // whose files are to be written again
+    std::set<QString> m_unkeptDisks;  // whose files could not be written, as the log has been told
+    Clock::time_point m_nextKeeping;
 };
 
 } // namespace halden

@@ -5,6 +5,9 @@
 #include "RunningClient.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -299,6 +302,48 @@ TEST_F(Recording, AChangeThatTheIndexRefusesByItselfHoldsUpNoOther)
     startRecording();
     EXPECT_EQ(recordings().size(), 2U);
     EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+}
+
+// What an earlier run kept for the index on a disk, as a killed one leaves it: one recording begun and not finished,
+// and others that are none of the disk's recordings, as an outsider may add. Only the first is entered, finished from
+// its file, and the kept file goes.
+TEST_F(Recording, WhatARunKeptOnTheDiskForTheIndexIsEnteredOnlyForTheDisksRecordings)
+{
+    const QTemporaryDir elsewhere("/tmp/talvo-XXXXXX");
+    const QString own = disk.path() + "/Record/20200101/1_2_000000.h264";
+    const QStringList strange{disk.path() + "/Record/20200101/../1_2_000100.h264",
+                              disk.path() + "/Record/20200101/sub/1_2_000200.h264", disk.path() + "/1_2_000300.h264",
+                              elsewhere.path() + "/Record/20200101/1_2_000400.h264"};
+    const QStringList all = QStringList(strange) << own;
+    for (const QString& file : all) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(replaceFile(file, QByteArray(5000, 'v')));
+    }
+    const std::time_t start = std::time(nullptr) - 100;
+    QJsonArray changes;
+    for (const QString& file : all)
+        changes.append(QJsonObject{{"kind", "begin"},
+                                   {"path", file},
+                                   {"device", static_cast<qint64>(recorder)},
+                                   {"channel", 1},
+                                   {"window", 0},
+                                   {"type", RecordType::Manual},
+                                   {"start", static_cast<qint64>(start)}});
+    const QString kept = disk.path() + "/Record/.index-held-back";
+    ASSERT_TRUE(replaceFile(kept, QJsonDocument(QJsonObject{{"version", 1}, {"changes", changes}}).toJson()));
+
+    const LogLines log;
+    restartAfter([] {});
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(kept); }));
+    const Records found = recordings();
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(QString(found[0].fileName), own);
+    EXPECT_GT(found[0].endTime, start);
+    EXPECT_EQ(log.containing("none of its recordings").size(), 1);
+
+    Halden_Client_UnInit();
+    EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT count(*) FROM recordings").toInt(), 1);
+    EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT size FROM recordings").toInt(), 5000);
 }
 
 TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
@@ -921,6 +966,32 @@ protected:
         return found;
     }
 
+    // Records the pieces while the index is blocked, each of a second's pictures at least; the last goes on.
+    QStringList recordPieces(int count, const QStringList& oldOnes = {})
+    {
+        for (int piece = 1; piece <= count; ++piece) {
+            Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+            take(DEV_RECORD_STARTED);
+            EXPECT_TRUE(waitUntil([&] {
+                const QStringList recorded = newFiles(oldOnes);
+                return recorded.size() == piece && recordedPictureCount(recorded.back()) >= kLiveRate;
+            }));
+            if (piece < count) {
+                Halden_Client_StopPreviewByWnd(0);
+                take(DEV_RECORD_STOPPED);
+            }
+        }
+        EXPECT_TRUE(recordings().empty()) << "the index was not blocked";
+        return newFiles(oldOnes);
+    }
+
+    // What the index holds of the file, once the library is down.
+    qint64 sizeInIndex(const QString& file) const
+    {
+        return selectValue(inHome("data/client.db"), "SELECT size FROM recordings WHERE path = " + sqlText(file))
+            .toLongLong();
+    }
+
     static constexpr char kLocker[] = "locker";
     std::optional<MountedDataFolder> dataFolder;
 };
@@ -973,6 +1044,82 @@ TEST_P(RecordingWithBlockedIndex, RecordingGoesOnAndTheIndexTakesAllOnceItCan)
         const QString size = "SELECT size FROM recordings WHERE path = " + sqlText(record.fileName);
         EXPECT_EQ(selectValue(inHome("data/client.db"), size).toLongLong(), QFileInfo(record.fileName).size());
     }
+}
+
+// The library ends while the index still holds back two finished pieces and one that is being written.
+TEST_P(RecordingWithBlockedIndex, WhatIsHeldBackAtTheEndIsEnteredAtTheNextStart)
+{
+    if (ranInChild())
+        return;
+    putDataFolderOnItsOwnDisk();
+    useDisks({small});
+    switchRecording(true);
+    blockIndex();
+    const QStringList pieces = recordPieces(3);
+    ASSERT_EQ(pieces.size(), 3);
+    // Also kept on their disk meanwhile, as a program that is killed leaves them.
+    EXPECT_TRUE(waitUntil([&] {
+        QFile kept(small + "/Record/.index-held-back");
+        const QByteArray held = kept.open(QFile::ReadOnly) ? kept.readAll() : QByteArray();
+        return std::all_of(pieces.begin(), pieces.end(),
+                           [&](const QString& piece) { return held.contains(piece.toUtf8()); });
+    }));
+
+    const LogLines log;
+    restartAfter([this] { unblockIndex(); });
+    ASSERT_TRUE(waitUntil([&] { return recordings().size() == 3; }));
+    const Records found = recordings();
+    EXPECT_EQ(QStringList({found[0].fileName, found[1].fileName, found[2].fileName}), pieces);
+    for (const Records::value_type& record : found)
+        EXPECT_GT(record.endTime, record.startTime) << record.fileName;
+    EXPECT_TRUE(log.containing("cannot").isEmpty());
+
+    Halden_Client_UnInit();
+    for (const QString& piece : pieces)
+        EXPECT_EQ(sizeInIndex(piece), QFileInfo(piece).size()) << piece.toStdString();
+    // Nothing else is left among the recordings.
+    QStringList inFolder;
+    for (QDirIterator file(small + "/Record", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         file.hasNext();)
+        inFolder << file.next();
+    inFolder.sort();
+    EXPECT_EQ(inFolder, pieces);
+}
+
+// Somebody else's file takes the disk more than a megabyte under its reserve while the index holds back the rows of the
+// only recordings that could make the room, which are as large as longer ones would be. Once the index has taken
+// them, recycling counts them in the same pass, not only when its count of too little is some time old: they are
+// deleted, the oldest first, before the pass ends.
+TEST_P(RecordingWithBlockedIndex, RecordingsThatTheIndexTakesLateAreCountedAtOnce)
+{
+    if (ranInChild())
+        return;
+    putDataFolderOnItsOwnDisk();
+    useDisks({small}, 2, true);
+    switchRecording(true);
+    blockIndex();
+    const QStringList pieces = recordPieces(2);
+    ASSERT_EQ(pieces.size(), 2);
+    Halden_Client_StopPreviewByWnd(0);
+    take(DEV_RECORD_STOPPED);
+    for (const QString& piece : pieces) {
+        QFile grown(piece);
+        ASSERT_TRUE(grown.open(QFile::Append));
+        ASSERT_EQ(grown.write(QByteArray(800 * 1024 - static_cast<int>(grown.size()), 'r')),
+                  800 * 1024 - QFileInfo(piece).size());
+    }
+    fillWith(small + "/foreign", 512 * 1024); // half a megabyte left: 1.5 MB under the reserve of 2 MB
+
+    forgetMessages();
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    const Message stopped = take(TEXT_NOTICE, [](const Message& notice) { return notice.bytes1.contains("stopped"); });
+    EXPECT_TRUE(stopped.bytes1.contains("index")) << stopped.bytes1.constData();
+    ASSERT_TRUE(QFileInfo::exists(pieces[0]));
+
+    unblockIndex();
+    ASSERT_TRUE(waitUntil([&] { return recordings().size() == 2; }, kUntilTheTestTimesOut));
+    Halden_Client_UnInit(); // once the pass in which the index took them has ended
+    EXPECT_FALSE(QFileInfo::exists(pieces[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Blockages, RecordingWithBlockedIndex,
