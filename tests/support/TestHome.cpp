@@ -5,10 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-TestHome::TestHome()
+namespace {
+
+// Points the application folder and the XDG folders into `root`, creating them, and sets the environment that every
+// test begins with.
+void liveIn(const QDir& root)
 {
-    const auto pointAt = [this](const char* variable, const char* folder) {
-        const QString path = m_root.filePath(folder);
+    const auto pointAt = [&root](const char* variable, const char* folder) {
+        const QString path = root.filePath(folder);
         QDir().mkpath(path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(variable, QFile::encodeName(path));
@@ -21,7 +25,25 @@ TestHome::TestHome()
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("TALVO_DISCOVERY", "lo");
     qunsetenv("TALVO_SITE");
+}
 
+} // namespace
+
+TestHome::TestHome()
+{
+    liveIn(m_root.path());
     const QDir testsFolder = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
     Paths::setProgramFolder(QDir::cleanPath(testsFolder.filePath("../bin")));
+}
+
+void TestHome::OnTestStart(const testing::TestInfo& /*test*/)
+{
+    m_test.emplace(m_root.filePath("test-XXXXXX"));
+    liveIn(m_test->path());
+}
+
+void TestHome::OnTestEnd(const testing::TestInfo& /*test*/)
+{
+    liveIn(m_root.path());
+    m_test.reset();
 }

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
-    const TestHome home;
+    testing::UnitTest::GetInstance()->listeners().Append(new TestHome); // which the listeners own
     std::optional<PrivateDisplay> display;
     enterOwnNetwork([&display] { display.emplace(); });
     const QApplication application(argc, argv);

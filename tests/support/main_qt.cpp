@@ -7,7 +7,7 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    const TestHome home;
+    testing::UnitTest::GetInstance()->listeners().Append(new TestHome); // which the listeners own
     if (!GTEST_FLAG_GET(list_tests))
         enterOwnNetwork();
     const QCoreApplication application(argc, argv);
