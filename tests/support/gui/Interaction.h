@@ -26,7 +26,8 @@ QAbstractButton* findButton(const QWidget& parent, const QString& label);
 void clickButton(const QWidget& parent, const QString& label);
 
 // Types into a date or time edit and ends with Return: over the whole text after Ctrl+A when clickedAt is negative,
-// else from where a click puts the cursor, at that position of the text. Answers what the edit then holds.
+// else from where a click puts the cursor, at that position of the text. The characters in shifted are typed with
+// Shift held down, a key of its own, as a keyboard sends them. Answers what the edit then holds.
 QDateTime typeInto(QDateTimeEdit& edit, int clickedAt, const QString& typed, const QString& shifted = {});
 
 // Collects the toasts shown while it lives.
