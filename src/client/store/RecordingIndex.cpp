@@ -8,11 +8,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <cmath>
 #include <limits>
 #include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace halden {
 
@@ -26,6 +31,8 @@ constexpr int kKeptVersion = 1;
 // Days of recordings in files of a few minutes. Their finishes and forgets are not counted: there are no more of those
 // than there are rows and new files.
 constexpr std::size_t kMostHeldBackFiles = 10000;
+// Far more than the changes of as many new files take, with their finishes.
+constexpr qint64 kMostKeptBytes = qint64{64} * 1024 * 1024;
 
 constexpr char kBegin[] = "REPLACE INTO recordings VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, NULL, NULL)";
 constexpr char kFinish[] = "UPDATE recordings SET end_time = ?, size = ? WHERE path = ?";
@@ -59,6 +66,38 @@ QJsonObject keptFormOf(const char* statement, const QVariantList& values)
                 {"end", values[0].toLongLong()},
                 {"size", values[1].toLongLong()}};
     return {{"kind", "forget"}, {"path", values[0].toString()}};
+}
+
+// As the recorder names its files in the disk's folder of recordings: the day's folder, then the device, the channel
+// and the time, with a number where that name was taken, and the kind of video.
+bool hasRecordingName(const QString& path, const QString& disk)
+{
+    static const QRegularExpression kName(R"(^[0-9]{8}/[0-9]+_[0-9]+_[0-9]{6}(~[0-9]+)?\.h26[45]$)");
+    return RecordingIndex::isNamedAsWritten(path, disk)
+           && kName.match(path.mid(disk.size() + QString(RecordingIndex::kFolder).size() + 1)).hasMatch();
+}
+
+// Only a file of its own, and no larger than the index writes: anyone who may write the disk may put a link there, or a
+// pipe that would hold the reading up. Empty where it is read, or why not.
+QString readKept(const QString& path, QByteArray& bytes)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return qt_error_string(errno);
+    QFile kept;
+    struct stat found = {};
+    if (::fstat(handle, &found) != 0 || !S_ISREG(found.st_mode)) {
+        ::close(handle);
+        return "it is no file";
+    }
+    if (found.st_size > kMostKeptBytes) {
+        ::close(handle);
+        return QString("it holds more than %1 bytes").arg(kMostKeptBytes);
+    }
+    if (!kept.open(handle, QFile::ReadOnly, QFile::AutoCloseHandle))
+        return kept.errorString();
+    bytes = kept.read(kMostKeptBytes);
+    return {};
 }
 
 std::optional<qlonglong> wholeNumberOf(const QJsonValue& value)
@@ -149,10 +188,19 @@ void RecordingIndex::recover(const QStringList& disks)
             take(change);
         keepHeldBack(true);
     }
+    // Those that were kept finish themselves: each start while the index cannot be written would add a finish again.
+    std::set<QString> ended;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const Change& change : m_heldBack) {
+            if (change.statement == kFinish || change.statement == kForgetPath)
+                ended.insert(change.values[change.statement == kFinish ? 2 : 0].toString());
+        }
+    }
     for (const Database::Row& row :
          m_database.select("SELECT path, disk, start_time FROM recordings WHERE size IS NULL")) {
         // A file that is not there may be on a disk that comes back.
-        if (const QFileInfo file(row[0].toString()); file.exists()) {
+        if (const QFileInfo file(row[0].toString()); file.exists() && ended.count(file.filePath()) == 0) {
             Entry recording;
             recording.path = file.filePath();
             recording.disk = row[1].toString();
@@ -167,16 +215,17 @@ void RecordingIndex::recover(const QStringList& disks)
 std::optional<std::vector<RecordingIndex::Change>> RecordingIndex::keptOn(const QString& disk,
                                                                           const QString& file) const
 {
-    QFile source(file);
+    QByteArray bytes;
     QJsonParseError error{};
     QJsonObject kept;
-    QString trouble;
-    if (!source.open(QFile::ReadOnly))
-        trouble = source.errorString();
-    else if (kept = QJsonDocument::fromJson(source.readAll(), &error).object(); error.error != QJsonParseError::NoError)
-        trouble = error.errorString();
-    else if (kept.value("version").toInt() != kKeptVersion)
-        trouble = "its version is not known";
+    QString trouble = readKept(file, bytes);
+    if (trouble.isEmpty()) {
+        kept = QJsonDocument::fromJson(bytes, &error).object();
+        if (error.error != QJsonParseError::NoError)
+            trouble = error.errorString();
+        else if (kept.value("version").toInt() != kKeptVersion)
+            trouble = "its version is not known";
+    }
     if (!trouble.isEmpty()) {
         qWarning().noquote() << "cannot read what the recordings index held back in" << file << "-" << trouble
                              << "- it is left there";
@@ -189,7 +238,7 @@ std::optional<std::vector<RecordingIndex::Change>> RecordingIndex::keptOn(const 
         const QJsonObject change = value.toObject();
         const QString path = change.value("path").toString();
         const QString kind = change.value("kind").toString();
-        if (!isNamedAsWritten(path, disk)) {
+        if (!hasRecordingName(path, disk)) {
             ++strangeCount;
         } else if (kind == "begin") {
             const auto device = wholeNumberOf(change.value("device"));
@@ -349,7 +398,8 @@ void RecordingIndex::keepHeldBack(bool isDue)
         disk = keepHeldBackOn(*disk) ? m_changedDisks.erase(disk) : std::next(disk);
 }
 
-// Named once, until the disk takes it again.
+// Named once, until the disk takes it again. Written anew beside it and put in its place, which replaces a link that
+// somebody put there rather than the file that it leads to.
 bool RecordingIndex::keepHeldBackOn(const QString& disk)
 {
     QJsonArray changes;
@@ -358,18 +408,25 @@ bool RecordingIndex::keepHeldBackOn(const QString& disk)
             changes.append(keptFormOf(change.statement, change.values));
     }
     const QString path = heldBackFileOf(disk);
-    QSaveFile file(path);
+    QTemporaryFile file(path + ".XXXXXX");
     const QByteArray kept =
         QJsonDocument(QJsonObject{{"version", kKeptVersion}, {"changes", changes}}).toJson(QJsonDocument::Compact);
-    const bool isKept = changes.isEmpty()
-                            ? !QFileInfo::exists(path) || QFile::remove(path)
-                            : file.open(QFile::WriteOnly) && file.write(kept) == kept.size() && file.commit();
-    if (isKept)
+    QString trouble;
+    if (changes.isEmpty()) {
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            trouble = QFile::remove(path) ? QString() : QString("it cannot be removed");
+    } else if (!file.open() || file.write(kept) != kept.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        trouble = file.errorString();
+    } else if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        trouble = qt_error_string(errno);
+    } else {
+        file.setAutoRemove(false);
+    }
+    if (trouble.isEmpty())
         m_unkeptDisks.erase(disk);
     else if (m_unkeptDisks.insert(disk).second)
-        qWarning().noquote() << "cannot keep what the recordings index holds back in" << path << "-"
-                             << (changes.isEmpty() ? QString("it cannot be removed") : file.errorString());
-    return isKept;
+        qWarning().noquote() << "cannot keep what the recordings index holds back in" << path << "-" << trouble;
+    return trouble.isEmpty();
 }
 
 std::vector<tagHalden_RecordInfo> RecordingIndex::ofChannel(long deviceId, int channel, const Query& query) const

@@ -4,6 +4,7 @@
 #include "ReplaceFile.h"
 #include "RunningClient.h"
 
+#include <QDate>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -20,6 +22,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -305,15 +310,19 @@ TEST_F(Recording, AChangeThatTheIndexRefusesByItselfHoldsUpNoOther)
 }
 
 // What an earlier run kept for the index on a disk, as a killed one leaves it: one recording begun and not finished,
-// and others that are none of the disk's recordings, as an outsider may add. Only the first is entered, finished from
+// and others that are none of the disk's recordings, or named otherwise than the recorder names them, as an outsider
+// may add. Only the first is entered, finished from
 // its file, and the kept file goes.
 TEST_F(Recording, WhatARunKeptOnTheDiskForTheIndexIsEnteredOnlyForTheDisksRecordings)
 {
     const QTemporaryDir elsewhere("/tmp/talvo-XXXXXX");
     const QString own = disk.path() + "/Record/20200101/1_2_000000.h264";
     const QStringList strange{disk.path() + "/Record/20200101/../1_2_000100.h264",
-                              disk.path() + "/Record/20200101/sub/1_2_000200.h264", disk.path() + "/1_2_000300.h264",
-                              elsewhere.path() + "/Record/20200101/1_2_000400.h264"};
+                              disk.path() + "/Record/20200101/sub/1_2_000200.h264",
+                              disk.path() + "/1_2_000300.h264",
+                              elsewhere.path() + "/Record/20200101/1_2_000400.h264",
+                              disk.path() + "/Record/20200101/notes.txt",
+                              disk.path() + "/Record/Documents/1_2_000500.h264"};
     const QStringList all = QStringList(strange) << own;
     for (const QString& file : all) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
@@ -344,6 +353,89 @@ TEST_F(Recording, WhatARunKeptOnTheDiskForTheIndexIsEnteredOnlyForTheDisksRecord
     Halden_Client_UnInit();
     EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT count(*) FROM recordings").toInt(), 1);
     EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT size FROM recordings").toInt(), 5000);
+}
+
+// Anyone who may write the disk may put something else where the index keeps what it holds back.
+struct KeptInstead {
+    const char* name;
+    std::function<bool(const QString& kept, const QString& elsewhere)> make;
+};
+
+const KeptInstead kKeptInstead[] = {
+    {"Pipe", [](const QString& kept, const QString&) { return mkfifo(qPrintable(kept), 0600) == 0; }},
+    // A kept file of its own, which names a recording of the disk.
+    {"LinkToAFile",
+     [](const QString& kept, const QString& elsewhere) {
+         const QString disk = QFileInfo(kept).path().chopped(int(std::strlen("/Record")));
+         const QJsonObject begun{{"kind", "begin"},    {"path", disk + "/Record/20200101/1_2_000000.h264"},
+                                 {"device", 1},        {"channel", 1},
+                                 {"window", 0},        {"type", RecordType::Manual},
+                                 {"start", 1577836800}};
+         const QByteArray held = QJsonDocument(QJsonObject{{"version", 1}, {"changes", QJsonArray{begun}}}).toJson();
+         return QDir().mkpath(disk + "/Record/20200101")
+                && replaceFile(disk + "/Record/20200101/1_2_000000.h264", QByteArray(5000, 'v'))
+                && replaceFile(elsewhere + "/kept", held) && QFile::link(elsewhere + "/kept", kept);
+     }},
+};
+
+class RecordingBesideStrangeKeptFile : public Recording, public testing::WithParamInterface<KeptInstead> {};
+
+// The start reads none of it, and is not held up by it: recording begins, and only the new recording is in the index.
+TEST_P(RecordingBesideStrangeKeptFile, IsNotReadAndHoldsNothingUp)
+{
+    const QTemporaryDir elsewhere("/tmp/talvo-XXXXXX");
+    const QString kept = disk.path() + "/Record/.index-held-back";
+    ASSERT_TRUE(QDir().mkpath(disk.path() + "/Record"));
+    ASSERT_TRUE(GetParam().make(kept, elsewhere.path()));
+    // Lets a reading that waits for a writer go on, so that a failure ends.
+    const std::shared_ptr<void> writer(nullptr, [&](void*) {
+        if (const int handle = ::open(qPrintable(kept), O_WRONLY | O_NONBLOCK); handle >= 0)
+            ::close(handle);
+    });
+
+    const LogLines log;
+    restartAfter([] {});
+    startRecording();
+    const Records found = recordings();
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_THAT(found[0].fileName, testing::HasSubstr(QDate::currentDate().toString("yyyyMMdd").toStdString()));
+    EXPECT_EQ(log.containing("cannot read what the recordings index held back").size(), 1);
+    EXPECT_TRUE(QFileInfo(kept).isSymLink() || QFileInfo(kept).exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, RecordingBesideStrangeKeptFile, testing::ValuesIn(kKeptInstead),
+                         [](const testing::TestParamInfo<KeptInstead>& info) { return info.param.name; });
+
+// While the index is locked, what it holds back is kept in place of a link that somebody put at the kept file's name,
+// and the file that the link leads to is left as it was.
+TEST_F(Recording, WhatTheIndexHoldsBackReplacesALinkAtItsNameAndNotWhereItLeads)
+{
+    const QTemporaryDir elsewhere("/tmp/talvo-XXXXXX");
+    const QString victim = elsewhere.path() + "/mine";
+    const QString kept = disk.path() + "/Record/.index-held-back";
+    ASSERT_TRUE(replaceFile(victim, "mine"));
+    ASSERT_TRUE(QDir().mkpath(disk.path() + "/Record"));
+    ASSERT_TRUE(QFile::link(victim, kept));
+
+    switchRecording(true);
+    QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
+    locker.setDatabaseName(inHome("data/client.db"));
+    ASSERT_TRUE(locker.open());
+    ASSERT_TRUE(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    take(DEV_RECORD_STARTED);
+    EXPECT_TRUE(waitUntil([&] { return !QFileInfo(kept).isSymLink() && QFileInfo(kept).size() > 0; }));
+    QFile mine(victim);
+    ASSERT_TRUE(mine.open(QFile::ReadOnly));
+    EXPECT_EQ(mine.readAll(), "mine");
+    QFile held(kept);
+    ASSERT_TRUE(held.open(QFile::ReadOnly));
+    EXPECT_TRUE(held.readAll().contains("\"begin\""));
+
+    ASSERT_TRUE(QSqlQuery(locker).exec("ROLLBACK"));
+    locker.close();
+    locker = {};
+    QSqlDatabase::removeDatabase("locker");
 }
 
 TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
@@ -1084,6 +1176,37 @@ TEST_P(RecordingWithBlockedIndex, WhatIsHeldBackAtTheEndIsEnteredAtTheNextStart)
         inFolder << file.next();
     inFolder.sort();
     EXPECT_EQ(inFolder, pieces);
+}
+
+// A recording whose row was begun before the index was blocked ends while it is, and the library starts twice before
+// the index can be written again: the finish that is kept on the disk stays one.
+TEST_P(RecordingWithBlockedIndex, StartsWhileBlockedKeepAFinishOnce)
+{
+    if (ranInChild())
+        return;
+    putDataFolderOnItsOwnDisk();
+    useDisks({small});
+    switchRecording(true);
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    take(DEV_RECORD_STARTED);
+    ASSERT_TRUE(waitUntil([&] { return recordings().size() == 1; }));
+    const QString kept = small + "/Record/.index-held-back";
+    const auto finishesKept = [&] {
+        QFile held(kept);
+        return held.open(QFile::ReadOnly) ? held.readAll().count("\"finish\"") : 0;
+    };
+    blockIndex();
+    Halden_Client_StopPreviewByWnd(0);
+    take(DEV_RECORD_STOPPED);
+    ASSERT_TRUE(waitUntil([&] { return finishesKept() == 1; }));
+
+    for (int run = 1; run <= 2; ++run)
+        restartAfter([&] { EXPECT_LE(finishesKept(), 1) << "after run " << run; });
+    unblockIndex();
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(kept); }, kUntilTheTestTimesOut));
+    const Records found = recordings();
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_GT(found[0].endTime, found[0].startTime);
 }
 
 // Somebody else's file takes the disk more than a megabyte under its reserve while the index holds back the rows of the
