@@ -1,5 +1,5 @@
-#include "Paths.h"
 #include "TestHome.h"
+#include "Paths.h"
 
 #include <QDir>
 #include <QStandardPaths>
