@@ -280,15 +280,6 @@ protected:
             return answer.elapsed() >= 3000;
         }));
     }
-
-    QString subjectShown() const
-    {
-        for (const QLabel* subject : frame->findChildren<QLabel*>("ConfigSheetSubject")) {
-            if (subject->isVisible())
-                return subject->text();
-        }
-        return {};
-    }
 };
 
 TEST_F(AlarmInputTest, AnEditLandsOnTheInputThatWasShown)

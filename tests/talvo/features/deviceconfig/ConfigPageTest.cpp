@@ -22,6 +22,7 @@
 #include <records/client/Results.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -187,6 +188,15 @@ CConfigPageBase& ConfigPageTest::page() const
             return *page;
     }
     qFatal("No page is shown");
+}
+
+QString ConfigPageTest::subjectShown() const
+{
+    for (const QLabel* subject : frame->findChildren<QLabel*>("ConfigSheetSubject")) {
+        if (subject->isVisible())
+            return subject->text();
+    }
+    return {};
 }
 
 QStringList ConfigPageTest::items(const QString& listName) const

@@ -64,6 +64,8 @@ protected:
 
     // The menu or the open page.
     CConfigPageBase& page() const;
+    // Whose settings the open sheet's title names.
+    QString subjectShown() const;
     bool showsMenu() const { return page().objectName() == "DeviceConfigPanel"; }
     QComboBox* list(const QString& name) const { return child<QComboBox>(page(), name); }
     QLineEdit* edit(const QString& name) const { return child<QLineEdit>(page(), name); }

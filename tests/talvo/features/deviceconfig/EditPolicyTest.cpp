@@ -7,8 +7,8 @@
 // operator stays with the edit, is told where the save failed and, of a page with entries, for which entry, also while
 // another is shown, and is asked again; an edit of an entry other than the first, kept so and shown again after OK, is
 // shown on its entry and stored on it by Apply, also one made after a click on a channel in the tree, on which the page
-// stays, when the page is opened again from the device's node. Nothing here names a page: the field is found among the
-// page's controls.
+// stays, when the page is opened again from the device's node or from another channel, also with another tab in front,
+// and on that channel only. Nothing here names a page: the field is found among the page's controls.
 
 #include "ConfigPageTest.h"
 
@@ -625,33 +625,77 @@ protected:
                 }
             }
         }
-        {
-            SCOPED_TRACE("through a channel of the device: a refused leave, the page opened from the device, Apply");
-            ASSERT_TRUE(reopen(at));
-            // The page stays on a channel clicked in the tree, whose own menu may not offer it.
-            const Selection channel{"a channel of the device", at.id, 1};
-            const QString firstValue = valueOf(field);
-            if (m_stores && at.channel == -1) {
-                click(channel.id, channel.channel);
-                ASSERT_TRUE(waitUntil([this] { return showsMenu() || page().isLoaded(); }));
-                const QString entry = !showsMenu() && entries() ? entries()->currentText() : QString();
-                if (!showsMenu() && edit(field, &edited)) {
-                    if (leftRefused(at, channel)) {
-                        if (!showsMenu())
-                            clickButton(*frame, "Cancel");
-                        select(at.id, at.channel);
-                        ASSERT_TRUE(openRow());
-                        ASSERT_NO_FATAL_FAILURE(expectKeptAndApply(entry, field, edited));
-                        ASSERT_TRUE(reopen(at));
-                        if (!entry.isEmpty() && entries() && entries()->currentText() != entry) {
-                            EXPECT_EQ(valueOf(field), firstValue) << "the kept edit was stored on the device's entry";
-                        }
-                        click(channel.id, channel.channel);
-                        ASSERT_TRUE(waitUntil([this] { return !showsMenu() && page().isLoaded(); }));
-                        EXPECT_EQ(valueOf(field), edited) << "the kept edit was not stored on its channel";
-                    }
-                }
+        // The edit of a channel's page, or of one that stayed on a channel clicked in the tree, whose own menu may
+        // not offer it, comes back on the device's node and on another channel of the device, titled with its
+        // channel, also when its tab is not the one in front as the sheet is opened again.
+        const Selection channel = at.channel == -1 ? Selection{"a channel of the device", at.id, 1} : at;
+        // Beside it and of its kind on both devices: 0 and 1, 4 and 5.
+        const Selection besideIt{"another channel of the device", at.id, channel.channel ^ 1};
+        const struct {
+            Selection from;
+            bool anotherTabInFront;
+        } returns[] = {{{"the device's node", at.id, -1}, false}, {besideIt, false}, {besideIt, true}};
+        for (const auto& [from, anotherTabInFront] : returns) {
+            SCOPED_TRACE(testing::Message()
+                         << "through a channel of the device: a refused leave, the page opened from " << from.device
+                         << (anotherTabInFront ? " after another tab" : "") << ", Apply");
+            if (!m_stores || at.id == camera || (anotherTabInFront && !row().entry.tab))
+                continue;
+            // What the other channel holds, which the kept edit leaves alone.
+            QString fromValue;
+            if (from.channel != -1) {
+                if (!reopen(from))
+                    continue;
+                fromValue = valueOf(field);
             }
+            ASSERT_TRUE(reopen(at));
+            const QString firstValue = valueOf(field);
+            click(channel.id, channel.channel);
+            ASSERT_TRUE(waitUntil([this] { return showsMenu() || page().isLoaded(); }));
+            const QString entry = !showsMenu() && entries() ? entries()->currentText() : QString();
+            const QString where = subjectShown();
+            if (showsMenu() || !edit(field, &edited) || !leftRefused(at, channel))
+                continue;
+            if (!showsMenu())
+                clickButton(*frame, "Cancel");
+            // Where the road cannot be taken, the kept edit is dropped as the device's node shows it.
+            const auto dropKept = [&] {
+                if (!showsMenu())
+                    clickButton(*frame, "Cancel");
+                select(at.id, at.channel);
+                if (openRow())
+                    clickButton(*frame, "Cancel");
+            };
+            if (anotherTabInFront) {
+                // The sheet opened on the channel, another of its tabs shown, and the menu shown as the function page
+                // is left and shown again.
+                select(channel.id, channel.channel);
+                if (!openRow() || !showAnotherTab()) {
+                    dropKept();
+                    continue;
+                }
+                frame->hide();
+                frame->show();
+                ASSERT_TRUE(waitUntil([this] { return showsMenu(); }));
+            }
+            select(from.id, from.channel);
+            if (!openRow()) {
+                dropKept();
+                continue;
+            }
+            EXPECT_EQ(subjectShown(), where) << "the title does not name the channel shown";
+            ASSERT_NO_FATAL_FAILURE(expectKeptAndApply(entry, field, edited));
+            if (from.channel != -1) {
+                ASSERT_TRUE(reopen(from));
+                EXPECT_EQ(valueOf(field), fromValue) << "the kept edit was stored on the channel it was opened from";
+            }
+            ASSERT_TRUE(reopen(at));
+            if (!entry.isEmpty() && entries() && entries()->currentText() != entry) {
+                EXPECT_EQ(valueOf(field), firstValue) << "the kept edit was stored on the device's entry";
+            }
+            click(channel.id, channel.channel);
+            ASSERT_TRUE(waitUntil([this] { return !showsMenu() && page().isLoaded(); }));
+            EXPECT_EQ(valueOf(field), edited) << "the kept edit was not stored on its channel";
         }
         {
             SCOPED_TRACE("Cancel");

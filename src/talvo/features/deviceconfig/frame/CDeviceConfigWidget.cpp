@@ -127,14 +127,22 @@ void CDeviceConfigWidget::onFunctionSelected(int menuId)
 }
 
 // A page keeps the edits of a save that its device refused or lost for the operator's return. Those made on a channel
-// come back on the device's own node too, whose menu offers what a channel's does not, as after a page stayed on a
-// channel clicked in the tree: the frame turns to that channel, as for a page that reads another one, so that the page
-// shows them and saves them there, until the menu is shown again.
+// come back whichever node of the device the sheet is opened from, the device's own, whose menu offers what a channel's
+// does not, or another channel's, as after a page stayed on a channel clicked in the tree: the frame turns to that
+// channel, as for a page that reads another one, so that the page shows them and saves them there, until the menu is
+// shown again. Any page of the sheet may keep them, also one whose tab is not in front; the one in front comes first.
 void CDeviceConfigWidget::turnToKeptEdits(const ConfigSheet& sheet)
 {
-    const CConfigPageBase* page = sheet.currentPage();
-    const auto kept = page ? page->keptEditsOf() : std::nullopt;
-    if (!kept || m_restore || m_selection.channel != -1 || kept->first != m_selection.device || kept->second == -1)
+    if (m_restore)
+        return;
+    std::optional<std::pair<long, int>> kept;
+    for (const CConfigPageBase* page : sheet.pages()) {
+        const auto edits = page->keptEditsOf();
+        if (edits && edits->first == m_selection.device && edits->second != -1
+            && (!kept || page == sheet.currentPage()))
+            kept = edits;
+    }
+    if (!kept || kept->second == m_selection.channel)
         return;
     m_restore = m_selection;
     m_selection.channel = kept->second;
@@ -156,13 +164,15 @@ void CDeviceConfigWidget::updateTitles()
 
 QString CDeviceConfigWidget::subject() const
 {
-    const Selection chosen = m_restore.value_or(m_selection);
-    const auto device = DeviceCatalog::device(chosen.device);
+    const long chosen = m_restore.value_or(m_selection).device;
+    const auto device = DeviceCatalog::device(chosen);
     if (!device)
         return {};
     QString subject = FixedText::read(device->deviceName);
-    if (chosen.channel >= 0 && device->deviceClass != DeviceClass::IpCamera)
-        subject += " / " + CModelManager::Instance()->GetChannelNameByIDAndChannelNo(chosen.device, chosen.channel);
+    // The channel of the pages: the tree's, or that of the edits that a page keeps, not that of an entry it reads.
+    const int channel = m_link->selection().channel;
+    if (channel >= 0 && device->deviceClass != DeviceClass::IpCamera)
+        subject += " / " + CModelManager::Instance()->GetChannelNameByIDAndChannelNo(chosen, channel);
     return subject;
 }
 

@@ -67,7 +67,8 @@ private:
     ConfigSheet* sheetOf(int menuId);
     void turnToKeptEdits(const ConfigSheet& sheet);
     void updateTitles();
-    // Whose settings the pages show: those of the tree's choice, also while a page reads another channel of it.
+    // Whose settings the pages show: those of the tree's choice, also while a page reads another entry of it, or those
+    // of the channel whose edits a page keeps.
     QString subject() const;
     bool canStayOnPage(const Selection& previous) const;
     Selection chosenInTree() const;

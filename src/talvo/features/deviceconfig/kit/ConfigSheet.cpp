@@ -76,11 +76,23 @@ void ConfigSheet::onOk()
         emit returnToMainPanel();
 }
 
-QList<CConfigPageBase*> ConfigSheet::editedPages() const
+QList<CConfigPageBase*> ConfigSheet::pages() const
 {
-    if (m_page && m_page->hasEdits())
+    if (m_page)
         return {m_page};
     return {};
+}
+
+QList<CConfigPageBase*> ConfigSheet::editedPages() const
+{
+    QList<CConfigPageBase*> edited;
+    for (CConfigPageBase* page : pages()) {
+        if (page->hasEdits())
+            edited.append(page);
+    }
+    if (CConfigPageBase* shown = currentPage(); edited.removeOne(shown))
+        edited.prepend(shown);
+    return edited;
 }
 
 void ConfigSheet::dropEdits()

@@ -17,8 +17,10 @@ public:
     void setTitle(const QString& title, const QString& subject);
     // Null when there is none.
     virtual CConfigPageBase* currentPage() const { return m_page; }
+    // Its pages made so far, shown or not.
+    virtual QList<CConfigPageBase*> pages() const;
     // The pages that hold edits not saved yet, the shown one first.
-    virtual QList<CConfigPageBase*> editedPages() const;
+    QList<CConfigPageBase*> editedPages() const;
     // Brings one of its pages forward.
     virtual void showPage(CConfigPageBase*) {}
     // Cancel: what the pages hold unsaved is read anew when they are next shown.

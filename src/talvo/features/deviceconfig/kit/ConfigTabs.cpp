@@ -32,15 +32,13 @@ CConfigPageBase* ConfigTabs::currentPage() const
     return nullptr;
 }
 
-QList<CConfigPageBase*> ConfigTabs::editedPages() const
+QList<CConfigPageBase*> ConfigTabs::pages() const
 {
     QList<CConfigPageBase*> pages;
     for (const Tab& tab : m_tabs) {
-        if (tab.page && tab.page->hasEdits())
+        if (tab.page)
             pages.append(tab.page);
     }
-    if (CConfigPageBase* shown = currentPage(); pages.removeOne(shown))
-        pages.prepend(shown);
     return pages;
 }
 

@@ -28,7 +28,7 @@ public:
     }
 
     CConfigPageBase* currentPage() const override;
-    QList<CConfigPageBase*> editedPages() const override;
+    QList<CConfigPageBase*> pages() const override;
     void showPage(CConfigPageBase* page) override;
     void dropEdits() override;
     // Leaves unless the page refuses its input, which it tells and whose control it focuses; also without a tab or a
