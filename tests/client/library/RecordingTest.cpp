@@ -44,6 +44,14 @@ protected:
         useDisks({disk.path()});
     }
 
+    // Where the library keeps, on a disk, what the index could not take yet.
+    static QString heldBackFileOn(const QString& disk) { return disk + "/Record/.index-held-back"; }
+    static QByteArray heldBackOn(const QString& disk)
+    {
+        QFile kept(heldBackFileOn(disk));
+        return kept.open(QFile::ReadOnly) ? kept.readAll() : QByteArray();
+    }
+
     static void useDisks(const QStringList& disks, int reserveMB = 1, bool overwrite = false)
     {
         RecordSettings settings{reserveMB, 30, overwrite, {}};
@@ -338,7 +346,7 @@ TEST_F(Recording, WhatARunKeptOnTheDiskForTheIndexIsEnteredOnlyForTheDisksRecord
                                    {"window", 0},
                                    {"type", RecordType::Manual},
                                    {"start", static_cast<qint64>(start)}});
-    const QString kept = disk.path() + "/Record/.index-held-back";
+    const QString kept = heldBackFileOn(disk.path());
     ASSERT_TRUE(replaceFile(kept, QJsonDocument(QJsonObject{{"version", 1}, {"changes", changes}}).toJson()));
 
     const LogLines log;
@@ -384,7 +392,7 @@ class RecordingBesideStrangeKeptFile : public Recording, public testing::WithPar
 TEST_P(RecordingBesideStrangeKeptFile, IsNotReadAndHoldsNothingUp)
 {
     const QTemporaryDir elsewhere("/tmp/talvo-XXXXXX");
-    const QString kept = disk.path() + "/Record/.index-held-back";
+    const QString kept = heldBackFileOn(disk.path());
     ASSERT_TRUE(QDir().mkpath(disk.path() + "/Record"));
     ASSERT_TRUE(GetParam().make(kept, elsewhere.path()));
     // Lets a reading that waits for a writer go on, so that a failure ends.
@@ -412,7 +420,7 @@ TEST_F(Recording, WhatTheIndexHoldsBackReplacesALinkAtItsNameAndNotWhereItLeads)
 {
     const QTemporaryDir elsewhere("/tmp/talvo-XXXXXX");
     const QString victim = elsewhere.path() + "/mine";
-    const QString kept = disk.path() + "/Record/.index-held-back";
+    const QString kept = heldBackFileOn(disk.path());
     ASSERT_TRUE(replaceFile(victim, "mine"));
     ASSERT_TRUE(QDir().mkpath(disk.path() + "/Record"));
     ASSERT_TRUE(QFile::link(victim, kept));
@@ -503,6 +511,13 @@ protected:
         statvfs(qPrintable(small), &volume);
         const int size = static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + missing;
         ASSERT_TRUE(replaceFile(path, QByteArray(size, 'x')));
+    }
+
+    // Somebody else's file takes the disk just below its reserve, and the index lists these recordings of it.
+    void fillAroundRows(const QStringList& files, const std::vector<qint64>& sizes = {})
+    {
+        fillWith(small + "/foreign");
+        restartWithRows(small, sqlTexts(files), sizes);
     }
 
     // Each makes room for more than the recorder writes between two of its passes.
@@ -600,8 +615,7 @@ TEST_F(RecordingOnSmallDisk, ARecordingThatCannotBeDeletedIsPassedOverAndNamedOn
     const QStringList files = oldFiles(4);
     ASSERT_TRUE(replaceFile(small + "/held", "held"));
     ASSERT_EQ(mount(qPrintable(small + "/held"), qPrintable(files[0]), nullptr, MS_BIND, nullptr), 0);
-    fillWith(small + "/foreign");
-    restartWithRows(small, sqlTexts(files));
+    fillAroundRows(files);
 
     const LogLines log;
     useDisks({small}, 1, true);
@@ -624,8 +638,7 @@ TEST_F(RecordingOnSmallDisk, RecordingsThatCannotBeDeletedAreTriedAgainWithTheSe
     const QStringList open = oldFiles(12);
     ASSERT_EQ(chmod(qPrintable(closedDay), 0555), 0);
     meetFileRightsAsAnyUser();
-    fillWith(small + "/foreign");
-    restartWithRows(small, sqlTexts(closed + open));
+    fillAroundRows(closed + open);
 
     const LogLines log;
     useDisks({small}, 1, true);
@@ -656,8 +669,7 @@ TEST_F(RecordingOnSmallDisk, RecordingsThatAreGoneFreeNothingAndTheOldestThereMa
     const QStringList files = oldFiles(12);
     for (const QString& gone : files.mid(0, 10))
         ASSERT_TRUE(QFile::remove(gone));
-    fillWith(small + "/foreign");
-    restartWithRows(small, sqlTexts(files));
+    fillAroundRows(files);
 
     useDisks({small}, 1, true);
     startRecording();
@@ -697,8 +709,7 @@ TEST_F(RecordingOnSmallDisk, ARecordingInAClosedFolderIsPassedOverAndKeptInTheIn
     const QStringList files = oldFiles(3);
     ASSERT_EQ(chmod(qPrintable(closedDay), 0), 0);
     meetFileRightsAsAnyUser();
-    fillWith(small + "/foreign");
-    restartWithRows(small, sqlTexts(QStringList{closed} + files));
+    fillAroundRows(QStringList{closed} + files);
 
     const LogLines log;
     useDisks({small}, 1, true);
@@ -721,8 +732,7 @@ TEST_F(RecordingOnSmallDisk, ARecordingOnAReadOnlyDiskIsTriedAgainWithTheDisk)
     if (ranInChild())
         return;
     const QStringList files = oldFiles(2);
-    fillWith(small + "/foreign");
-    restartWithRows(small, sqlTexts(files));
+    fillAroundRows(files);
     ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
 
     const LogLines log;
@@ -971,8 +981,7 @@ TEST_P(RecordingWithImpossibleSize, StopsNoRecordingAndTheOldestAreDeleted)
     if (ranInChild())
         return;
     const QStringList files = oldFiles(4);
-    fillWith(small + "/foreign");
-    restartWithRows(small, sqlTexts(files), {kOldFileSize, kOldFileSize, kOldFileSize, GetParam()});
+    fillAroundRows(files, {kOldFileSize, kOldFileSize, kOldFileSize, GetParam()});
 
     const LogLines log;
     useDisks({small}, 1, true);
@@ -1014,6 +1023,14 @@ protected:
     {
         restartAfter([this] { dataFolder.emplace(inHome("data")); });
         ASSERT_TRUE(dataFolder->isMounted);
+    }
+
+    // Records on the small disk, with the data folder on a disk of its own that can be filled.
+    void recordBesideItsOwnDataFolder(int reserveMB = 1, bool overwrite = false)
+    {
+        putDataFolderOnItsOwnDisk();
+        useDisks({small}, reserveMB, overwrite);
+        switchRecording(true);
     }
 
     void blockIndex()
@@ -1093,11 +1110,8 @@ TEST_P(RecordingWithBlockedIndex, RecordingGoesOnAndTheIndexTakesAllOnceItCan)
     if (ranInChild())
         return;
     const QStringList files = oldFiles(12);
-    fillWith(small + "/foreign");
-    restartWithRows(small, sqlTexts(files));
-    putDataFolderOnItsOwnDisk();
-    useDisks({small}, 1, true);
-    switchRecording(true);
+    fillAroundRows(files);
+    recordBesideItsOwnDataFolder(1, true);
 
     const LogLines log;
     blockIndex();
@@ -1143,16 +1157,13 @@ TEST_P(RecordingWithBlockedIndex, WhatIsHeldBackAtTheEndIsEnteredAtTheNextStart)
 {
     if (ranInChild())
         return;
-    putDataFolderOnItsOwnDisk();
-    useDisks({small});
-    switchRecording(true);
+    recordBesideItsOwnDataFolder();
     blockIndex();
     const QStringList pieces = recordPieces(3);
     ASSERT_EQ(pieces.size(), 3);
     // Also kept on their disk meanwhile, as a program that is killed leaves them.
     EXPECT_TRUE(waitUntil([&] {
-        QFile kept(small + "/Record/.index-held-back");
-        const QByteArray held = kept.open(QFile::ReadOnly) ? kept.readAll() : QByteArray();
+        const QByteArray held = heldBackOn(small);
         return std::all_of(pieces.begin(), pieces.end(),
                            [&](const QString& piece) { return held.contains(piece.toUtf8()); });
     }));
@@ -1184,17 +1195,12 @@ TEST_P(RecordingWithBlockedIndex, StartsWhileBlockedKeepAFinishOnce)
 {
     if (ranInChild())
         return;
-    putDataFolderOnItsOwnDisk();
-    useDisks({small});
-    switchRecording(true);
+    recordBesideItsOwnDataFolder();
     Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
     take(DEV_RECORD_STARTED);
     ASSERT_TRUE(waitUntil([&] { return recordings().size() == 1; }));
-    const QString kept = small + "/Record/.index-held-back";
-    const auto finishesKept = [&] {
-        QFile held(kept);
-        return held.open(QFile::ReadOnly) ? held.readAll().count("\"finish\"") : 0;
-    };
+    const QString kept = heldBackFileOn(small);
+    const auto finishesKept = [&] { return heldBackOn(small).count("\"finish\""); };
     blockIndex();
     Halden_Client_StopPreviewByWnd(0);
     take(DEV_RECORD_STOPPED);
@@ -1217,9 +1223,7 @@ TEST_P(RecordingWithBlockedIndex, RecordingsThatTheIndexTakesLateAreCountedAtOnc
 {
     if (ranInChild())
         return;
-    putDataFolderOnItsOwnDisk();
-    useDisks({small}, 2, true);
-    switchRecording(true);
+    recordBesideItsOwnDataFolder(2, true);
     blockIndex();
     const QStringList pieces = recordPieces(2);
     ASSERT_EQ(pieces.size(), 2);
