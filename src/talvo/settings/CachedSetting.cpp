@@ -2,8 +2,6 @@
 
 #include "SettingsFile.h"
 
-#include <QSettings>
-
 #include <vector>
 
 namespace {
@@ -37,9 +35,9 @@ CachedSettingBase::Reader CachedSettingBase::numberIn(SaneRange range, int fallb
 
 void CachedSettingBase::loadAll()
 {
-    const QSettings file(SettingsFile::global().path(), QSettings::IniFormat);
+    const SettingsFile file = SettingsFile::global();
     for (CachedSettingBase* setting : allSettings())
-        setting->keep(setting->m_reader(file.value(setting->m_key)));
+        setting->keep(setting->m_reader(file.read(setting->m_key)));
     loaded = true;
 }
 

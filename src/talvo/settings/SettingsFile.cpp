@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -67,12 +68,23 @@ bool replaceWithDraft(const QFileInfo& old, const QVariantMap& values)
     return false;
 }
 
+// QSettings keeps what it read of a file for as long as the file keeps its size and its time. One that reads while the
+// file comes into being may keep it empty, with the size and time of the file that came, and then every read and
+// merge in this program would miss what the file holds. So in this program no file of these is replaced while one is
+// read.
+std::mutex& presenceMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 bool merge(const QString& path, const QVariantMap& changes)
 {
     QDir().mkpath(QFileInfo(path).path());
     QLockFile lock(path + ".lock"); // the one that QSettings takes in other programs
     if (!lock.lock())
         return false;
+    const std::lock_guard reading(presenceMutex());
     const QFileInfo file(path);
     std::optional<QVariantMap> values = readAll(path);
     if (!values || (file.exists() && !file.isWritable()))
@@ -100,6 +112,7 @@ SettingsFile SettingsFile::ofUser(const QString& userName)
 
 QVariant SettingsFile::read(const QString& key, const QVariant& fallback) const
 {
+    const std::lock_guard reading(presenceMutex());
     return QSettings(m_path, QSettings::IniFormat).value(key, fallback);
 }
 

@@ -6,8 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -173,3 +175,27 @@ TEST(SavedPassword, ABadCipherTextLeavesTheOutputAlone)
 }
 
 } // namespace
+
+// Each file comes into being as another thread reads it, which must not make this program forget what it holds.
+TEST(Settings, AWriteIsKeptWhileAnotherThreadReadsTheFile)
+{
+    constexpr int kFiles = 200;
+    std::atomic<int> current = 0;
+    std::atomic<bool> isDone = false;
+    const auto pathOf = [](int file) { return QString("%1/users/%2/config.ini").arg(Paths::home()).arg(file); };
+    std::thread reader([&] {
+        while (!isDone)
+            (void)SettingsFile(pathOf(current)).value(UserSettings::kMinLeaveSpace);
+    });
+    int lost = 0;
+    for (int file = 0; file < kFiles; ++file) {
+        current = file;
+        const SettingsFile settings(pathOf(file));
+        settings.setValue(UserSettings::kMinLeaveSpace, 1);
+        settings.setValue(UserSettings::kMaxLeaveSpace, 2);
+        lost += settings.value(UserSettings::kMinLeaveSpace) != 1 || settings.value(UserSettings::kMaxLeaveSpace) != 2;
+    }
+    isDone = true;
+    reader.join();
+    EXPECT_EQ(lost, 0);
+}
