@@ -46,6 +46,8 @@ protected:
     }
 
     QString sitePath() const { return m_home.filePath("site.ini"); }
+    // The application folder, before SetUp too.
+    QString homePath() const { return m_home.path(); }
 
     long addRecorder(const QString& name = "Gate", long groupId = kDefaultGroupId, const char* address = "127.0.0.20")
     {

@@ -1,3 +1,4 @@
+#include "OwnMounts.h"
 #include "OwnNetwork.h"
 #include "PrivateDisplay.h"
 #include "TestHome.h"
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
 
     testing::UnitTest::GetInstance()->listeners().Append(new TestHome); // which the listeners own
     std::optional<PrivateDisplay> display;
-    enterOwnNetwork([&display] { display.emplace(); });
+    if (!hasOwnMounts()) // else it is a test run again, which keeps the display and the network of its first run
+        enterOwnNetwork([&display] { display.emplace(); });
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,11 +5,15 @@
 #include "FunctionWidget.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
+#include "OwnMounts.h"
 #include "UserSettings.h"
 
 #include <QStorageInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/mount.h>
 
 using testing::ElementsAre;
 
@@ -374,12 +378,13 @@ TEST_F(RecordSettingsPage, ADiskInUseIsAskedForRoomToo)
 }
 
 // What this computer's recordings on a chosen disk hold counts as room, as recycling may delete them, on a disk in use
-// as on one newly chosen. Here they hold 3 GiB, and the reserve asks for one GiB more than the disk has free, or for
-// four: whole GiB, so that what other programs write meanwhile changes nothing.
+// as on one newly chosen. The application folder is a disk of its own, which no other process fills or empties, a
+// little larger than 2 GiB: free, it holds 1 whole GiB, and with the recordings deleted 2. The room that the reserve
+// asks for, reserve / 1024 + 1 whole GiB, is 1 GiB more than the free room, which the recordings make, or 2.
 struct RoomCase {
     const char* name;
     bool isStored;
-    int reserveBeyondFreeGiB;
+    int neededBeyondFreeGiB;
     bool isTaken;
 };
 
@@ -389,7 +394,30 @@ void PrintTo(const RoomCase& given, std::ostream* out)
 }
 
 struct RoomInRecordings : RecordSettingsPage, testing::WithParamInterface<RoomCase> {
-    static constexpr qint64 kRecordedBytes = qint64{3} << 30;
+    static constexpr qint64 kDiskBytes = (qint64{2} << 30) + (qint64{16} << 20);
+    // In memory, as the disk is.
+    static constexpr qint64 kRecordedBytes = qint64{32} << 20;
+
+    void SetUp() override
+    {
+        if (!hasOwnMounts())
+            return; // the test runs in a process of its own
+        const QByteArray options = "size=" + QByteArray::number(kDiskBytes) + ",mode=0700";
+        ASSERT_EQ(mount("none", QFile::encodeName(homePath()).constData(), "tmpfs", 0, options.constData()), 0)
+            << std::strerror(errno);
+        RecordSettingsPage::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (!hasOwnMounts())
+            return;
+        page.reset();
+        RecordSettingsPage::TearDown();
+        umount2(QFile::encodeName(homePath()).constData(), MNT_DETACH);
+    }
+
+    static int wholeGiB(qint64 bytes) { return static_cast<int>(bytes >> 30); }
 
     // Recorded for a moment, then grown: space is taken for it, and not written.
     void record()
@@ -413,6 +441,13 @@ struct RoomInRecordings : RecordSettingsPage, testing::WithParamInterface<RoomCa
 
 TEST_P(RoomInRecordings, CountsOnAStoredOrANewDisk)
 {
+    if (!hasOwnMounts()) {
+        const std::optional<OwnMountsRun> run = runWithOwnMounts();
+        if (!run)
+            GTEST_SKIP() << "this system lets no user mount a file system";
+        EXPECT_TRUE(run->passed) << run->output.constData();
+        return;
+    }
     const RoomCase& given = GetParam();
     record();
     QAbstractButton* dataFolder = findButton(*page, "Data Folder");
@@ -422,8 +457,10 @@ TEST_P(RoomInRecordings, CountsOnAStoredOrANewDisk)
         ASSERT_TRUE(settings().disks.empty());
         dataFolder->click();
     }
-    const int reserveMB =
-        static_cast<int>(((QStorageInfo(Paths::home()).bytesAvailable() >> 30) + given.reserveBeyondFreeGiB) * 1024);
+    const qint64 freeBytes = QStorageInfo(Paths::home()).bytesAvailable();
+    ASSERT_EQ(wholeGiB(freeBytes), 1);
+    ASSERT_EQ(wholeGiB(freeBytes + recordedBytes()), 2);
+    const int reserveMB = (wholeGiB(freeBytes) + given.neededBeyondFreeGiB - 1) * 1024;
     setReserve(reserveMB);
     clickButton(*page, "Apply");
     const QStringList said = toasts.take();
@@ -441,7 +478,7 @@ TEST_P(RoomInRecordings, CountsOnAStoredOrANewDisk)
 INSTANTIATE_TEST_SUITE_P(Cases, RoomInRecordings,
                          testing::Values(RoomCase{"StoredAtItsReserve", true, 1, true},
                                          RoomCase{"NewlyChosen", false, 1, true},
-                                         RoomCase{"StoredBeyondItsRecordings", true, 4, false}),
+                                         RoomCase{"StoredBeyondItsRecordings", true, 2, false}),
                          [](const testing::TestParamInfo<RoomCase>& info) { return info.param.name; });
 
 TEST_F(RecordSettingsPage, ABackwardPeriodIsStoredWithAWarning)
