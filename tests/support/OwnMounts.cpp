@@ -33,9 +33,9 @@ std::optional<OwnMountsRun> runWithOwnMounts()
     QProcess second;
     second.setProcessEnvironment(environment);
     second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(kWrapper.first(),
-                 kWrapper.mid(1) << QCoreApplication::applicationFilePath()
-                                 << QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name()));
+    second.start(kWrapper.first(), kWrapper.mid(1)
+                                       << QCoreApplication::applicationFilePath()
+                                       << QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name()));
     OwnMountsRun run;
     const bool ended = second.waitForFinished(kLimitMs) && second.exitStatus() == QProcess::NormalExit;
     run.output = second.readAll();
