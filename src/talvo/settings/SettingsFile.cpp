@@ -72,7 +72,7 @@ bool replaceWithDraft(const QFileInfo& old, const QVariantMap& values)
 // file comes into being may keep it empty, with the size and time of the file that came, and then every read and
 // merge in this program would miss what the file holds. So in this program no file of these is replaced while one is
 // read.
-std::mutex& presenceMutex()
+std::mutex& fileAccess()
 {
     static std::mutex mutex;
     return mutex;
@@ -84,7 +84,7 @@ bool merge(const QString& path, const QVariantMap& changes)
     QLockFile lock(path + ".lock"); // the one that QSettings takes in other programs
     if (!lock.lock())
         return false;
-    const std::lock_guard reading(presenceMutex());
+    const std::lock_guard held(fileAccess());
     const QFileInfo file(path);
     std::optional<QVariantMap> values = readAll(path);
     if (!values || (file.exists() && !file.isWritable()))
@@ -112,7 +112,7 @@ SettingsFile SettingsFile::ofUser(const QString& userName)
 
 QVariant SettingsFile::read(const QString& key, const QVariant& fallback) const
 {
-    const std::lock_guard reading(presenceMutex());
+    const std::lock_guard held(fileAccess());
     return QSettings(m_path, QSettings::IniFormat).value(key, fallback);
 }
 
