@@ -168,7 +168,7 @@ qint64 Disks::recordedOn(const RecordingIndex& index, const QString& disk, qint6
     qint64 bytes = 0;
     std::optional<RecordingIndex::File> lastRead;
     for (bool hasMore = true; hasMore && bytes < wanted;) {
-        const std::vector<RecordingIndex::File> page = index.finishedOn(disk, lastRead, kMaxPageRows);
+        const std::vector<RecordingIndex::File> page = index.recordingsOn(disk, lastRead, kMaxPageRows);
         for (auto file = page.begin(); file != page.end() && bytes < wanted; ++file) {
             // None frees more than the disk holds, so that the sum cannot overflow.
             if (const Found found = findOnDisk(*file); found.strangeness.isEmpty())
@@ -322,7 +322,7 @@ bool Disks::cannotMakeRoom(const Tally& tally) const
 void Disks::countOn(Tally& tally)
 {
     for (int rows = kFirstPageRows; tally.missing > 0 && !tally.hasReadAll; rows = std::min(2 * rows, kMaxPageRows)) {
-        const std::vector<RecordingIndex::File> page = m_index.finishedOn(tally.disk, tally.lastRead, rows);
+        const std::vector<RecordingIndex::File> page = m_index.recordingsOn(tally.disk, tally.lastRead, rows);
         auto file = page.begin();
         for (; file != page.end() && tally.missing > 0; ++file) {
             tally.lastRead = *file;

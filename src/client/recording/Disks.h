@@ -36,8 +36,9 @@ public:
     static QStringList namesOf(const RecordSettings& settings);
     // To be stored with the settings: a folder that is no longer a mount point has lost its disk.
     static std::list<std::string> mountPointsOf(const RecordSettings& settings);
-    // What deleting the finished recordings of the disk could free, by what their files hold: from the oldest on, as
-    // many as make up the bytes wanted, so that a large index is not read through for an answer known at its start.
+    // What deleting the recordings of the disk could free, by what their files hold, those still written among them as
+    // they can go once finished: from the oldest on, as many as make up the bytes wanted, so that a large index is not
+    // read through for an answer known at its start.
     static qint64 recordedOn(const RecordingIndex& index, const QString& disk, qint64 wanted);
 
     // Stays with the disk chosen last for as long as it has room.

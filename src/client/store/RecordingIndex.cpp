@@ -476,12 +476,12 @@ RecordingIndex::File firstAfter(const std::optional<RecordingIndex::File>& after
 
 } // namespace
 
-std::vector<RecordingIndex::File> RecordingIndex::finishedOn(const QString& disk, const std::optional<File>& after,
-                                                             int count) const
+std::vector<RecordingIndex::File> RecordingIndex::recordingsOn(const QString& disk, const std::optional<File>& after,
+                                                               int count) const
 {
     const File first = firstAfter(after);
     const auto rows = m_database.select("SELECT id, path, disk, start_time FROM recordings"
-                                        " WHERE disk = ? AND size IS NOT NULL AND typeof(start_time) = 'integer'"
+                                        " WHERE disk = ? AND typeof(start_time) = 'integer'"
                                         " AND (start_time, id) > (?, ?)"
                                         " ORDER BY start_time, id LIMIT ?",
                                         {disk, qlonglong{first.start}, first.id, count});

@@ -88,9 +88,11 @@ public:
     std::vector<tagHalden_RecordInfo> ofChannel(long deviceId, int channel, const Query& query) const;
     std::vector<tagHalden_RecordInfo> ofWindow(int window, const Query& query) const;
 
-    // Finished recordings of the disk, oldest first: at most the count, from the one after the given one on. One whose
-    // start an edited index holds as no whole number is none, as it could not be read again from where it was left.
-    std::vector<File> finishedOn(const QString& disk, const std::optional<File>& after, int count) const;
+    // Recordings of the disk, oldest first: at most the count, from the one after the given one on. Those that are not
+    // finished are among them, as a row's size may say anything, also that it is not: whether a file is still written,
+    // its caller tells by the file. One whose start an edited index holds as no whole number is none, as it could not
+    // be read again from where it was left.
+    std::vector<File> recordingsOn(const QString& disk, const std::optional<File>& after, int count) const;
 
 private:
     using Clock = std::chrono::steady_clock;

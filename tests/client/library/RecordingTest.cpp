@@ -308,7 +308,7 @@ TEST_F(Recording, TheRowsOfADiskWhereDeletingCannotMakeTheRoomAreNotWalked)
 // Unlike a full or locked one, an edited index that refuses the finishes does not hold up the rows of the next files.
 TEST_F(Recording, AChangeThatTheIndexRefusesByItselfHoldsUpNoOther)
 {
-    restartWithEdits({"ALTER TABLE recordings RENAME COLUMN size TO length"});
+    restartWithEdits({"ALTER TABLE recordings RENAME COLUMN disk TO volume"});
     startRecording();
     stopRecording();
     Halden_Client_StopPreviewByWnd(0); // or the next would start from the same key frame
@@ -820,7 +820,7 @@ TEST_F(RecordingOnSmallDisk, AQueryOfTheIndexThatKeepsFailingIsLoggedOnce)
 {
     if (ranInChild())
         return;
-    restartWithEdits({"ALTER TABLE recordings RENAME COLUMN size TO length"});
+    restartWithEdits({"ALTER TABLE recordings RENAME COLUMN disk TO volume"});
     fillWith(small + "/foreign");
     const LogLines log;
     useDisks({small}, 1, true);
@@ -955,14 +955,19 @@ TEST_F(RecordingOnSmallDisk, TheRecordedBytesAreCountedUntilTheyMakeUpWhatIsWant
     }
 }
 
-// Every finished row says that its file holds nothing, while the disk is three of them under its reserve.
-TEST_F(RecordingOnSmallDisk, AnIndexWhoseSizesSayNothingStopsNoRecording)
+// Every row says that its file holds nothing, or says no size at all as if it were not finished, while the disk is
+// three of them under its reserve. The index is edited while the program runs, as its start finishes the rows that
+// say no size.
+class RecordingWithNoSizes : public RecordingOnSmallDisk, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RecordingWithNoSizes, AnIndexWhoseSizesSayNothingStopsNoRecording)
 {
     if (ranInChild())
         return;
     const QStringList files = oldFiles(8);
     fillWith(small + "/foreign", 3 * kOldFileSize);
-    restartWithRows(small, sqlTexts(files), std::vector<qint64>(files.size(), 0));
+    restartWithRows(small, sqlTexts(files));
+    editDatabase(inHome("data/client.db"), {QString("UPDATE recordings SET size = %1").arg(GetParam())});
 
     useDisks({small}, 1, true);
     startRecording();
@@ -972,6 +977,11 @@ TEST_F(RecordingOnSmallDisk, AnIndexWhoseSizesSayNothingStopsNoRecording)
     EXPECT_EQ(Halden_Client_isRecording(0), 1);
     EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RecordingWithNoSizes, testing::Values("0", "NULL"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "0" ? "Zero" : "None";
+                         });
 
 // A row of an edited index claims more than any disk holds, or less than nothing.
 class RecordingWithImpossibleSize : public RecordingOnSmallDisk, public testing::WithParamInterface<qint64> {};
