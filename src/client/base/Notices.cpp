@@ -1,5 +1,9 @@
 #include "base/Notices.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace halden {
 
 QString Notices::talkFailed(Error reason)
@@ -27,24 +31,24 @@ QString Notices::downloadFailed(Error reason)
     return tr("Download failed: %1").arg(describe(reason));
 }
 
-QString Notices::diskFull()
-{
-    return tr("Recording stopped: the disk is full");
-}
-
-QString Notices::diskUnusable()
-{
-    return tr("Recording stopped: the disk is missing or cannot be written");
-}
-
 QString Notices::indexHeldBack()
 {
     return tr("The recordings index in the data folder cannot be written: recording goes on");
 }
 
-QString Notices::indexFull()
+QString Notices::recordingStopped(Stop cause)
 {
-    return tr("Recording stopped: the recordings index in the data folder cannot be written");
+    static constexpr std::pair<Stop, const char*> kTexts[] = {
+        {Stop::DiskFull, QT_TRANSLATE_NOOP("HaldenClient", "Recording stopped: the disk is full")},
+        {Stop::DiskUnusable,
+         QT_TRANSLATE_NOOP("HaldenClient", "Recording stopped: the disk is missing or cannot be written")},
+        {Stop::IndexFull,
+         QT_TRANSLATE_NOOP("HaldenClient",
+                           "Recording stopped: the recordings index in the data folder cannot be written")},
+    };
+    const auto* text =
+        std::find_if(std::begin(kTexts), std::end(kTexts), [cause](const auto& entry) { return entry.first == cause; });
+    return tr(text->second);
 }
 
 QString Notices::describe(Error reason)

@@ -16,10 +16,10 @@ public:
     static QString logQueryFailed(Error reason);
     static QString playbackFailed(Error reason);
     static QString downloadFailed(Error reason);
-    static QString diskFull();
-    static QString diskUnusable();
     static QString indexHeldBack();
-    static QString indexFull();
+    // Why recording has stopped: all its texts are in one table.
+    enum class Stop { DiskFull, DiskUnusable, IndexFull };
+    static QString recordingStopped(Stop cause);
 
 private:
     static QString describe(Error reason);

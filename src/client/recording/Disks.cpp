@@ -23,6 +23,8 @@ namespace {
 constexpr qint64 kMegabyte = qint64{1024} * 1024;
 constexpr std::chrono::seconds kDistrustTime{30};
 constexpr std::chrono::seconds kFreeingTime{40}; // copy-on-write file systems take up to half a minute
+// The longest that recycling deletes at one pass, while the recordings wait: half of the time between two writes.
+constexpr std::chrono::milliseconds kMostDeletingTime{250};
 // Rows read at first from the index when looking for recordings to delete. Mostly the first is enough, so further
 // pages grow.
 constexpr int kFirstPageRows = 8;
@@ -185,13 +187,15 @@ Disks::Choice Disks::choose(const RecordSettings& settings)
 {
     const QStringList disks = usableOf(settings);
     if (disks.isEmpty())
-        return {{}, Trouble::Unusable};
+        return {{}, Trouble::Unusable, namesOf(settings)};
 
     const qint64 reserve = std::max(settings.reserveMB, 1) * kMegabyte;
     const auto roomy =
         std::find_if(disks.begin(), disks.end(), [&](const QString& disk) { return roomOn(disk) >= reserve; });
     m_current = roomy != disks.end() ? *roomy : settings.overwrite ? makeRoom(disks, reserve) : QString();
-    return {m_current, m_current.isEmpty() ? Trouble::Full : Trouble::None};
+    if (m_current.isEmpty())
+        return {{}, Trouble::Full, disks};
+    return {m_current, Trouble::None};
 }
 
 void Disks::distrust(const QString& disk)
@@ -199,9 +203,15 @@ void Disks::distrust(const QString& disk)
     m_distrustedUntil[disk] = Clock::now() + kDistrustTime;
 }
 
+void Disks::markFull(const QString& disk)
+{
+    m_fullAt[disk] = std::max<qint64>(freeBytes(disk), 0);
+}
+
 void Disks::trustDisks()
 {
     m_distrustedUntil.clear();
+    m_fullAt.clear();
     m_tooLittle.clear();
 }
 
@@ -216,11 +226,15 @@ void Disks::countAgain()
     m_tooLittle.clear();
 }
 
+// A disk whose write failed for want of room, as with a quota, has none until deleting or somebody else frees some.
 qint64 Disks::roomOn(const QString& disk) const
 {
     const auto coming = m_comingRoom.find(disk);
     const bool isComing = coming != m_comingRoom.end() && coming->second.until > Clock::now();
-    return freeBytes(disk) + (isComing ? coming->second.bytes : 0);
+    const qint64 free = freeBytes(disk);
+    const auto full = m_fullAt.find(disk);
+    const bool isFull = full != m_fullAt.end() && free <= full->second;
+    return (isFull ? 0 : free) + (isComing ? coming->second.bytes : 0);
 }
 
 // The current one first.
@@ -241,26 +255,36 @@ QStringList Disks::usableOf(const RecordSettings& settings) const
     return disks;
 }
 
-// One file at a time, as the recordings wait meanwhile: the oldest of the disks where deleting can make the room that
-// is missing. One that the system will not delete is passed over, and named once; a disk that refuses for its own
-// reasons is passed over for a while, as after a failed write.
+// On the oldest of the disks where deleting can make the room that is missing, the recordings are deleted, the oldest
+// first, until what their files held makes up that room. The recordings wait meanwhile, so that it goes on for a while
+// at most, and the next pass deletes on. One that the system will not delete is passed over, and named once; a disk
+// that refuses for its own reasons is passed over for a while, as after a failed write.
 QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
 {
+    const Clock::time_point until = Clock::now() + kMostDeletingTime;
     noteWrittenFiles();
     std::vector<Tally> tallies;
     for (const QString& disk : disks)
         tallies.push_back(tallyOf(disk, reserve));
-    for (;;) {
-        Tally* oldest = nullptr;
+    Tally* making = nullptr; // once deleting has freed some of the room there
+    qint64 freed = 0;
+    for (bool isTimeUp = false;; isTimeUp = Clock::now() >= until) {
+        Tally* oldest = making;
         for (Tally& tally : tallies) {
-            if (tally.isEnough() && (!oldest || tally.counted.front().first.isOlderThan(oldest->counted.front().first)))
+            if (!making && tally.isEnough()
+                && (!oldest || tally.counted.front().first.isOlderThan(oldest->counted.front().first)))
                 oldest = &tally;
         }
-        if (!oldest)
-            return {};
-        const RecordingIndex::File& file = oldest->counted.front().first;
+        if (!oldest || oldest->counted.empty())
+            return making ? making->disk : QString();
+        // Also where the rows passed so far freed nothing, as many that are gone or passed over: the recordings go on
+        // into the reserve of a disk where deleting makes the room, and the next pass deletes on.
+        if (isTimeUp)
+            return oldest->disk;
+        const RecordingIndex::File file = oldest->counted.front().first;
         const QString path = QDir::cleanPath(file.path);
-        const int error = remove(path, file.disk);
+        qint64 bytes = 0;
+        const int error = remove(path, file.disk, bytes);
         if (error != 0 && !isNothingThere(error)) {
             if (!isRefusedForTheFile(error)) {
                 distrust(file.disk);
@@ -277,11 +301,16 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
         // lies elsewhere.
         if (const QString folder = QFileInfo(path).path(); liesInRecordFolder(folder, file.disk))
             QDir().rmdir(folder);
-        if (error == 0 && oldest->counted.front().second > 0)
-            return file.disk;
+        oldest->missing -= bytes;
+        dropOldest(*oldest);
         // Somebody else has deleted it, or it has other names, and it freed nothing: the next is tried at once, or the
         // recordings would go on into the reserve, one such row at each pass, until the disk is full.
-        dropOldest(*oldest);
+        if (bytes == 0)
+            continue;
+        making = oldest;
+        freed += bytes;
+        if (freed >= making->wanted)
+            return making->disk;
     }
 }
 
@@ -290,7 +319,7 @@ Disks::Tally Disks::tallyOf(const QString& disk, qint64 reserve)
 {
     Tally tally;
     tally.disk = disk;
-    tally.missing = reserve - roomOn(disk);
+    tally.wanted = tally.missing = reserve - roomOn(disk);
     if (const auto passedOver = m_passedOverUpTo.find(disk); passedOver != m_passedOverUpTo.end())
         tally.lastRead = passedOver->second;
     if (cannotMakeRoom(tally)) {
@@ -377,9 +406,11 @@ void Disks::noteWrittenFiles()
 
 // Room that shows only later is counted at once, or a file would be deleted with every write until it does. Returns
 // why the file could not be deleted, as an error number: also when it may not even be looked at, as in a folder of
-// another owner, for it is there all the same, and when there was none to delete.
-int Disks::remove(const QString& path, const QString& disk)
+// another owner, for it is there all the same, and when there was none to delete. What deleting freed is read from the
+// file.
+int Disks::remove(const QString& path, const QString& disk, qint64& freed)
 {
+    freed = 0;
     const QByteArray name = QFile::encodeName(path);
     struct stat file = {};
     if (::lstat(name.constData(), &file) != 0)
@@ -388,6 +419,7 @@ int Disks::remove(const QString& path, const QString& disk)
     const qint64 freeBefore = freeBytes(disk);
     if (::unlink(name.constData()) != 0)
         return errno;
+    freed = size;
     if (size > 0 && freeBytes(disk) - freeBefore < size / 2) {
         ComingRoom& coming = m_comingRoom[disk];
         if (coming.until <= Clock::now())

@@ -25,6 +25,7 @@ public:
     struct Choice {
         QString disk; // with a trailing slash; empty when there is trouble
         Trouble trouble = Trouble::None;
+        QStringList troubled = {}; // the disks that are full, missing or cannot be written
     };
 
     // The paths of the files that the recordings are writing now, which are never deleted.
@@ -45,11 +46,14 @@ public:
     Choice choose(const RecordSettings& settings);
     // Passes a disk over for a while, after a write to it has failed.
     void distrust(const QString& disk);
+    // A write to the disk has failed for want of room: it counts as full until it has more room than now.
+    void markFull(const QString& disk);
     // Tries again the disks that were passed over for a while.
     void trustDisks();
     // Also tries again the recordings that could not be deleted, as the disks or their settings have changed.
     void trustAll();
-    // Counts again the recordings of the disks where they were too few, as the index has more now.
+    // Counts again the recordings of the disks where they were too few, as there are more now: the index has taken the
+    // rows that it held back, or a recording has finished a file, which may be deleted now.
     void countAgain();
 
 private:
@@ -71,7 +75,8 @@ private:
     // room that is missing.
     struct Tally {
         QString disk;
-        qint64 missing = 0;
+        qint64 wanted = 0;  // the room that was missing when the count began
+        qint64 missing = 0; // of it, what the recordings counted do not make up
         std::deque<std::pair<RecordingIndex::File, qint64>> counted; // with what deleting each frees
         std::optional<RecordingIndex::File> lastRead;
         bool hasReadAll = false;
@@ -87,7 +92,7 @@ private:
     void countOn(Tally& tally);
     void passOver(Tally& tally);
     void dropOldest(Tally& tally);
-    int remove(const QString& path, const QString& disk);
+    int remove(const QString& path, const QString& disk, qint64& freed);
     bool isFirstMention(const QString& path);
     void noteWrittenFiles();
 
@@ -97,6 +102,7 @@ private:
     QString m_current;
     std::map<QString, Clock::time_point> m_distrustedUntil;
     std::map<QString, ComingRoom> m_comingRoom;
+    std::map<QString, qint64> m_fullAt; // by disk, the free room that a write failed in
     // By disk, the last of the oldest recordings that the system would not delete: up to it all are passed over, also
     // one entered later with an older start, as only a restored index holds.
     std::map<QString, RecordingIndex::File> m_passedOverUpTo;

@@ -7,6 +7,7 @@
 #include "store/Store.h"
 
 #include <QDateTime>
+#include <QDebug>
 
 namespace halden {
 
@@ -37,9 +38,8 @@ Recorder::Recorder(Store& store, Previews& previews, Dispatcher& messages)
     , m_previews(previews)
     , m_messages(messages)
     , m_disks(store.recordings, store.preferences, [this] { return writtenFiles(); })
+    , m_plans(store.windowPlans)
 {
-    for (const CronvidUnit& plan : store.windowPlans.all())
-        m_plans[static_cast<int>(plan.window)] = plan;
     m_queue.post([this] {
         m_store.recordings.recover(Disks::namesOf(m_store.preferences.recordSettings()));
         // So that what is held back again is tried again.
@@ -64,8 +64,10 @@ int Recorder::setSettings(const RecordSettings& settings)
         return ClientResult::InvalidParam;
     if (!m_store.preferences.setRecordSettings(settings, Disks::mountPointsOf(settings)))
         return ClientResult::UnknownError;
-    // Perhaps on other disks, or with other rights: what could not be deleted may be now.
+    // Perhaps on other disks, or with other rights: what could not be deleted may be now. What an earlier run kept on
+    // a disk that is chosen now is entered before anything is recorded there.
     m_queue.post([this] {
+        m_store.recordings.takeKept(Disks::namesOf(m_store.preferences.recordSettings()));
         m_disks.trustAll();
         review();
     });
@@ -74,9 +76,8 @@ int Recorder::setSettings(const RecordSettings& settings)
 
 CronvidUnit Recorder::plan(int window) const
 {
-    const std::lock_guard lock(m_mutex);
-    if (const auto found = m_plans.find(window); found != m_plans.end())
-        return found->second;
+    if (const std::optional<CronvidUnit> found = m_plans.find(window))
+        return *found;
     CronvidUnit absent;
     absent.window = window;
     return absent;
@@ -87,15 +88,9 @@ int Recorder::setPlan(const CronvidUnit& plan)
     if (plan.window >= kLiveWindowCount)
         return ClientResult::InvalidParam;
     const int window = static_cast<int>(plan.window);
-    if (!(plan.valid ? m_store.windowPlans.put(window, plan) : m_store.windowPlans.remove(window)))
+    // Held while the data folder is full, as the recordings are.
+    if (!m_plans.set(window, plan.valid ? std::optional(plan) : std::nullopt))
         return ClientResult::UnknownError;
-    {
-        const std::lock_guard lock(m_mutex);
-        if (plan.valid)
-            m_plans[window] = plan;
-        else
-            m_plans.erase(window);
-    }
     retryAndReview(plan.valid && plan.enable ? std::optional(window) : std::nullopt);
     return ClientResult::Success;
 }
@@ -103,27 +98,18 @@ int Recorder::setPlan(const CronvidUnit& plan)
 int Recorder::disableAllPlans()
 {
     int result = ClientResult::Success;
-    for (auto [window, plan] : enabledPlans()) {
+    for (auto [window, plan] : m_plans.enabled()) {
         plan.enable = false;
         result = std::min(result, setPlan(plan));
     }
     return result;
 }
 
-std::map<int, CronvidUnit> Recorder::enabledPlans() const
-{
-    const std::lock_guard lock(m_mutex);
-    std::map<int, CronvidUnit> enabled;
-    std::copy_if(m_plans.begin(), m_plans.end(), std::inserter(enabled, enabled.end()),
-                 [](const auto& entry) { return entry.second.enable; });
-    return enabled;
-}
-
 std::vector<QString> Recorder::writtenFiles() const
 {
     std::vector<QString> files;
     for (const auto& [window, track] : m_tracks)
-        files.push_back(track.recording->path());
+        files.push_back(track.recording->writing());
     return files;
 }
 
@@ -166,17 +152,15 @@ void Recorder::retryAndReview(std::optional<int> askingWindow)
 void Recorder::review()
 {
     m_store.recordings.enterHeldBack();
-    // The recordings that it held back may make the room that was missing, and a disk still full is the disk's fault.
-    if (m_store.recordings.takeRevealed()) {
+    const bool arePlansWaiting = m_plans.storeWaiting();
+    // The rows that it held back are in the index now, where recycling reads them from.
+    if (m_store.recordings.takeRevealed())
         m_disks.countAgain();
-        if (m_reportedTrouble == Disks::Trouble::Full)
-            m_reportedTrouble = Disks::Trouble::None;
-    }
     const RecordSettings settings = m_store.preferences.recordSettings();
     m_fileLength = std::chrono::minutes(settings.packetMinutes);
 
     std::map<int, std::shared_ptr<Preview>> due;
-    for (const auto& [window, plan] : settings.disks.empty() ? decltype(m_plans)() : enabledPlans()) {
+    for (const auto& [window, plan] : settings.disks.empty() ? std::map<int, CronvidUnit>() : m_plans.enabled()) {
         if (const std::shared_ptr<Preview> preview = m_previews.find(window); preview && preview->isOpen()) {
             tickLater();
             if (isDueNow(plan))
@@ -187,7 +171,14 @@ void Recorder::review()
     const bool takesNewFiles = m_store.recordings.backlog() != RecordingIndex::Backlog::Full;
     if (!takesNewFiles)
         due.clear();
-    const Disks::Choice choice = due.empty() ? Disks::Choice() : m_disks.choose(settings);
+    Disks::Choice choice = due.empty() ? Disks::Choice() : m_disks.choose(settings);
+    // The files that the recordings write are never deleted. Finished, they are recordings like the others, which may
+    // make the room in their turn: the recordings stop for it no longer than it takes to delete what makes it.
+    if (choice.trouble == Disks::Trouble::Full && settings.overwrite && !m_tracks.empty()) {
+        while (!m_tracks.empty())
+            stop(m_tracks.begin());
+        choice = m_disks.choose(settings);
+    }
     if (choice.trouble != Disks::Trouble::None)
         due.clear();
     m_canRecord = takesNewFiles && choice.trouble == Disks::Trouble::None;
@@ -204,10 +195,10 @@ void Recorder::review()
     }
     for (auto track = m_tracks.begin(); track != m_tracks.end();)
         track = write(track->first, track->second) ? std::next(track) : drop(track);
-    reportTrouble(choice.trouble);
+    reportTrouble(choice);
     reportBacklog();
-    // Also while nothing is recorded, so that the index catches up.
-    if (m_store.recordings.backlog() != RecordingIndex::Backlog::None)
+    // Also while nothing is recorded, so that the index and the plans catch up.
+    if (m_store.recordings.backlog() != RecordingIndex::Backlog::None || arePlansWaiting)
         tickLater();
 }
 
@@ -233,14 +224,33 @@ void Recorder::start(int window, std::shared_ptr<Preview> preview, const Cronvid
     m_tracks[window] = {std::move(preview), std::move(recording)};
 }
 
-bool Recorder::write(int window, Track& track)
+bool Recorder::write(int window, Track& track, bool goesOn)
 {
-    if (!track.recording->write(m_disk, m_fileLength)) {
-        // Unless it was the index that took no new file.
-        if (m_store.recordings.backlog() != RecordingIndex::Backlog::Full) {
-            m_disks.distrust(track.recording->disk());
-            reportTrouble(Disks::Trouble::Unusable);
+    const QString writing = track.recording->writing();
+    const Recording::Outcome outcome = track.recording->write(m_disk, m_fileLength);
+    // The file that it finished on the way, or as a write failed for want of room, may be deleted now, also to make
+    // the room that it goes on in.
+    if (!writing.isEmpty() && track.recording->writing() != writing)
+        m_disks.countAgain();
+    switch (outcome) {
+    case Recording::Outcome::Written:
+        break;
+    case Recording::Outcome::NoRoom:
+        if (!goesOn) {
+            m_disks.markFull(track.recording->disk());
+            return false;
         }
+        // With its next key frame, on the disk chosen now.
+        if (!moveOn(track.recording->disk()))
+            return false;
+        break;
+    case Recording::Outcome::NotIndexed:
+        if (m_store.recordings.backlog() == RecordingIndex::Backlog::Full)
+            return false; // the index tells why
+        [[fallthrough]];
+    case Recording::Outcome::DiskFailed:
+        m_disks.distrust(track.recording->disk());
+        reportTrouble({{}, Disks::Trouble::Unusable, {track.recording->disk()}});
         return false;
     }
     if (track.recording->hasWritten() && !std::exchange(track.isReported, true)) {
@@ -252,10 +262,24 @@ bool Recorder::write(int window, Track& track)
     return true;
 }
 
+// A write has failed for want of room: the recordings go on where there is room, unless there is none.
+bool Recorder::moveOn(const QString& fullDisk)
+{
+    m_disks.markFull(fullDisk);
+    const Disks::Choice choice = m_disks.choose(m_store.preferences.recordSettings());
+    if (choice.trouble != Disks::Trouble::None) {
+        m_canRecord = false;
+        reportTrouble(choice);
+        return false;
+    }
+    m_disk = choice.disk;
+    return true;
+}
+
 Recorder::Tracks::iterator Recorder::stop(Tracks::iterator track)
 {
     track->second.preview->setTap(nullptr);
-    write(track->first, track->second);
+    write(track->first, track->second, false);
     return drop(track);
 }
 
@@ -264,23 +288,32 @@ Recorder::Tracks::iterator Recorder::drop(Tracks::iterator track)
     Preview& preview = *track->second.preview;
     preview.setTap(nullptr);
     track->second.recording.reset(); // the file is finished before anybody hears of it
+    m_disks.countAgain();
     reportStatus(track->first, preview, false);
     if (track->second.isReported)
         m_messages.post(DEV_RECORD_STOPPED, {preview.deviceId(), preview.channel(), ClientResult::Success});
     return m_tracks.erase(track);
 }
 
-// Once, until something has been recorded again. While the index holds back rows or finishes, the recordings that could
-// make room are unknown to recycling, and it is the index that stops the recording.
-void Recorder::reportTrouble(Disks::Trouble trouble)
+// Once, until something has been recorded again, in the log too.
+void Recorder::reportTrouble(const Disks::Choice& choice)
 {
-    if (trouble == Disks::Trouble::None || std::exchange(m_reportedTrouble, trouble) != Disks::Trouble::None)
+    if (choice.trouble == Disks::Trouble::None
+        || std::exchange(m_reportedTrouble, choice.trouble) != Disks::Trouble::None)
         return;
-    if (trouble == Disks::Trouble::Unusable)
-        m_messages.postNotice(Notices::diskUnusable());
-    else
-        m_messages.postNotice(m_store.recordings.backlog() == RecordingIndex::Backlog::None ? Notices::diskFull()
-                                                                                            : Notices::indexFull());
+    const QString disks = choice.troubled.join(", ");
+    switch (choice.trouble) {
+    case Disks::Trouble::None:
+        break;
+    case Disks::Trouble::Full:
+        qWarning().noquote() << "recording stopped - no room beyond the reserve on" << disks;
+        m_messages.postNotice(Notices::recordingStopped(Notices::Stop::DiskFull));
+        break;
+    case Disks::Trouble::Unusable:
+        qWarning().noquote() << "recording stopped -" << disks << "missing or cannot be written";
+        m_messages.postNotice(Notices::recordingStopped(Notices::Stop::DiskUnusable));
+        break;
+    }
 }
 
 // Once as the index begins to hold back, and again when recording stops for it.
@@ -291,7 +324,7 @@ void Recorder::reportBacklog()
     if (backlog == RecordingIndex::Backlog::Some && reported == RecordingIndex::Backlog::None)
         m_messages.postNotice(Notices::indexHeldBack());
     else if (backlog == RecordingIndex::Backlog::Full && reported != RecordingIndex::Backlog::Full)
-        m_messages.postNotice(Notices::indexFull());
+        m_messages.postNotice(Notices::recordingStopped(Notices::Stop::IndexFull));
 }
 
 void Recorder::reportStatus(int window, const Preview& preview, bool isRecording)

@@ -2,6 +2,7 @@
 
 #include "base/TaskQueue.h"
 #include "recording/Disks.h"
+#include "recording/WindowPlans.h"
 
 #include <atomic>
 
@@ -39,17 +40,18 @@ private:
     };
     using Tracks = std::map<int, Track>;
 
-    std::map<int, CronvidUnit> enabledPlans() const;
     // Of the queue.
     std::vector<QString> writtenFiles() const;
     void retryAndReview(std::optional<int> askingWindow);
     void review();
     void tickLater();
     void start(int window, std::shared_ptr<Preview> preview, const CronvidUnit& plan);
-    bool write(int window, Track& track);
+    // False when the recording cannot go on.
+    bool write(int window, Track& track, bool goesOn = true);
+    bool moveOn(const QString& fullDisk);
     Tracks::iterator stop(Tracks::iterator track);
     Tracks::iterator drop(Tracks::iterator track);
-    void reportTrouble(Disks::Trouble trouble);
+    void reportTrouble(const Disks::Choice& choice);
     void reportBacklog();
     void reportStatus(int window, const Preview& preview, bool isRecording);
 
@@ -68,8 +70,7 @@ private:
     RecordingIndex::Backlog m_reportedBacklog = RecordingIndex::Backlog::None;
     bool m_isTickPosted = false;
 
-    mutable std::mutex m_mutex;
-    std::map<int, CronvidUnit> m_plans;
+    WindowPlans m_plans;
 
     TaskQueue m_queue{"halden-recorder"};
 };

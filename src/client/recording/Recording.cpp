@@ -4,7 +4,13 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace halden {
 
@@ -15,6 +21,34 @@ constexpr std::size_t kMaxCollectedBytes = std::size_t{32} * 1024 * 1024;
 constexpr qint64 kMaxFileSize = qint64{2} * 1024 * 1024 * 1024; // the player opens 4 GiB at most
 constexpr std::time_t kMaxGapSeconds = 3;
 constexpr std::time_t kMaxClockError = 15;
+
+// The file system, or the owner's share of it, has no room for more.
+bool isWantOfRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Why the bytes could not all be written, as an error number; 0 when they were. A write that takes only a part, as
+// one does that fills the disk, is followed by one that tells why.
+int writeAll(int file, const char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(file, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+// 0 where the folder is there now, or why not.
+int makeFolder(const QString& path)
+{
+    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+}
 
 } // namespace
 
@@ -55,7 +89,7 @@ void Recording::collect(const Frame& frame)
     m_collectedBytes += frame.size;
 }
 
-bool Recording::write(const QString& disk, std::chrono::minutes fileLength)
+Recording::Outcome Recording::write(const QString& disk, std::chrono::minutes fileLength)
 {
     std::vector<Piece> pieces;
     {
@@ -64,23 +98,31 @@ bool Recording::write(const QString& disk, std::chrono::minutes fileLength)
         m_collectedBytes = 0;
     }
     for (const Piece& piece : pieces) {
-        if ((needsNewFile(piece, disk, fileLength) && !openFile(piece, disk)) || !append(piece))
-            return false;
+        // After a file has failed, the next begins with a key frame.
+        if (!isOpen() && piece.suffix.isEmpty())
+            continue;
+        Outcome outcome = needsNewFile(piece, disk, fileLength) ? openFile(piece, disk) : Outcome::Written;
+        if (outcome == Outcome::Written)
+            outcome = append(piece);
+        if (outcome != Outcome::Written) {
+            closeFile();
+            return outcome;
+        }
     }
     // Writing goes on without complaint into a file that was deleted, or whose disk was detached.
-    return !m_file.isOpen() || QFile::exists(m_source.path);
+    return !isOpen() || QFile::exists(m_source.path) ? Outcome::Written : Outcome::DiskFailed;
 }
 
 bool Recording::needsNewFile(const Piece& piece, const QString& disk, std::chrono::minutes fileLength) const
 {
     if (piece.suffix.isEmpty())
         return false;
-    return !m_file.isOpen() || disk != m_source.disk || !m_source.path.endsWith(piece.suffix) || m_size > kMaxFileSize
+    return !isOpen() || disk != m_source.disk || !m_source.path.endsWith(piece.suffix) || m_size > kMaxFileSize
            || std::chrono::seconds(piece.start - m_source.start) >= fileLength
            || std::abs(piece.start - m_end) > kMaxGapSeconds;
 }
 
-bool Recording::openFile(const Piece& piece, const QString& disk)
+Recording::Outcome Recording::openFile(const Piece& piece, const QString& disk)
 {
     closeFile();
     const QDateTime start = QDateTime::fromSecsSinceEpoch(piece.start);
@@ -92,45 +134,53 @@ bool Recording::openFile(const Piece& piece, const QString& disk)
     m_source.start = m_end = piece.start;
     m_size = 0;
 
-    // Never the disk's own folder: without the disk in it, that would fill the system's.
-    QDir(disk).mkdir(kFolder);
-    QDir(disk).mkdir(day);
-    m_file.setFileName(m_source.path);
-    if (!m_file.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered)) {
-        qWarning() << "cannot record to" << m_source.path << m_file.errorString();
-        return false;
+    // Never the disk's own folder: without the disk in it, that would fill the system's. A folder that cannot be made
+    // tells why the file cannot.
+    int folderError = makeFolder(disk + kFolder);
+    if (folderError == 0)
+        folderError = makeFolder(disk + day);
+    const QByteArray path = QFile::encodeName(m_source.path);
+    m_file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (!isOpen()) {
+        const int error = errno == ENOENT && folderError != 0 ? folderError : errno;
+        qWarning() << "cannot record to" << m_source.path << qt_error_string(error);
+        return failed(error);
     }
     if (!m_index.begin(m_source)) { // the index tells why
-        m_file.close();
-        m_file.remove();
-        return false;
+        ::close(std::exchange(m_file, -1));
+        ::unlink(path.constData());
+        return Outcome::NotIndexed;
     }
-    return true;
+    return Outcome::Written;
 }
 
-bool Recording::append(const Piece& piece)
+Recording::Outcome Recording::append(const Piece& piece)
 {
-    const auto size = static_cast<qint64>(piece.bytes.size());
-    if (m_file.write(piece.bytes.data(), size) != size) {
-        qWarning() << "cannot write to" << m_source.path << m_file.errorString();
-        m_file.resize(m_size); // keeps whole frames only
-        return false;
+    if (const int error = writeAll(m_file, piece.bytes.data(), piece.bytes.size()); error != 0) {
+        qWarning() << "cannot write to" << m_source.path << qt_error_string(error);
+        [[maybe_unused]] const int cut = ::ftruncate(m_file, m_size); // keeps whole frames only
+        return failed(error);
     }
-    m_size += size;
+    m_size += static_cast<qint64>(piece.bytes.size());
     m_end = piece.end;
     m_hasWritten = true;
-    return true;
+    return Outcome::Written;
+}
+
+Recording::Outcome Recording::failed(int error)
+{
+    return isWantOfRoom(error) ? Outcome::NoRoom : Outcome::DiskFailed;
 }
 
 void Recording::closeFile()
 {
-    if (!m_file.isOpen())
+    if (!isOpen())
         return;
-    m_file.close();
+    ::close(std::exchange(m_file, -1));
     if (m_size > 0) {
         m_index.finish(m_source, std::max(m_end, m_source.start) + 1, m_size);
     } else {
-        m_file.remove();
+        ::unlink(QFile::encodeName(m_source.path).constData());
         m_index.forget(m_source);
     }
 }

@@ -3,7 +3,7 @@
 #include "devices/Stream.h"
 #include "store/RecordingIndex.h"
 
-#include <QFile>
+#include <QString>
 
 #include <chrono>
 #include <mutex>
@@ -25,13 +25,20 @@ public:
 
     void collect(const Frame& frame);
 
-    // Writes what was collected, moving on to that disk with the next key frame. False when a file has failed, or the
-    // index has taken no new one.
-    bool write(const QString& disk, std::chrono::minutes fileLength);
+    enum class Outcome {
+        Written,
+        NoRoom,     // the disk is full: what was whole is finished, and the next key frame may go to another disk
+        DiskFailed, // the disk is missing or cannot be written
+        NotIndexed, // the index has taken no new file
+    };
+
+    // Writes what was collected, moving on to that disk with the next key frame.
+    Outcome write(const QString& disk, std::chrono::minutes fileLength);
     bool hasWritten() const { return m_hasWritten; }
     // Of the file that is open or has just failed.
     const QString& disk() const { return m_source.disk; }
-    const QString& path() const { return m_source.path; }
+    // The file being written; none once it is finished, also by a write that failed.
+    QString writing() const { return isOpen() ? m_source.path : QString(); }
 
 private:
     // Frames that go into the same file.
@@ -44,13 +51,15 @@ private:
 
     std::time_t filingTime(const Frame& frame);
     bool needsNewFile(const Piece& piece, const QString& disk, std::chrono::minutes fileLength) const;
-    bool openFile(const Piece& piece, const QString& disk);
-    bool append(const Piece& piece);
+    Outcome openFile(const Piece& piece, const QString& disk);
+    Outcome append(const Piece& piece);
+    static Outcome failed(int error);
+    bool isOpen() const { return m_file >= 0; }
     void closeFile();
 
     RecordingIndex& m_index;
     RecordingIndex::Entry m_source; // and the path, disk and start of the open file
-    QFile m_file;
+    int m_file = -1;
     std::time_t m_end = 0;
     qint64 m_size = 0;
     bool m_hasWritten = false;

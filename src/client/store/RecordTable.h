@@ -79,6 +79,16 @@ public:
                               {m_kind, qlonglong{device}, number});
     }
 
+    // As put, or remove where there is no record, for a caller that tries again later what cannot be written now.
+    Database::Outcome write(int number, const std::optional<Record>& record, Database::Lock lock)
+    {
+        if (record)
+            return m_database.write("REPLACE INTO records VALUES (?, ?, ?, ?)",
+                                    {m_kind, qlonglong{kNoDevice}, number, toBlob(*record)}, lock);
+        return m_database.write("DELETE FROM records WHERE kind = ? AND device = ? AND number = ?",
+                                {m_kind, qlonglong{kNoDevice}, number}, lock);
+    }
+
 private:
     std::optional<Record> first(const char* statement, int number, long device) const
     {

@@ -11,7 +11,10 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 
@@ -33,6 +36,8 @@ constexpr int kKeptVersion = 1;
 constexpr std::size_t kMostHeldBackFiles = 10000;
 // Far more than the changes of as many new files take, with their finishes.
 constexpr qint64 kMostKeptBytes = qint64{64} * 1024 * 1024;
+// Names tried beside a kept file that cannot be read, to move it to.
+constexpr int kMostAsideNames = 100;
 
 constexpr char kBegin[] = "REPLACE INTO recordings VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, NULL, NULL)";
 constexpr char kFinish[] = "UPDATE recordings SET end_time = ?, size = ? WHERE path = ?";
@@ -98,6 +103,33 @@ QString readKept(const QString& path, QByteArray& bytes)
         return kept.errorString();
     bytes = kept.read(kMostKeptBytes);
     return {};
+}
+
+// Under the first free name beside it, so that nothing is written over. The name itself is moved, whatever it is: a
+// link is not followed. Empty where it is moved, or why not.
+QString moveAside(const QString& path)
+{
+    const QByteArray from = QFile::encodeName(path);
+    QString aside;
+    for (int number = 1; number <= kMostAsideNames; ++number) {
+        aside = QString("%1.unread-%2").arg(path).arg(number);
+        const QByteArray to = QFile::encodeName(aside);
+        int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system that cannot rename so may still give the file a second name, which replaces none.
+            result = ::link(from.constData(), to.constData());
+            if (result == 0 && ::unlink(from.constData()) != 0)
+                return qt_error_string(errno);
+        }
+        if (result == 0) {
+            qWarning().noquote() << "what lay in" << path << "is moved to" << aside
+                                 << "- the recordings index keeps what it holds back in its place";
+            return {};
+        }
+        if (errno != EEXIST)
+            return qt_error_string(errno);
+    }
+    return QString("no name beside it up to %1 is free").arg(aside);
 }
 
 std::optional<qlonglong> wholeNumberOf(const QJsonValue& value)
@@ -166,28 +198,16 @@ void RecordingIndex::forget(const Entry& recording)
 
 void RecordingIndex::forget(const File& file)
 {
-    enter({kForgetRow, {file.id}, {}});
+    if (file.isHeldBack)
+        enter({kForgetPath, {file.path}, file.disk});
+    else
+        enter({kForgetRow, {file.id}, {}});
 }
 
-// What an earlier run kept goes first, as it was held back before anything of this one. Each disk's file is read
-// once, however its name is spelled.
+// What an earlier run kept goes first, as it was held back before anything of this one.
 void RecordingIndex::recover(const QStringList& disks)
 {
-    std::set<QString> read;
-    for (const QString& disk : disks) {
-        const QString path = heldBackFileOf(disk);
-        if (!QFileInfo::exists(path) || !read.insert(QFileInfo(path).canonicalFilePath()).second)
-            continue;
-        const std::optional<std::vector<Change>> kept = keptOn(disk, path);
-        if (!kept)
-            continue;
-        // The file is written again only with all of them, or removed.
-        const std::lock_guard lock(m_mutex);
-        changeOfDisk(disk);
-        for (const Change& change : *kept)
-            take(change);
-        keepHeldBack(true);
-    }
+    takeKept(disks);
     // Those that were kept finish themselves: each start while the index cannot be written would add a finish again.
     std::set<QString> ended;
     {
@@ -207,6 +227,52 @@ void RecordingIndex::recover(const QStringList& disks)
             finish(recording, lastWritten(file, row[2].toLongLong()), file.size());
         }
     }
+}
+
+void RecordingIndex::takeKept(const QStringList& disks)
+{
+    const std::lock_guard lock(m_mutex);
+    bool hasTaken = false;
+    for (const QString& disk : disks)
+        hasTaken = takeKeptOn(disk) || hasTaken;
+    if (hasTaken)
+        keepHeldBack(true);
+}
+
+// What lies at the kept file's name and is neither this run's nor taken yet: an earlier run's, also where the disk was
+// chosen or mounted after the start. Each file is read once, however the disk's name is spelled. The file is written
+// again only with all of its changes, or removed; one that cannot be read is left as it is until something is to be
+// kept in its place.
+bool RecordingIndex::takeKeptOn(const QString& disk)
+{
+    if (disk.isEmpty())
+        return false;
+    const QString path = heldBackFileOf(disk);
+    struct stat found = {};
+    if (::lstat(QFile::encodeName(path).constData(), &found) != 0)
+        return false;
+    const FileIdentity file{found.st_dev, found.st_ino};
+    if (const auto unread = m_unreadKept.find(path);
+        isOwnKept(file) || (unread != m_unreadKept.end() && unread->second == file))
+        return false;
+    const std::optional<std::vector<Change>> kept = keptOn(disk, path);
+    if (!kept) {
+        m_unreadKept[path] = file;
+        return false;
+    }
+    m_unreadKept.erase(path);
+    m_ownKept[path] = file;
+    m_takingKeptOn.insert(disk);
+    changeOfDisk(disk);
+    for (const Change& change : *kept)
+        take(change);
+    m_takingKeptOn.erase(disk);
+    return true;
+}
+
+bool RecordingIndex::isOwnKept(const FileIdentity& file) const
+{
+    return std::any_of(m_ownKept.begin(), m_ownKept.end(), [&](const auto& own) { return own.second == file; });
 }
 
 // Only the changes of this disk's recordings are taken, spelled as the recorder spells them. One that was begun and
@@ -297,23 +363,26 @@ RecordingIndex::Backlog RecordingIndex::backlog() const
     return m_heldBackFiles < kMostHeldBackFiles ? Backlog::Some : Backlog::Full;
 }
 
+// What an earlier run kept on a disk that was mounted or chosen since the start goes before this run's files there.
 bool RecordingIndex::enter(Change change)
 {
     const std::lock_guard lock(m_mutex);
+    const bool hasTaken = change.isNewFile && takeKeptOn(change.disk);
     const bool isTaken = take(std::move(change));
-    keepHeldBack(false);
+    keepHeldBack(hasTaken);
     return isTaken;
 }
 
 // Behind what is held back, so that a file's changes are entered in their order. One that fails by itself is not held
-// back, as it would hold up all others.
+// back, as it would hold up all others. None waits for another program's lock, as what cannot be written now is held
+// back: the recorder would wait with it, and so would all that use the database behind it, a pane's record button too.
 bool RecordingIndex::take(Change change)
 {
     if (isTimeToTry())
         enterHeldBackNow();
     if (!m_heldBack.empty())
         return holdBack(std::move(change));
-    switch (m_database.write(change.statement, change.values)) {
+    switch (m_database.write(change.statement, change.values, Database::Lock::DoNotWaitFor)) {
     case Database::Outcome::Done:
         return true;
     case Database::Outcome::Deferred:
@@ -394,14 +463,20 @@ void RecordingIndex::keepHeldBack(bool isDue)
     if (m_changedDisks.empty() || (!isDue && now < m_nextKeeping))
         return;
     m_nextKeeping = now + kKeepingInterval;
+    // Before anything is written in place of what an earlier run left. Taking it may write the files itself.
+    for (const QString& disk : std::vector<QString>(m_changedDisks.begin(), m_changedDisks.end()))
+        takeKeptOn(disk);
     for (auto disk = m_changedDisks.begin(); disk != m_changedDisks.end();)
         disk = keepHeldBackOn(*disk) ? m_changedDisks.erase(disk) : std::next(disk);
 }
 
-// Named once, until the disk takes it again. Written anew beside it and put in its place, which replaces a link that
-// somebody put there rather than the file that it leads to.
+// Named once, until the disk takes it again. Written anew beside it and put in its place. What this run neither wrote
+// nor took is not written over nor removed: what it could not read, or a link that somebody put there, is moved aside
+// first, and the file that a link leads to is left as it is.
 bool RecordingIndex::keepHeldBackOn(const QString& disk)
 {
+    if (m_takingKeptOn.count(disk) > 0)
+        return false;
     QJsonArray changes;
     for (const Change& change : m_heldBack) {
         if (change.disk == disk)
@@ -412,15 +487,26 @@ bool RecordingIndex::keepHeldBackOn(const QString& disk)
     const QByteArray kept =
         QJsonDocument(QJsonObject{{"version", kKeptVersion}, {"changes", changes}}).toJson(QJsonDocument::Compact);
     QString trouble;
+    struct stat found = {};
+    const bool isThere = ::lstat(QFile::encodeName(path).constData(), &found) == 0;
+    const bool isOwn = isThere && isOwnKept({found.st_dev, found.st_ino});
+    struct stat written = {};
     if (changes.isEmpty()) {
-        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
-            trouble = QFile::remove(path) ? QString() : QString("it cannot be removed");
-    } else if (!file.open() || file.write(kept) != kept.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        if (isOwn && ::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+            trouble = qt_error_string(errno);
+        else if (isOwn)
+            m_ownKept.erase(path);
+    } else if (isThere && !isOwn && !(trouble = moveAside(path)).isEmpty()) {
+        trouble.prepend("what lies there cannot be moved aside - ");
+    } else if (!file.open() || file.write(kept) != kept.size() || !file.flush() || ::fsync(file.handle()) != 0
+               || ::fstat(file.handle(), &written) != 0) {
         trouble = file.errorString();
     } else if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         trouble = qt_error_string(errno);
     } else {
         file.setAutoRemove(false);
+        m_ownKept[path] = {written.st_dev, written.st_ino};
+        m_unreadKept.erase(path);
     }
     if (trouble.isEmpty())
         m_unkeptDisks.erase(disk);
@@ -468,27 +554,109 @@ std::vector<tagHalden_RecordInfo> RecordingIndex::search(const char* condition, 
 
 namespace {
 
+// The rows read at once, where many whose forgets wait are passed over.
+constexpr int kMostRowsRead = 4096;
+
 RecordingIndex::File firstAfter(const std::optional<RecordingIndex::File>& after)
 {
     return after.value_or(
         RecordingIndex::File{std::numeric_limits<qint64>::min(), {}, {}, std::numeric_limits<std::time_t>::min()});
 }
 
+// Among the new files whose rows wait, whose paths are their own.
+bool isBeforeAmongHeldBack(const RecordingIndex::File& file, const RecordingIndex::File& other)
+{
+    return std::tie(file.start, file.path) < std::tie(other.start, other.path);
+}
+
 } // namespace
 
+// The held-back files come after the rows: what the index knew of before it could not be written goes first. From a
+// held-back file whose row has been entered since it was read, the rows go on after its row, so that from one that
+// recycling passed over those entered with it are read too.
 std::vector<RecordingIndex::File> RecordingIndex::recordingsOn(const QString& disk, const std::optional<File>& after,
                                                                int count) const
 {
-    const File first = firstAfter(after);
-    const auto rows = m_database.select("SELECT id, path, disk, start_time FROM recordings"
-                                        " WHERE disk = ? AND typeof(start_time) = 'integer'"
-                                        " AND (start_time, id) > (?, ?)"
-                                        " ORDER BY start_time, id LIMIT ?",
-                                        {disk, qlonglong{first.start}, first.id, count});
+    std::optional<File> from = after;
+    std::optional<std::vector<File>> waiting;
+    if (from && from->isHeldBack) {
+        waiting = newFilesHeldBackOn(disk);
+        if (!std::binary_search(waiting->begin(), waiting->end(), *from, isBeforeAmongHeldBack)) {
+            if (std::optional<File> row = rowOf(from->path, disk))
+                from = std::move(row);
+        }
+    }
     std::vector<File> files;
-    files.reserve(rows.size());
-    for (const Database::Row& row : rows)
-        files.push_back({row[0].toLongLong(), row[1].toString(), row[2].toString(), row[3].toLongLong()});
+    if (!from || !from->isHeldBack)
+        files = rowsOn(disk, from, count);
+    if (static_cast<int>(files.size()) >= count)
+        return files;
+    if (!waiting)
+        waiting = newFilesHeldBackOn(disk);
+    auto next = from && from->isHeldBack
+                    ? std::upper_bound(waiting->begin(), waiting->end(), *from, isBeforeAmongHeldBack)
+                    : waiting->begin();
+    for (; next != waiting->end() && static_cast<int>(files.size()) < count; ++next)
+        files.push_back(*next);
+    return files;
+}
+
+// Those whose forgets wait are passed over, or recycling would come by each file that it has deleted again at every
+// pass while the index cannot be written. Where a page held only such rows, the next is larger.
+std::vector<RecordingIndex::File> RecordingIndex::rowsOn(const QString& disk, std::optional<File> after,
+                                                         int count) const
+{
+    std::vector<File> files;
+    for (int limit = count;; limit = std::min(2 * limit, std::max(count, kMostRowsRead))) {
+        const File first = firstAfter(after);
+        const auto rows = m_database.select("SELECT id, path, disk, start_time FROM recordings"
+                                            " WHERE disk = ? AND typeof(start_time) = 'integer'"
+                                            " AND (start_time, id) > (?, ?)"
+                                            " ORDER BY start_time, id LIMIT ?",
+                                            {disk, qlonglong{first.start}, first.id, limit});
+        const std::lock_guard lock(m_mutex);
+        for (const Database::Row& row : rows) {
+            after = File{row[0].toLongLong(), row[1].toString(), row[2].toString(), row[3].toLongLong()};
+            if (m_heldBackForgottenRows.count(after->id) == 0)
+                files.push_back(*after);
+            if (static_cast<int>(files.size()) == count)
+                return files;
+        }
+        if (static_cast<int>(rows.size()) < limit)
+            return files;
+    }
+}
+
+std::optional<RecordingIndex::File> RecordingIndex::rowOf(const QString& path, const QString& disk) const
+{
+    const auto rows = m_database.select("SELECT id, start_time FROM recordings"
+                                        " WHERE path = ? AND disk = ? AND typeof(start_time) = 'integer'",
+                                        {path, disk});
+    if (rows.empty())
+        return std::nullopt;
+    return File{rows[0][0].toLongLong(), path, disk, rows[0][1].toLongLong()};
+}
+
+// Those that no change after them forgets, by their starts and then by their paths.
+std::vector<RecordingIndex::File> RecordingIndex::newFilesHeldBackOn(const QString& disk) const
+{
+    std::map<QString, std::time_t> begun;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const Change& change : m_heldBack) {
+            if (change.disk != disk)
+                continue;
+            if (change.statement == kBegin)
+                begun[change.values[0].toString()] = change.values[6].toLongLong();
+            else if (change.statement == kForgetPath)
+                begun.erase(change.values[0].toString());
+        }
+    }
+    std::vector<File> files;
+    files.reserve(begun.size());
+    for (const auto& [path, start] : begun)
+        files.push_back({0, path, disk, start, true});
+    std::sort(files.begin(), files.end(), isBeforeAmongHeldBack);
     return files;
 }
 

@@ -5,8 +5,11 @@
 
 #include <QStringList>
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -42,10 +45,11 @@ public:
         int type = ::RecordType::All;
     };
     struct File {
-        qint64 id = 0;
+        qint64 id = 0; // none for one whose row waits
         QString path;
         QString disk;
         std::time_t start = 0;
+        bool isHeldBack = false; // a new file whose row the index holds back, as it cannot be written
 
         bool isOlderThan(const File& other) const { return std::tie(start, id) < std::tie(other.start, other.id); }
     };
@@ -71,10 +75,14 @@ public:
     void finish(const Entry& recording, std::time_t end, qint64 size);
     void forget(const Entry& recording);
     // By its row, which goes also where an edited file holds a path that reads back as other text. One that waits is
-    // not kept beyond the run: recycling comes by the row again.
+    // not kept beyond the run: recycling comes by the row again. That of a file whose row is held back waits with the
+    // row and is kept with it on the disk, so that the row never enters the index.
     void forget(const File& file);
     // Enters what an earlier run kept on the disks (with trailing slashes), and finishes what it left open.
     void recover(const QStringList& disks);
+    // Enters what an earlier run kept on disks that were chosen or mounted since, where this run has not taken it yet.
+    // Each new file of a disk does so too, before its row.
+    void takeKept(const QStringList& disks);
 
     // Tries again to enter what is held back, when it is time to, and keeps the disks' files up to date. To be called
     // now and then while there is some.
@@ -91,11 +99,13 @@ public:
     // Recordings of the disk, oldest first: at most the count, from the one after the given one on. Those that are not
     // finished are among them, as a row's size may say anything, also that it is not: whether a file is still written,
     // its caller tells by the file. One whose start an edited index holds as no whole number is none, as it could not
-    // be read again from where it was left.
+    // be read again from where it was left. After the index's rows come the new files whose rows it holds back, oldest
+    // first too; a row or held-back file whose forget waits is none.
     std::vector<File> recordingsOn(const QString& disk, const std::optional<File>& after, int count) const;
 
 private:
     using Clock = std::chrono::steady_clock;
+    using FileIdentity = std::pair<dev_t, ino_t>;
 
     struct Change {
         const char* statement;
@@ -114,8 +124,13 @@ private:
     // Now, or when it is time to: each disk's file holds what waits of it, and goes once nothing does.
     void keepHeldBack(bool isDue);
     bool keepHeldBackOn(const QString& disk);
+    bool takeKeptOn(const QString& disk);
+    bool isOwnKept(const FileIdentity& file) const;
     std::optional<std::vector<Change>> keptOn(const QString& disk, const QString& file) const;
     std::vector<tagHalden_RecordInfo> search(const char* condition, QVariantList values, const Query& query) const;
+    std::vector<File> rowsOn(const QString& disk, std::optional<File> after, int count) const;
+    std::optional<File> rowOf(const QString& path, const QString& disk) const;
+    std::vector<File> newFilesHeldBackOn(const QString& disk) const;
 
     Database& m_database;
 
@@ -128,6 +143,11 @@ private:
     bool m_hasRevealed = false;
     std::set<QString> m_changedDisks; // whose files are to be written again
     std::set<QString> m_unkeptDisks;  // whose files could not be written, as the log has been told
+    // By their paths: the kept files that this run wrote or took, and those that it could not read, as the log has
+    // been told. Where anything else lies, an earlier run may have left it.
+    std::map<QString, FileIdentity> m_ownKept;
+    std::map<QString, FileIdentity> m_unreadKept;
+    std::set<QString> m_takingKeptOn; // disks whose files are being taken, and so not written meanwhile
     Clock::time_point m_nextKeeping;
 };
 

@@ -1,14 +1,40 @@
 #include "store/Store.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace halden {
 
 namespace {
 
+// As much as the database needs to open: its shared memory and the first pages of its journal.
+constexpr qint64 kRoomToOpen = 64 * 1024;
+
 QString dataFolderIn(const QString& homeFolder)
 {
     return homeFolder + "/data";
+}
+
+// Why the folder takes no file as large as opening the store writes, as when it is full; none where it does. The files'
+// own lines say only what SQLite or the system said of them.
+std::optional<QString> whyNothingFitsIn(const QString& folder)
+{
+    QTemporaryFile probe(folder + "/.room-XXXXXX");
+    if (!probe.open())
+        return probe.errorString();
+    const QByteArray bytes(kRoomToOpen, '\0');
+    for (qint64 written = 0; written < bytes.size();) {
+        const ssize_t step = ::write(probe.handle(), bytes.constData() + written, bytes.size() - written);
+        if (step < 0 && errno != EINTR)
+            return qt_error_string(errno);
+        written += std::max<ssize_t>(step, 0);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -19,8 +45,13 @@ std::unique_ptr<Store> Store::open(const QString& homeFolder)
     QDir().mkpath(folder);
     auto secrets = std::make_unique<SecretBox>(folder + "/client.key");
     auto database = std::make_unique<Database>(folder + "/client.db");
-    if (!secrets->isUsable() || !database->isOpen())
+    if (!secrets->isUsable() || !database->isOpen()) {
+        if (const std::optional<QString> trouble = whyNothingFitsIn(folder))
+            qCritical().noquote() << QString("the data folder %1 cannot be written (%2) - the client library cannot"
+                                             " start until it can")
+                                         .arg(folder, *trouble);
         return nullptr;
+    }
     return std::make_unique<Store>(homeFolder, std::move(database), std::move(secrets));
 }
 

@@ -37,7 +37,7 @@ class CGlobalLogic : public QObject {
 public:
     // Life cycle
 
-    // The first call starts the library.
+    // The first call starts the library; where that fails, each login tries again until it has started.
     static CGlobalLogic* Instance();
     // Also ends the update check and the log writer. Other threads that call the facade must have ended.
     static void Uninstance();
@@ -345,6 +345,8 @@ private:
     CGlobalLogic();
     ~CGlobalLogic() override;
 
+    void startLibrary();
+
     // On the library's threads
     void dispatchDevice(const LibraryMessage& m);
     void dispatchRealPlay(const LibraryMessage& m);
@@ -367,6 +369,8 @@ private:
     static CGlobalLogic* s_this;
 
     std::atomic<QObject*> m_tourWidget = nullptr;
+    bool m_isLibraryStarted = false;
+    bool (*m_videoDataEndCallback)(long paneHandle) = nullptr; // given again to a library that starts late
     std::unique_ptr<PlaybackLog> m_playbackLog;
     std::unique_ptr<AlarmSounds> m_alarmSounds;
 };

@@ -47,17 +47,22 @@ QVariant selectValue(const QString& path, const QString& statement)
 std::mutex LogLines::s_mutex;
 QStringList LogLines::s_lines;
 QtMessageHandler LogLines::s_previous = nullptr;
+int LogLines::s_alive = 0;
 
+// A second one that is alive at the same time starts the lines afresh, and leaves the handler to the first.
 LogLines::LogLines()
 {
     const std::lock_guard lock(s_mutex);
     s_lines.clear();
-    s_previous = qInstallMessageHandler(note);
+    if (s_alive++ == 0)
+        s_previous = qInstallMessageHandler(note);
 }
 
 LogLines::~LogLines()
 {
-    qInstallMessageHandler(s_previous);
+    const std::lock_guard lock(s_mutex);
+    if (--s_alive == 0)
+        qInstallMessageHandler(s_previous);
 }
 
 QStringList LogLines::containing(const QString& text) const

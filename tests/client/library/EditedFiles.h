@@ -25,4 +25,5 @@ private:
     static std::mutex s_mutex;
     static QStringList s_lines;
     static QtMessageHandler s_previous;
+    static int s_alive;
 };

@@ -1,5 +1,7 @@
 #include "CMyThread.h"
+#include "EditedFiles.h"
 #include "FakePane.h"
+#include "FullDisk.h"
 #include "HaldenXml.h"
 #include "RunningClient.h"
 
@@ -90,6 +92,31 @@ TEST_F(LifeCycle, UnInitDoesNotWaitForASlowDevice)
     Halden_Client_AddDeviceByIP(kRecorderAddress, kPort, "admin", "", 0, "Slow", kDefaultGroupId);
     connectCamera(); // nor does the slow one hold up others
     EXPECT_EQ(Halden_Client_UnInit(), ClientResult::Success);
+}
+
+// The data folder is full as the library starts, with the files of an earlier run and with none: the start fails and
+// names the folder as the cause, and one once there is room finds all as it was left.
+TEST_F(LifeCycle, AStartOnAFullDataFolderNamesItAndOneWithRoomFindsAllAsItWas)
+{
+    CronvidUnit plan;
+    plan.startSecond = 3600;
+    ASSERT_EQ(Halden_Client_SetCronvid(&plan), ClientResult::Success);
+    Halden_Client_UnInit();
+
+    const QTemporaryDir newHome;
+    for (const QString& home : {inHome(""), newHome.path()}) {
+        const LogLines log;
+        EXPECT_EQ(onFullDisk([&] { return Halden_Client_Init(qUtf8Printable(home), nullptr, nullptr, 0); }),
+                  ClientResult::UnknownError);
+        const QString folder = QDir(home).absoluteFilePath("data");
+        EXPECT_EQ(log.containing("the data folder " + folder + " cannot be written").size(), 1) << qPrintable(folder);
+        EXPECT_EQ(Halden_Client_UserLogin("admin", "", AccountKind::Local, nullptr), ClientResult::InvalidParam);
+    }
+    startIn(newHome.path());
+    Halden_Client_UnInit();
+    start();
+    Halden_Client_GetCronvid(0, &plan);
+    EXPECT_EQ(plan.startSecond, 3600);
 }
 
 TEST(Companions, ThreadRunsItsFunctionOnce)

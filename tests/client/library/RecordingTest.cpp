@@ -52,6 +52,44 @@ protected:
         return kept.open(QFile::ReadOnly) ? kept.readAll() : QByteArray();
     }
 
+    // Another program holds the index while it lives, so that nothing can be written to it.
+    class LockedIndex {
+    public:
+        explicit LockedIndex(const QString& file)
+        {
+            QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", kName);
+            locker.setDatabaseName(file);
+            isLocked = locker.open() && QSqlQuery(locker).exec("BEGIN EXCLUSIVE");
+        }
+        ~LockedIndex()
+        {
+            {
+                QSqlDatabase locker = QSqlDatabase::database(kName);
+                QSqlQuery(locker).exec("ROLLBACK");
+                locker.close();
+            }
+            QSqlDatabase::removeDatabase(kName);
+        }
+        LockedIndex(const LockedIndex&) = delete;
+        LockedIndex& operator=(const LockedIndex&) = delete;
+
+        bool isLocked = false;
+
+    private:
+        static constexpr char kName[] = "index-locker";
+    };
+
+    // The paths of the recordings whose beginnings the kept file on the disk holds.
+    static QStringList begunIn(const QByteArray& kept)
+    {
+        QStringList paths;
+        for (const QJsonValue& change : QJsonDocument::fromJson(kept).object().value("changes").toArray()) {
+            if (change.toObject().value("kind") == "begin")
+                paths << change.toObject().value("path").toString();
+        }
+        return paths;
+    }
+
     static void useDisks(const QStringList& disks, int reserveMB = 1, bool overwrite = false)
     {
         RecordSettings settings{reserveMB, 30, overwrite, {}};
@@ -347,10 +385,12 @@ TEST_F(Recording, WhatARunKeptOnTheDiskForTheIndexIsEnteredOnlyForTheDisksRecord
                                    {"type", RecordType::Manual},
                                    {"start", static_cast<qint64>(start)}});
     const QString kept = heldBackFileOn(disk.path());
-    ASSERT_TRUE(replaceFile(kept, QJsonDocument(QJsonObject{{"version", 1}, {"changes", changes}}).toJson()));
+    const QByteArray held = QJsonDocument(QJsonObject{{"version", 1}, {"changes", changes}}).toJson();
 
     const LogLines log;
-    restartAfter([] {});
+    bool isKept = false;
+    restartAfter([&] { isKept = replaceFile(kept, held); }); // which the run before does not see
+    ASSERT_TRUE(isKept);
     ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(kept); }));
     const Records found = recordings();
     ASSERT_EQ(found.size(), 1U);
@@ -371,6 +411,9 @@ struct KeptInstead {
 
 const KeptInstead kKeptInstead[] = {
     {"Pipe", [](const QString& kept, const QString&) { return mkfifo(qPrintable(kept), 0600) == 0; }},
+    // As a later version of the program may write it.
+    {"UnknownVersion",
+     [](const QString& kept, const QString&) { return replaceFile(kept, R"({"version": 2, "changes": []})"); }},
     // A kept file of its own, which names a recording of the disk.
     {"LinkToAFile",
      [](const QString& kept, const QString& elsewhere) {
@@ -386,29 +429,82 @@ const KeptInstead kKeptInstead[] = {
      }},
 };
 
-class RecordingBesideStrangeKeptFile : public Recording, public testing::WithParamInterface<KeptInstead> {};
+class RecordingBesideStrangeKeptFile : public Recording, public testing::WithParamInterface<KeptInstead> {
+protected:
+    // Starts again with it there, which no earlier start has seen.
+    void restartBesideIt()
+    {
+        restartAfter([&] {
+            isMade = QDir().mkpath(disk.path() + "/Record") && GetParam().make(kept, elsewhere.path())
+                     && ::lstat(qPrintable(kept), &made) == 0;
+        });
+    }
+
+    // Lets a reading that waits for a writer go on, so that a failure ends.
+    void TearDown() override
+    {
+        for (const QString& pipe : {kept, kept + ".unread-2"}) {
+            if (const int handle = ::open(qPrintable(pipe), O_WRONLY | O_NONBLOCK); handle >= 0)
+                ::close(handle);
+        }
+        Recording::TearDown();
+    }
+
+    const QTemporaryDir elsewhere{"/tmp/talvo-XXXXXX"};
+    const QString kept = heldBackFileOn(disk.path());
+    bool isMade = false;
+    struct stat made = {};
+};
 
 // The start reads none of it, and is not held up by it: recording begins, and only the new recording is in the index.
 TEST_P(RecordingBesideStrangeKeptFile, IsNotReadAndHoldsNothingUp)
 {
-    const QTemporaryDir elsewhere("/tmp/talvo-XXXXXX");
-    const QString kept = heldBackFileOn(disk.path());
-    ASSERT_TRUE(QDir().mkpath(disk.path() + "/Record"));
-    ASSERT_TRUE(GetParam().make(kept, elsewhere.path()));
-    // Lets a reading that waits for a writer go on, so that a failure ends.
-    const std::shared_ptr<void> writer(nullptr, [&](void*) {
-        if (const int handle = ::open(qPrintable(kept), O_WRONLY | O_NONBLOCK); handle >= 0)
-            ::close(handle);
-    });
-
     const LogLines log;
-    restartAfter([] {});
+    restartBesideIt();
+    ASSERT_TRUE(isMade);
     startRecording();
     const Records found = recordings();
     ASSERT_EQ(found.size(), 1U);
     EXPECT_THAT(found[0].fileName, testing::HasSubstr(QDate::currentDate().toString("yyyyMMdd").toStdString()));
     EXPECT_EQ(log.containing("cannot read what the recordings index held back").size(), 1);
     EXPECT_TRUE(QFileInfo(kept).isSymLink() || QFileInfo(kept).exists());
+}
+
+// Once the index cannot be written and holds something back of the disk, it is kept there, and what lay at its name
+// before is moved aside as it was, under a name that nothing had: the same file, pipe or link, whose file is left as it
+// was.
+TEST_P(RecordingBesideStrangeKeptFile, IsMovedAsideOnceTheIndexKeepsSomethingThere)
+{
+    const QString taken = kept + ".unread-1";
+    ASSERT_TRUE(QDir().mkpath(disk.path() + "/Record"));
+    ASSERT_TRUE(replaceFile(taken, "moved aside before"));
+    const LogLines log;
+    restartBesideIt();
+    ASSERT_TRUE(isMade);
+    const QByteArray linked = QFileInfo(kept).isSymLink() ? heldBackOn(disk.path()) : QByteArray();
+    switchRecording(true);
+    const LockedIndex locked(inHome("data/client.db"));
+    ASSERT_TRUE(locked.isLocked);
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    take(DEV_RECORD_STARTED);
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo(kept).isSymLink() && !begunIn(heldBackOn(disk.path())).isEmpty(); }));
+
+    const QString aside = kept + ".unread-2";
+    struct stat moved = {};
+    ASSERT_EQ(::lstat(qPrintable(aside), &moved), 0);
+    EXPECT_EQ(std::pair(moved.st_dev, moved.st_ino), std::pair(made.st_dev, made.st_ino));
+    EXPECT_EQ(moved.st_size, made.st_size);
+    EXPECT_EQ(std::pair(moved.st_mtim.tv_sec, moved.st_mtim.tv_nsec),
+              std::pair(made.st_mtim.tv_sec, made.st_mtim.tv_nsec));
+    if (S_ISLNK(moved.st_mode)) {
+        QFile target(QFileInfo(aside).symLinkTarget());
+        ASSERT_TRUE(target.open(QFile::ReadOnly));
+        EXPECT_EQ(target.readAll(), linked);
+    }
+    EXPECT_EQ(log.containing("is moved to").size(), 1);
+    QFile before(taken);
+    ASSERT_TRUE(before.open(QFile::ReadOnly));
+    EXPECT_EQ(before.readAll(), "moved aside before");
 }
 
 INSTANTIATE_TEST_SUITE_P(Things, RecordingBesideStrangeKeptFile, testing::ValuesIn(kKeptInstead),
@@ -513,6 +609,16 @@ protected:
         ASSERT_TRUE(replaceFile(path, QByteArray(size, 'x')));
     }
 
+    // Somebody else's file takes all the room that is left, as far as it can.
+    static void fillUp(const QString& path)
+    {
+        QFile filler(path);
+        ASSERT_TRUE(filler.open(QFile::WriteOnly | QFile::Unbuffered));
+        const QByteArray page(4096, 'x');
+        while (filler.write(page) == page.size()) {
+        }
+    }
+
     // Somebody else's file takes the disk just below its reserve, and the index lists these recordings of it.
     void fillAroundRows(const QStringList& files, const std::vector<qint64>& sizes = {})
     {
@@ -607,6 +713,59 @@ TEST_F(RecordingOnSmallDisk, RoomThatShowsLateCostsNoFurtherFiles)
     EXPECT_TRUE(QFileInfo::exists(before[1].fileName));
 }
 
+// Somebody else's file takes all the room that is left on the disk being written, while another disk has room: the
+// recording goes on there, and nothing says that it stopped. A write that fails on the way says why.
+TEST_F(RecordingOnSmallDisk, AFullDiskIsLeftForOneWithRoomUntoldAsAStop)
+{
+    if (ranInChild())
+        return;
+    useDisks({small, disk.path()});
+    startRecording();
+    ASSERT_TRUE(waitForSeconds(1));
+    ASSERT_THAT(recordings()[0].fileName, testing::StartsWith(small.toStdString()));
+    forgetMessages();
+    const LogLines log;
+    fillUp(small + "/foreign");
+
+    ASSERT_TRUE(waitUntil([&] {
+        const Records found = recordings();
+        return found.size() == 2 && QString(found[1].fileName).startsWith(disk.path())
+               && recordedPictureCount(found[1].fileName) >= kLiveRate;
+    }));
+    EXPECT_GT(recordedPictureCount(recordings()[0].fileName), 0);
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    flushMessages();
+    EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
+    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+    for (const QString& line : log.containing("cannot write to"))
+        EXPECT_TRUE(line.contains("No space left on device")) << line.toStdString();
+    EXPECT_TRUE(log.containing("recording stopped").isEmpty());
+}
+
+// With no other disk, the recording stops for the disk that is full, as the log says once, whether the recorder finds
+// the room missing before a write or by one; it goes on once there is room again.
+TEST_F(RecordingOnSmallDisk, AStopForAFullDiskIsToldAndLoggedAsSuch)
+{
+    if (ranInChild())
+        return;
+    useDisks({small});
+    startRecording();
+    const LogLines log;
+    fillUp(small + "/foreign");
+    take(DEV_RECORD_STOPPED);
+    EXPECT_EQ(take(TEXT_NOTICE).bytes1, "Recording stopped: the disk is full");
+    for (const QString& line : log.containing("cannot write to"))
+        EXPECT_TRUE(line.contains("No space left on device")) << line.toStdString();
+    useDisks({small}); // the recorder comes by again
+
+    ASSERT_TRUE(QFile::remove(small + "/foreign"));
+    take(DEV_RECORD_STARTED);
+    const QStringList stops = log.containing("recording stopped");
+    ASSERT_EQ(stops.size(), 1);
+    EXPECT_TRUE(stops[0].contains(small + "/")) << stops[0].toStdString();
+    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+}
+
 // A file that is a mount point cannot be deleted, as one of another owner or in a read-only folder cannot either.
 TEST_F(RecordingOnSmallDisk, ARecordingThatCannotBeDeletedIsPassedOverAndNamedOnce)
 {
@@ -677,6 +836,52 @@ TEST_F(RecordingOnSmallDisk, RecordingsThatAreGoneFreeNothingAndTheOldestThereMa
     Halden_Client_UnInit();
     const QString gone = "SELECT count(*) FROM recordings WHERE start_time < 11";
     EXPECT_EQ(selectValue(inHome("data/client.db"), gone).toInt(), 0);
+}
+
+// Somebody else's file takes the disk under its reserve, by less than the file being written holds, which is the only
+// recording there. The recording stops and its file, finished, is deleted in the same pass, which goes on in a new
+// file: the count that found too little while the file was written is made again, not only once it is some time old,
+// so that the disk is never told or logged as full.
+TEST_F(RecordingOnSmallDisk, AFileThatAloneCanMakeTheRoomIsDeletedOnceFinishedAndRecordingGoesOn)
+{
+    if (ranInChild())
+        return;
+    useDisks({small}, 1, true);
+    startRecording();
+    ASSERT_TRUE(waitForSeconds(2));
+    const QString written = recordings().back().fileName;
+    const LogLines log;
+    forgetMessages();
+    fillWith(small + "/foreign", static_cast<int>(QFileInfo(written).size() / 2));
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(written); }, kUntilTheTestTimesOut));
+    Halden_Client_UnInit(); // once the pass that deleted it has ended
+    EXPECT_TRUE(log.containing("recording stopped").isEmpty()) << log.containing("recording stopped")[0].toStdString();
+    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+    QStringList recorded;
+    for (QDirIterator file(small + "/Record", QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        recorded << file.next();
+    EXPECT_EQ(recorded.size(), 1) << recorded.join(' ').toStdString();
+}
+
+// Many small recordings are the oldest, and the disk is far under its reserve: the pass that starts the recording
+// deletes as many of them as make up the room, the oldest first, not one at each pass.
+TEST_F(RecordingOnSmallDisk, OnePassDeletesAsManySmallRecordingsAsMakeUpTheRoom)
+{
+    if (ranInChild())
+        return;
+    constexpr int kSmallFileSize = 16 * 1024;
+    constexpr int kMissingFiles = 8;
+    const QStringList files = oldFiles(24, "20200101", kSmallFileSize);
+    fillWith(small + "/foreign", kMissingFiles * kSmallFileSize);
+    restartWithRows(small, sqlTexts(files));
+
+    useDisks({small}, 1, true);
+    startRecording(); // in the pass that deleted them
+    const auto kept =
+        std::find_if(files.begin(), files.end(), [](const QString& file) { return QFileInfo::exists(file); });
+    EXPECT_GE(kept - files.begin(), kMissingFiles);
+    ASSERT_NE(kept, files.end()) << "all were deleted";
+    EXPECT_TRUE(std::all_of(kept, files.end(), [](const QString& file) { return QFileInfo::exists(file); }));
 }
 
 // An edited row whose start is text sorts after all others. Read again from it, the oldest were counted twice, and
@@ -801,7 +1006,7 @@ TEST_F(RecordingOnSmallDisk, RecyclingDeletesOnlyWhatLiesInTheDisksRecordFolder)
     const LogLines log;
     useDisks({small}, 1, true);
     startRecording();
-    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    take(DEV_RECORD_STOPPED); // once the file being written is the disk's only recording, which goes on anew
     EXPECT_EQ(log.containing("not deleted").size(), 4);
     EXPECT_TRUE(QFileInfo::exists(notes));
     EXPECT_TRUE(QFileInfo(folder + "/linked").isSymLink());
@@ -1046,17 +1251,11 @@ protected:
     void blockIndex()
     {
         if (GetParam() == Blockage::FullDataFolder) {
-            QFile filler(inHome("data/filler"));
-            ASSERT_TRUE(filler.open(QFile::WriteOnly | QFile::Unbuffered));
-            const QByteArray page(4096, 'x');
-            while (filler.write(page) == page.size()) {
-            }
+            fillUp(inHome("data/filler"));
             return;
         }
-        QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", kLocker);
-        locker.setDatabaseName(inHome("data/client.db"));
-        ASSERT_TRUE(locker.open());
-        ASSERT_TRUE(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
+        locked.emplace(inHome("data/client.db"));
+        ASSERT_TRUE(locked->isLocked);
     }
 
     void unblockIndex()
@@ -1065,12 +1264,7 @@ protected:
             ASSERT_TRUE(QFile::remove(inHome("data/filler")));
             return;
         }
-        {
-            QSqlDatabase locker = QSqlDatabase::database(kLocker);
-            ASSERT_TRUE(QSqlQuery(locker).exec("ROLLBACK"));
-            locker.close();
-        }
-        QSqlDatabase::removeDatabase(kLocker);
+        locked.reset();
     }
 
     // The recordings made since the old ones, in the order they were begun.
@@ -1104,6 +1298,21 @@ protected:
         return newFiles(oldOnes);
     }
 
+    // As the store holds it: enabled or not, or none.
+    std::optional<bool> storedSwitch(int window) const
+    {
+        const QByteArray blob =
+            selectValue(inHome("data/client.db"),
+                        "SELECT (SELECT record FROM records WHERE kind = 'window plan' AND number = "
+                            + QString::number(window) + ')')
+                .toByteArray();
+        if (blob.size() != sizeof(CronvidUnit))
+            return std::nullopt;
+        CronvidUnit plan;
+        std::memcpy(&plan, blob.constData(), sizeof plan);
+        return plan.enable != 0;
+    }
+
     // What the index holds of the file, once the library is down.
     qint64 sizeInIndex(const QString& file) const
     {
@@ -1111,8 +1320,82 @@ protected:
             .toLongLong();
     }
 
-    static constexpr char kLocker[] = "locker";
+    // The two old recordings in the index, then three pieces whose rows it holds back, grown as large as longer ones
+    // would be; somebody else's file takes the disk under its reserve by the old ones, the first piece and half the
+    // second. Records on, while the index is blocked, until recycling has deleted the second piece: none goes out of
+    // its turn, the deletions of the pieces are kept on the disk with their rows, and no recording stops.
+    void recordPastTheIndexsRows(const QStringList& old)
+    {
+        ASSERT_EQ(old.size(), 2);
+        restartWithRows(small, sqlTexts(old));
+        recordBesideItsOwnDataFolder(1, true);
+        blockIndex();
+        const QStringList pieces = recordPieces(3, old);
+        ASSERT_EQ(pieces.size(), 3);
+        Halden_Client_StopPreviewByWnd(0);
+        take(DEV_RECORD_STOPPED);
+        for (const QString& piece : pieces)
+            ASSERT_TRUE(growTo(piece, kPieceSize));
+        fillWith(small + "/foreign", 2 * kOldFileSize + kPieceSize * 3 / 2);
+
+        const QStringList turns = old + pieces;
+        const auto isThere = [](const QString& file) { return QFileInfo::exists(file); };
+        bool isOutOfTurn = false;
+        forgetMessages();
+        Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+        take(DEV_RECORD_STARTED);
+        ASSERT_TRUE(waitUntil([&] {
+            // None is gone while one older than it is there.
+            const auto firstThere = std::find_if(turns.begin(), turns.end(), isThere);
+            isOutOfTurn = isOutOfTurn || std::any_of(firstThere, turns.end(), std::not_fn(isThere));
+            return !isThere(pieces[1]);
+        }));
+        EXPECT_FALSE(isOutOfTurn);
+        EXPECT_EQ(Halden_Client_isRecording(0), 1);
+        EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
+        EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+        EXPECT_TRUE(recordings().empty()) << "the index was not blocked";
+        EXPECT_TRUE(waitUntil([&] {
+            const QByteArray held = heldBackOn(small);
+            return held.contains(R"({"kind":"forget","path":")" + pieces[0].toUtf8() + "\"}")
+                   && held.contains(R"({"kind":"forget","path":")" + pieces[1].toUtf8() + "\"}");
+        })) << heldBackOn(small).constData();
+    }
+
+    // The recording stops, and the library ends once the index can be written again and has taken what it held back.
+    void endOnceTheIndexHasTakenAll()
+    {
+        Halden_Client_StopPreviewByWnd(0);
+        take(DEV_RECORD_STOPPED);
+        unblockIndex();
+        ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(heldBackFileOn(small)); }, kUntilTheTestTimesOut));
+        Halden_Client_UnInit();
+    }
+
+    // As large as a recording of a few seconds more would be.
+    static constexpr int kPieceSize = 512 * 1024;
+
+    [[nodiscard]] static bool growTo(const QString& file, qint64 size)
+    {
+        QFile grown(file);
+        if (!grown.open(QFile::Append))
+            return false;
+        const qint64 more = size - grown.size();
+        return more >= 0 && grown.write(QByteArray(static_cast<int>(more), 'r')) == more;
+    }
+
+    // Those of all rows, in the order of their names, once the library is down.
+    QStringList indexedPaths() const
+    {
+        const QString paths =
+            selectValue(inHome("data/client.db"),
+                        "SELECT group_concat(path, '|') FROM (SELECT path FROM recordings ORDER BY path)")
+                .toString();
+        return paths.isEmpty() ? QStringList() : paths.split('|');
+    }
+
     std::optional<MountedDataFolder> dataFolder;
+    std::optional<LockedIndex> locked; // let go before the data folder is unmounted
 };
 
 TEST_P(RecordingWithBlockedIndex, RecordingGoesOnAndTheIndexTakesAllOnceItCan)
@@ -1225,42 +1508,230 @@ TEST_P(RecordingWithBlockedIndex, StartsWhileBlockedKeepAFinishOnce)
     EXPECT_GT(found[0].endTime, found[0].startTime);
 }
 
-// Somebody else's file takes the disk more than a megabyte under its reserve while the index holds back the rows of the
-// only recordings that could make the room, which are as large as longer ones would be. Once the index has taken
-// them, recycling counts them in the same pass, not only when its count of too little is some time old: they are
-// deleted, the oldest first, before the pass ends.
-TEST_P(RecordingWithBlockedIndex, RecordingsThatTheIndexTakesLateAreCountedAtOnce)
+// The data folder cannot be written for longer than the recordings that the index knew of take to delete. Their
+// deletions wait with their rows, so that the index, once it can be written, names the recordings that are left and no
+// other.
+TEST_P(RecordingWithBlockedIndex, RecordingsWhoseRowsAreHeldBackAreDeletedInTheirTurn)
 {
     if (ranInChild())
         return;
-    recordBesideItsOwnDataFolder(2, true);
+    const LogLines log;
+    ASSERT_NO_FATAL_FAILURE(recordPastTheIndexsRows(oldFiles(2)));
+    ASSERT_NO_FATAL_FAILURE(endOnceTheIndexHasTakenAll());
+    EXPECT_EQ(indexedPaths(), newFiles({})) << "the recordings that are left, and no other";
+    EXPECT_TRUE(log.containing("cannot record to").isEmpty());
+}
+
+// The same, with the library ended while the index is still blocked: the next start enters the deletions of the
+// pieces with their rows. Those of the old rows are not kept: recycling makes them again when it comes by the rows.
+TEST_P(RecordingWithBlockedIndex, RecordingsDeletedWhileTheirRowsWaitNeverEnterTheIndex)
+{
+    if (ranInChild())
+        return;
+    const QStringList old = oldFiles(2);
+    ASSERT_NO_FATAL_FAILURE(recordPastTheIndexsRows(old));
+
+    restartAfter([this] { unblockIndex(); });
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(heldBackFileOn(small)); }));
+    Halden_Client_UnInit();
+    QStringList indexed = indexedPaths();
+    indexed.erase(
+        std::remove_if(indexed.begin(), indexed.end(), [&](const QString& path) { return old.contains(path); }),
+        indexed.end());
+    EXPECT_EQ(indexed, newFiles(old)) << "the recordings that are left, and no other";
+}
+
+// The library starts again while the index is still blocked: the next run deletes in their turn the pieces whose rows
+// the last one kept on the disk, and holds their deletions back with them.
+TEST_P(RecordingWithBlockedIndex, RecordingsOfAnEarlierRunWhoseRowsWaitAreDeletedInTheirTurn)
+{
+    if (ranInChild())
+        return;
+    const QStringList old = oldFiles(2);
+    ASSERT_NO_FATAL_FAILURE(recordPastTheIndexsRows(old));
+    const QStringList left = newFiles(old);
+    ASSERT_EQ(left.size(), 2); // the third piece, and the recording that went on
+
+    restartAfter([] {});
+    fillWith(small + "/foreign-too", kPieceSize / 8);
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    take(DEV_RECORD_STARTED);
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(left[0]); }));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    EXPECT_TRUE(QFileInfo::exists(left[1]));
+    EXPECT_TRUE(recordings().empty()) << "the index was not blocked";
+    ASSERT_NO_FATAL_FAILURE(endOnceTheIndexHasTakenAll());
+    // Recycling came by the old rows again on its way.
+    EXPECT_EQ(indexedPaths(), newFiles({})) << "the recordings that are left, and no other";
+}
+
+// A piece whose row waits and that the system will not delete is passed over, as one in the index is, and stays passed
+// over once its row is in: the rows entered after it are counted, and deleted in their turn.
+TEST_P(RecordingWithBlockedIndex, AHeldBackRecordingThatCannotBeDeletedIsPassedOverAlsoOnceItsRowIsIn)
+{
+    if (ranInChild())
+        return;
+    recordBesideItsOwnDataFolder(1, true);
     blockIndex();
-    const QStringList pieces = recordPieces(2);
-    ASSERT_EQ(pieces.size(), 2);
+    const QStringList pieces = recordPieces(3);
+    ASSERT_EQ(pieces.size(), 3);
     Halden_Client_StopPreviewByWnd(0);
     take(DEV_RECORD_STOPPED);
-    for (const QString& piece : pieces) {
-        QFile grown(piece);
-        ASSERT_TRUE(grown.open(QFile::Append));
-        ASSERT_EQ(grown.write(QByteArray(800 * 1024 - static_cast<int>(grown.size()), 'r')),
-                  800 * 1024 - QFileInfo(piece).size());
-    }
-    fillWith(small + "/foreign", 512 * 1024); // half a megabyte left: 1.5 MB under the reserve of 2 MB
+    // What deleting the second frees lasts the recording for many seconds.
+    for (const QString& piece : pieces)
+        ASSERT_TRUE(growTo(piece, piece == pieces[1] ? kPieceSize * 3 / 2 : kPieceSize));
+    ASSERT_TRUE(replaceFile(small + "/held", "held"));
+    ASSERT_EQ(mount(qPrintable(small + "/held"), qPrintable(pieces[0]), nullptr, MS_BIND, nullptr), 0);
+    fillWith(small + "/foreign", kPieceSize / 8);
 
+    const LogLines log;
     forgetMessages();
     Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
-    const Message stopped = take(TEXT_NOTICE, [](const Message& notice) { return notice.bytes1.contains("stopped"); });
-    EXPECT_TRUE(stopped.bytes1.contains("index")) << stopped.bytes1.constData();
-    ASSERT_TRUE(QFileInfo::exists(pieces[0]));
+    take(DEV_RECORD_STARTED);
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(pieces[1]); }));
+    Halden_Client_StopPreviewByWnd(0);
+    take(DEV_RECORD_STOPPED);
+    ASSERT_TRUE(QFileInfo::exists(pieces[2]));
+    EXPECT_EQ(log.containing("cannot delete the recording " + pieces[0]).size(), 1);
 
     unblockIndex();
-    ASSERT_TRUE(waitUntil([&] { return recordings().size() == 2; }, kUntilTheTestTimesOut));
-    Halden_Client_UnInit(); // once the pass in which the index took them has ended
-    EXPECT_FALSE(QFileInfo::exists(pieces[0]));
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(heldBackFileOn(small)); }, kUntilTheTestTimesOut));
+    fillWith(small + "/foreign-too", kPieceSize / 8);
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    take(DEV_RECORD_STARTED);
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(pieces[2]); }));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
+    EXPECT_TRUE(QFileInfo::exists(pieces[0]));
+    EXPECT_EQ(log.containing("cannot delete the recording").size(), 1);
+}
+
+// While rows wait, a stop for room where only the file being written is on the disk, and even that could not make the
+// room once finished, is the disk's: the index is not the cause.
+TEST_P(RecordingWithBlockedIndex, AStopForRoomIsTheDisksWhereOnlyTheFileBeingWrittenIsThere)
+{
+    if (ranInChild())
+        return;
+    recordBesideItsOwnDataFolder(1, true);
+    blockIndex();
+    ASSERT_EQ(recordPieces(1).size(), 1);
+    const LogLines log;
+    fillWith(small + "/foreign", 1024 * 1024 - 64 * 1024); // 64 KB left of the reserve of a megabyte
+    take(DEV_RECORD_STOPPED);
+    const Message stopped = take(TEXT_NOTICE, [](const Message& notice) { return notice.bytes1.contains("stopped"); });
+    EXPECT_EQ(stopped.bytes1, "Recording stopped: the disk is full");
+    const QStringList stops = log.containing("recording stopped");
+    ASSERT_EQ(stops.size(), 1);
+    EXPECT_TRUE(stops[0].contains(small + "/") && !stops[0].contains("index")) << stops[0].toStdString();
+}
+
+// The operator starts, stops and starts a pane's recording with its button while the index is blocked: the recorder
+// follows each click at once, and the store takes the last once it can, with nothing more done.
+TEST_P(RecordingWithBlockedIndex, TheRecordButtonWorksAndItsPlanIsStoredOnceItCan)
+{
+    if (ranInChild())
+        return;
+    putDataFolderOnItsOwnDisk();
+    useDisks({small});
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    take(PLAY_OPEN_RESULT);
+
+    const LogLines log;
+    blockIndex();
+    switchRecording(true);
+    take(DEV_RECORD_STARTED);
+    switchRecording(false);
+    take(DEV_RECORD_STOPPED);
+    EXPECT_EQ(Halden_Client_isRecording(0), 0);
+    switchRecording(true);
+    take(DEV_RECORD_STARTED);
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    EXPECT_EQ(log.containing("recording plans cannot be stored").size(), 1);
+
+    unblockIndex();
+    ASSERT_TRUE(waitUntil([&] { return storedSwitch(0) == true; }, kUntilTheTestTimesOut));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    restart();
+    CronvidUnit plan;
+    Halden_Client_GetCronvid(0, &plan);
+    EXPECT_EQ(plan.enable, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blockages, RecordingWithBlockedIndex,
                          testing::Values(Blockage::FullDataFolder, Blockage::LockedIndex));
+
+// How the small disk comes to be recorded on after the start.
+enum class LateDisk { Ticked, Mounted };
+
+class RecordingOnLateDisk : public RecordingOnSmallDisk, public testing::WithParamInterface<LateDisk> {
+protected:
+    // As a run that was killed while the index could not be written leaves the disk: a recording begun, and its row
+    // kept beside it.
+    void leaveEarlierRun()
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(earlier).path()));
+        ASSERT_TRUE(replaceFile(earlier, QByteArray(5000, 'v')));
+        const QJsonObject begun{{"kind", "begin"},
+                                {"path", earlier},
+                                {"device", static_cast<qint64>(recorder)},
+                                {"channel", 1},
+                                {"window", 0},
+                                {"type", RecordType::Manual},
+                                {"start", static_cast<qint64>(std::time(nullptr) - 100)}};
+        ASSERT_TRUE(
+            replaceFile(kept, QJsonDocument(QJsonObject{{"version", 1}, {"changes", QJsonArray{begun}}}).toJson()));
+    }
+
+    const QString earlier = small + "/Record/20200101/1_1_000000.h264";
+    const QString kept = heldBackFileOn(small);
+};
+
+// The disk is chosen in the settings, or mounted, only after the start. What the earlier run kept there is entered all
+// the same, before this run writes there while the index is locked: playback finds that recording too.
+TEST_P(RecordingOnLateDisk, WhatAnEarlierRunKeptThereIsTakenBeforeThisRunWritesThere)
+{
+    if (ranInChild())
+        return;
+    if (GetParam() == LateDisk::Ticked) {
+        leaveEarlierRun();
+        useDisks({small});
+        // Taken at once, as the index can be written.
+        ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(kept); }));
+    } else {
+        useDisks({small});
+        ASSERT_EQ(umount2(qPrintable(small), MNT_DETACH), 0);
+        restartAfter([] {});
+        ASSERT_EQ(mount("none", qPrintable(small), "tmpfs", 0, "size=3m"), 0);
+        leaveEarlierRun();
+    }
+
+    switchRecording(true);
+    std::optional<LockedIndex> locked(std::in_place, inHome("data/client.db"));
+    ASSERT_TRUE(locked->isLocked);
+    Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+    take(DEV_RECORD_STARTED);
+    QStringList begun;
+    ASSERT_TRUE(waitUntil([&] {
+        begun = begunIn(heldBackOn(small));
+        return std::any_of(begun.begin(), begun.end(), [&](const QString& path) { return path != earlier; });
+    }));
+    // Where it was not taken before, it is kept with this run's rows.
+    EXPECT_EQ(begun.contains(earlier), GetParam() == LateDisk::Mounted) << begun.join(' ').toStdString();
+
+    locked.reset();
+    ASSERT_TRUE(waitUntil([&] { return recordings().size() == 2; }, kUntilTheTestTimesOut));
+    EXPECT_EQ(QString(recordings()[0].fileName), earlier);
+    EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(kept); }));
+    Halden_Client_UnInit();
+    EXPECT_EQ(selectValue(inHome("data/client.db"), "SELECT size FROM recordings WHERE path = " + sqlText(earlier))
+                  .toLongLong(),
+              5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RecordingOnLateDisk, testing::Values(LateDisk::Ticked, LateDisk::Mounted),
+                         [](const testing::TestParamInfo<LateDisk>& info) {
+                             return info.param == LateDisk::Ticked ? "Ticked" : "Mounted";
+                         });
 
 // Runs itself again, to be killed.
 TEST_F(Recording, AKilledProgramLeavesAFileThatIsFoundAndPlays)

@@ -45,7 +45,18 @@ CGlobalLogic::CGlobalLogic()
 
     // The library's threads read the alarm switches, and must not be the ones to load them.
     CachedSettingBase::loadOnce();
-    Halden_Client_Init(Paths::home().toUtf8().constData(), &CGlobalLogic::ClientMsgCallback, this, 0);
+    startLibrary();
+}
+
+// A start that failed, as on a full data folder, is tried again by the next login, so that the operator gets in once
+// there is room, without starting the program again.
+void CGlobalLogic::startLibrary()
+{
+    m_isLibraryStarted =
+        Halden_Client_Init(Paths::home().toUtf8().constData(), &CGlobalLogic::ClientMsgCallback, this, 0)
+        == ClientResult::Success;
+    if (m_isLibraryStarted && m_videoDataEndCallback)
+        Halden_Client_SetVideoDataEndCallback(m_videoDataEndCallback);
 }
 
 CGlobalLogic::~CGlobalLogic()
@@ -57,6 +68,7 @@ CGlobalLogic::~CGlobalLogic()
 
 void CGlobalLogic::setVideoDataEndCallback(bool (*callback)(long))
 {
+    m_videoDataEndCallback = callback;
     Halden_Client_SetVideoDataEndCallback(callback);
 }
 

@@ -4,6 +4,8 @@
 
 int CGlobalLogic::userLogin(const QString& user, const QString& password, int accountKind, const char* server)
 {
+    if (!m_isLibraryStarted)
+        startLibrary();
     return Halden_Client_UserLogin(user.toUtf8().constData(), password.toUtf8().constData(), accountKind, server);
 }
 

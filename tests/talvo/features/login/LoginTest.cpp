@@ -1,6 +1,7 @@
 #include "CGlobalLogic.h"
 #include "CLoginDlg.h"
 #include "CMainIni.h"
+#include "FullDisk.h"
 #include "Interaction.h"
 #include "Paths.h"
 #include "Waiting.h"
@@ -37,6 +38,21 @@ TEST_F(LoginTest, RefusalsGetTheirMessageAndStoreNothing)
     EXPECT_FALSE(CMainIni::isSavePassword());
 
     EXPECT_TRUE(logIn("admin", ""));
+    EXPECT_EQ(CGlobalLogic::Instance()->currentUserName(), "admin");
+}
+
+// The program starts while the data folder is full: a login is refused as the library's, while it is still full, and
+// one once there is room goes in, with no new start.
+TEST_F(LoginTest, ALoginOnceTheDataFolderHasRoomStartsTheLibraryThatCouldNotStart)
+{
+    ASSERT_TRUE(logIn("admin", ""));
+    CGlobalLogic::Uninstance();
+    onFullDisk([] { CGlobalLogic::Instance(); });
+
+    Toasts toasts;
+    EXPECT_FALSE(onFullDisk([] { return logIn("admin", ""); }));
+    EXPECT_TRUE(logIn("admin", ""));
+    EXPECT_THAT(toasts.take(), testing::ElementsAre("Invalid Param"));
     EXPECT_EQ(CGlobalLogic::Instance()->currentUserName(), "admin");
 }
 
