@@ -108,6 +108,7 @@ void CGlobalData::InsertNeedResumePreviewInfo(long deviceId, int channel, int wi
                                               bool audio)
 {
     m_toResume.append({deviceId, channel, window, streamType, recording, audio});
+    m_closed.remove(window);
 }
 
 bool CGlobalData::NeedResumePreview(long deviceId, int channel, int& window, int& streamType)
@@ -120,6 +121,7 @@ bool CGlobalData::NeedResumePreview(long deviceId, int channel, int& window, int
 void CGlobalData::AddRealPlayReconnectItem(const REAL_PLAY_INFO& window)
 {
     m_toReopen.append(window);
+    m_closed.remove(window.window);
 }
 
 bool CGlobalData::IsRealPlayReconnectItem(long deviceId, int channel, int& window, int& streamType) const
@@ -130,4 +132,12 @@ bool CGlobalData::IsRealPlayReconnectItem(long deviceId, int channel, int& windo
 void CGlobalData::RemoveRealPlayReconnectItem(long deviceId, int channel)
 {
     removeFirst(m_toReopen, ofChannel(deviceId, channel));
+}
+
+QList<REAL_PLAY_INFO> CGlobalData::GetWaitingList() const
+{
+    QList<REAL_PLAY_INFO> waiting = (m_resuming ? m_toResume : QList<REAL_PLAY_INFO>()) + m_toReopen;
+    const auto isClosed = [this](const REAL_PLAY_INFO& entry) { return m_closed.contains(entry.window); };
+    waiting.erase(std::remove_if(waiting.begin(), waiting.end(), isClosed), waiting.end());
+    return waiting;
 }

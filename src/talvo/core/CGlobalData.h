@@ -3,6 +3,7 @@
 #include "records/client/LiveRecords.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -65,6 +66,12 @@ public:
     bool IsRealPlayReconnectItem(long deviceId, int channel, int& window, int& streamType) const;
     void RemoveRealPlayReconnectItem(long deviceId, int channel);
 
+    // The windows that wait for their device as the next run is to resume them: those of the last run, while they are
+    // resumed, then those whose device was lost. A window whose pane was closed after its wait began is left out,
+    // though it still starts with its device in this run; a wait that begins there later counts again.
+    QList<REAL_PLAY_INFO> GetWaitingList() const;
+    void NoteWindowClosed(int window) { m_closed.insert(window); }
+
     // The live pages, counted from 0, as last noted for the next run.
     void SetRealWidgetShowed(int page, bool shown) { m_pages.at(page).shown = shown; }
     bool IsRealWingetShowed(int page) const { return m_pages.at(page).shown; }
@@ -85,6 +92,7 @@ private:
     QList<REAL_PLAY_INFO> m_playing;
     QList<REAL_PLAY_INFO> m_toResume;
     QList<REAL_PLAY_INFO> m_toReopen;
+    QSet<int> m_closed; // windows closed since their last wait began
     std::map<long, DEVICE_INFO> m_devices;
     int m_talkingDevice = -1;
 };

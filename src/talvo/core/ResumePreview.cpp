@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -86,12 +87,33 @@ std::vector<SavedPage> readPages(const QString& path)
     return pages;
 }
 
+// The windows that play, in the order they started, then those that wait for their device to come back. A window
+// that plays is not also written as waiting, and of the waits of one window only the last one asked for is kept. A
+// device that has left the list is not waited for: its number may come to name another.
+QList<REAL_PLAY_INFO> layoutWindows()
+{
+    const QList<REAL_PLAY_INFO> playing = CGlobalData::Instance()->GetRealPlayingList();
+    const QList<REAL_PLAY_INFO> waiting = CGlobalData::Instance()->GetWaitingList();
+    QSet<int> taken;
+    for (const REAL_PLAY_INFO& entry : playing)
+        taken.insert(entry.window);
+    QList<REAL_PLAY_INFO> waits;
+    for (auto entry = waiting.rbegin(); entry != waiting.rend(); ++entry) {
+        Halden_DeviceInfo device;
+        if (!taken.contains(entry->window) && CGlobalLogic::Instance()->getDeviceInfo(entry->deviceId, &device) > 0) {
+            taken.insert(entry->window);
+            waits.prepend(*entry);
+        }
+    }
+    return playing + waits;
+}
+
 } // namespace
 
 void save_resume_preview(const QString& folder)
 {
     const CGlobalData& data = *CGlobalData::Instance();
-    const QList<REAL_PLAY_INFO> playing = data.GetRealPlayingList();
+    const QList<REAL_PLAY_INFO> windows = layoutWindows();
 
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -104,7 +126,7 @@ void save_resume_preview(const QString& folder)
         startElement(
             xml, "page",
             {{"PageNo", page}, {"WndCount", data.GetRealWidgetPlayWndCount(page)}, {"Detach", 0}, {"Actived", 0}});
-        for (const REAL_PLAY_INFO& window : playing) {
+        for (const REAL_PLAY_INFO& window : windows) {
             if (window.window / kWindowsPerPage != page)
                 continue;
             startElement(xml, "Monitor",

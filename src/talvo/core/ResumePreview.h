@@ -5,7 +5,8 @@
 
 #include <functional>
 
-// Writes the live pages that CGlobalData notes as shown, each with its playing windows.
+// Writes the live pages that CGlobalData notes as shown, each with its windows: those that play, and those that wait
+// for their device.
 void save_resume_preview(const QString& folder);
 
 // Opens a live page, counted from 0, with that many panes.

@@ -50,11 +50,14 @@ TEST_F(LiveWindows, ComeBackWithTheirDeviceUnlessTheyPlaySomethingElse)
     deliver(CLIENT_MSG_REALPLAY, RP_CLOSED_BY_DISCONNECT, device, 2, 6);
     EXPECT_THAT(playing(), IsEmpty());
 
+    deliver(CLIENT_MSG_REALPLAY, RP_CLOSED_BY_DISCONNECT, device, 3, 7);
+    logic->stopRealPlayByWnd(7); // the operator closes the pane that waits, which comes back all the same
+
     logic->startRealPlay(device, 0, 6, StreamType::Main);
     ASSERT_TRUE(waitUntil([&] { return logic->IsWindowPlaying(6); }));
     deliver(CLIENT_MSG_DEVICE, DEV_LOGIN_RESULT, device, 0, 1);
-    EXPECT_THAT(playing(), ElementsAre(Pair(6, 0), Pair(5, 1)));
-    EXPECT_EQ(CGlobalData::Instance()->GetRealPlayingList().last().streamType, StreamType::Sub);
+    EXPECT_THAT(playing(), ElementsAre(Pair(6, 0), Pair(5, 1), Pair(7, 3)));
+    EXPECT_EQ(CGlobalData::Instance()->GetRealPlayingList().at(1).streamType, StreamType::Sub);
 
     logic->stopDevice(device);
     deliver(CLIENT_MSG_DEVICE, DEV_LOGIN_RESULT, device, 0, 1);
@@ -127,6 +130,46 @@ TEST_F(LiveWindows, OfShownPagesAreResumedInTheNextRun)
     logic->enableAutoModDeviceIP(false); // starts the logins
     ASSERT_TRUE(waitUntil([] { return !playing().isEmpty(); }));
     EXPECT_THAT(playing(), ElementsAre(Pair(130, 2)));
+}
+
+// Windows that wait at the end of a run, lost with their device or not yet back from the run before, keep their place
+// in the next, unless their pane was closed, another channel plays there now, or their device has been removed.
+TEST_F(LiveWindows, ThatWaitForTheirDeviceAreResumedInTheNextRunToo)
+{
+    const long device = connectRecorder();
+    CGlobalData* data = CGlobalData::Instance();
+    data->SetResumePreviewState(true);
+    data->InsertNeedResumePreviewInfo(device, 3, 64 + 7, StreamType::Sub, false, false);
+    logic->startRealPlay(device, 1, 64 + 1, StreamType::Main);
+    ASSERT_TRUE(waitUntil([&] { return logic->IsWindowPlaying(64 + 1); }));
+    deliver(CLIENT_MSG_REALPLAY, RP_CLOSED_BY_DISCONNECT, device, 1, 64 + 1);
+    logic->startRealPlay(device, 0, 64, StreamType::Main);
+    data->AddRealPlayReconnectItem({device, 2, 64, StreamType::Main});
+    data->AddRealPlayReconnectItem({device, 2, 64 + 5, StreamType::Main});
+    logic->stopRealPlayByWnd(64 + 5);
+    data->AddRealPlayReconnectItem({device + 1, 0, 64 + 6, StreamType::Main});
+    data->SetRealWidgetShowed(1, true);
+    data->SetRealWidgetPlayWndCount(1, 9);
+    save_resume_preview(logic->userFolder());
+
+    TearDown();
+    logIn();
+    EXPECT_THAT(resume(), ElementsAre(Pair(1, 9)));
+    const auto windows = [](const QList<REAL_PLAY_INFO>& list) {
+        QList<std::tuple<int, int, int>> found; // (window, channel, stream)
+        for (const REAL_PLAY_INFO& entry : list)
+            found.append({entry.window, entry.channel, entry.streamType});
+        return found;
+    };
+    using Window = std::tuple<int, int, int>;
+    EXPECT_THAT(windows(CGlobalData::Instance()->GetWaitingList()),
+                ElementsAre(Window{64, 0, StreamType::Main}, Window{64 + 7, 3, StreamType::Sub},
+                            Window{64 + 1, 1, StreamType::Main}));
+    logic->enableAutoModDeviceIP(false); // starts the logins
+    ASSERT_TRUE(waitUntil([] { return playing().size() == 3; }));
+    EXPECT_THAT(windows(CGlobalData::Instance()->GetRealPlayingList()),
+                UnorderedElementsAre(Window{64, 0, StreamType::Main}, Window{64 + 7, 3, StreamType::Sub},
+                                     Window{64 + 1, 1, StreamType::Main}));
 }
 
 TEST_F(LiveWindows, ADamagedPreviewFileResumesOnlyWhatIsSound)

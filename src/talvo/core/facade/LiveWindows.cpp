@@ -29,9 +29,11 @@ int CGlobalLogic::startRealPlay(long deviceId, int channel, int window, int stre
     return startPreview(deviceId, channel, window, streamType, false);
 }
 
+// What waited in a closed window for its device is not kept for the next run.
 int CGlobalLogic::stopRealPlayByWnd(int window)
 {
     CGlobalData::Instance()->RemoveRealPlayingDevice(window);
+    CGlobalData::Instance()->NoteWindowClosed(window);
     return Halden_Client_StopPreviewByWnd(window);
 }
 
