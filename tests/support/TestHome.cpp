@@ -1,5 +1,6 @@
 #include "TestHome.h"
 
+#include "CachedSetting.h"
 #include "Paths.h"
 
 #include <QDir>
@@ -8,7 +9,7 @@
 namespace {
 
 // Points the application folder and the XDG folders into `root`, creating them, and sets the environment that every
-// test begins with.
+// test begins with. What the program kept of the settings file of the folder before is forgotten.
 void liveIn(const QDir& root)
 {
     const auto pointAt = [&root](const char* variable, const char* folder) {
@@ -25,6 +26,7 @@ void liveIn(const QDir& root)
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("TALVO_DISCOVERY", "lo");
     qunsetenv("TALVO_SITE");
+    CachedSettingBase::forgetAll();
 }
 
 } // namespace

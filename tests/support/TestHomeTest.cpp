@@ -1,4 +1,5 @@
 #include "TestHome.h"
+#include "CMainIni.h"
 #include "Paths.h"
 
 #include <QDir>
@@ -89,6 +90,34 @@ TEST_F(TestHomeTest, WhatATestPointsElsewhereTheNextFindsAsEveryTestBegins)
     EXPECT_THAT(contents(Paths::home()), IsEmpty());
     EXPECT_FALSE(qEnvironmentVariableIsSet("TALVO_SITE"));
     EXPECT_EQ(qgetenv("TALVO_DISCOVERY"), "lo");
+    endTest();
+}
+
+// The settings that the program reads once, at its start, are read again from each test's own folder.
+TEST_F(TestHomeTest, EachTestReadsTheStartUpSettingsOfItsOwnFolder)
+{
+    beginTest();
+    CMainIni::setSavePassword(true);
+    CMainIni::setLanguage("Dutch");
+    CMainIni::setUser("guard", "00ff", 1);
+    endTest();
+
+    beginTest();
+    sUserinfo user;
+    CMainIni::currentUser(user);
+    EXPECT_FALSE(CMainIni::isSavePassword());
+    EXPECT_NE(CMainIni::currentLanguage(), "Dutch");
+    EXPECT_EQ(user.user, "admin");
+    EXPECT_TRUE(user.password.isEmpty());
+    EXPECT_EQ(user.type, 0);
+    endTest();
+
+    beginTest();
+    QFile file(Paths::inHome("config.ini"));
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write("[Local]\nlanguage=Dutch\n");
+    file.close();
+    EXPECT_EQ(CMainIni::currentLanguage(), "Dutch");
     endTest();
 }
 

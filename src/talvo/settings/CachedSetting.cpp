@@ -47,6 +47,11 @@ void CachedSettingBase::loadOnce()
         loadAll();
 }
 
+void CachedSettingBase::forgetAll()
+{
+    loaded = false;
+}
+
 void CachedSettingBase::saveAllAtExit()
 {
     QVariantMap values;

@@ -22,6 +22,9 @@ public:
     static void loadAll();
     static void loadOnce();
     static void saveAllAtExit();
+    // Drops what was read, so that the next use reads the file again, as at the start of a run. Tests call it when
+    // they give the program a new folder; the program reads its file once.
+    static void forgetAll();
 
     CachedSettingBase(const CachedSettingBase&) = delete;
     CachedSettingBase& operator=(const CachedSettingBase&) = delete;
