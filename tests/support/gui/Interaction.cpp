@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -27,28 +28,68 @@ void clickButton(const QWidget& parent, const QString& label)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+namespace {
+
+// A click on the line that puts its cursor at that position of the text.
+void clickAt(QLineEdit& line, int position)
+{
+    int x = 0;
+    while (x < line.width() && line.cursorPositionAt({x, line.height() / 2}) < position)
+        ++x;
+    QTest::mouseClick(&line, Qt::LeftButton, {}, {x, line.height() / 2});
+}
+
+} // namespace
+
+void pressKeys(QDateTimeEdit& edit, const QString& keys, const QString& shifted)
+{
+    static const QHash<QString, Qt::Key> named{
+        {"End", Qt::Key_End},       {"Home", Qt::Key_Home},     {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},   {"Return", Qt::Key_Return}, {"Backspace", Qt::Key_Backspace},
+        {"Delete", Qt::Key_Delete},
+    };
+    auto* line = edit.findChild<QLineEdit*>();
+    for (int at = 0; at < keys.size(); ++at) {
+        const QChar character = keys.at(at);
+        if (character == '{') {
+            const int end = keys.indexOf('}', at);
+            const QString name = keys.mid(at + 1, end - at - 1);
+            at = end;
+            if (name == "all") {
+                QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+            } else if (name == "click" || name == "clickPast") {
+                const int cursor = line->cursorPosition();
+                if (name == "click")
+                    clickAt(*line, cursor);
+                else
+                    QTest::mouseClick(&edit, Qt::LeftButton, {},
+                                      line->geometry().topRight() + QPoint(1, line->height() / 2));
+                EXPECT_EQ(line->cursorPosition(), cursor) << "The click did not land where the cursor was";
+            } else {
+                if (!named.contains(name))
+                    qFatal("No key named %s", qPrintable(name));
+                QTest::keyClick(&edit, named.value(name));
+            }
+        } else if (!shifted.contains(character)) {
+            QTest::keyClick(&edit, character.toLatin1());
+        } else {
+            // As a keyboard sends it: Shift is a key of its own.
+            QTest::keyPress(&edit, Qt::Key_Shift);
+            QTest::keyClick(&edit, character.toLatin1(), Qt::ShiftModifier);
+            QTest::keyRelease(&edit, Qt::Key_Shift);
+        }
+    }
+}
+
 QDateTime typeInto(QDateTimeEdit& edit, int clickedAt, const QString& typed, const QString& shifted)
 {
-    auto* line = edit.findChild<QLineEdit*>();
     if (clickedAt < 0) {
         edit.setFocus();
         QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     } else {
-        int x = 0;
-        while (x < line->width() && line->cursorPositionAt({x, line->height() / 2}) < clickedAt)
-            ++x;
-        QTest::mouseClick(line, Qt::LeftButton, {}, {x, line->height() / 2});
+        clickAt(*edit.findChild<QLineEdit*>(), clickedAt);
     }
-    for (const QChar character : typed) {
-        if (!shifted.contains(character)) {
-            QTest::keyClick(&edit, character.toLatin1());
-            continue;
-        }
-        // As a keyboard sends it: Shift is a key of its own.
-        QTest::keyPress(&edit, Qt::Key_Shift);
-        QTest::keyClick(&edit, character.toLatin1(), Qt::ShiftModifier);
-        QTest::keyRelease(&edit, Qt::Key_Shift);
-    }
+    pressKeys(edit, typed, shifted);
     QTest::keyClick(&edit, Qt::Key_Return);
     return edit.dateTime();
 }

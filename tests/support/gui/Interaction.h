@@ -25,9 +25,15 @@ QAbstractButton* findButton(const QWidget& parent, const QString& label);
 // Clicks it with the mouse; a missing or disabled button fails the test.
 void clickButton(const QWidget& parent, const QString& label);
 
-// Types into a date or time edit and ends with Return: over the whole text after Ctrl+A when clickedAt is negative,
-// else from where a click puts the cursor, at that position of the text. The characters in shifted are typed with
-// Shift held down, a key of its own, as a keyboard sends them. Answers what the edit then holds.
+// Presses keys in a date or time edit that has the focus. Characters are typed; those in shifted with Shift held
+// down, a key of its own, as a keyboard sends them. Braces name the other keys: {End}, {Home}, {Left}, {Right},
+// {Backspace}, {Delete}, {Return}, {all} (Ctrl+A), {click}, a click with the mouse where the cursor is, and
+// {clickPast}, a click on the edit just past the end of its line, which leaves the cursor where it was.
+void pressKeys(QDateTimeEdit& edit, const QString& keys, const QString& shifted = {});
+
+// Types into a date or time edit as pressKeys does and ends with Return: over the whole text after Ctrl+A when
+// clickedAt is negative, else from where a click puts the cursor, at that position of the text. Answers what the
+// edit then holds.
 QDateTime typeInto(QDateTimeEdit& edit, int clickedAt, const QString& typed, const QString& shifted = {});
 
 // Collects the toasts shown while it lives.

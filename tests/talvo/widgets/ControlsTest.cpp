@@ -1,16 +1,21 @@
 #include "CDrawerBox.h"
 #include "CFunToolButton.h"
 #include "CMyIpAddrEdit.h"
+#include "DateTimeField.h"
 #include "FancyActionBar.h"
 #include "FilterWidget.h"
 #include "FlowLayout.h"
 #include "Form.h"
+#include "Interaction.h"
 #include "StyleHelper.h"
 #include "Waiting.h"
 
 #include <QSignalSpy>
 #include <QtWidgets>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
 
 namespace {
 
@@ -178,6 +183,95 @@ TEST(FancyActionBar, DrawsAnActionAndFollowsItsVisibilityUntilForced)
     action.setText("Changed");
     EXPECT_FALSE(button->isHidden());
 }
+
+// The kinds of date and time field that the pages show, each beside the toolkit's own edit of the same format.
+struct FieldKind {
+    const char* name;
+    std::unique_ptr<QDateTimeEdit> (*make)(bool plain);
+    const char* whole; // a value other than the shown one, in the field's format
+};
+
+template <class Field, class Plain>
+std::unique_ptr<QDateTimeEdit> made(bool plain, const char* format, const QDateTime& shown)
+{
+    std::unique_ptr<QDateTimeEdit> edit;
+    if (plain)
+        edit = std::make_unique<Plain>();
+    else if constexpr (std::is_same_v<Field, DateTimeField>)
+        edit = std::make_unique<DateTimeField>(shown);
+    else
+        edit = std::make_unique<Field>();
+    edit->setDisplayFormat(format);
+    edit->setDateTime(shown);
+    return edit;
+}
+
+const QDateTime kShown(QDate(2026, 12, 29), QTime(23, 59, 59));
+
+const FieldKind kFieldKinds[] = {
+    // the log page and the download dialog
+    {"DateAndTime", [](bool plain) { return made<DateTimeField, QDateTimeEdit>(plain, "yyyy-MM-dd hh:mm:ss", kShown); },
+     "2026-12-30 00:05:30"},
+    // the device clock, record plans and record settings
+    {"Time", [](bool plain) { return made<TimeField, QTimeEdit>(plain, "HH:mm:ss", kShown); }, "00:05:30"},
+    // the week schedules and the daylight-saving dialog
+    {"HoursAndMinutes", [](bool plain) { return made<TimeField, QTimeEdit>(plain, "HH:mm", kShown); }, "00:05"},
+    // the device clock and the daylight-saving dialog
+    {"Date", [](bool plain) { return made<DateField, QDateEdit>(plain, "yyyy-MM-dd", kShown); }, "2027-01-05"},
+};
+
+class TypedField : public testing::TestWithParam<int> {};
+
+// Each field shows 2026-12-29 23:59:59 in its format; keys as pressKeys reads them, %1 being a whole value typed,
+// and each field's text after Return, in the order of kFieldKinds.
+TEST_P(TypedField, TakesKeysAsAPersonExpects)
+{
+    struct Row {
+        const char* keys;
+        std::array<const char*, std::size(kFieldKinds)> shown;
+        bool asTheToolkit; // Backspace and Delete: the toolkit's own edit gives the same
+        const char* shifted = "";
+    };
+    const Row rows[] = {
+        {"{End}{Backspace}8", {"2026-12-29 23:59:58", "23:59:58", "23:58", "2026-12-28"}, true},
+        {"{End}{Backspace}8{Left}{Left}{Left}{Backspace}1",
+         {"2026-12-29 23:51:58", "23:51:58", "21:58", "2026-11-28"},
+         true},
+        // in the first section too
+        {"{Home}{Right}{Right}{Backspace}1", {"2126-12-29 23:59:59", "21:59:59", "21:59", "2126-12-29"}, true},
+        {"{End}{Left}{Left}{Delete}1", {"2026-12-29 23:59:19", "23:59:19", "23:19", "2026-12-19"}, true},
+        // the section filled, the next digit starts the next one
+        {"{End}{Left}{Left}{Left}{Backspace}12", {"2026-12-29 23:51:02", "23:51:02", "21:02", "2026-11-02"}, true},
+        {"{all}%1", {"2026-12-30 00:05:30", "00:05:30", "00:05", "2027-01-05"}, false},
+        {"{all}%1", {"2026-12-30 00:05:30", "00:05:30", "00:05", "2027-01-05"}, false, ":-0123456789"},
+        // a click where the cursor already was starts its section afresh
+        {"{all}%1{click}17", {"2026-12-30 00:05:17", "00:05:17", "00:17", "2027-01-17"}, false},
+        {"{all}%1{clickPast}17", {"2026-12-30 00:05:17", "00:05:17", "00:17", "2027-01-17"}, false},
+        {"{End}{Backspace}{click}5", {"2026-12-29 23:59:05", "23:59:05", "23:05", "2026-12-05"}, false},
+        {"{End}{Left}{Left}{click}07", {"2026-12-29 23:59:07", "23:59:07", "23:07", "2026-12-07"}, false},
+    };
+    const FieldKind& kind = kFieldKinds[GetParam()];
+    const auto typedInto = [&](bool plain, const Row& row) {
+        const std::unique_ptr<QDateTimeEdit> edit = kind.make(plain);
+        edit->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+        QApplication::setActiveWindow(edit.get());
+        edit->setFocus();
+        pressKeys(*edit, QString(row.keys).replace("%1", kind.whole), row.shifted);
+        QTest::keyClick(edit.get(), Qt::Key_Return);
+        return edit->text().toStdString();
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.keys) + (*row.shifted ? " with Shift" : ""));
+        EXPECT_EQ(typedInto(false, row), row.shown[GetParam()]);
+        if (row.asTheToolkit) {
+            EXPECT_EQ(typedInto(true, row), row.shown[GetParam()]) << "by the toolkit's own edit";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, TypedField, testing::Range(0, int(std::size(kFieldKinds))),
+                         [](const testing::TestParamInfo<int>& info) { return kFieldKinds[info.param].name; });
 
 TEST(StyleHelper, MixesAndTintsColours)
 {

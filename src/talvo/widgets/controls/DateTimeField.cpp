@@ -37,6 +37,11 @@ bool isModifier(const QKeyEvent& event)
     }
 }
 
+bool isErasure(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
+}
+
 bool isSeparator(QChar character)
 {
     return !character.isLetterOrNumber();
@@ -52,11 +57,25 @@ SectionTyping::SectionTyping(QDateTimeEdit& edit, QLineEdit& line)
             m_typedUpTo = -1;
     }))
 {
+    // A click just after the text may land on the edit around the line rather than on the line.
+    edit.installEventFilter(this);
+    line.installEventFilter(this);
 }
 
 SectionTyping::~SectionTyping()
 {
     QObject::disconnect(m_cursorMoved);
+}
+
+bool SectionTyping::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == &m_line || watched == &m_edit)
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        // Where the cursor already was too: what is typed next starts the section that the click lands in.
+        m_typedUpTo = -1;
+        m_filled = false;
+    }
+    return false;
 }
 
 bool SectionTyping::continuesTyping() const
@@ -85,6 +104,11 @@ void SectionTyping::keyPress(QKeyEvent& event, const std::function<void()>& pass
         return;
     }
     const bool filled = std::exchange(m_filled, false);
+    if (isErasure(event)) {
+        // The digits left stay as they are, and the next digit goes among them where the cursor is.
+        passOnTyping(passOn);
+        return;
+    }
     if (!isTyped(event)) {
         m_typedUpTo = -1;
         passOn();
@@ -105,11 +129,16 @@ void SectionTyping::keyPress(QKeyEvent& event, const std::function<void()>& pass
         m_edit.setSelectedSection(m_edit.currentSection());
     }
     const int section = m_edit.currentSectionIndex();
+    passOnTyping(passOn);
+    m_filled = m_edit.currentSectionIndex() != section;
+}
+
+void SectionTyping::passOnTyping(const std::function<void()>& passOn)
+{
     {
         const QScopedValueRollback<bool> typing(m_typing, true);
         passOn();
     }
-    m_filled = m_edit.currentSectionIndex() != section;
     m_typedUpTo = m_line.hasSelectedText() ? -1 : m_line.cursorPosition();
 }
 

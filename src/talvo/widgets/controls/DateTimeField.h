@@ -8,11 +8,12 @@
 class QLineEdit;
 
 // Takes a date or a time as a person types it into a date or time edit: whole, over the selected text, or section by
-// section from wherever the cursor was put. The edit hands it each key press.
-class SectionTyping {
+// section from wherever the cursor was put. A click starts its section afresh, even where the cursor already was;
+// after Backspace or Delete a digit goes where the cursor is, among the digits kept. The edit hands it each key press.
+class SectionTyping : public QObject {
 public:
     SectionTyping(QDateTimeEdit& edit, QLineEdit& line);
-    ~SectionTyping();
+    ~SectionTyping() override;
     SectionTyping(const SectionTyping&) = delete;
     SectionTyping& operator=(const SectionTyping&) = delete;
 
@@ -20,16 +21,22 @@ public:
     // edit's own handling of the key.
     void keyPress(QKeyEvent& event, const std::function<void()>& passOn);
 
+protected:
+    // Sees the clicks on the edit and its line.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A digit goes on with the section typed into last; anywhere else it starts the section that it lands in.
     bool continuesTyping() const;
     // The separator that a section filled by the last digit has already been left over.
     bool isPassedSeparator(QChar key) const;
+    // Hands a digit or an erasure to the edit, and notes where the typing goes on from.
+    void passOnTyping(const std::function<void()>& passOn);
 
     QDateTimeEdit& m_edit;
     QLineEdit& m_line;
     QMetaObject::Connection m_cursorMoved;
-    int m_typedUpTo = -1;  // the cursor after the last digit, while the cursor stays there
+    int m_typedUpTo = -1;  // the cursor after the last digit or erasure, while the cursor stays there
     bool m_filled = false; // the last digit filled its section, and the next one is selected
     bool m_typing = false;
 };

@@ -308,6 +308,9 @@ TEST_F(TypedScheduleFields, ATimeIsTakenAsTyped)
              Case{sectionEnd, 1, "08", QTime(8, 20)},
              Case{sectionEnd, 3, "59", QTime(10, 59)},
              Case{dstTime, 0, "9", QTime(9, 20)},
+             Case{dstTime, -1, "12:45{click}30", QTime(12, 30)},
+             Case{sectionEnd, -1, "07:05{click}45", QTime(7, 45)},
+             Case{sectionEnd, 2, "{Backspace}8", QTime(18, 20)},
          }) {
         one.edit->setTime(QTime(10, 20));
         EXPECT_EQ(typeInto(*one.edit, one.clickedAt, one.typed).time().toString(), one.taken.toString())
@@ -327,6 +330,7 @@ TEST_F(TypedScheduleFields, ADateIsTakenAsTyped)
              Case{dstEnd, 5, "12", QDate(2022, 12, 15)},
              Case{dstBegin, 2, "2030", QDate(2030, 4, 15)},
              Case{dstEnd, 6, "09-30", QDate(2022, 9, 30)},
+             Case{dstBegin, -1, "2023-11-05{click}17", QDate(2023, 11, 17)},
          }) {
         one.edit->setDate(QDate(2022, 4, 15));
         EXPECT_EQ(typeInto(*one.edit, one.clickedAt, one.typed).date().toString(Qt::ISODate),

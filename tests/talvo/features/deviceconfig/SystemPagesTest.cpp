@@ -162,8 +162,8 @@ TEST_F(SystemPagesTest, AnUntouchedClockGoesOnFromWhereItCame)
     EXPECT_LE(ahead, 4);
     EXPECT_EQ(stored->TimeZone.timeZoneMinutes, 100);
 
-    // A clock that the operator sets goes as set.
-    child<QTimeEdit>(page(), "timeEditTime")->setTime(QTime(20, 15, 0));
+    // A clock that the operator types goes as typed, here its seconds once more after a click just past them.
+    typeInto(*child<QTimeEdit>(page(), "timeEditTime"), -1, "20:15:30{clickPast}00");
     EXPECT_EQ(apply(), "System Success");
     const auto typed = read<GENERAL_CONFIG_INFO>(recorder, -1, DCC_GENERAL);
     EXPECT_LE(std::abs(QDateTime(set.date(), QTime(20, 15, 0)).secsTo(clockOf(typed->General.clock))), 2);

@@ -171,6 +171,11 @@ TEST_F(LogPageTest, TheSpansTimesAreTakenAsTyped)
              Case{"beginTime", kSecond + 1, "5", {shownDay, QTime(10, 20, 5)}},
              Case{"endTime", kDay, "02 23:59:59", {QDate(2026, 3, 2), QTime(23, 59, 59)}},
              Case{"beginTime", kDay - 4, "12", {QDate(2026, 12, 14), QTime(10, 20, 30)}},
+             // after Backspace or Delete, among the digits kept
+             Case{"endTime", -1, "2026-03-14 23:59:59{End}{Backspace}8", {shownDay, QTime(23, 59, 58)}},
+             Case{"endTime", kMinute - 1, "{Delete}4", {shownDay, QTime(10, 40, 30)}},
+             Case{"endTime", kHour + 1, "{Backspace}2", {shownDay, QTime(12, 20, 30)}},
+             Case{"endTime", -1, "2026-03-14 23:55:30{click}45", {shownDay, QTime(23, 55, 45)}},
          }) {
         auto* edit = child<QDateTimeEdit>(tab, one.edit);
         edit->setDateTime({shownDay, QTime(10, 20, 30)});

@@ -260,6 +260,8 @@ TEST_F(TypedDownloadTimes, ATimeWithinTheFilesSpanIsTakenAsTyped)
              Case{"dateTimeEditEnd", kHour, "00:01:15", at(30, QTime(0, 1, 15))},
              Case{"dateTimeEditBegin", kDaySection, "30 00:05:00", at(30, QTime(0, 5))},
              Case{"dateTimeEditEnd", kDaySection + 1, "29 23:59:59", at(29, QTime(23, 59, 59))},
+             Case{"dateTimeEditEnd", -1, "2026-12-29 23:55:30{click}45", at(29, QTime(23, 55, 45))},
+             Case{"dateTimeEditBegin", kSecond + 2, "{Backspace}8", at(29, QTime(23, 50, 8))},
          }) {
         const auto dialog = shownDialog();
         expectTaken(one, typeInto(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));

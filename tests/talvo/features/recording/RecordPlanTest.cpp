@@ -207,7 +207,8 @@ TEST_F(RecordPlan, ADayIsEditedInThePeriodDialogAndSavedForTheTickedChannels)
     const auto editMonday = [&](int startHour) {
         const Answering dialog([startHour](QWidget& periods) {
             child<QTimeEdit>(periods, "timeEditStartTime_1")->setTime(QTime(startHour, 0));
-            child<QTimeEdit>(periods, "timeEditEndTime_1")->setTime(QTime(12, 0, 30));
+            // typed whole, then its seconds once more after a click where the cursor already was
+            typeInto(*child<QTimeEdit>(periods, "timeEditEndTime_1"), -1, "12:00:45{click}30");
             child<QCheckBox>(periods, "checkBoxMontion_1")->setChecked(true);
             child<QCheckBox>(periods, "checkBoxWednesday")->setChecked(true);
             clickButton(periods, "OK");

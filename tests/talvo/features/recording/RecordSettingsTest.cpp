@@ -100,6 +100,8 @@ TEST_F(RecordSettingsPage, TheTimeSpanIsTakenAsTyped)
              Case{"m_teEnd", -1, "21:05:00", QTime(21, 5)},
              Case{"m_teStart", 4, "45", QTime(10, 45, 30)},
              Case{"m_teEnd", 0, "9", QTime(9, 20, 30)},
+             Case{"m_teEnd", -1, "23:55:30{click}45", QTime(23, 55, 45)},
+             Case{"m_teStart", 5, "{Backspace}4", QTime(10, 24, 30)},
          }) {
         auto* edit = child<QTimeEdit>(*page, one.edit);
         edit->setTime(QTime(10, 20, 30));
