@@ -10,6 +10,11 @@
 void PlaybackPage::SetUp()
 {
     start(kSite);
+    showPage();
+}
+
+void PlaybackPage::showPage()
+{
     page = std::make_unique<CPlaybackWidget>(nullptr, kBase);
     page->resize(1080, 620);
     page->show();
@@ -56,11 +61,13 @@ void PlaybackPage::search(int channels, int type)
     const QObject receiver;
     QObject::connect(panel, &CPlaybackSearchDevice::queryRecord, &receiver,
                      [&](long, int, const QDateTime&, const QDateTime&, int, int number) { searchNumber = number; });
-    clickButton(*page, "Search");
+    clickButton(*page, QCoreApplication::translate("RecordSearchPanel", "Search"));
 
     const QDateTime longAgo = QDate(2001, 1, 1).startOfDay();
     logic().queryDeviceRecordByChannel(idOf("Gate"), 0, longAgo, longAgo, RecordType::All, searchNumber);
-    ASSERT_TRUE(waitUntil([this] { return takeNotices().contains("Gatechannel:1no record file"); }));
+    const QString refusal = "Gate" + QCoreApplication::translate("CPlaybackRecordList", "channel:") + '1'
+                            + QCoreApplication::translate("CPlaybackRecordList", "no record file");
+    ASSERT_TRUE(waitUntil([&] { return takeNotices().contains(refusal); }));
     ASSERT_GT(list->rowCount(), 0);
 }
 

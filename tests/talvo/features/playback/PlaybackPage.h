@@ -18,6 +18,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // A new page, at the width that the main window first gives it, in the language now in use.
+    void showPage();
 
     static QDateTime yesterday(QTime time) { return {QDate::currentDate().addDays(-1), time}; }
     static int statusOfPane(int index) { return logic().getPlaybackStaus(kBase + index); }

@@ -4,12 +4,15 @@
 #include "CDisplayWidget.h"
 #include "CTimePanelItem.h"
 #include "CVideoFrame.h"
+#include "Clipping.h"
+#include "Languages.h"
 #include "RecordLook.h"
 #include "clips/Framings.h"
 
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using namespace testing;
@@ -74,6 +77,33 @@ TEST_F(PlaybackPageTest, RefusesSearchesThatCannotBeMade)
     EXPECT_EQ(child<QDateTimeEdit>(*child(*page, "PlaybackSearchDevice"), "dateTimeEditEnd")->dateTime(),
               noon.addSecs(60));
     EXPECT_EQ(list->rowCount(), 0);
+}
+
+// The list gives room to the whole times before its other columns. At the page's first size its texts are all whole on
+// the usual screens; on a screen of finer dots, where the program's points are more of them, the other columns give
+// way.
+TEST_F(PlaybackPageTest, ListsWholeTimesAtTheFirstSizeInEachLanguage)
+{
+    inEachLanguageAndSkin([this] {
+        const QFont programs = QApplication::font();
+        for (const int dotsPerInch : {96, 100, 120}) {
+            SCOPED_TRACE(testing::Message() << "at " << dotsPerInch << " dots per inch");
+            QFont font = programs;
+            font.setPointSizeF(programs.pointSizeF() * dotsPerInch / 96);
+            QApplication::setFont(font);
+            showPage();
+            setMode(RECORD_PANEL_LIST);
+            search(1);
+            const QStringList clipped = clippedControls(*table->parentWidget());
+            if (dotsPerInch <= 100) {
+                EXPECT_THAT(clipped, IsEmpty()) << clipped.join('\n').toStdString();
+            }
+            for (const QString& line : clipped)
+                EXPECT_FALSE(line.contains(QRegularExpression("'[0-9-]+,[0-9:]+'"))) << line.toStdString();
+            EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+        }
+        QApplication::setFont(programs);
+    });
 }
 
 TEST_F(PlaybackPageTest, DrawsWhatItFindsInTheColoursOfItsTypes)

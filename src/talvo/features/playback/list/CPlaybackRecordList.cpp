@@ -18,9 +18,10 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QUrl>
-#include <QtMath>
 
+#include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,20 @@ constexpr int kRowHeight = 20;
 constexpr int kNothingFound = -1;
 constexpr int kNotDownloadable = 7; // a record's opaque2
 constexpr int kCellPadding = 12;
+
+// The most that any of these widths may keep so that together they take no more than the room, the narrower ones
+// whole: the wider give way first.
+int capToFit(std::vector<int> widths, int room)
+{
+    std::sort(widths.begin(), widths.end());
+    for (std::size_t index = 0; index < widths.size(); ++index) {
+        const int even = room / int(widths.size() - index);
+        if (widths[index] > even)
+            return even;
+        room -= widths[index];
+    }
+    return widths.empty() ? 0 : widths.back();
+}
 
 } // namespace
 
@@ -81,22 +96,39 @@ void CPlaybackRecordList::onIsDownloading(bool& downloading) const
     downloading = m_downloads->isRunningInList();
 }
 
-// Each column gets what its usual texts need, and an equal share of the rest.
+// Each column gets what its usual texts need, and an equal share of the rest. Where the room is short, the times and
+// the buttons stay whole and the other columns give way, the widest first.
 void CPlaybackRecordList::resizeEvent(QResizeEvent*)
 {
     const QString time = "0000-00-00,00:00:00";
     const QString samples[RecordListModel::ColumnCount] = {{},   {},   RecordLook::typeName(RecordType::Motion),
                                                            time, time, RecordLook::extentText(3000, 900000) + "(00%)",
                                                            {}};
+    const auto givesWay = [](int column) {
+        return column != RecordListModel::Begin && column != RecordListModel::End
+               && column != RecordListModel::Operation;
+    };
 
+    m_view->ensurePolished();
+    const QFontMetrics metrics = m_view->fontMetrics();
     QVector<int> widths;
-    for (const QString& sample : samples)
-        widths << std::max(m_view->horizontalHeader()->sectionSizeHint(widths.size()),
-                           fontMetrics().horizontalAdvance(sample) + kCellPadding);
+    int kept = 0;
+    std::vector<int> giving;
+    for (const QString& sample : samples) {
+        const int column = widths.size();
+        widths << std::max(m_view->horizontalHeader()->sectionSizeHint(column),
+                           metrics.horizontalAdvance(sample) + kCellPadding);
+        if (givesWay(column))
+            giving.push_back(widths.last());
+        else
+            kept += widths.last();
+    }
     const int room = width() - 2 * m_view->frameWidth() - m_view->verticalScrollBar()->sizeHint().width();
-    const int share = qFloor((room - std::accumulate(widths.begin(), widths.end(), 0.0)) / widths.size());
+    const int needed = std::accumulate(widths.begin(), widths.end(), 0);
+    const int share = std::max(room - needed, 0) / widths.size();
+    const int cap = std::max(capToFit(giving, room - kept), metrics.horizontalAdvance("000") + kCellPadding);
     for (int column = 0; column < widths.size(); ++column)
-        m_view->setColumnWidth(column, widths[column] + share);
+        m_view->setColumnWidth(column, (givesWay(column) ? std::min(widths[column], cap) : widths[column]) + share);
 }
 
 void CPlaybackRecordList::onDoubleClickedRow(const QModelIndex& index)
