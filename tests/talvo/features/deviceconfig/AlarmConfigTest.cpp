@@ -269,6 +269,69 @@ protected:
         type("lineEditInterval", interval);
     }
 
+    using Road = std::pair<const char*, std::function<void()>>;
+    // The roads on which the save of input 2's edit, sent as Yes is answered to a click on the node of `elsewhere`, is
+    // refused or lost, the recorder coming back after. `where` is the channel, as the title names it.
+    std::vector<Road> waysToLoseTheSave(long elsewhere, const QString& where)
+    {
+        // The recorder goes away before it answers.
+        const auto awayWhileSaving = [this, elsewhere, &where](std::function<void()> goAway) {
+            return [this, elsewhere, &where, goAway] {
+                ASSERT_NO_FATAL_FAILURE(delayAnswers());
+                {
+                    Answering yes("Yes");
+                    click(elsewhere, elsewhere == camera ? 0 : -1);
+                    EXPECT_EQ(yes.questions().size(), 1);
+                    goAway();
+                    EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Offline");
+                }
+                ASSERT_TRUE(waitUntil([&] {
+                    const QAbstractButton* record = findButton(*frame, "Record Config");
+                    return showsMenu() && !(record && record->isEnabled());
+                }));
+                changeRecorder({});
+            };
+        };
+        return {
+            {"refused",
+             [this, elsewhere, &where] {
+                 refuseSaves(recorder, true);
+                 Answering yes("Yes");
+                 click(elsewhere, elsewhere == camera ? 0 : -1);
+                 EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Timeout");
+                 clickButton(*frame, "OK");
+                 EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Timeout");
+                 refuseSaves(recorder, false);
+             }},
+            {"the device went away", awayWhileSaving([this] { changeRecorder("delay_ms = 4000\nonline = false\n"); })},
+            {"the device's section removed", awayWhileSaving([this] { removeRecorder(); })},
+        };
+    }
+
+    // Opens Alarm Input on the recorder's node and clicks its second channel, on which the page stays, showing input 2.
+    // Returns the channel, as the title names it.
+    QString reachTheSecondInputThroughItsChannel()
+    {
+        select(recorder, -1);
+        open("Alarm Input");
+        click(recorder, 1);
+        EXPECT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
+        return subjectShown();
+    }
+
+    // The page shows input 2 with its kept interval, and Apply stores that on it, the input `other` staying as it was.
+    void expectStoredOnTheSecondInput(int interval, ALARM_IN_CONFIG_INFO edited, int other,
+                                      const ALARM_IN_CONFIG_INFO& untouched)
+    {
+        EXPECT_EQ(list("comboBoxChannel")->currentText(), "2");
+        EXPECT_EQ(edit("lineEditInterval")->text(), QString::number(interval));
+        EXPECT_EQ(apply(), "Alarm Input Success");
+        edited.localAlarm.linkage.interval = interval;
+        edited.localAlarm.linkage.saveMark = 1;
+        EXPECT_TRUE(bytesOf(*input(1)) == bytesOf(edited));
+        EXPECT_TRUE(bytesOf(*input(other)) == bytesOf(untouched));
+    }
+
     // Makes the recorder answer 4 s late, and waits until it does, so that it can go away before it answers.
     void delayAnswers()
     {
@@ -442,46 +505,13 @@ TEST_F(AlarmInputTest, AKeptEditOfTheInputOfAChannelComesBackOnTheDeviceAndIsSto
         return shown && shown->isEnabled();
     };
     QString where; // the channel, as the title names it
-    // The save goes out as the operator answers Yes to a click on the camera, and the recorder goes away before it
-    // answers, to come back later.
-    const auto awayWhileSaving = [&](std::function<void()> goAway) {
-        return [&, goAway] {
-            ASSERT_NO_FATAL_FAILURE(delayAnswers());
-            {
-                Answering yes("Yes");
-                click(camera, 0);
-                EXPECT_EQ(yes.questions().size(), 1);
-                goAway();
-                EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Offline");
-            }
-            ASSERT_TRUE(waitUntil([&] { return showsMenu() && !offered("Record Config"); }));
-            changeRecorder({});
-        };
-    };
-    const std::pair<const char*, std::function<void()>> roads[] = {
-        {"refused",
-         [&] {
-             refuseSaves(recorder, true);
-             Answering yes("Yes");
-             click(camera, 0);
-             EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Timeout");
-             clickButton(*frame, "OK");
-             EXPECT_EQ(nextNotice(), where + ", input 2: Alarm Input Save Config Timeout");
-             refuseSaves(recorder, false);
-         }},
-        {"the device went away", awayWhileSaving([this] { changeRecorder("delay_ms = 4000\nonline = false\n"); })},
-        {"the device's section removed", awayWhileSaving([this] { removeRecorder(); })},
-    };
     int interval = 20;
-    for (const auto& [road, loseTheSave] : roads) {
+    for (const auto& [road, loseTheSave] : waysToLoseTheSave(camera, where)) {
         SCOPED_TRACE(road);
         const auto first = input(0);
-        auto edited = input(1);
-        select(recorder, -1);
-        open("Alarm Input");
-        click(recorder, 1);
-        ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
-        where = subjectShown();
+        const auto edited = input(1);
+        where = reachTheSecondInputThroughItsChannel();
+        ASSERT_EQ(list("comboBoxChannel")->currentText(), "2");
         EXPECT_TRUE(where.startsWith("Office / ")) << where.toStdString();
         type("lineEditInterval", QString::number(++interval));
         takeNotices();
@@ -491,16 +521,98 @@ TEST_F(AlarmInputTest, AKeptEditOfTheInputOfAChannelComesBackOnTheDeviceAndIsSto
         EXPECT_FALSE(offered("Alarm Input"));
         select(recorder, -1);
         open("Alarm Input");
-        EXPECT_EQ(list("comboBoxChannel")->currentText(), "2");
-        EXPECT_EQ(edit("lineEditInterval")->text(), QString::number(interval));
-        EXPECT_EQ(apply(), "Alarm Input Success");
-
-        edited->localAlarm.linkage.interval = interval;
-        edited->localAlarm.linkage.saveMark = 1;
-        EXPECT_TRUE(bytesOf(*input(1)) == bytesOf(*edited));
-        EXPECT_TRUE(bytesOf(*input(0)) == bytesOf(*first));
+        expectStoredOnTheSecondInput(interval, *edited, 0, *first);
         clickButton(*frame, "Cancel");
         ASSERT_TRUE(waitUntil([&] { return showsMenu() && offered("Alarm Input"); })) << "not the device's menu";
+    }
+}
+
+// Beside the recorder, a second device with alarm inputs of its own.
+class AlarmInputOfTwoDevicesTest : public AlarmInputTest {
+protected:
+    QByteArray moreDevices() const override { return "[Yard]\nkind = dvr\naddress = 127.0.0.23\nstored = true\n"; }
+};
+
+// The kept edit of a channel's input stays with its device while the other device's Alarm Input is shown: a click on
+// another channel of the recorder turns the page back to the edit's input and channel, titled with it, and so does
+// the page opened again from the recorder after a Cancel on the other device's. Apply stores it on its own input.
+TEST_F(AlarmInputOfTwoDevicesTest, AKeptEditOutlivesAnotherDevicesPage)
+{
+    const long yard = idOf("Yard");
+    ASSERT_GT(yard, 0);
+    QString where;
+    // From the other device's page to the recorder's again.
+    const std::pair<const char*, std::function<void()>> returns[] = {
+        {"another channel clicked", [&] { click(recorder, 2); }},
+        {"Cancel, and the page of the device",
+         [&] {
+             clickButton(*frame, "Cancel");
+             select(recorder, -1);
+             open("Alarm Input");
+         }},
+    };
+    int interval = 30;
+    for (const auto& [road, loseTheSave] : waysToLoseTheSave(yard, where)) {
+        for (const auto& [back, comeBack] : returns) {
+            SCOPED_TRACE(testing::Message() << road << "; " << back);
+            const auto third = input(2);
+            const auto edited = input(1);
+            where = reachTheSecondInputThroughItsChannel();
+            ASSERT_EQ(list("comboBoxChannel")->currentText(), "2");
+            type("lineEditInterval", QString::number(++interval));
+            takeNotices();
+            loseTheSave();
+            ASSERT_TRUE(waitUntil([&] {
+                const QAbstractButton* record = findButton(*frame, "Record Config");
+                return showsMenu() && record && record->isEnabled();
+            }));
+
+            select(yard, -1);
+            open("Alarm Input");
+            ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+            EXPECT_NE(edit("lineEditInterval")->text(), QString::number(interval));
+            comeBack();
+            ASSERT_TRUE(waitUntil([&] { return !showsMenu() && page().isLoaded(); }));
+            EXPECT_EQ(subjectShown(), where);
+            expectStoredOnTheSecondInput(interval, *edited, 2, *third);
+            clickButton(*frame, "Cancel");
+            ASSERT_TRUE(waitUntil([&] { return showsMenu(); }));
+        }
+    }
+}
+
+// The recorder is removed from the list while the operator is asked whether to save its edit before the other device
+// is chosen, and the answer is Yes: the notice names the device and the input, as for a device removed during the save,
+// and says that it is not there. Nothing can store the edit any more, so no page keeps it once the other device's
+// Alarm Input is shown.
+TEST_F(AlarmInputOfTwoDevicesTest, AYesAfterItsDeviceWasRemovedNamesItAndKeepsNothing)
+{
+    const long yard = idOf("Yard");
+    ASSERT_GT(yard, 0);
+    ASSERT_NO_FATAL_FAILURE(editSecondInput("9"));
+    const QString named =
+        subjectShown() + ", input 2: Alarm Input Save Config " + CGlobalLogic::parseError(ClientResult::DeviceNotExist);
+    takeNotices();
+    QStringList told;
+    {
+        Answering removedThenYes([this](QWidget& dialog) {
+            ASSERT_GT(logic().removeDevice(recorder), 0);
+            ASSERT_TRUE(waitUntil([this] { return showsMenu(); }));
+            clickButton(dialog, "Yes");
+        });
+        click(yard, -1);
+        EXPECT_TRUE(waitUntil([&] {
+            told << takeNotices();
+            return removedThenYes.dialogCount() > 0 && told.contains(named);
+        })) << removedThenYes.dialogCount()
+            << " " << told.join(" | ").toStdString();
+    }
+    select(yard, -1);
+    open("Alarm Input");
+    ASSERT_TRUE(waitUntil([&] { return page().isLoaded(); }));
+    for (const CConfigPageBase* page : frame->findChildren<CConfigPageBase*>()) {
+        const auto kept = page->keptEditsOf();
+        EXPECT_FALSE(kept && kept->first == recorder) << page->objectName().toStdString();
     }
 }
 

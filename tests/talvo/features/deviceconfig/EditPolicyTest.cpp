@@ -8,7 +8,8 @@
 // another is shown, and is asked again; an edit of an entry other than the first, kept so and shown again after OK, is
 // shown on its entry and stored on it by Apply, also one made after a click on a channel in the tree, on which the page
 // stays, when the page is opened again from the device's node or from another channel, also with another tab in front,
-// and on that channel only. Nothing here names a page: the field is found among the page's controls.
+// and on that channel only, and one kept while another device's page was shown and cancelled. Nothing here names a
+// page: the field is found among the page's controls.
 
 #include "ConfigPageTest.h"
 
@@ -696,6 +697,27 @@ protected:
             click(channel.id, channel.channel);
             ASSERT_TRUE(waitUntil([this] { return !showsMenu() && page().isLoaded(); }));
             EXPECT_EQ(valueOf(field), edited) << "the kept edit was not stored on its channel";
+        }
+        {
+            SCOPED_TRACE("a refused leave, another device's page shown and cancelled, the page again, Apply");
+            const Selection elsewhere =
+                at.id == recorder ? Selection{"the NVR", nvr, -1} : Selection{"the recorder", recorder, -1};
+            ASSERT_TRUE(reopen(at));
+            const QString entry = entries() ? entries()->currentText() : QString();
+            if (m_stores && edit(field, &edited) && leftRefused(at, at)) {
+                if (!showsMenu())
+                    clickButton(*frame, "Cancel");
+                ASSERT_TRUE(waitUntil([this] { return showsMenu(); }));
+                select(elsewhere.id, elsewhere.channel);
+                if (openRow())
+                    clickButton(*frame, "Cancel");
+                ASSERT_TRUE(waitUntil([this] { return showsMenu(); }));
+                select(at.id, at.channel);
+                ASSERT_TRUE(openRow());
+                ASSERT_NO_FATAL_FAILURE(expectKeptAndApply(entry, field, edited));
+                ASSERT_TRUE(reopen(at));
+                EXPECT_EQ(valueOf(field), edited) << "the kept edit did not reach the device";
+            }
         }
         {
             SCOPED_TRACE("Cancel");

@@ -223,6 +223,60 @@ TEST_F(FrameTest, ASaveWhoseDeviceGoesAwayIsNamedWhicheverComesFirst)
     }
 }
 
+// The device goes away, offline or with its section removed from the site, while the operator is asked whether to save
+// the edits before another device is chosen, and the answer is Yes: the save's notice names the device, its channel and
+// the entry, and says that the device is offline, as for a device that goes during the save. The edit is kept for the
+// device's return.
+TEST_F(FrameTest, ASaveAnsweredYesToAfterItsDeviceWentNamesIt)
+{
+    const struct {
+        int channel;
+        const char* button;
+        const char* field;
+        const char* entry; // as the notice names it
+    } pages[] = {{0, "Record Config", "lineEditPreRecord", ""}, {-1, "Alarm Input", "lineEditInterval", ", input 1"}};
+    const QString offline = CGlobalLogic::parseError(ClientResult::Offline);
+    const std::pair<const char*, std::function<void()>> goings[] = {
+        {"offline", [this] { changeRecorder("online = false\n"); }},
+        {"its section removed", [this] { removeRecorder(); }},
+    };
+    for (const auto& [going, goAway] : goings) {
+        for (const auto& shown : pages) {
+            SCOPED_TRACE(testing::Message() << shown.button << ", " << going);
+            select(recorder, shown.channel);
+            open(shown.button);
+            const QString edited = QString::number((edit(shown.field)->text().toInt() + 1) % 30);
+            type(shown.field, edited);
+            const QString named =
+                frame->link().subject() + shown.entry + ": " + shown.button + " Save Config " + offline;
+            takeNotices();
+            {
+                Answering goneThenYes([this, goAway = goAway](QWidget& dialog) {
+                    goAway();
+                    ASSERT_TRUE(waitUntil([this] { return showsMenu(); }));
+                    clickButton(dialog, "Yes");
+                });
+                click(camera, 0);
+                QStringList told;
+                EXPECT_TRUE(waitUntil([&] {
+                    told << takeNotices();
+                    return goneThenYes.dialogCount() > 0 && told.contains(named);
+                })) << told.join(" | ").toStdString();
+            }
+            changeRecorder({});
+            ASSERT_TRUE(waitUntil([&] {
+                const QAbstractButton* button = findButton(*frame, shown.button);
+                return showsMenu() && button && button->isEnabled();
+            }));
+            select(recorder, shown.channel);
+            open(shown.button);
+            EXPECT_EQ(edit(shown.field)->text(), edited) << "the edit was not kept";
+            EXPECT_EQ(apply(), QString(shown.button) + " Success");
+            clickButton(*frame, "Cancel");
+        }
+    }
+}
+
 TEST_F(FrameTest, ALostDeviceIsToldAndSelectedAgain)
 {
     select(recorder, 2);

@@ -111,32 +111,44 @@ TEST_F(AbnormalEventTest, KeepsTheEditsOfAnEventThatIsLeft)
 
 // The edit of an event other than the first, kept while the save of it was lost and shown again once the sheet is
 // opened anew, is stored on that event by the next Apply, and on no other. The save is lost as the device refuses it,
-// or as the device goes away while it is on its way.
+// or as the device goes away while it is on its way. The sheet is opened anew from the device's menu, or the camera's
+// page is shown first and a channel of the recorder clicked, on which the page stays.
 TEST_F(AbnormalEventTest, AKeptEditShownAgainIsStoredOnItsOwnEvent)
 {
-    const auto roads = waysToLoseASave("Abnormality", "Storage Space Lack Alarm");
+    const std::pair<const char*, std::function<void()>> returns[] = {
+        {"from the menu", [this] { open("Abnormality"); }},
+        {"the camera's page, then a channel clicked",
+         [this] {
+             select(camera, 0);
+             open("Abnormality");
+             click(recorder, 1);
+             ASSERT_TRUE(waitUntil([this] { return subjectShown() == "Office" && page().isLoaded(); }));
+         }},
+    };
     int limit = 30;
-    for (const auto& [road, loseTheSave] : roads) {
-        SCOPED_TRACE(road);
-        if (!showsMenu())
-            clickButton(*frame, "Cancel");
-        auto expected = openOnRecorder();
-        ASSERT_EQ(list(events)->currentIndex(), 0);
-        choose(events, "Storage Space Lack Alarm");
-        box("checkBoxEnable")->setChecked(true);
-        type("lineEditLowerLimit", QString::number(++limit));
-        takeNotices();
-        loseTheSave();
-        ASSERT_TRUE(showsMenu());
-        open("Abnormality");
-        EXPECT_EQ(list(events)->currentText(), "Storage Space Lack Alarm");
-        EXPECT_EQ(edit("lineEditLowerLimit")->text(), QString::number(limit));
-        takeNotices();
-        EXPECT_EQ(apply(), "Exception Success");
+    for (const auto& [road, loseTheSave] : waysToLoseASave("Abnormality", "Storage Space Lack Alarm")) {
+        for (const auto& [back, comeBack] : returns) {
+            SCOPED_TRACE(testing::Message() << road << "; " << back);
+            if (!showsMenu())
+                clickButton(*frame, "Cancel");
+            auto expected = openOnRecorder();
+            ASSERT_EQ(list(events)->currentIndex(), 0);
+            choose(events, "Storage Space Lack Alarm");
+            box("checkBoxEnable")->setChecked(true);
+            type("lineEditLowerLimit", QString::number(++limit));
+            takeNotices();
+            loseTheSave();
+            ASSERT_TRUE(showsMenu());
+            comeBack();
+            EXPECT_EQ(list(events)->currentText(), "Storage Space Lack Alarm");
+            EXPECT_EQ(edit("lineEditLowerLimit")->text(), QString::number(limit));
+            takeNotices();
+            EXPECT_EQ(apply(), "Exception Success");
 
-        expected->storageLowSpace.enable = 1;
-        expected->storageLowSpace.lowerLimit = limit;
-        EXPECT_TRUE(bytesOf(*read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL)) == bytesOf(*expected));
+            expected->storageLowSpace.enable = 1;
+            expected->storageLowSpace.lowerLimit = limit;
+            EXPECT_TRUE(bytesOf(*read<ABNORMAL_ALARM_CONFIG_INFO>(recorder, 0, DCC_ABNORMAL)) == bytesOf(*expected));
+        }
     }
 }
 

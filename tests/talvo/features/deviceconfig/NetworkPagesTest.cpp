@@ -252,6 +252,33 @@ TEST_F(NetworkTest, EmailTestsWithTheValuesOnTheScreen)
     EXPECT_TRUE(bytesOf(*read<tagHalden_NetEmailConfig>(camera, 0, DCC_NET_EMAIL)) == bytesOf(*expected));
 }
 
+// The edit of a tab that another tab was in front of as it was left, kept as its save was lost, is what the sheet
+// opens on again, and what Apply then stores.
+TEST_F(NetworkTest, TheSheetOpensOnTheTabThatKeepsAnEdit)
+{
+    int server = 0;
+    for (const LostSave& way : waysToLoseASave("Network", "Email")) {
+        SCOPED_TRACE(way.road);
+        const QString typed = QString("mail%1.example.org").arg(++server);
+        openTab(recorder, -1, "Email");
+        if (!box("checkBoxEnable")->isChecked())
+            box("checkBoxEnable")->click();
+        type("lineEditSMTPServerAddr", typed);
+        showTab("TCP/IP");
+        takeNotices();
+        way.lose();
+        ASSERT_TRUE(waitUntil([this] { return showsMenu(); }));
+        select(recorder, -1);
+        open("Network");
+        EXPECT_EQ(tabs()->tabText(tabs()->currentIndex()), "Email");
+        ASSERT_EQ(page().commandId(), DCC_NET_EMAIL);
+        EXPECT_EQ(edit("lineEditSMTPServerAddr")->text(), typed);
+        EXPECT_EQ(apply(), "Email Success");
+        EXPECT_EQ(QString(read<tagHalden_NetEmailConfig>(recorder, 0, DCC_NET_EMAIL)->serverName), typed);
+        clickButton(*frame, "Cancel");
+    }
+}
+
 TEST_F(NetworkTest, FtpFollowsEnableAndAnonymous)
 {
     openTab(camera, 0, "FTP");

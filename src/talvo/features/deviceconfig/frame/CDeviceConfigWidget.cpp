@@ -17,6 +17,8 @@
 #include <QStackedLayout>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTreeWidth = 200;
@@ -24,6 +26,16 @@ constexpr int kTreeWidth = 200;
 QString offlineNotice(const Halden_DeviceInfo& device)
 {
     return FixedText::read(device.deviceName) + ' ' + CGlobalLogic::parseError(ClientResult::Offline);
+}
+
+// The device whose edits a page of the sheet keeps, if any does.
+std::optional<long> keptDeviceOf(const ConfigSheet& sheet)
+{
+    for (const CConfigPageBase* page : sheet.pages()) {
+        if (const auto kept = page->keptEditsOf())
+            return kept->first;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -67,11 +79,15 @@ void CDeviceConfigWidget::connectFacade()
     connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel,
             &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
     connect(logic, &CGlobalLogic::deviceRemoved, this, [this](const Halden_DeviceInfo& device) {
-        if (device.deviceId != chosenInTree().device)
-            return;
-        // The library ends the saves on their way to it as cancelled; their notices say that the device is gone.
-        answerSavesLost(device.deviceId, ClientResult::DeviceNotExist);
-        emit bindDeviceChannel(0, 0);
+        if (device.deviceId == chosenInTree().device) {
+            // The library ends the saves on their way to it as cancelled; their notices say that the device is gone.
+            answerSavesLost(device.deviceId, ClientResult::DeviceNotExist);
+            // No longer in the list, it is named as the titles named it.
+            const QString removed = m_titled;
+            emit bindDeviceChannel(0, 0);
+            m_removed = removed;
+        }
+        dropEditsOfRemovedDevices();
     });
     connect(logic, &CGlobalLogic::updateChannelNames, this, [this](long device) {
         if (device == m_selection.device)
@@ -106,14 +122,55 @@ CConfigPageBase* CDeviceConfigWidget::openPage() const
 
 ConfigSheet* CDeviceConfigWidget::sheetOf(int menuId)
 {
-    ConfigSheet*& sheet = m_sheets[menuId];
-    if (sheet)
-        return sheet;
+    dropEditsOfRemovedDevices(); // also those kept by a save answered Yes to after its device was removed
+    std::vector<ConfigSheet*>& sheets = m_sheets[menuId];
+    const long device = m_selection.device;
+    const auto found = [&]() -> ConfigSheet* {
+        for (ConfigSheet* sheet : sheets) {
+            if (keptDeviceOf(*sheet) == device)
+                return sheet;
+        }
+        for (ConfigSheet* sheet : sheets) {
+            if (!keptDeviceOf(*sheet))
+                return sheet;
+        }
+        return nullptr;
+    };
+    ConfigSheet* chosen = found();
+    if (!chosen) {
+        chosen = m_registry.create(menuId);
+        sheets.push_back(chosen);
+        m_stack->addWidget(chosen);
+        connect(chosen, &ConfigSheet::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    }
+    // The others wait, so that an answer is taken and told once.
+    for (const ConfigSheet* sheet : sheets) {
+        for (CConfigPageBase* page : sheet->pages())
+            page->standBy(sheet != chosen);
+    }
+    return chosen;
+}
 
-    sheet = m_registry.create(menuId);
-    m_stack->addWidget(sheet);
-    connect(sheet, &ConfigSheet::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
-    return sheet;
+// Nothing can store the edits of a device that is no longer in the list, so their sheet serves the other devices again.
+void CDeviceConfigWidget::dropEditsOfRemovedDevices()
+{
+    for (const auto& [menuId, sheets] : m_sheets) {
+        for (const ConfigSheet* sheet : sheets) {
+            for (CConfigPageBase* page : sheet->pages()) {
+                if (const auto kept = page->keptEditsOf(); kept && !DeviceCatalog::device(kept->first))
+                    page->dropEdits();
+            }
+        }
+    }
+}
+
+int CDeviceConfigWidget::openMenu() const
+{
+    for (const auto& [menuId, sheets] : m_sheets) {
+        if (std::find(sheets.begin(), sheets.end(), m_stack->currentWidget()) != sheets.end())
+            return menuId;
+    }
+    return -1;
 }
 
 void CDeviceConfigWidget::onFunctionSelected(int menuId)
@@ -126,11 +183,12 @@ void CDeviceConfigWidget::onFunctionSelected(int menuId)
     updateTitles();
 }
 
-// A page keeps the edits of a save that its device refused or lost for the operator's return. Those made on a channel
-// come back whichever node of the device the sheet is opened from, the device's own, whose menu offers what a channel's
-// does not, or another channel's, as after a page stayed on a channel clicked in the tree: the frame turns to that
-// channel, as for a page that reads another one, so that the page shows them and saves them there, until the menu is
-// shown again. Any page of the sheet may keep them, also one whose tab is not in front; the one in front comes first.
+// A page keeps the edits of a save that its device refused or lost for the operator's return. They come back whichever
+// node of the device the sheet is opened from, the device's own, whose menu offers what a channel's does not, or
+// another channel's, as after a page stayed on a channel clicked in the tree, and whatever other devices' pages were
+// shown meanwhile: the frame turns to the channel or device node they were made on, as for a page that reads another
+// channel, so that the page shows them and saves them there, until the menu is shown again. Any page of the sheet may
+// keep them, also one whose tab is not in front; the one in front comes first.
 void CDeviceConfigWidget::turnToKeptEdits(const ConfigSheet& sheet)
 {
     if (m_restore)
@@ -138,8 +196,7 @@ void CDeviceConfigWidget::turnToKeptEdits(const ConfigSheet& sheet)
     std::optional<std::pair<long, int>> kept;
     for (const CConfigPageBase* page : sheet.pages()) {
         const auto edits = page->keptEditsOf();
-        if (edits && edits->first == m_selection.device && edits->second != -1
-            && (!kept || page == sheet.currentPage()))
+        if (edits && edits->first == m_selection.device && (!kept || page == sheet.currentPage()))
             kept = edits;
     }
     if (!kept || kept->second == m_selection.channel)
@@ -156,15 +213,21 @@ void CDeviceConfigWidget::updateTitles()
     if (!DeviceCatalog::device(m_restore.value_or(m_selection).device))
         return;
     const QString shown = subject();
+    m_titled = shown;
     for (const ConfigMenu::Row& row : ConfigMenu::rows()) {
-        if (const auto sheet = m_sheets.find(row.id); sheet != m_sheets.end())
-            sheet->second->setTitle(tr(row.hint), shown);
+        if (const auto sheets = m_sheets.find(row.id); sheets != m_sheets.end()) {
+            for (ConfigSheet* sheet : sheets->second)
+                sheet->setTitle(tr(row.hint), shown);
+        }
     }
 }
 
 QString CDeviceConfigWidget::subject() const
 {
-    const long chosen = m_restore.value_or(m_selection).device;
+    // While no device is bound, that which went away or was removed: a save of its edits may still be answered Yes to.
+    if (m_selection.device <= 0 && !m_lost && !m_removed.isEmpty())
+        return m_removed;
+    const long chosen = m_selection.device <= 0 && m_lost ? m_lost->device : m_restore.value_or(m_selection).device;
     const auto device = DeviceCatalog::device(chosen);
     if (!device)
         return {};
@@ -196,6 +259,7 @@ void CDeviceConfigWidget::onUpdateCurrentConfigPage()
 void CDeviceConfigWidget::bindEverywhere(long device, int channel)
 {
     m_lost.reset();
+    m_removed.clear();
     m_chosen.reset();
     onBindDeviceChannel(device, channel);
 }
@@ -249,13 +313,26 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
     m_panel->onBindDeviceChannel(device, channel);
     const bool wasTurnedAway = std::exchange(m_restore, std::nullopt).has_value();
     if (wasTurnedAway || !(previous == m_selection)) {
-        if (canStayOnPage(previous))
-            onUpdateCurrentConfigPage();
-        else
+        if (!canStayOnPage(previous))
             onReturnMainPanel();
+        else if (const int menuId = openMenu(); menuId >= 0 && previous.device != device)
+            stayOnMenu(menuId);
+        else
+            onUpdateCurrentConfigPage();
     }
     updateTitles();
     emit deviceChanged(device, channel);
+}
+
+// Another device's sheet of the open menu, with the edits that it keeps of it, as when it is opened from the menu.
+void CDeviceConfigWidget::stayOnMenu(int menuId)
+{
+    ConfigSheet* sheet = sheetOf(menuId);
+    turnToKeptEdits(*sheet);
+    if (sheet == m_stack->currentWidget())
+        onUpdateCurrentConfigPage();
+    else
+        m_stack->setCurrentWidget(sheet);
 }
 
 bool CDeviceConfigWidget::canStayOnPage(const Selection& previous) const
@@ -267,11 +344,8 @@ bool CDeviceConfigWidget::canStayOnPage(const Selection& previous) const
     const auto before = DeviceCatalog::device(previous.device);
     if (before && before->deviceClass == device->deviceClass)
         return true;
-    const auto isOpen = [this](int menuId) {
-        return m_sheets.count(menuId) > 0 && m_sheets.at(menuId) == m_stack->currentWidget();
-    };
-    return !isOpen(ConfigMenu::DigitalChannel) && !isOpen(ConfigMenu::ChannelStatus)
-           && !isOpen(ConfigMenu::ChannelMode);
+    const int open = openMenu();
+    return open != ConfigMenu::DigitalChannel && open != ConfigMenu::ChannelStatus && open != ConfigMenu::ChannelMode;
 }
 
 CDeviceConfigWidget::Selection CDeviceConfigWidget::chosenInTree() const
@@ -315,4 +389,16 @@ void CDeviceConfigWidget::answerWithoutDevice(const QObject* context, ConfigLink
                                handler(result, nullptr, 0);
                            FancyMessageBox::showMessage(notice);
                        });
+}
+
+void CDeviceConfigWidget::saveWithoutDevice(int command, const QObject* context, ConfigLink::Handler handler)
+{
+    const long lost = m_lost ? m_lost->device : 0;
+    const int result = DeviceCatalog::device(lost) ? ClientResult::Offline : ClientResult::DeviceNotExist;
+    QTimer::singleShot(
+        0, this, [this, asker = QPointer<const QObject>(context), handler = std::move(handler), command, lost, result] {
+            if (asker && handler)
+                handler(result, nullptr, 0);
+            tellSaved(lost, command, result);
+        });
 }

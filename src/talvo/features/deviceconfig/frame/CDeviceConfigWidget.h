@@ -64,13 +64,20 @@ private:
     // the channel chosen.
     void leaveEdits();
     CConfigPageBase* openPage() const;
+    // The sheet of the menu for the selected device: the one whose pages keep edits of it, or one whose pages keep none
+    // of another device, made when there is none. A sheet that keeps a device's edits waits for it, whatever other
+    // devices' sheets of the menu are shown meanwhile.
     ConfigSheet* sheetOf(int menuId);
+    void dropEditsOfRemovedDevices();
+    // The menu whose sheet is shown, or -1.
+    int openMenu() const;
     void turnToKeptEdits(const ConfigSheet& sheet);
     void updateTitles();
     // Whose settings the pages show: those of the tree's choice, also while a page reads another entry of it, or those
     // of the channel whose edits a page keeps.
     QString subject() const;
     bool canStayOnPage(const Selection& previous) const;
+    void stayOnMenu(int menuId);
     Selection chosenInTree() const;
 
     friend class FrameLink;
@@ -79,6 +86,9 @@ private:
     void request(int command, const ConfigLink::Asking& asking, const QObject* context, ConfigLink::Handler handler);
     void readAnotherChannel(int channel, int command, char* record, int length);
     void answerWithoutDevice(const QObject* context, ConfigLink::Handler handler);
+    // A save made while no device is bound, as when the question that sends it was answered after its device went
+    // away: it is answered as lost with that device, and told by the page, which names it.
+    void saveWithoutDevice(int command, const QObject* context, ConfigLink::Handler handler);
     bool isWanted(long device, int channel, int command) const;
     // Tells the answer to a save of a command whose answers go to the page that holds its record, as the command's
     // row says; false for any other command.
@@ -97,7 +107,7 @@ private:
 
     FrameLink* m_link; // before the pages, which take it on being made
     const ConfigPageRegistry m_registry;
-    std::map<int, ConfigSheet*> m_sheets; // those opened so far, by menu id
+    std::map<int, std::vector<ConfigSheet*>> m_sheets; // those opened so far, by menu id
     CDeviceTreeWidget* m_tree;
     QStackedLayout* m_stack;
     CDeviceConfigPanel* m_panel;
@@ -105,6 +115,8 @@ private:
     Selection m_selection;
     std::optional<Selection> m_restore; // the tree's selection, while a page has turned to another channel
     std::optional<Selection> m_lost;    // to be selected again when its device comes back
+    QString m_titled;                   // whose settings the titles last named
+    QString m_removed;                  // so, when its device was removed
     std::optional<Selection> m_chosen;  // clicked in the tree, while the edits of the open page are asked about
     int m_questions = 0;                // asked about them so far, so that only the last answer is taken
     long m_offlineTold = 0;             // whose loss the notice of a page's save has told, since it was last connected

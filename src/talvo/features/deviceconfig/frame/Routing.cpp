@@ -87,6 +87,10 @@ void FrameLink::save(int command, char* record, int length, const QObject* conte
     Handler handler;
     if (answer)
         handler = [answer = std::move(answer)](int result, const char*, int) { answer(result); };
+    if (m_frame.m_selection.device <= 0) {
+        m_frame.saveWithoutDevice(command, context, std::move(handler));
+        return;
+    }
     m_sends.emplace(command, Waiting{context, std::move(handler), m_frame.m_selection.device});
     // A record of another channel goes back to it, also once the menu has turned the frame back to the tree's choice
     // while the page kept the record's edits.

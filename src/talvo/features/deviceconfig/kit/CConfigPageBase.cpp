@@ -183,8 +183,8 @@ bool CConfigPageBase::hasEdits() const
 bool CConfigPageBase::isOwnAnswer(int command, long device, int channel) const
 {
     const ConfigCommandInfo* info = findConfigCommand(command);
-    return command == m_commandId && info && device == selection().deviceId
-           && info->isFor(selection().channel, channel);
+    return command == m_commandId && info && device == selection().deviceId && info->isFor(selection().channel, channel)
+           && !isWaiting();
 }
 
 void CConfigPageBase::showEvent(QShowEvent* event)
@@ -260,7 +260,7 @@ void CConfigPageBase::onSelectionChanged()
 
 void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char*, int result)
 {
-    if (command != m_commandId)
+    if (command != m_commandId || isWaiting())
         return;
     setDisabled(false);
     const bool arrived = result > 0 && isOwnAnswer(command, device, channel);
@@ -372,7 +372,7 @@ void CConfigPageBase::onSaveAnswered(int save, int result)
 
 void CConfigPageBase::onNotifyUpdateResult(int command, int result)
 {
-    if (command != m_commandId)
+    if (command != m_commandId || isWaiting())
         return;
     setDisabled(false);
     FancyMessageBox::showMessage(
@@ -381,7 +381,7 @@ void CConfigPageBase::onNotifyUpdateResult(int command, int result)
 
 void CConfigPageBase::onNotifySavedResult(int command, int result)
 {
-    if (command != m_commandId)
+    if (command != m_commandId || isWaiting())
         return;
     const QString name = pageName(command, &ConfigCommandInfo::saveName);
     const QString outcome = CGlobalLogic::parseError(result);

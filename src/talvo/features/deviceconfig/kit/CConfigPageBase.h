@@ -44,6 +44,17 @@ public:
     // The device and channel whose record holds edits that the operator chose to save and the device refused or never
     // stored, which the page keeps for the operator's return; empty when it keeps none.
     std::optional<std::pair<long, int>> keptEditsOf() const { return m_saveRefused ? m_loadedFor : std::nullopt; }
+    // Whether those are of a device other than the selected one. Such a page waits, hidden, for its device to be
+    // selected again, while a page of its kind made for the other device shows that one.
+    bool keepsEditsOfAnotherDevice() const
+    {
+        const auto kept = keptEditsOf();
+        return kept && kept->first != selection().deviceId;
+    }
+    // A page that waits so, or one that stands by while another page of its kind serves the selected device, takes no
+    // answers and tells none.
+    void standBy(bool standing) { m_standingBy = standing; }
+    bool isWaiting() const { return m_standingBy || keepsEditsOfAnotherDevice(); }
     // Before its edits would be left: asks the operator whether to save them first, and then calls `then`. With true
     // once they may be left: at once on No, which drops them, and on Yes once the device has stored them. With false
     // on Cancel, or when the page or the device refuses the save, which is told: the page keeps its edits. The notice
@@ -138,6 +149,7 @@ private:
     bool m_sent = false;
     int m_saves = 0; // the number of the last save sent
     bool m_saveRefused = false;
+    bool m_standingBy = false;
     std::optional<Leaving> m_leaving;
     std::vector<Unstored> m_unstored;
     std::optional<Place> m_refusedAt; // for the notice of the answer being told

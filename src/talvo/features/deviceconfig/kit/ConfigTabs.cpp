@@ -96,9 +96,25 @@ void ConfigTabs::setVisible(bool visible)
         if ((m_link = ConfigLink::around(this)))
             connect(m_link, &ConfigLink::answered, this, &ConfigTabs::onUpdateConfig, Qt::UniqueConnection);
         offerSupportedTabs();
-        m_tabWidget->setCurrentIndex(0);
+        showFirstTab();
     }
     ConfigSheet::setVisible(visible);
+}
+
+// The first, unless a page keeps edits for the selection: then the one in front if it does, else the first that does,
+// so that the operator sees what Apply would store.
+void ConfigTabs::showFirstTab()
+{
+    CConfigPageBase* shown = currentPage();
+    if (shown && shown->hasEdits())
+        return;
+    for (CConfigPageBase* page : pages()) {
+        if (page->hasEdits())
+            showPage(page);
+        if (currentPage() == page && page->hasEdits())
+            return;
+    }
+    m_tabWidget->setCurrentIndex(0);
 }
 
 // When another device is selected under an open sheet, its capabilities come after the sheet is shown again.

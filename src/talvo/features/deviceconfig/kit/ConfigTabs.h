@@ -50,6 +50,7 @@ private:
     ConfigTabs(QTabWidget* tabWidget, const QString& className, QWidget* parent);
 
     void offerSupportedTabs();
+    void showFirstTab();
     void onUpdateConfig(int command);
     void leaveOtherTabs(const CConfigPageBase* saved);
 
