@@ -249,6 +249,8 @@ TEST_P(TypedField, TakesKeysAsAPersonExpects)
         {"{all}%1{clickPast}17", {"2026-12-30 00:05:17", "00:05:17", "00:17", "2027-01-17"}, false},
         {"{End}{Backspace}{click}5", {"2026-12-29 23:59:05", "23:59:05", "23:05", "2026-12-05"}, false},
         {"{End}{Left}{Left}{click}07", {"2026-12-29 23:59:07", "23:59:07", "23:07", "2026-12-07"}, false},
+        // a click and then Backspace: the digit goes where the cursor is, among the digits kept
+        {"{End}{click}{Backspace}5", {"2026-12-29 23:59:55", "23:59:55", "23:55", "2026-12-25"}, true},
     };
     const FieldKind& kind = kFieldKinds[GetParam()];
     const auto typedInto = [&](bool plain, const Row& row) {
