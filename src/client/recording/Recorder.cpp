@@ -151,12 +151,15 @@ void Recorder::retryAndReview(std::optional<int> askingWindow)
 
 void Recorder::review()
 {
+    const RecordSettings settings = m_store.preferences.recordSettings();
+    // What an earlier run kept on a disk that has been mounted since, also where nothing is recorded there: playback
+    // finds those recordings, and recycling may delete them.
+    m_store.recordings.takeKept(Disks::namesOf(settings));
     m_store.recordings.enterHeldBack();
     const bool arePlansWaiting = m_plans.storeWaiting();
-    // The rows that it held back are in the index now, where recycling reads them from.
+    // The rows that it held back, or took, are in the index now, where recycling reads them from.
     if (m_store.recordings.takeRevealed())
         m_disks.countAgain();
-    const RecordSettings settings = m_store.preferences.recordSettings();
     m_fileLength = std::chrono::minutes(settings.packetMinutes);
 
     std::map<int, std::shared_ptr<Preview>> due;
@@ -183,7 +186,7 @@ void Recorder::review()
         due.clear();
     m_canRecord = takesNewFiles && choice.trouble == Disks::Trouble::None;
     if (!choice.disk.isEmpty())
-        m_disk = choice.disk;
+        recordOn(choice.disk);
 
     for (auto track = m_tracks.begin(); track != m_tracks.end();) {
         const auto wanted = due.find(track->first);
@@ -236,12 +239,9 @@ bool Recorder::write(int window, Track& track, bool goesOn)
     case Recording::Outcome::Written:
         break;
     case Recording::Outcome::NoRoom:
-        if (!goesOn) {
-            m_disks.markFull(track.recording->disk());
-            return false;
-        }
+        m_disks.markFull(track.recording->disk());
         // With its next key frame, on the disk chosen now.
-        if (!moveOn(track.recording->disk()))
+        if (!goesOn || !moveOn())
             return false;
         break;
     case Recording::Outcome::NotIndexed:
@@ -250,8 +250,13 @@ bool Recorder::write(int window, Track& track, bool goesOn)
         [[fallthrough]];
     case Recording::Outcome::DiskFailed:
         m_disks.distrust(track.recording->disk());
-        reportTrouble({{}, Disks::Trouble::Unusable, {track.recording->disk()}});
-        return false;
+        if (!goesOn) {
+            reportTrouble({{}, Disks::Trouble::Unusable, {track.recording->disk()}});
+            return false;
+        }
+        if (!moveOn())
+            return false;
+        break;
     }
     if (track.recording->hasWritten() && !std::exchange(track.isReported, true)) {
         m_reportedTrouble = Disks::Trouble::None;
@@ -262,18 +267,30 @@ bool Recorder::write(int window, Track& track, bool goesOn)
     return true;
 }
 
-// A write has failed for want of room: the recordings go on where there is room, unless there is none.
-bool Recorder::moveOn(const QString& fullDisk)
+// A write has failed, for want of room or as the disk has gone: the recordings go on on a disk that can take them,
+// unless there is none. Where the files still written are what could make the room, the next review finishes them
+// and counts them before it tells of a stop.
+bool Recorder::moveOn()
 {
-    m_disks.markFull(fullDisk);
-    const Disks::Choice choice = m_disks.choose(m_store.preferences.recordSettings());
-    if (choice.trouble != Disks::Trouble::None) {
-        m_canRecord = false;
-        reportTrouble(choice);
-        return false;
+    const RecordSettings settings = m_store.preferences.recordSettings();
+    const Disks::Choice choice = m_disks.choose(settings);
+    if (choice.trouble == Disks::Trouble::None) {
+        recordOn(choice.disk);
+        return true;
     }
-    m_disk = choice.disk;
-    return true;
+    m_canRecord = false;
+    if (choice.trouble == Disks::Trouble::Full && settings.overwrite)
+        reviewSoon();
+    else
+        reportTrouble(choice);
+    return false;
+}
+
+// The files begun from now on go there. A move is no stop, and is not told as one.
+void Recorder::recordOn(const QString& disk)
+{
+    if (const QString before = std::exchange(m_disk, disk); !before.isEmpty() && before != disk)
+        qWarning().noquote() << "recording moves from" << before << "to" << disk;
 }
 
 Recorder::Tracks::iterator Recorder::stop(Tracks::iterator track)

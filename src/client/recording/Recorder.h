@@ -48,7 +48,8 @@ private:
     void start(int window, std::shared_ptr<Preview> preview, const CronvidUnit& plan);
     // False when the recording cannot go on.
     bool write(int window, Track& track, bool goesOn = true);
-    bool moveOn(const QString& fullDisk);
+    bool moveOn();
+    void recordOn(const QString& disk);
     Tracks::iterator stop(Tracks::iterator track);
     Tracks::iterator drop(Tracks::iterator track);
     void reportTrouble(const Disks::Choice& choice);

@@ -97,20 +97,35 @@ Recording::Outcome Recording::write(const QString& disk, std::chrono::minutes fi
         pieces.swap(m_collected);
         m_collectedBytes = 0;
     }
-    for (const Piece& piece : pieces) {
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         // After a file has failed, the next begins with a key frame.
-        if (!isOpen() && piece.suffix.isEmpty())
+        if (!isOpen() && piece->suffix.isEmpty())
             continue;
-        Outcome outcome = needsNewFile(piece, disk, fileLength) ? openFile(piece, disk) : Outcome::Written;
+        Outcome outcome = needsNewFile(*piece, disk, fileLength) ? openFile(*piece, disk) : Outcome::Written;
         if (outcome == Outcome::Written)
-            outcome = append(piece);
+            outcome = append(*piece);
         if (outcome != Outcome::Written) {
             closeFile();
+            putBack(piece, pieces.end());
             return outcome;
         }
     }
     // Writing goes on without complaint into a file that was deleted, or whose disk was detached.
-    return !isOpen() || QFile::exists(m_source.path) ? Outcome::Written : Outcome::DiskFailed;
+    if (isOpen() && !QFile::exists(m_source.path)) {
+        closeFile();
+        return Outcome::DiskFailed;
+    }
+    return Outcome::Written;
+}
+
+// What a failed write did not take goes first at the next, which may go on elsewhere from the first key frame among
+// it: nothing more than the frames up to that key frame is lost.
+void Recording::putBack(std::vector<Piece>::iterator first, std::vector<Piece>::iterator last)
+{
+    const std::lock_guard lock(m_mutex);
+    for (auto piece = first; piece != last; ++piece)
+        m_collectedBytes += piece->bytes.size();
+    m_collected.insert(m_collected.begin(), std::make_move_iterator(first), std::make_move_iterator(last));
 }
 
 bool Recording::needsNewFile(const Piece& piece, const QString& disk, std::chrono::minutes fileLength) const

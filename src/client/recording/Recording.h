@@ -50,6 +50,7 @@ private:
     };
 
     std::time_t filingTime(const Frame& frame);
+    void putBack(std::vector<Piece>::iterator first, std::vector<Piece>::iterator last);
     bool needsNewFile(const Piece& piece, const QString& disk, std::chrono::minutes fileLength) const;
     Outcome openFile(const Piece& piece, const QString& disk);
     Outcome append(const Piece& piece);

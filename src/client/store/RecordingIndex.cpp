@@ -235,8 +235,10 @@ void RecordingIndex::takeKept(const QStringList& disks)
     bool hasTaken = false;
     for (const QString& disk : disks)
         hasTaken = takeKeptOn(disk) || hasTaken;
-    if (hasTaken)
+    if (hasTaken) {
+        m_hasRevealed = true; // recordings that a count may have been short of
         keepHeldBack(true);
+    }
 }
 
 // What lies at the kept file's name and is neither this run's nor taken yet: an earlier run's, also where the disk was

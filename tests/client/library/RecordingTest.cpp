@@ -281,18 +281,27 @@ TEST_F(Recording, ItResumesWhenARecorderIsBackBeforeItsCamera)
     take(DEV_RECORD_STARTED);
 }
 
-TEST_F(Recording, AVanishedDiskIsReportedAndTheNextTakesOver)
+// The recording goes on on the next disk, and nothing says that it stopped; the log says where it went.
+TEST_F(Recording, AVanishedDiskIsLeftForTheNextUntoldAsAStop)
 {
     const QTemporaryDir spare("/tmp/talvo-XXXXXX");
     useDisks({disk.path(), spare.path()});
     startRecording();
+    forgetMessages();
+    const LogLines log;
     disk.remove();
-    take(DEV_RECORD_STOPPED);
-    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("missing"));
-    take(DEV_RECORD_STARTED);
-    ASSERT_EQ(recordings().size(), 1U);
-    EXPECT_THAT(recordings()[0].fileName, testing::StartsWith(spare.path().toStdString()));
+    ASSERT_TRUE(waitUntil([&] {
+        const Records found = recordings();
+        return found.size() == 1 && QString(found[0].fileName).startsWith(spare.path())
+               && recordedPictureCount(found[0].fileName) > 0;
+    }));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
     EXPECT_FALSE(QFileInfo::exists(disk.path()));
+    flushMessages();
+    EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
+    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+    EXPECT_EQ(log.containing("recording moves from " + disk.path() + "/ to " + spare.path() + "/").size(), 1);
+    EXPECT_TRUE(log.containing("recording stopped").isEmpty());
 }
 
 TEST_F(Recording, AFailedWriteStopsItAndKeepsWhatIsWhole)
@@ -742,6 +751,43 @@ TEST_F(RecordingOnSmallDisk, AFullDiskIsLeftForOneWithRoomUntoldAsAStop)
     EXPECT_TRUE(log.containing("recording stopped").isEmpty());
 }
 
+// The disk has room, yet no room for another file. The file that the recording begins next goes on the disk that can
+// take it, and nothing says that the recording stopped; the log says why the file could not be made there.
+TEST_F(RecordingOnSmallDisk, ADiskThatTakesNoFurtherFileIsLeftForOneWithRoomUntoldAsAStop)
+{
+    if (ranInChild())
+        return;
+    useDisks({small, disk.path()});
+    startRecording();
+    ASSERT_TRUE(waitForSeconds(1));
+    ASSERT_THAT(recordings()[0].fileName, testing::StartsWith(small.toStdString()));
+    stopRecording();
+    Halden_Client_StopPreviewByWnd(0);
+    struct statvfs volume = {};
+    ASSERT_EQ(statvfs(qPrintable(small), &volume), 0);
+    const QByteArray noFurtherFiles =
+        "size=3m,nr_inodes=" + QByteArray::number(qulonglong(volume.f_files - volume.f_ffree));
+    ASSERT_EQ(mount("none", qPrintable(small), "tmpfs", MS_REMOUNT, noFurtherFiles.constData()), 0) << errno;
+    forgetMessages();
+    const LogLines log;
+
+    startRecording();
+    ASSERT_TRUE(waitUntil([&] {
+        const Records found = recordings();
+        return found.size() == 2 && QString(found[1].fileName).startsWith(disk.path())
+               && recordedPictureCount(found[1].fileName) > 0;
+    }));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+    flushMessages();
+    EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
+    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+    const QStringList failed = log.containing("cannot record to");
+    ASSERT_FALSE(failed.isEmpty());
+    for (const QString& line : failed)
+        EXPECT_TRUE(line.contains("No space left on device")) << line.toStdString();
+    EXPECT_TRUE(log.containing("recording stopped").isEmpty());
+}
+
 // With no other disk, the recording stops for the disk that is full, as the log says once, whether the recorder finds
 // the room missing before a write or by one; it goes on once there is room again.
 TEST_F(RecordingOnSmallDisk, AStopForAFullDiskIsToldAndLoggedAsSuch)
@@ -869,9 +915,10 @@ TEST_F(RecordingOnSmallDisk, OnePassDeletesAsManySmallRecordingsAsMakeUpTheRoom)
 {
     if (ranInChild())
         return;
-    constexpr int kSmallFileSize = 16 * 1024;
-    constexpr int kMissingFiles = 8;
-    const QStringList files = oldFiles(24, "20200101", kSmallFileSize);
+    // One a pass would take far longer than a wait for the recording to start.
+    constexpr int kSmallFileSize = 4 * 1024;
+    constexpr int kMissingFiles = 200;
+    const QStringList files = oldFiles(kMissingFiles + 40, "20200101", kSmallFileSize);
     fillWith(small + "/foreign", kMissingFiles * kSmallFileSize);
     restartWithRows(small, sqlTexts(files));
 
@@ -1663,7 +1710,7 @@ INSTANTIATE_TEST_SUITE_P(Blockages, RecordingWithBlockedIndex,
 // How the small disk comes to be recorded on after the start.
 enum class LateDisk { Ticked, Mounted };
 
-class RecordingOnLateDisk : public RecordingOnSmallDisk, public testing::WithParamInterface<LateDisk> {
+class RecordingBesideEarlierRun : public RecordingOnSmallDisk {
 protected:
     // As a run that was killed while the index could not be written leaves the disk: a recording begun, and its row
     // kept beside it.
@@ -1686,6 +1733,28 @@ protected:
     const QString kept = heldBackFileOn(small);
 };
 
+// The disk is mounted after the start, and this run records on another: what the earlier run kept there is entered
+// all the same, so that playback finds it and recycling may delete it.
+TEST_F(RecordingBesideEarlierRun, WhatItKeptOnADiskMountedLaterIsTakenThoughNothingIsRecordedThere)
+{
+    if (ranInChild())
+        return;
+    useDisks({disk.path(), small});
+    ASSERT_EQ(umount2(qPrintable(small), MNT_DETACH), 0);
+    restartAfter([] {});
+    startRecording();
+    ASSERT_EQ(mount("none", qPrintable(small), "tmpfs", 0, "size=3m"), 0);
+    leaveEarlierRun();
+
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(kept); }));
+    ASSERT_TRUE(waitUntil([&] { return recordings().size() == 2; }));
+    EXPECT_EQ(QString(recordings()[0].fileName), earlier);
+    EXPECT_THAT(recordings()[1].fileName, testing::StartsWith(disk.path().toStdString()));
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+}
+
+class RecordingOnLateDisk : public RecordingBesideEarlierRun, public testing::WithParamInterface<LateDisk> {};
+
 // The disk is chosen in the settings, or mounted, only after the start. What the earlier run kept there is entered all
 // the same, before this run writes there while the index is locked: playback finds that recording too.
 TEST_P(RecordingOnLateDisk, WhatAnEarlierRunKeptThereIsTakenBeforeThisRunWritesThere)
@@ -1705,9 +1774,9 @@ TEST_P(RecordingOnLateDisk, WhatAnEarlierRunKeptThereIsTakenBeforeThisRunWritesT
         leaveEarlierRun();
     }
 
-    switchRecording(true);
     std::optional<LockedIndex> locked(std::in_place, inHome("data/client.db"));
     ASSERT_TRUE(locked->isLocked);
+    switchRecording(true);
     Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
     take(DEV_RECORD_STARTED);
     QStringList begun;
