@@ -681,6 +681,35 @@ protected:
         ASSERT_EQ(syscall(SYS_capset, &header, caps), 0);
     }
 
+    // Records on the small disk, the other one standing by.
+    void recordOnSmallBesideTheOther()
+    {
+        useDisks({small, disk.path()});
+        startRecording();
+        ASSERT_TRUE(waitForSeconds(1));
+        ASSERT_THAT(recordings()[0].fileName, testing::StartsWith(small.toStdString()));
+    }
+
+    // The recording has gone on on the other disk, and nothing said that it stopped. The lines that the log gained
+    // for the failed writes, the first named so, say why; there is one at least where it must have failed.
+    void expectItGoesOnOnTheOtherUntold(const LogLines& log, const QString& failedWrite, bool mustHaveFailed)
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            const Records found = recordings();
+            return found.size() == 2 && QString(found[1].fileName).startsWith(disk.path())
+                   && recordedPictureCount(found[1].fileName) >= kLiveRate;
+        }));
+        EXPECT_EQ(Halden_Client_isRecording(0), 1);
+        flushMessages();
+        EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
+        EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+        const QStringList failed = log.containing(failedWrite);
+        EXPECT_TRUE(!mustHaveFailed || !failed.isEmpty()) << "no write failed";
+        for (const QString& line : failed)
+            EXPECT_TRUE(line.contains("No space left on device")) << line.toStdString();
+        EXPECT_TRUE(log.containing("recording stopped").isEmpty());
+    }
+
     const QString small = qEnvironmentVariable(kChildFolder);
 };
 
@@ -728,27 +757,14 @@ TEST_F(RecordingOnSmallDisk, AFullDiskIsLeftForOneWithRoomUntoldAsAStop)
 {
     if (ranInChild())
         return;
-    useDisks({small, disk.path()});
-    startRecording();
-    ASSERT_TRUE(waitForSeconds(1));
-    ASSERT_THAT(recordings()[0].fileName, testing::StartsWith(small.toStdString()));
+    ASSERT_NO_FATAL_FAILURE(recordOnSmallBesideTheOther());
     forgetMessages();
     const LogLines log;
     fillUp(small + "/foreign");
 
-    ASSERT_TRUE(waitUntil([&] {
-        const Records found = recordings();
-        return found.size() == 2 && QString(found[1].fileName).startsWith(disk.path())
-               && recordedPictureCount(found[1].fileName) >= kLiveRate;
-    }));
+    // The recorder may find the room missing before a write fails.
+    expectItGoesOnOnTheOtherUntold(log, "cannot write to", false);
     EXPECT_GT(recordedPictureCount(recordings()[0].fileName), 0);
-    EXPECT_EQ(Halden_Client_isRecording(0), 1);
-    flushMessages();
-    EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
-    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
-    for (const QString& line : log.containing("cannot write to"))
-        EXPECT_TRUE(line.contains("No space left on device")) << line.toStdString();
-    EXPECT_TRUE(log.containing("recording stopped").isEmpty());
 }
 
 // The disk has room, yet no room for another file. The file that the recording begins next goes on the disk that can
@@ -757,10 +773,7 @@ TEST_F(RecordingOnSmallDisk, ADiskThatTakesNoFurtherFileIsLeftForOneWithRoomUnto
 {
     if (ranInChild())
         return;
-    useDisks({small, disk.path()});
-    startRecording();
-    ASSERT_TRUE(waitForSeconds(1));
-    ASSERT_THAT(recordings()[0].fileName, testing::StartsWith(small.toStdString()));
+    ASSERT_NO_FATAL_FAILURE(recordOnSmallBesideTheOther());
     stopRecording();
     Halden_Client_StopPreviewByWnd(0);
     struct statvfs volume = {};
@@ -772,20 +785,7 @@ TEST_F(RecordingOnSmallDisk, ADiskThatTakesNoFurtherFileIsLeftForOneWithRoomUnto
     const LogLines log;
 
     startRecording();
-    ASSERT_TRUE(waitUntil([&] {
-        const Records found = recordings();
-        return found.size() == 2 && QString(found[1].fileName).startsWith(disk.path())
-               && recordedPictureCount(found[1].fileName) > 0;
-    }));
-    EXPECT_EQ(Halden_Client_isRecording(0), 1);
-    flushMessages();
-    EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
-    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
-    const QStringList failed = log.containing("cannot record to");
-    ASSERT_FALSE(failed.isEmpty());
-    for (const QString& line : failed)
-        EXPECT_TRUE(line.contains("No space left on device")) << line.toStdString();
-    EXPECT_TRUE(log.containing("recording stopped").isEmpty());
+    expectItGoesOnOnTheOtherUntold(log, "cannot record to", true);
 }
 
 // With no other disk, the recording stops for the disk that is full, as the log says once, whether the recorder finds
