@@ -616,6 +616,50 @@ TEST_F(AlarmInputOfTwoDevicesTest, AYesAfterItsDeviceWasRemovedNamesItAndKeepsNo
     }
 }
 
+// The recorder goes away while the operator is asked whether to save the edit of a channel's input before the camera
+// is chosen, and the answer is Cancel: nothing is sent, and the edit waits for the recorder's return, as after Yes. It
+// comes back when Alarm Input is opened from the recorder's own node, and is stored on its input.
+TEST_F(AlarmInputTest, ACancelAfterItsDeviceWentKeepsTheEditForItsReturn)
+{
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"the device went away", [this] { changeRecorder("online = false\n"); }},
+        {"the device's section removed", [this] { removeRecorder(); }},
+    };
+    int interval = 23;
+    for (const auto& [road, goAway] : roads) {
+        SCOPED_TRACE(road);
+        const auto first = input(0);
+        const auto edited = input(1);
+        const QString where = reachTheSecondInputThroughItsChannel();
+        ASSERT_EQ(list("comboBoxChannel")->currentText(), "2");
+        type("lineEditInterval", QString::number(++interval));
+        bool sent = false;
+        const QObject receiver;
+        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver, [&sent] { sent = true; });
+        {
+            Answering awayThenCancel([this, goAway = goAway](QWidget& dialog) {
+                goAway();
+                ASSERT_TRUE(waitUntil([this] { return showsMenu(); }));
+                clickButton(dialog, "Cancel");
+            });
+            click(camera, 0);
+            ASSERT_TRUE(waitUntil([&] { return awayThenCancel.dialogCount() > 0; }));
+        }
+        EXPECT_FALSE(sent) << "Cancel sent the edit";
+        changeRecorder({});
+        ASSERT_TRUE(waitUntil([this] {
+            const QAbstractButton* record = findButton(*frame, "Record Config");
+            return showsMenu() && record && record->isEnabled();
+        }));
+        takeNotices();
+        select(recorder, -1);
+        open("Alarm Input");
+        EXPECT_EQ(subjectShown(), where);
+        expectStoredOnTheSecondInput(interval, *edited, 0, *first);
+        clickButton(*frame, "Cancel");
+    }
+}
+
 // A save on its way whose place a later one took, as the input was edited again and left again, is named too.
 TEST_F(AlarmInputTest, EachRefusedSaveOfTheInputLeftNamesIt)
 {
