@@ -172,7 +172,13 @@ const ConfigCommonInfo& CConfigPageBase::selection() const
 
 bool CConfigPageBase::isLoaded() const
 {
-    return m_loadedFor == Selection(selection().deviceId, selection().channel);
+    return m_loadedFor == Selection(selection().deviceId, selection().channel) && !cameFromAnotherDevice();
+}
+
+bool CConfigPageBase::cameFromAnotherDevice() const
+{
+    const auto reached = m_loadedFor && m_link ? m_link->reached(m_loadedFor->first) : std::nullopt;
+    return reached && reached != m_cameFrom;
 }
 
 bool CConfigPageBase::hasEdits() const
@@ -232,6 +238,7 @@ void CConfigPageBase::reload()
 void CConfigPageBase::setLoadedFor(std::optional<Selection> selection)
 {
     m_loadedFor = std::move(selection);
+    m_cameFrom = m_loadedFor && m_link ? m_link->reached(m_loadedFor->first) : std::nullopt;
     m_kept = false;
     m_unstored.clear();
     stopLeaving(); // the edits that it was to leave have been left already, or read anew

@@ -24,7 +24,8 @@ public:
 
     // The device and channel that the pages are about; empty while the page lies in no function page.
     const ConfigCommonInfo& selection() const;
-    // Whether the record is that of the present selection. Nothing is saved until it is.
+    // Whether the record is that of the present selection, read from the device that its entry still reaches. Nothing
+    // is saved until it is.
     bool isLoaded() const;
     // What the operator does once a save is sent: stays on the page, where its notice is read, or leaves it (OK, or a
     // save that a question sent), so that the notice of its refusal names what the save was for.
@@ -56,6 +57,9 @@ public:
     // answers and tells none.
     void standBy(bool standing) { m_standingBy = standing; }
     bool isWaiting() const { return m_standingBy || keepsEditsOfAnotherDevice(); }
+    // Whether its record came from another device than the one that its entry now reaches, as the entry was given the
+    // address or serial number of another since. Nothing of it, nor of its edits, is that device's.
+    bool cameFromAnotherDevice() const;
     // Before its edits would be left: asks the operator whether to save them first, and then calls `then`. With true
     // once they may be left: at once on No, which drops them, and on Yes once the device has stored them. With false
     // on Cancel, or when the page or the device refuses the save, which is told: the page keeps its edits, for the
@@ -147,6 +151,7 @@ private:
     std::vector<char> m_buffer;
     ConfigLink* m_link = nullptr;
     std::optional<Selection> m_loadedFor;
+    std::optional<ConfigLink::Reached> m_cameFrom; // what the device's entry reached as the record came
     bool m_sent = false;
     int m_saves = 0; // the number of the last save sent
     bool m_kept = false;
