@@ -5,6 +5,7 @@
 #include "CAreaSelect.h"
 #include "CMainIni.h"
 #include "ConfigPageTest.h"
+#include "FixedText.h"
 #include "QueuedSpy.h"
 #include "RegionGrid.h"
 #include "WeekScheduleGrid.h"
@@ -613,6 +614,141 @@ TEST_F(AlarmInputOfTwoDevicesTest, AYesAfterItsDeviceWasRemovedNamesItAndKeepsNo
     for (const CConfigPageBase* page : frame->findChildren<CConfigPageBase*>()) {
         const auto kept = page->keptEditsOf();
         EXPECT_FALSE(kept && kept->first == recorder) << page->objectName().toStdString();
+    }
+}
+
+// The recorder goes away while the operator is asked whether to save the edit of a channel's input before the camera
+// is chosen, and the answer is Cancel: nothing is sent, and the edit waits for the recorder's return, as after Yes. It
+// comes back when Alarm Input is opened from the recorder's own node, and is stored on its input.
+TEST_F(AlarmInputTest, ACancelAfterItsDeviceWentKeepsTheEditForItsReturn)
+{
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"the device went away", [this] { changeRecorder("online = false\n"); }},
+        {"the device's section removed", [this] { removeRecorder(); }},
+    };
+    int interval = 23;
+    for (const auto& [road, goAway] : roads) {
+        SCOPED_TRACE(road);
+        const auto first = input(0);
+        const auto edited = input(1);
+        const QString where = reachTheSecondInputThroughItsChannel();
+        ASSERT_EQ(list("comboBoxChannel")->currentText(), "2");
+        type("lineEditInterval", QString::number(++interval));
+        bool sent = false;
+        const QObject receiver;
+        QObject::connect(&page(), &CConfigPageBase::saveConfig, &receiver, [&sent] { sent = true; });
+        {
+            Answering awayThenCancel([this, goAway = goAway](QWidget& dialog) {
+                goAway();
+                ASSERT_TRUE(waitUntil([this] { return showsMenu(); }));
+                clickButton(dialog, "Cancel");
+            });
+            click(camera, 0);
+            ASSERT_TRUE(waitUntil([&] { return awayThenCancel.dialogCount() > 0; }));
+        }
+        EXPECT_FALSE(sent) << "Cancel sent the edit";
+        changeRecorder({});
+        ASSERT_TRUE(waitUntil([this] {
+            const QAbstractButton* record = findButton(*frame, "Record Config");
+            return showsMenu() && record && record->isEnabled();
+        }));
+        takeNotices();
+        select(recorder, -1);
+        open("Alarm Input");
+        EXPECT_EQ(subjectShown(), where);
+        expectStoredOnTheSecondInput(interval, *edited, 0, *first);
+        clickButton(*frame, "Cancel");
+    }
+}
+
+// Beside the recorder, another that the list does not hold.
+class AlarmInputOfAnotherRecorderTest : public AlarmInputTest {
+protected:
+    QByteArray moreDevices() const override { return "[Depot]\nkind = dvr\naddress = 127.0.0.23\n"; }
+
+    // Gives the recorder's entry the address, and waits until the frame has heard that it is logged in there.
+    void pointTheEntryTo(const char* address)
+    {
+        Halden_DeviceInfo entry = stored(recorder);
+        const QString serial = FixedText::read(entry.serialNo);
+        FixedText::write(entry.address, address);
+        const QueuedSpy changed(&logic(), &CGlobalLogic::updateDeviceInfo);
+        ASSERT_GT(logic().editDevice(recorder, &entry), 0);
+        ASSERT_TRUE(waitUntil([&] {
+            const bool loggedIn = std::any_of(changed.begin(), changed.end(), [&](const QVariantList& arguments) {
+                const auto reached = arguments.first().value<Halden_DeviceInfo>();
+                return FixedText::read(reached.serialNo) != serial && reached.loginHandle > 0;
+            });
+            const QAbstractButton* offered = findButton(*frame, "Alarm Input");
+            return loggedIn && showsMenu() && offered && offered->isEnabled();
+        }));
+    }
+
+    // The edits that a page keeps of the recorder, or holds unsent.
+    bool holdsAnEditOfTheRecorder() const
+    {
+        const QList<CConfigPageBase*> pages = frame->findChildren<CConfigPageBase*>();
+        return std::any_of(pages.begin(), pages.end(), [this](const CConfigPageBase* page) {
+            const auto kept = page->keptEditsOf();
+            return (kept && kept->first == recorder) || (page->selection().deviceId == recorder && page->hasEdits());
+        });
+    }
+};
+
+// An edit belongs to the device that it was read from, whether it is kept as its save was refused, or left unsent while
+// the operator was on another function page. It outlives a new name of the recorder's entry; once the entry is given
+// the address of another recorder, which it then reaches, its Alarm Input shows what the other holds, and Apply stores
+// nothing of the edit there. Nor does the edit come back when the entry is given its own address again.
+TEST_F(AlarmInputOfAnotherRecorderTest, AnEditStaysWithTheDeviceItWasReadFrom)
+{
+    const struct {
+        const char* road;
+        std::function<void()> leave;
+        const char* name; // given to the entry
+    } roads[] = {
+        {"kept", [this] { waysToLoseASave("Alarm Input", "input 2").front().lose(); }, "Head office"},
+        {"unsent", [this] { frame->hide(); }, "Office"},
+    };
+    for (const auto& [road, leave, name] : roads) {
+        SCOPED_TRACE(road);
+        ASSERT_NO_FATAL_FAILURE(editSecondInput("29"));
+        takeNotices();
+        leave();
+        ASSERT_TRUE(holdsAnEditOfTheRecorder());
+
+        Halden_DeviceInfo entry = stored(recorder);
+        FixedText::write(entry.deviceName, name);
+        const QueuedSpy changed(&logic(), &CGlobalLogic::updateDeviceInfo);
+        ASSERT_GT(logic().editDevice(recorder, &entry), 0);
+        ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(holdsAnEditOfTheRecorder()) << "a new name dropped the edit";
+        frame->show();
+
+        const auto own = input(1);
+        ASSERT_NO_FATAL_FAILURE(pointTheEntryTo("127.0.0.23"));
+        EXPECT_FALSE(holdsAnEditOfTheRecorder());
+        const auto other = input(1);
+        ASSERT_NE(other->localAlarm.linkage.interval, 29);
+        ASSERT_TRUE(showsMenu());
+        open("Alarm Input");
+        EXPECT_EQ(subjectShown(), name);
+        EXPECT_EQ(list("comboBoxChannel")->currentText(), "1");
+        choose("comboBoxChannel", "2");
+        ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
+        EXPECT_EQ(edit("lineEditInterval")->text(), QString::number(other->localAlarm.linkage.interval));
+        takeNotices();
+        EXPECT_EQ(apply(), "Alarm Input Success");
+        EXPECT_EQ(input(1)->localAlarm.linkage.interval, other->localAlarm.linkage.interval);
+        clickButton(*frame, "Cancel");
+
+        ASSERT_NO_FATAL_FAILURE(pointTheEntryTo("127.0.0.20"));
+        open("Alarm Input");
+        choose("comboBoxChannel", "2");
+        ASSERT_TRUE(waitUntil([&] { return list("comboBoxChannel")->currentText() == "2" && page().isLoaded(); }));
+        EXPECT_EQ(edit("lineEditInterval")->text(), QString::number(own->localAlarm.linkage.interval));
+        EXPECT_TRUE(bytesOf(*input(1)) == bytesOf(*own));
+        clickButton(*frame, "Cancel");
     }
 }
 

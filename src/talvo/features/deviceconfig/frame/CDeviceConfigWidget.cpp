@@ -87,8 +87,10 @@ void CDeviceConfigWidget::connectFacade()
             emit bindDeviceChannel(0, 0);
             m_removed = removed;
         }
-        dropEditsOfRemovedDevices();
+        dropStrandedEdits();
     });
+    // As the entry of a device reaches another, once it was given another address or serial number.
+    connect(logic, &CGlobalLogic::updateDeviceInfo, this, &CDeviceConfigWidget::dropStrandedEdits);
     connect(logic, &CGlobalLogic::updateChannelNames, this, [this](long device) {
         if (device == m_selection.device)
             updateTitles();
@@ -122,7 +124,7 @@ CConfigPageBase* CDeviceConfigWidget::openPage() const
 
 ConfigSheet* CDeviceConfigWidget::sheetOf(int menuId)
 {
-    dropEditsOfRemovedDevices(); // also those kept by a save answered Yes to after its device was removed
+    dropStrandedEdits(); // also those kept by a save answered Yes to after its device was removed
     std::vector<ConfigSheet*>& sheets = m_sheets[menuId];
     const long device = m_selection.device;
     const auto found = [&]() -> ConfigSheet* {
@@ -151,13 +153,17 @@ ConfigSheet* CDeviceConfigWidget::sheetOf(int menuId)
     return chosen;
 }
 
-// Nothing can store the edits of a device that is no longer in the list, so their sheet serves the other devices again.
-void CDeviceConfigWidget::dropEditsOfRemovedDevices()
+// Nothing can store the edits kept of a device that is no longer in the list, and the edits of a record read from the
+// device that an entry reached before it was given another's address or serial number are not the other's to take:
+// their sheets serve the other devices again. The other edits of a removed device may still be answered Yes to, which
+// tells that it is not there.
+void CDeviceConfigWidget::dropStrandedEdits()
 {
     for (const auto& [menuId, sheets] : m_sheets) {
         for (const ConfigSheet* sheet : sheets) {
             for (CConfigPageBase* page : sheet->pages()) {
-                if (const auto kept = page->keptEditsOf(); kept && !DeviceCatalog::device(kept->first))
+                const auto kept = page->keptEditsOf();
+                if ((kept && !DeviceCatalog::device(kept->first)) || page->cameFromAnotherDevice())
                     page->dropEdits();
             }
         }

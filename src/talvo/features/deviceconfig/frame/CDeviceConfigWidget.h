@@ -68,7 +68,7 @@ private:
     // of another device, made when there is none. A sheet that keeps a device's edits waits for it, whatever other
     // devices' sheets of the menu are shown meanwhile.
     ConfigSheet* sheetOf(int menuId);
-    void dropEditsOfRemovedDevices();
+    void dropStrandedEdits();
     // The menu whose sheet is shown, or -1.
     int openMenu() const;
     void turnToKeptEdits(const ConfigSheet& sheet);

@@ -17,6 +17,7 @@ public:
     const ConfigCommonInfo& selection() const override { return m_selection; }
     QString subject() const override;
     bool hasLost(long device) const override;
+    std::optional<Reached> reached(long device) const override;
     // For the menu, which fills it in whenever the operator selects.
     ConfigCommonInfo& selection() { return m_selection; }
 

@@ -8,6 +8,7 @@
 #include "CModelManager.h"
 #include "DeviceCatalog.h"
 #include "FancyMessageBox.h"
+#include "FixedText.h"
 
 #include <QApplication>
 
@@ -63,6 +64,15 @@ QString FrameLink::subject() const
 bool FrameLink::hasLost(long device) const
 {
     return m_frame.hasLost(device);
+}
+
+// Its serial number is the one that the device gave at its last login, or the one that the entry is reached by.
+std::optional<ConfigLink::Reached> FrameLink::reached(long device) const
+{
+    const auto entry = DeviceCatalog::device(device);
+    if (!entry)
+        return std::nullopt;
+    return Reached{FixedText::read(entry->address), FixedText::read(entry->serialNo)};
 }
 
 void FrameLink::read(int command, char* record, int length)

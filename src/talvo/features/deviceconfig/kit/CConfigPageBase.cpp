@@ -172,12 +172,18 @@ const ConfigCommonInfo& CConfigPageBase::selection() const
 
 bool CConfigPageBase::isLoaded() const
 {
-    return m_loadedFor == Selection(selection().deviceId, selection().channel);
+    return m_loadedFor == Selection(selection().deviceId, selection().channel) && !cameFromAnotherDevice();
+}
+
+bool CConfigPageBase::cameFromAnotherDevice() const
+{
+    const auto reached = m_loadedFor && m_link ? m_link->reached(m_loadedFor->first) : std::nullopt;
+    return reached && reached != m_cameFrom;
 }
 
 bool CConfigPageBase::hasEdits() const
 {
-    return isLoaded() && (hasUnsentEdits() || m_saveRefused || m_leaving);
+    return isLoaded() && (hasUnsentEdits() || m_kept || m_leaving);
 }
 
 bool CConfigPageBase::isOwnAnswer(int command, long device, int channel) const
@@ -232,7 +238,8 @@ void CConfigPageBase::reload()
 void CConfigPageBase::setLoadedFor(std::optional<Selection> selection)
 {
     m_loadedFor = std::move(selection);
-    m_saveRefused = false;
+    m_cameFrom = m_loadedFor && m_link ? m_link->reached(m_loadedFor->first) : std::nullopt;
+    m_kept = false;
     m_unstored.clear();
     stopLeaving(); // the edits that it was to leave have been left already, or read anew
     emit loadedChanged();
@@ -252,9 +259,10 @@ void CConfigPageBase::stopLeaving()
 
 void CConfigPageBase::onSelectionChanged()
 {
+    ++m_turns;
     if (!m_leaving)
         return;
-    m_saveRefused = true;
+    m_kept = true;
     stopLeaving();
 }
 
@@ -273,6 +281,7 @@ void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then)
         m_leaving->waiting.push_back(std::move(then));
         return;
     }
+    const int turns = m_turns;
     const int answer = question(this, pageName(m_commandId, &ConfigCommandInfo::saveName));
     if (answer == No) {
         dropEdits();
@@ -280,6 +289,10 @@ void CConfigPageBase::askToSaveEdits(std::function<void(bool leave)> then)
         return;
     }
     if (answer == Cancel || !apply(Then::Leave)) { // a refused value has been told, and its control focused
+        // The frame left the page meanwhile, as its device went away: the edits wait for its return, as those of a
+        // save that it lost.
+        if (turns != m_turns)
+            m_kept = isLoaded();
         then(false);
         return;
     }
@@ -342,7 +355,7 @@ void CConfigPageBase::onSaveAnswered(int save, int result)
 {
     const bool stored = result > 0 || result == ClientResult::SavedNeedsReboot;
     if (stored && save == m_saves)
-        m_saveRefused = false;
+        m_kept = false;
     if (stored) { // and with it what every save before carried
         m_unstored.erase(std::remove_if(m_unstored.begin(), m_unstored.end(),
                                         [save](const Unstored& sent) { return sent.save <= save; }),
@@ -359,7 +372,7 @@ void CConfigPageBase::onSaveAnswered(int save, int result)
         return;
     Leaving leaving = std::move(*std::exchange(m_leaving, std::nullopt));
     if (!stored)
-        m_saveRefused = isLoaded(); // the edits that the operator chose to keep are still to be saved
+        m_kept = isLoaded(); // the edits that the operator chose to keep are still to be saved
     // Once the answer has been told, as the question may go on to the edits of another page.
     QMetaObject::invokeMethod(
         this,

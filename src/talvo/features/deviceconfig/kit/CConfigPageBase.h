@@ -24,7 +24,8 @@ public:
 
     // The device and channel that the pages are about; empty while the page lies in no function page.
     const ConfigCommonInfo& selection() const;
-    // Whether the record is that of the present selection. Nothing is saved until it is.
+    // Whether the record is that of the present selection, read from the device that its entry still reaches. Nothing
+    // is saved until it is.
     bool isLoaded() const;
     // What the operator does once a save is sent: stays on the page, where its notice is read, or leaves it (OK, or a
     // save that a question sent), so that the notice of its refusal names what the save was for.
@@ -41,9 +42,10 @@ public:
     bool hasEdits() const;
     // Forgets the record and any edits in it, so that the page reads it anew when it is next shown.
     void dropEdits() { setLoadedFor(std::nullopt); }
-    // The device and channel whose record holds edits that the operator chose to save and the device refused or never
-    // stored, which the page keeps for the operator's return; empty when it keeps none.
-    std::optional<std::pair<long, int>> keptEditsOf() const { return m_saveRefused ? m_loadedFor : std::nullopt; }
+    // The device and channel whose record holds edits that the page keeps for the operator's return: those that the
+    // operator chose to save and the device refused or never stored, or those that the frame left while the operator
+    // was asked about them, as their device went away; empty when it keeps none.
+    std::optional<std::pair<long, int>> keptEditsOf() const { return m_kept ? m_loadedFor : std::nullopt; }
     // Whether those are of a device other than the selected one. Such a page waits, hidden, for its device to be
     // selected again, while a page of its kind made for the other device shows that one.
     bool keepsEditsOfAnotherDevice() const
@@ -55,13 +57,16 @@ public:
     // answers and tells none.
     void standBy(bool standing) { m_standingBy = standing; }
     bool isWaiting() const { return m_standingBy || keepsEditsOfAnotherDevice(); }
+    // Whether its record came from another device than the one that its entry now reaches, as the entry was given the
+    // address or serial number of another since. Nothing of it, nor of its edits, is that device's.
+    bool cameFromAnotherDevice() const;
     // Before its edits would be left: asks the operator whether to save them first, and then calls `then`. With true
     // once they may be left: at once on No, which drops them, and on Yes once the device has stored them. With false
-    // on Cancel, or when the page or the device refuses the save, which is told: the page keeps its edits. The notice
-    // of a refusal of the device names what the page's title names and the entries whose edits the save carried, as
-    // many as fit on the screen, and counts the others. So does that of a save whose device went away before it
-    // answered. Asked while such a save is on its way and nothing was edited since, it asks nothing and calls `then`
-    // with that save's outcome.
+    // on Cancel, or when the page or the device refuses the save, which is told: the page keeps its edits, for the
+    // device's return too when it went away while the operator was asked. The notice of a refusal of the device names
+    // what the page's title names and the entries whose edits the save carried, as many as fit on the screen, and
+    // counts the others. So does that of a save whose device went away before it answered. Asked while such a save is
+    // on its way and nothing was edited since, it asks nothing and calls `then` with that save's outcome.
     void askToSaveEdits(std::function<void(bool leave)> then);
     // The same question about the edits of `name`, for anything that saves them with `save`, which returns false
     // when it sent nothing (a refusal that it has told). True to go on, with the save sent or the edits to be dropped.
@@ -146,9 +151,11 @@ private:
     std::vector<char> m_buffer;
     ConfigLink* m_link = nullptr;
     std::optional<Selection> m_loadedFor;
+    std::optional<ConfigLink::Reached> m_cameFrom; // what the device's entry reached as the record came
     bool m_sent = false;
     int m_saves = 0; // the number of the last save sent
-    bool m_saveRefused = false;
+    bool m_kept = false;
+    int m_turns = 0; // of the frame to another device or channel, so that a question knows whether one came meanwhile
     bool m_standingBy = false;
     std::optional<Leaving> m_leaving;
     std::vector<Unstored> m_unstored;

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // What a page sees of the function page that it lies in: the selection, and the road to the selected device. The frame
 // implements it and hands it to each page when the page is first shown; a page reaches it through CConfigPageBase.
@@ -62,6 +63,17 @@ public:
     virtual QString subject() const = 0;
     // Whether the device went away: the frame has heard that it was lost, or it is no longer logged in or not there.
     virtual bool hasLost(long device) const = 0;
+    // The device that an entry of the list reaches: the one at its address, or of its serial number. A record read
+    // through the entry is that device's, and no other's.
+    struct Reached {
+        QString address;
+        QString serial;
+
+        bool operator==(const Reached& other) const { return address == other.address && serial == other.serial; }
+        bool operator!=(const Reached& other) const { return !(*this == other); }
+    };
+    // Empty once the entry is no longer in the list.
+    virtual std::optional<Reached> reached(long device) const = 0;
 
     // Reads the command's record of another channel of the selected device into the record. Further requests go to
     // that channel too, until the menu is shown again; the record itself is saved to it whenever the device is
