@@ -652,7 +652,8 @@ TEST_F(AlarmInputTest, ACancelAfterItsDeviceWentKeepsTheEditForItsReturn)
             const QAbstractButton* record = findButton(*frame, "Record Config");
             return showsMenu() && record && record->isEnabled();
         }));
-        takeNotices();
+        for (const QString& notice : takeNotices()) // the loss of the device is told, and nothing of the edit
+            EXPECT_FALSE(notice.contains("Alarm Input")) << qPrintable(notice);
         select(recorder, -1);
         open("Alarm Input");
         EXPECT_EQ(subjectShown(), where);

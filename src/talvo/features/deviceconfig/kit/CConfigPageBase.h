@@ -57,8 +57,8 @@ public:
     // answers and tells none.
     void standBy(bool standing) { m_standingBy = standing; }
     bool isWaiting() const { return m_standingBy || keepsEditsOfAnotherDevice(); }
-    // Whether its record came from another device than the one that its entry now reaches, as the entry was given the
-    // address or serial number of another since. Nothing of it, nor of its edits, is that device's.
+    // Whether its record may have come from another device than the one that its entry now reaches, as the entry was
+    // given another address or serial number since. Nothing of it, nor of its edits, is taken for that device's.
     bool cameFromAnotherDevice() const;
     // Before its edits would be left: asks the operator whether to save them first, and then calls `then`. With true
     // once they may be left: at once on No, which drops them, and on Yes once the device has stored them. With false

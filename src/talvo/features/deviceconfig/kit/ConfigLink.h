@@ -64,12 +64,16 @@ public:
     // Whether the device went away: the frame has heard that it was lost, or it is no longer logged in or not there.
     virtual bool hasLost(long device) const = 0;
     // The device that an entry of the list reaches: the one at its address, or of its serial number. A record read
-    // through the entry is that device's, and no other's.
+    // through the entry is that device's, and no other's. Addresses are compared as the device list compares them,
+    // whatever the case of a domain name.
     struct Reached {
         QString address;
         QString serial;
 
-        bool operator==(const Reached& other) const { return address == other.address && serial == other.serial; }
+        bool operator==(const Reached& other) const
+        {
+            return address.compare(other.address, Qt::CaseInsensitive) == 0 && serial == other.serial;
+        }
         bool operator!=(const Reached& other) const { return !(*this == other); }
     };
     // Empty once the entry is no longer in the list.
