@@ -176,7 +176,7 @@ qint64 Disks::recordedOn(const RecordingIndex& index, const QString& disk, qint6
 
 // Where no disk that can be written can take the recordings and one that is passed over has the room, they stop for
 // want of a disk that can be written, not for room.
-Disks::Choice Disks::choose(const RecordSettings& settings, bool filesEnd)
+Disks::Choice Disks::choose(const RecordSettings& settings, bool mayLeave)
 {
     lapse();
     const QStringList disks = usableOf(settings);
@@ -186,7 +186,7 @@ Disks::Choice Disks::choose(const RecordSettings& settings, bool filesEnd)
     const qint64 reserve = std::max(settings.reserveMB, 1) * kMegabyte;
     const auto roomy =
         std::find_if(disks.begin(), disks.end(), [&](const QString& disk) { return roomOn(disk) >= reserve; });
-    m_current = roomy != disks.end() ? *roomy : settings.overwrite ? makeRoom(disks, reserve, filesEnd) : QString();
+    m_current = roomy != disks.end() ? *roomy : settings.overwrite ? makeRoom(disks, reserve, mayLeave) : QString();
     if (!m_current.isEmpty())
         return {m_current, Trouble::None};
     QStringList unwritable;

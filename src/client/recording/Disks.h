@@ -47,10 +47,10 @@ public:
     // read through for an answer known at its start.
     static qint64 recordedOn(const RecordingIndex& index, const QString& disk, qint64 wanted);
 
-    // Stays with the disk being written for as long as it has room, or recycling can make it there. Where several
-    // are at their reserve, recording may leave it for the one that holds the oldest recordings, as the files being
-    // written end anyway.
-    Choice choose(const RecordSettings& settings, bool filesEnd);
+    // Stays with the disk being written for as long as it has room, or recycling can make it there. Where all are at
+    // their reserve, recording leaves it for the one that holds the oldest recordings only where it may leave it, as
+    // that cuts no file short.
+    Choice choose(const RecordSettings& settings, bool mayLeave);
     // A write to the disk has failed: the disk is passed over for as long as the failure's cause stands, and the log
     // is told once for it, however many recordings meet it.
     void writeFailed(const QString& disk, const Recording::Failure& failure);

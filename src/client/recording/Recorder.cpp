@@ -174,7 +174,7 @@ void Recorder::review()
     const bool takesNewFiles = m_store.recordings.backlog() != RecordingIndex::Backlog::Full;
     if (!takesNewFiles)
         due.clear();
-    Disks::Choice choice = due.empty() ? Disks::Choice() : m_disks.choose(settings, filesEnd());
+    Disks::Choice choice = due.empty() ? Disks::Choice() : m_disks.choose(settings, mayLeaveDisk());
     // The files that the recordings write are never deleted. Finished, they are recordings like the others, which may
     // make the room in their turn: the recordings stop for it no longer than it takes to delete what makes it.
     if (choice.trouble == Disks::Trouble::Full && settings.overwrite && !m_tracks.empty()) {
@@ -296,9 +296,9 @@ void Recorder::recordOn(const QString& disk)
         qWarning().noquote() << "recording moves from" << before << "to" << disk;
 }
 
-// Where nothing is written, or a file ends by its length now, recording may leave the disk without cutting files
-// short.
-bool Recorder::filesEnd()
+// Where nothing is written, or a file ends by its length now, recording may leave the disk being written without
+// cutting files short: the others follow from their next key frame.
+bool Recorder::mayLeaveDisk()
 {
     return std::all_of(m_tracks.begin(), m_tracks.end(),
                        [](const auto& track) { return track.second.recording->writing().isEmpty(); })

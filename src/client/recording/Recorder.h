@@ -50,7 +50,7 @@ private:
     bool write(int window, Track& track, bool goesOn = true);
     bool moveOn();
     void recordOn(const QString& disk);
-    bool filesEnd();
+    bool mayLeaveDisk();
     Tracks::iterator stop(Tracks::iterator track);
     Tracks::iterator drop(Tracks::iterator track);
     void reportTrouble(const Disks::Choice& choice);
