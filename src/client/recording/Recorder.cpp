@@ -91,7 +91,7 @@ int Recorder::setPlan(const CronvidUnit& plan)
     // Held while the data folder is full, as the recordings are.
     if (!m_plans.set(window, plan.valid ? std::optional(plan) : std::nullopt))
         return ClientResult::UnknownError;
-    retryAndReview(plan.valid && plan.enable ? std::optional(window) : std::nullopt);
+    tryAgainAndReview(plan.valid && plan.enable ? std::optional(window) : std::nullopt);
     return ClientResult::Success;
 }
 
@@ -131,7 +131,7 @@ void Recorder::reviewSoon()
 
 // The operator has acted, perhaps on the disks too, and is owed an answer even when it is the same as before. The
 // recordings that could not be deleted stay passed over: a window's plan changes nothing for them.
-void Recorder::retryAndReview(std::optional<int> askingWindow)
+void Recorder::tryAgainAndReview(std::optional<int> askingWindow)
 {
     m_queue.post([this, askingWindow] {
         m_disks.tryDisksAgain();

@@ -42,7 +42,7 @@ private:
 
     // Of the queue.
     std::vector<QString> writtenFiles() const;
-    void retryAndReview(std::optional<int> askingWindow);
+    void tryAgainAndReview(std::optional<int> askingWindow);
     void review();
     void tickLater();
     void start(int window, std::shared_ptr<Preview> preview, const CronvidUnit& plan);
