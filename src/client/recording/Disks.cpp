@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -21,7 +22,8 @@ namespace halden {
 namespace {
 
 constexpr qint64 kMegabyte = qint64{1024} * 1024;
-constexpr std::chrono::seconds kDistrustTime{30};
+// For a disk whose write failed for a reason that nothing shows, and for a count of recordings that was too little.
+constexpr std::chrono::seconds kWaitingTime{30};
 constexpr std::chrono::seconds kFreeingTime{40}; // copy-on-write file systems take up to half a minute
 // The longest that recycling deletes at one pass, while the recordings wait: half of the time between two writes.
 constexpr std::chrono::milliseconds kMostDeletingTime{250};
@@ -29,24 +31,6 @@ constexpr std::chrono::milliseconds kMostDeletingTime{250};
 // pages grow.
 constexpr int kFirstPageRows = 8;
 constexpr int kMaxPageRows = 512;
-
-// Negative when the disk is not there.
-qint64 freeBytes(const QString& disk)
-{
-    struct statvfs volume = {};
-    if (statvfs(QFile::encodeName(disk).constData(), &volume) != 0)
-        return -1;
-    return static_cast<qint64>(volume.f_bavail) * static_cast<qint64>(volume.f_frsize);
-}
-
-// What all files on the disk hold, and so the most that deleting could free; unbounded when it is not known.
-qint64 usedBytes(const QString& disk)
-{
-    struct statvfs volume = {};
-    if (statvfs(QFile::encodeName(disk).constData(), &volume) != 0)
-        return std::numeric_limits<qint64>::max();
-    return static_cast<qint64>(volume.f_blocks - volume.f_bfree) * static_cast<qint64>(volume.f_frsize);
-}
 
 bool isMountPoint(const std::string& folder)
 {
@@ -147,7 +131,14 @@ Disks::Disks(RecordingIndex& index, const Preferences& preferences, WrittenFiles
     : m_index(index)
     , m_preferences(preferences)
     , m_writtenFiles(std::move(writtenFiles))
+    , m_releases(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
+}
+
+Disks::~Disks()
+{
+    if (m_releases >= 0)
+        ::close(m_releases);
 }
 
 QStringList Disks::namesOf(const RecordSettings& settings)
@@ -183,8 +174,11 @@ qint64 Disks::recordedOn(const RecordingIndex& index, const QString& disk, qint6
     return bytes;
 }
 
-Disks::Choice Disks::choose(const RecordSettings& settings)
+// Where no disk that can be written can take the recordings and one that is passed over has the room, they stop for
+// want of a disk that can be written, not for room.
+Disks::Choice Disks::choose(const RecordSettings& settings, bool mayLeave)
 {
+    lapse();
     const QStringList disks = usableOf(settings);
     if (disks.isEmpty())
         return {{}, Trouble::Unusable, namesOf(settings)};
@@ -192,53 +186,138 @@ Disks::Choice Disks::choose(const RecordSettings& settings)
     const qint64 reserve = std::max(settings.reserveMB, 1) * kMegabyte;
     const auto roomy =
         std::find_if(disks.begin(), disks.end(), [&](const QString& disk) { return roomOn(disk) >= reserve; });
-    m_current = roomy != disks.end() ? *roomy : settings.overwrite ? makeRoom(disks, reserve) : QString();
-    if (m_current.isEmpty())
-        return {{}, Trouble::Full, disks};
-    return {m_current, Trouble::None};
+    m_current = roomy != disks.end() ? *roomy : settings.overwrite ? makeRoom(disks, reserve, mayLeave) : QString();
+    if (!m_current.isEmpty())
+        return {m_current, Trouble::None};
+    QStringList unwritable;
+    for (const QString& disk : namesOf(settings)) {
+        if (!disks.contains(disk) && roomOn(disk) >= reserve)
+            unwritable << disk;
+    }
+    return unwritable.isEmpty() ? Choice{{}, Trouble::Full, disks} : Choice{{}, Trouble::Unusable, unwritable};
 }
 
-void Disks::distrust(const QString& disk)
+void Disks::writeFailed(const QString& disk, const Recording::Failure& failure)
 {
-    m_distrustedUntil[disk] = Clock::now() + kDistrustTime;
+    DiskState& state = stateOf(disk);
+    const std::optional<Volume> volume = volumeOf(disk);
+    const QString why = failure.error != 0 ? qt_error_string(failure.error) : QString();
+    bool isNews = false;
+    if (failure.isWantOfRoom()) {
+        isNews = !state.full;
+        state.full = DiskState::Full{volume ? volume->room : Room(), Clock::now()};
+    } else {
+        // A read-only disk is passed over for as long as its flag says so.
+        isNews = std::exchange(state.toldWhy, why) != why || (!state.failedSince && !(volume && volume->isReadOnly));
+        if (!volume || !volume->isReadOnly)
+            state.failedSince = Clock::now();
+    }
+    if (isNews && !why.isEmpty())
+        qWarning().noquote() << (failure.isOpening ? "cannot record to" : "cannot write to") << failure.path << "-"
+                             << why;
 }
 
-void Disks::markFull(const QString& disk)
+void Disks::tryDisksAgain()
 {
-    m_fullAt[disk] = std::max<qint64>(freeBytes(disk), 0);
+    m_disksTriedAt = Clock::now();
 }
 
-void Disks::trustDisks()
+void Disks::tryAllAgain()
 {
-    m_distrustedUntil.clear();
-    m_fullAt.clear();
-    m_tooLittle.clear();
-}
-
-void Disks::trustAll()
-{
-    trustDisks();
-    m_passedOverUpTo.clear();
+    m_disksTriedAt = m_allTriedAt = Clock::now();
 }
 
 void Disks::countAgain()
 {
-    m_tooLittle.clear();
+    m_countedAgainAt = Clock::now();
+}
+
+std::optional<Disks::Volume> Disks::volumeOf(const QString& disk)
+{
+    struct statvfs volume = {};
+    if (statvfs(QFile::encodeName(disk).constData(), &volume) != 0)
+        return std::nullopt;
+    const auto frame = static_cast<qint64>(volume.f_frsize);
+    // A file system that counts no files sets them no limit.
+    const qint64 files =
+        volume.f_files == 0 ? std::numeric_limits<qint64>::max() : static_cast<qint64>(volume.f_favail);
+    return Volume{{static_cast<qint64>(volume.f_bavail) * frame, files},
+                  static_cast<qint64>(volume.f_blocks - volume.f_bfree) * frame,
+                  (volume.f_flag & ST_RDONLY) != 0};
+}
+
+void Disks::lapse()
+{
+    readReleases();
+    for (auto& [disk, state] : m_states)
+        lapse(state, volumeOf(disk));
+    m_released.clear();
+}
+
+// The one place where what the recorder knows of a disk lapses.
+void Disks::lapse(DiskState& state, const std::optional<Volume>& volume)
+{
+    const Clock::time_point now = Clock::now();
+    // Where no file could be made for want of them, room for more files is enough.
+    const auto hasMoreRoom = [&](const Room& then) {
+        return volume && (then.files <= 0 ? volume->room.files > then.files : volume->room.bytes > then.bytes);
+    };
+    if (state.full && (state.full->since <= m_disksTriedAt || hasMoreRoom(state.full->room)))
+        state.full.reset();
+    if (state.failedSince && (*state.failedSince <= m_disksTriedAt || *state.failedSince + kWaitingTime <= now))
+        state.failedSince.reset();
+    if (state.tooLittle
+        && (state.tooLittle->since <= std::max(m_disksTriedAt, m_countedAgainAt)
+            || state.tooLittle->since + kWaitingTime <= now))
+        state.tooLittle.reset();
+    if (state.passedOver && state.passedOver->since <= m_allTriedAt)
+        state.passedOver.reset();
+    for (auto coming = state.coming.begin(); coming != state.coming.end();) {
+        if (coming->watch >= 0 && m_released.count(coming->watch) > 0) {
+            coming->watch = -1;
+            coming->until = state.freesLate ? now + kFreeingTime : now;
+        }
+        if (coming->until > now) {
+            ++coming;
+            continue;
+        }
+        if (coming->watch >= 0)
+            inotify_rm_watch(m_releases, coming->watch);
+        coming = state.coming.erase(coming);
+    }
+    if (!state.failedSince && !(volume && volume->isReadOnly))
+        state.toldWhy.clear();
+}
+
+// The files that were deleted while somebody held them, and have been let go since.
+void Disks::readReleases()
+{
+    if (m_releases < 0)
+        return;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size = 0; (size = ::read(m_releases, buffer, sizeof buffer)) > 0;) {
+        for (const char* at = buffer; at < buffer + size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if ((event->mask & (IN_DELETE_SELF | IN_IGNORED)) != 0)
+                m_released.insert(event->wd);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
 }
 
 // A disk whose write failed for want of room, as with a quota, has none until deleting or somebody else frees some.
-qint64 Disks::roomOn(const QString& disk) const
+qint64 Disks::roomOn(const QString& disk)
 {
-    const auto coming = m_comingRoom.find(disk);
-    const bool isComing = coming != m_comingRoom.end() && coming->second.until > Clock::now();
-    const qint64 free = freeBytes(disk);
-    const auto full = m_fullAt.find(disk);
-    const bool isFull = full != m_fullAt.end() && free <= full->second;
-    return (isFull ? 0 : free) + (isComing ? coming->second.bytes : 0);
+    const DiskState& state = stateOf(disk);
+    const std::optional<Volume> volume = volumeOf(disk);
+    qint64 room = state.full ? 0 : volume ? volume->room.bytes : -1;
+    for (const ComingRoom& coming : state.coming)
+        room += coming.bytes;
+    return room;
 }
 
 // The current one first.
-QStringList Disks::usableOf(const RecordSettings& settings) const
+QStringList Disks::usableOf(const RecordSettings& settings)
 {
     const std::list<std::string> mountPoints = m_preferences.recordMountPoints();
     QStringList disks;
@@ -247,19 +326,34 @@ QStringList Disks::usableOf(const RecordSettings& settings) const
         if (std::count(mountPoints.begin(), mountPoints.end(), name) > 0 && !isMountPoint(name))
             continue;
         const QString disk = diskNameOf(name);
-        const auto distrusted = m_distrustedUntil.find(disk);
-        const bool isTrusted = distrusted == m_distrustedUntil.end() || distrusted->second < Clock::now();
-        if (isTrusted && freeBytes(disk) >= 0)
+        if (const std::optional<Volume> volume = volumeOf(disk); volume && !isPassedOver(disk, *volume))
             disks.insert(disk == m_current ? 0 : disks.size(), disk);
     }
     return disks;
 }
 
+// For writing and for recycling, while the file system says that it cannot be written, or for a while after it failed
+// for a reason that nothing shows.
+bool Disks::isPassedOver(const QString& disk, const Volume& volume)
+{
+    if (volume.isReadOnly)
+        passOverDisk(disk, qt_error_string(EROFS));
+    return volume.isReadOnly || stateOf(disk).failedSince;
+}
+
+// Named once in the log, until the reason changes.
+void Disks::passOverDisk(const QString& disk, const QString& why)
+{
+    if (std::exchange(stateOf(disk).toldWhy, why) != why)
+        qWarning().noquote() << "recording passes over" << disk << "-" << why;
+}
+
 // On the oldest of the disks where deleting can make the room that is missing, the recordings are deleted, the oldest
-// first, until what their files held makes up that room. The recordings wait meanwhile, so that it goes on for a while
-// at most, and the next pass deletes on. One that the system will not delete is passed over, and named once; a disk
-// that refuses for its own reasons is passed over for a while, as after a failed write.
-QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
+// first, until what their files held makes up that room; on the disk being written, its own oldest, unless recording
+// may leave it now. The recordings wait meanwhile, so that it goes on for a while at most, and the next pass deletes
+// on. One that the system will not delete is passed over, and named once; a disk that refuses for its own reasons is
+// passed over as after a failed write, and recycling goes on on the others.
+QString Disks::makeRoom(const QStringList& disks, qint64 reserve, bool mayLeave)
 {
     const Clock::time_point until = Clock::now() + kMostDeletingTime;
     noteWrittenFiles();
@@ -269,9 +363,12 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
     Tally* making = nullptr; // once deleting has freed some of the room there
     qint64 freed = 0;
     for (bool isTimeUp = false;; isTimeUp = Clock::now() >= until) {
-        Tally* oldest = making;
+        const auto current = std::find_if(tallies.begin(), tallies.end(), [&](const Tally& tally) {
+            return !mayLeave && tally.disk == m_current && tally.isEnough();
+        });
+        Tally* oldest = making ? making : current != tallies.end() ? &*current : nullptr;
         for (Tally& tally : tallies) {
-            if (!making && tally.isEnough()
+            if (!making && current == tallies.end() && tally.isEnough()
                 && (!oldest || tally.counted.front().first.isOlderThan(oldest->counted.front().first)))
                 oldest = &tally;
         }
@@ -287,8 +384,16 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve)
         const int error = remove(path, file.disk, bytes);
         if (error != 0 && !isNothingThere(error)) {
             if (!isRefusedForTheFile(error)) {
-                distrust(file.disk);
-                return {};
+                passOverDisk(file.disk, qt_error_string(error));
+                if (const std::optional<Volume> volume = volumeOf(file.disk); !volume || !volume->isReadOnly)
+                    stateOf(file.disk).failedSince = Clock::now();
+                oldest->counted.clear();
+                oldest->hasReadAll = true;
+                if (making == oldest) {
+                    making = nullptr;
+                    freed = 0;
+                }
+                continue;
             }
             if (isFirstMention(path))
                 qWarning().noquote() << "cannot delete the recording" << path << "-" << qt_error_string(error)
@@ -320,8 +425,9 @@ Disks::Tally Disks::tallyOf(const QString& disk, qint64 reserve)
     Tally tally;
     tally.disk = disk;
     tally.wanted = tally.missing = reserve - roomOn(disk);
-    if (const auto passedOver = m_passedOverUpTo.find(disk); passedOver != m_passedOverUpTo.end())
-        tally.lastRead = passedOver->second;
+    DiskState& state = stateOf(disk);
+    if (state.passedOver)
+        tally.lastRead = state.passedOver->upTo;
     if (cannotMakeRoom(tally)) {
         tally.hasReadAll = true;
         return tally;
@@ -329,7 +435,7 @@ Disks::Tally Disks::tallyOf(const QString& disk, qint64 reserve)
     const qint64 missing = tally.missing;
     countOn(tally);
     if (!tally.isEnough())
-        m_tooLittle[disk] = {missing - tally.missing, Clock::now() + kDistrustTime};
+        state.tooLittle = DiskState::TooLittle{missing - tally.missing, Clock::now()};
     return tally;
 }
 
@@ -337,12 +443,12 @@ Disks::Tally Disks::tallyOf(const QString& disk, qint64 reserve)
 // on it, reading them one by one at every pass would keep the recorder busy for as long as the index is. No deleting
 // frees more than the disk's files hold, nor, for a while, more than its recordings held when they were counted: their
 // rows' sizes say nothing, as an edited index may say anything.
-bool Disks::cannotMakeRoom(const Tally& tally) const
+bool Disks::cannotMakeRoom(const Tally& tally)
 {
-    const auto counted = m_tooLittle.find(tally.disk);
-    const bool isCounted = counted != m_tooLittle.end() && counted->second.until > Clock::now();
-    return tally.missing - kMegabyte > usedBytes(tally.disk)
-           || (isCounted && tally.missing - kMegabyte > counted->second.bytes);
+    const std::optional<Volume> volume = volumeOf(tally.disk);
+    const std::optional<DiskState::TooLittle>& counted = stateOf(tally.disk).tooLittle;
+    return (volume && tally.missing - kMegabyte > volume->usedBytes)
+           || (counted && tally.missing - kMegabyte > counted->bytes);
 }
 
 // An index that was restored or edited may name any file: one that is no recording, or that a recording writes under
@@ -378,7 +484,7 @@ void Disks::countOn(Tally& tally)
 // The tally's oldest, which the system would not delete, makes no room.
 void Disks::passOver(Tally& tally)
 {
-    m_passedOverUpTo[tally.disk] = tally.counted.front().first;
+    stateOf(tally.disk).passedOver = DiskState::PassedOver{tally.counted.front().first, Clock::now()};
     dropOldest(tally);
 }
 
@@ -404,10 +510,11 @@ void Disks::noteWrittenFiles()
     }
 }
 
-// Room that shows only later is counted at once, or a file would be deleted with every write until it does. Returns
-// why the file could not be deleted, as an error number: also when it may not even be looked at, as in a folder of
-// another owner, for it is there all the same, and when there was none to delete. What deleting freed is read from the
-// file.
+// Room that shows only later is counted until it shows, or a file would be deleted with every write until it does:
+// while somebody holds the file, until they let it go, and where the file system frees late, for a while after. It
+// is counted once, as the room that the file system shows is no longer counted again. Returns why the file could not
+// be deleted, as an error number: also when it may not even be looked at, as in a folder of another owner, for it is
+// there all the same, and when there was none to delete. What deleting freed is read from the file.
 int Disks::remove(const QString& path, const QString& disk, qint64& freed)
 {
     freed = 0;
@@ -416,16 +523,29 @@ int Disks::remove(const QString& path, const QString& disk, qint64& freed)
     if (::lstat(name.constData(), &file) != 0)
         return errno;
     const qint64 size = freedByDeleting(file);
-    const qint64 freeBefore = freeBytes(disk);
-    if (::unlink(name.constData()) != 0)
-        return errno;
-    freed = size;
-    if (size > 0 && freeBytes(disk) - freeBefore < size / 2) {
-        ComingRoom& coming = m_comingRoom[disk];
-        if (coming.until <= Clock::now())
-            coming = {0, Clock::now() + kFreeingTime};
-        coming.bytes += size;
+    const int watch = size > 0 && m_releases >= 0
+                          ? inotify_add_watch(m_releases, name.constData(), IN_DELETE_SELF | IN_DONT_FOLLOW)
+                          : -1;
+    const std::optional<Volume> before = volumeOf(disk);
+    if (::unlink(name.constData()) != 0) {
+        const int error = errno;
+        if (watch >= 0)
+            inotify_rm_watch(m_releases, watch);
+        return error;
     }
+    freed = size;
+    const std::optional<Volume> after = volumeOf(disk);
+    if (size == 0 || !before || !after || after->room.bytes - before->room.bytes >= size / 2) {
+        if (watch >= 0)
+            inotify_rm_watch(m_releases, watch);
+        return 0;
+    }
+    DiskState& state = stateOf(disk);
+    readReleases();
+    const bool isLetGo = watch >= 0 && m_released.erase(watch) > 0;
+    // Nobody held it, yet the room does not show: the file system frees late.
+    state.freesLate = state.freesLate || isLetGo;
+    state.coming.push_back({size, isLetGo ? -1 : watch, Clock::now() + kFreeingTime});
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recording/Recording.h"
 #include "records/client/RecordingRecords.h"
 #include "store/RecordingIndex.h"
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace halden {
 
@@ -32,6 +34,9 @@ public:
     using WrittenFiles = std::function<std::vector<QString>()>;
 
     Disks(RecordingIndex& index, const Preferences& preferences, WrittenFiles writtenFiles);
+    ~Disks();
+    Disks(const Disks&) = delete;
+    Disks& operator=(const Disks&) = delete;
 
     // The settings' disks, each with a trailing slash.
     static QStringList namesOf(const RecordSettings& settings);
@@ -42,16 +47,17 @@ public:
     // read through for an answer known at its start.
     static qint64 recordedOn(const RecordingIndex& index, const QString& disk, qint64 wanted);
 
-    // Stays with the disk chosen last for as long as it has room.
-    Choice choose(const RecordSettings& settings);
-    // Passes a disk over for a while, after a write to it has failed.
-    void distrust(const QString& disk);
-    // A write to the disk has failed for want of room: it counts as full until it has more room than now.
-    void markFull(const QString& disk);
-    // Tries again the disks that were passed over for a while.
-    void trustDisks();
-    // Also tries again the recordings that could not be deleted, as the disks or their settings have changed.
-    void trustAll();
+    // Stays with the disk being written for as long as it has room, or recycling can make it there. Where all are at
+    // their reserve, recording leaves it for the one that holds the oldest recordings only where it may leave it, as
+    // that cuts no file short.
+    Choice choose(const RecordSettings& settings, bool mayLeave);
+    // A write to the disk has failed: the disk is passed over for as long as the failure's cause stands, and the log
+    // is told once for it, however many recordings meet it.
+    void writeFailed(const QString& disk, const Recording::Failure& failure);
+    // The operator has acted: the disks whose writes failed for no reason that shows are tried again.
+    void tryDisksAgain();
+    // The disks or their settings have changed: the recordings that could not be deleted are tried again too.
+    void tryAllAgain();
     // Counts again the recordings of the disks where they were too few, as there are more now: the index has taken the
     // rows that it held back, or a recording has finished a file, which may be deleted now.
     void countAgain();
@@ -59,16 +65,55 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    // What deleting has freed, and the file system does not show yet.
+    // What a disk has left: bytes, and files where the file system counts them.
+    struct Room {
+        qint64 bytes = 0;
+        qint64 files = 0;
+    };
+
+    // What the file system tells of a disk now.
+    struct Volume {
+        Room room;
+        qint64 usedBytes = 0;
+        bool isReadOnly = false;
+    };
+
+    // Room that a deletion freed and the file system does not show yet. While somebody holds the file open, its
+    // watch tells when it lets it go; a file system that frees late shows the room some time after.
     struct ComingRoom {
         qint64 bytes = 0;
+        int watch = -1;
         Clock::time_point until;
     };
 
-    // What all recordings of a disk that could be deleted held when they were counted, and were not enough.
-    struct TooLittle {
-        qint64 bytes = 0;
-        Clock::time_point until;
+    // All that the recorder knows of a disk beyond what the file system tells at once. Each mark lapses by what it
+    // mirrors, in lapse(): by the room or the read-only flag that the file system shows, and by a clock or the
+    // operator's action only where nothing shows.
+    struct DiskState {
+        // Set by a write refused for want of room: the disk counts as full while it has no more room than then.
+        struct Full {
+            Room room;
+            Clock::time_point since;
+        };
+        std::optional<Full> full;
+        // A write failed, or deleting did, for a reason that nothing shows: passed over for a while.
+        std::optional<Clock::time_point> failedSince;
+        // What all its recordings that could be deleted held when they were counted, and were not enough.
+        struct TooLittle {
+            qint64 bytes = 0;
+            Clock::time_point since;
+        };
+        std::optional<TooLittle> tooLittle;
+        // The last of the oldest recordings that the system would not delete: up to it all are passed over, also one
+        // entered later with an older start, as only a restored index holds.
+        struct PassedOver {
+            RecordingIndex::File upTo;
+            Clock::time_point since;
+        };
+        std::optional<PassedOver> passedOver;
+        std::vector<ComingRoom> coming;
+        bool freesLate = false; // a deletion that nobody held showed its room only later
+        QString toldWhy;        // why the log was told last that the disk is passed over
     };
 
     // A disk's recordings as recycling counts them, from the oldest that is not passed over, until they make up the
@@ -84,11 +129,18 @@ private:
         bool isEnough() const { return missing <= 0 && !counted.empty(); }
     };
 
-    qint64 roomOn(const QString& disk) const;
-    QStringList usableOf(const RecordSettings& settings) const;
-    QString makeRoom(const QStringList& disks, qint64 reserve);
+    static std::optional<Volume> volumeOf(const QString& disk);
+    void lapse();
+    void lapse(DiskState& state, const std::optional<Volume>& volume);
+    void readReleases();
+    DiskState& stateOf(const QString& disk) { return m_states[disk]; }
+    qint64 roomOn(const QString& disk);
+    QStringList usableOf(const RecordSettings& settings);
+    bool isPassedOver(const QString& disk, const Volume& volume);
+    void passOverDisk(const QString& disk, const QString& why);
+    QString makeRoom(const QStringList& disks, qint64 reserve, bool mayLeave);
     Tally tallyOf(const QString& disk, qint64 reserve);
-    bool cannotMakeRoom(const Tally& tally) const;
+    bool cannotMakeRoom(const Tally& tally);
     void countOn(Tally& tally);
     void passOver(Tally& tally);
     void dropOldest(Tally& tally);
@@ -100,14 +152,14 @@ private:
     const Preferences& m_preferences;
     const WrittenFiles m_writtenFiles;
     QString m_current;
-    std::map<QString, Clock::time_point> m_distrustedUntil;
-    std::map<QString, ComingRoom> m_comingRoom;
-    std::map<QString, qint64> m_fullAt; // by disk, the free room that a write failed in
-    // By disk, the last of the oldest recordings that the system would not delete: up to it all are passed over, also
-    // one entered later with an older start, as only a restored index holds.
-    std::map<QString, RecordingIndex::File> m_passedOverUpTo;
-    std::set<QString> m_mentioned;            // files that the log has been told of
-    std::map<QString, TooLittle> m_tooLittle; // by disk, for a while
+    std::map<QString, DiskState> m_states; // by disk
+    // When the operator acted last, by what that tries again.
+    Clock::time_point m_disksTriedAt;
+    Clock::time_point m_allTriedAt;
+    Clock::time_point m_countedAgainAt;
+    int m_releases = -1;           // tells when a deleted file that somebody held is let go
+    std::set<int> m_released;      // the watches of such files, until their disks' marks lapse
+    std::set<QString> m_mentioned; // files that the log has been told of
     // For the pass: the paths that the recordings write to, by the device and inode of their files.
     std::map<std::pair<dev_t, ino_t>, QString> m_written;
 };

@@ -68,7 +68,7 @@ int Recorder::setSettings(const RecordSettings& settings)
     // a disk that is chosen now is entered before anything is recorded there.
     m_queue.post([this] {
         m_store.recordings.takeKept(Disks::namesOf(m_store.preferences.recordSettings()));
-        m_disks.trustAll();
+        m_disks.tryAllAgain();
         review();
     });
     return ClientResult::Success;
@@ -91,7 +91,7 @@ int Recorder::setPlan(const CronvidUnit& plan)
     // Held while the data folder is full, as the recordings are.
     if (!m_plans.set(window, plan.valid ? std::optional(plan) : std::nullopt))
         return ClientResult::UnknownError;
-    retryAndReview(plan.valid && plan.enable ? std::optional(window) : std::nullopt);
+    tryAgainAndReview(plan.valid && plan.enable ? std::optional(window) : std::nullopt);
     return ClientResult::Success;
 }
 
@@ -131,10 +131,10 @@ void Recorder::reviewSoon()
 
 // The operator has acted, perhaps on the disks too, and is owed an answer even when it is the same as before. The
 // recordings that could not be deleted stay passed over: a window's plan changes nothing for them.
-void Recorder::retryAndReview(std::optional<int> askingWindow)
+void Recorder::tryAgainAndReview(std::optional<int> askingWindow)
 {
     m_queue.post([this, askingWindow] {
-        m_disks.trustDisks();
+        m_disks.tryDisksAgain();
         if (askingWindow) {
             m_reportedTrouble = Disks::Trouble::None;
             if (m_reportedBacklog == RecordingIndex::Backlog::Full)
@@ -174,13 +174,13 @@ void Recorder::review()
     const bool takesNewFiles = m_store.recordings.backlog() != RecordingIndex::Backlog::Full;
     if (!takesNewFiles)
         due.clear();
-    Disks::Choice choice = due.empty() ? Disks::Choice() : m_disks.choose(settings);
+    Disks::Choice choice = due.empty() ? Disks::Choice() : m_disks.choose(settings, mayLeaveDisk());
     // The files that the recordings write are never deleted. Finished, they are recordings like the others, which may
     // make the room in their turn: the recordings stop for it no longer than it takes to delete what makes it.
     if (choice.trouble == Disks::Trouble::Full && settings.overwrite && !m_tracks.empty()) {
         while (!m_tracks.empty())
             stop(m_tracks.begin());
-        choice = m_disks.choose(settings);
+        choice = m_disks.choose(settings, true);
     }
     if (choice.trouble != Disks::Trouble::None)
         due.clear();
@@ -239,7 +239,7 @@ bool Recorder::write(int window, Track& track, bool goesOn)
     case Recording::Outcome::Written:
         break;
     case Recording::Outcome::NoRoom:
-        m_disks.markFull(track.recording->disk());
+        m_disks.writeFailed(track.recording->disk(), track.recording->failure());
         // With its next key frame, on the disk chosen now.
         if (!goesOn || !moveOn())
             return false;
@@ -249,7 +249,9 @@ bool Recorder::write(int window, Track& track, bool goesOn)
             return false; // the index tells why
         [[fallthrough]];
     case Recording::Outcome::DiskFailed:
-        m_disks.distrust(track.recording->disk());
+        m_disks.writeFailed(track.recording->disk(), outcome == Recording::Outcome::DiskFailed
+                                                         ? track.recording->failure()
+                                                         : Recording::Failure());
         if (!goesOn) {
             reportTrouble({{}, Disks::Trouble::Unusable, {track.recording->disk()}});
             return false;
@@ -273,7 +275,7 @@ bool Recorder::write(int window, Track& track, bool goesOn)
 bool Recorder::moveOn()
 {
     const RecordSettings settings = m_store.preferences.recordSettings();
-    const Disks::Choice choice = m_disks.choose(settings);
+    const Disks::Choice choice = m_disks.choose(settings, true);
     if (choice.trouble == Disks::Trouble::None) {
         recordOn(choice.disk);
         return true;
@@ -286,11 +288,22 @@ bool Recorder::moveOn()
     return false;
 }
 
-// The files begun from now on go there. A move is no stop, and is not told as one.
+// The files begun from now on go there. A move is no stop, and is not told as one; recording that begins again after a
+// stop does not move.
 void Recorder::recordOn(const QString& disk)
 {
-    if (const QString before = std::exchange(m_disk, disk); !before.isEmpty() && before != disk)
+    if (const QString before = std::exchange(m_disk, disk); !before.isEmpty() && before != disk && !m_tracks.empty())
         qWarning().noquote() << "recording moves from" << before << "to" << disk;
+}
+
+// Where nothing is written, or a file ends by its length now, recording may leave the disk being written without
+// cutting files short: the others follow from their next key frame.
+bool Recorder::mayLeaveDisk()
+{
+    return std::all_of(m_tracks.begin(), m_tracks.end(),
+                       [](const auto& track) { return track.second.recording->writing().isEmpty(); })
+           || std::any_of(m_tracks.begin(), m_tracks.end(),
+                          [&](auto& track) { return track.second.recording->endsFileByLength(m_fileLength); });
 }
 
 Recorder::Tracks::iterator Recorder::stop(Tracks::iterator track)

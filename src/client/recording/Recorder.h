@@ -42,7 +42,7 @@ private:
 
     // Of the queue.
     std::vector<QString> writtenFiles() const;
-    void retryAndReview(std::optional<int> askingWindow);
+    void tryAgainAndReview(std::optional<int> askingWindow);
     void review();
     void tickLater();
     void start(int window, std::shared_ptr<Preview> preview, const CronvidUnit& plan);
@@ -50,6 +50,7 @@ private:
     bool write(int window, Track& track, bool goesOn = true);
     bool moveOn();
     void recordOn(const QString& disk);
+    bool mayLeaveDisk();
     Tracks::iterator stop(Tracks::iterator track);
     Tracks::iterator drop(Tracks::iterator track);
     void reportTrouble(const Disks::Choice& choice);

@@ -3,13 +3,13 @@
 #include "base/FileNames.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace halden {
@@ -21,12 +21,6 @@ constexpr std::size_t kMaxCollectedBytes = std::size_t{32} * 1024 * 1024;
 constexpr qint64 kMaxFileSize = qint64{2} * 1024 * 1024 * 1024; // the player opens 4 GiB at most
 constexpr std::time_t kMaxGapSeconds = 3;
 constexpr std::time_t kMaxClockError = 15;
-
-// The file system, or the owner's share of it, has no room for more.
-bool isWantOfRoom(int error)
-{
-    return error == ENOSPC || error == EDQUOT;
-}
 
 // Why the bytes could not all be written, as an error number; 0 when they were. A write that takes only a part, as
 // one does that fills the disk, is followed by one that tells why.
@@ -112,6 +106,7 @@ Recording::Outcome Recording::write(const QString& disk, std::chrono::minutes fi
     }
     // Writing goes on without complaint into a file that was deleted, or whose disk was detached.
     if (isOpen() && !QFile::exists(m_source.path)) {
+        m_failure = {m_source.path};
         closeFile();
         return Outcome::DiskFailed;
     }
@@ -126,6 +121,14 @@ void Recording::putBack(std::vector<Piece>::iterator first, std::vector<Piece>::
     for (auto piece = first; piece != last; ++piece)
         m_collectedBytes += piece->bytes.size();
     m_collected.insert(m_collected.begin(), std::make_move_iterator(first), std::make_move_iterator(last));
+}
+
+bool Recording::endsFileByLength(std::chrono::minutes fileLength)
+{
+    const std::lock_guard lock(m_mutex);
+    return isOpen() && std::any_of(m_collected.begin(), m_collected.end(), [&](const Piece& piece) {
+               return !piece.suffix.isEmpty() && std::chrono::seconds(piece.start - m_source.start) >= fileLength;
+           });
 }
 
 bool Recording::needsNewFile(const Piece& piece, const QString& disk, std::chrono::minutes fileLength) const
@@ -157,9 +160,7 @@ Recording::Outcome Recording::openFile(const Piece& piece, const QString& disk)
     const QByteArray path = QFile::encodeName(m_source.path);
     m_file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (!isOpen()) {
-        const int error = errno == ENOENT && folderError != 0 ? folderError : errno;
-        qWarning() << "cannot record to" << m_source.path << qt_error_string(error);
-        return failed(error);
+        return failed(errno == ENOENT && folderError != 0 ? folderError : errno, true);
     }
     if (!m_index.begin(m_source)) { // the index tells why
         ::close(std::exchange(m_file, -1));
@@ -172,9 +173,8 @@ Recording::Outcome Recording::openFile(const Piece& piece, const QString& disk)
 Recording::Outcome Recording::append(const Piece& piece)
 {
     if (const int error = writeAll(m_file, piece.bytes.data(), piece.bytes.size()); error != 0) {
-        qWarning() << "cannot write to" << m_source.path << qt_error_string(error);
         [[maybe_unused]] const int cut = ::ftruncate(m_file, m_size); // keeps whole frames only
-        return failed(error);
+        return failed(error, false);
     }
     m_size += static_cast<qint64>(piece.bytes.size());
     m_end = piece.end;
@@ -182,9 +182,10 @@ Recording::Outcome Recording::append(const Piece& piece)
     return Outcome::Written;
 }
 
-Recording::Outcome Recording::failed(int error)
+Recording::Outcome Recording::failed(int error, bool isOpening)
 {
-    return isWantOfRoom(error) ? Outcome::NoRoom : Outcome::DiskFailed;
+    m_failure = {m_source.path, error, isOpening};
+    return m_failure.isWantOfRoom() ? Outcome::NoRoom : Outcome::DiskFailed;
 }
 
 void Recording::closeFile()

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cerrno>
+
 #include <chrono>
 #include <mutex>
 #include <vector>
@@ -25,6 +27,16 @@ public:
 
     void collect(const Frame& frame);
 
+    // Why the last write failed: the file, and the system's error number, none where the system names no reason.
+    struct Failure {
+        QString path;
+        int error = 0;
+        bool isOpening = false; // the file could not be made
+
+        // The file system, or the owner's share of it, has no room for more.
+        bool isWantOfRoom() const { return error == ENOSPC || error == EDQUOT; }
+    };
+
     enum class Outcome {
         Written,
         NoRoom,     // the disk is full: what was whole is finished, and the next key frame may go to another disk
@@ -35,6 +47,9 @@ public:
     // Writes what was collected, moving on to that disk with the next key frame.
     Outcome write(const QString& disk, std::chrono::minutes fileLength);
     bool hasWritten() const { return m_hasWritten; }
+    const Failure& failure() const { return m_failure; }
+    // Whether the frames collected since the last write begin a new file as the open one has its length.
+    bool endsFileByLength(std::chrono::minutes fileLength);
     // Of the file that is open or has just failed.
     const QString& disk() const { return m_source.disk; }
     // The file being written; none once it is finished, also by a write that failed.
@@ -54,7 +69,7 @@ private:
     bool needsNewFile(const Piece& piece, const QString& disk, std::chrono::minutes fileLength) const;
     Outcome openFile(const Piece& piece, const QString& disk);
     Outcome append(const Piece& piece);
-    static Outcome failed(int error);
+    Outcome failed(int error, bool isOpening);
     bool isOpen() const { return m_file >= 0; }
     void closeFile();
 
@@ -64,6 +79,7 @@ private:
     std::time_t m_end = 0;
     qint64 m_size = 0;
     bool m_hasWritten = false;
+    Failure m_failure;
 
     std::mutex m_mutex;
     std::vector<Piece> m_collected;

@@ -182,15 +182,24 @@ protected:
     // to take, by default the size above.
     void restartWithRows(const QString& onDisk, const QStringList& paths, const std::vector<qint64>& sizes = {})
     {
+        restartWithEdits(rowsOn(onDisk, paths, sizes));
+    }
+
+    // The statements that enter them, each starting at the second that its place in the list gives, by default the
+    // next after the one before.
+    QStringList rowsOn(
+        const QString& onDisk, const QStringList& paths, const std::vector<qint64>& sizes = {},
+        const std::function<int(int)>& startOf = [](int age) { return age + 1; }) const
+    {
         QStringList rows;
         for (int age = 0; age < paths.size(); ++age)
             rows << QString("INSERT INTO recordings VALUES (NULL, %1, '%2/', %3, 1, 0, 1, %4, %5, %6)")
                         .arg(paths[age], onDisk)
                         .arg(recorder)
-                        .arg(age + 1)
-                        .arg(age + 2)
+                        .arg(startOf(age))
+                        .arg(startOf(age) + 1)
                         .arg(static_cast<std::size_t>(age) < sizes.size() ? sizes[age] : kClaimedSize);
-        restartWithEdits(rows);
+        return rows;
     }
 
     void restartWithEdits(const QStringList& statements)
@@ -609,11 +618,11 @@ protected:
         return recordings();
     }
 
-    // Somebody else's file takes the disk just below its reserve of one megabyte, or as far below it as asked.
-    void fillWith(const QString& path, int missing = 1) const
+    // Somebody else's file takes its disk just below its reserve of one megabyte, or as far below it as asked.
+    static void fillWith(const QString& path, int missing = 1)
     {
         struct statvfs volume = {};
-        statvfs(qPrintable(small), &volume);
+        statvfs(qPrintable(QFileInfo(path).absolutePath()), &volume);
         const int size = static_cast<int>(volume.f_bavail * volume.f_frsize) - 1024 * 1024 + missing;
         ASSERT_TRUE(replaceFile(path, QByteArray(size, 'x')));
     }
@@ -641,7 +650,13 @@ protected:
     // Recordings of an earlier day, oldest first.
     QStringList oldFiles(int count, const QString& date = "20200101", int size = kOldFileSize) const
     {
-        const QString day = small + "/Record/" + date;
+        return oldFilesOn(small, count, date, size);
+    }
+
+    static QStringList oldFilesOn(const QString& onDisk, int count, const QString& date = "20200101",
+                                  int size = kOldFileSize)
+    {
+        const QString day = onDisk + "/Record/" + date;
         EXPECT_TRUE(QDir().mkpath(day));
         QStringList files;
         for (int minute = 0; minute < count; ++minute) {
@@ -977,9 +992,9 @@ TEST_F(RecordingOnSmallDisk, ARecordingInAClosedFolderIsPassedOverAndKeptInTheIn
     EXPECT_EQ(selectValue(inHome("data/client.db"), kept).toInt(), 1);
 }
 
-// A disk on which nothing can be deleted is passed over for a while, as one that fails a write is, and not file by
-// file.
-TEST_F(RecordingOnSmallDisk, ARecordingOnAReadOnlyDiskIsTriedAgainWithTheDisk)
+// A read-only disk is passed over for writing and for recycling, not file by file, for as long as it stays so: the
+// stop is told as one for want of a disk that can be written, and the log names the disk once.
+TEST_F(RecordingOnSmallDisk, AReadOnlyDiskIsPassedOverWhileItStaysSo)
 {
     if (ranInChild())
         return;
@@ -990,12 +1005,15 @@ TEST_F(RecordingOnSmallDisk, ARecordingOnAReadOnlyDiskIsTriedAgainWithTheDisk)
     const LogLines log;
     useDisks({small}, 1, true);
     startRecordingOrNot();
-    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("full"));
+    EXPECT_EQ(take(TEXT_NOTICE).bytes1, "Recording stopped: the disk is missing or cannot be written");
+    useDisks({small}, 1, true); // the operator ticks it again
+    switchRecording(true);
+    take(PLAY_RECORD_STATUS);
     EXPECT_TRUE(log.containing(QFileInfo(files[0]).path()).isEmpty());
+    EXPECT_EQ(log.containing(small + "/ - Read-only file system").size(), 1);
     EXPECT_TRUE(QFileInfo::exists(files[0]));
 
     ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT, nullptr), 0);
-    useDisks({small}, 1, true);
     take(DEV_RECORD_STARTED);
     EXPECT_FALSE(QFileInfo::exists(files[0]));
 }
@@ -1801,6 +1819,236 @@ INSTANTIATE_TEST_SUITE_P(Ways, RecordingOnLateDisk, testing::Values(LateDisk::Ti
                          [](const testing::TestParamInfo<LateDisk>& info) {
                              return info.param == LateDisk::Ticked ? "Ticked" : "Mounted";
                          });
+
+// Beside the small disk, the child's other disk is small too, a file system of its own.
+class RecordingOnSmallDisks : public RecordingOnSmallDisk {
+protected:
+    void SetUp() override
+    {
+        RecordingOnSmallDisk::SetUp();
+        if (!small.isEmpty()) {
+            ASSERT_EQ(mount("none", qPrintable(other), "tmpfs", 0, "size=3m"), 0) << errno;
+        }
+    }
+
+    // The disk takes as many files as it holds now, and no further one, or as many more as asked.
+    static void limitFiles(const QString& onDisk, const QByteArray& size, int further = 0)
+    {
+        struct statvfs volume = {};
+        ASSERT_EQ(statvfs(qPrintable(onDisk), &volume), 0);
+        const QByteArray options =
+            "size=" + size + ",nr_inodes=" + QByteArray::number(qulonglong(volume.f_files - volume.f_ffree) + further);
+        ASSERT_EQ(mount("none", qPrintable(onDisk), "tmpfs", MS_REMOUNT, options.constData()), 0) << errno;
+    }
+
+    static bool isThere(const QString& file) { return QFileInfo::exists(file); }
+    static int countThere(const QStringList& files)
+    {
+        return static_cast<int>(std::count_if(files.begin(), files.end(), isThere));
+    }
+
+    // The recording of window 0 goes on in its first file, and nothing said that it stopped.
+    void expectOneFileUntold()
+    {
+        EXPECT_EQ(recordings().size(), 1U) << "the file was cut";
+        flushMessages();
+        EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
+        EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+    }
+
+    const QString other = disk.path();
+};
+
+// No file can be made for want of them; recycling makes room, and once that has given the disk more than it had, the
+// disk is full no longer: nothing more is deleted while it has room beyond its reserve, though it falls back to less
+// than it had when it refused.
+TEST_F(RecordingOnSmallDisks, AWriteRefusedForWantOfRoomCountsTheDiskFullOnlyUntilItHasMore)
+{
+    if (ranInChild())
+        return;
+    ASSERT_EQ(mount("none", qPrintable(small), "tmpfs", MS_REMOUNT, "size=8m"), 0) << errno;
+    const QStringList files = oldFiles(24);
+    restartWithRows(small, sqlTexts(files));
+    ASSERT_NO_FATAL_FAILURE(limitFiles(small, "8m"));
+    useDisks({small}, 1, true);
+    startRecording();
+    const int left = countThere(files);
+    EXPECT_LT(left, files.size());
+
+    ASSERT_NO_FATAL_FAILURE(limitFiles(small, "8m", 1000)); // somebody else's empty files are gone
+    fillWith(small + "/foreign", -2 * 1024 * 1024);         // and another takes what recycling freed, and more
+    ASSERT_TRUE(waitForSeconds(4));
+    EXPECT_EQ(countThere(files), left);
+    EXPECT_EQ(Halden_Client_isRecording(0), 1);
+}
+
+// Without overwriting: the disk that took no file is recorded on again once it can take files, as the other fills.
+TEST_F(RecordingOnSmallDisks, ADiskThatTookNoFileIsRecordedOnAgainOnceItTakesThem)
+{
+    if (ranInChild())
+        return;
+    ASSERT_NO_FATAL_FAILURE(limitFiles(small, "3m"));
+    useDisks({small, other});
+    startRecording();
+    ASSERT_THAT(recordings()[0].fileName, testing::StartsWith(other.toStdString()));
+    ASSERT_NO_FATAL_FAILURE(limitFiles(small, "3m", 1000));
+    forgetMessages();
+
+    fillUp(other + "/foreign");
+    ASSERT_TRUE(waitUntil([&] {
+        const Records found = recordings();
+        return found.size() == 2 && QString(found[1].fileName).startsWith(small)
+               && recordedPictureCount(found[1].fileName) >= kLiveRate;
+    }));
+    flushMessages();
+    EXPECT_TRUE(takeAll(DEV_RECORD_STOPPED).empty());
+    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+}
+
+// The disk that holds the oldest recordings cannot be written, and all are at their reserve: recycling deletes on the
+// other, and the recording goes on there, neither cut nor told as stopped.
+TEST_F(RecordingOnSmallDisks, RecyclingPassesOverADiskThatCannotBeWrittenAndCutsNoRecordingForIt)
+{
+    if (ranInChild())
+        return;
+    const QStringList readOnly = oldFiles(4);
+    const QStringList writable = oldFilesOn(other, 12, "20200102");
+    fillWith(small + "/foreign");
+    fillWith(other + "/foreign");
+    restartWithEdits(rowsOn(small, sqlTexts(readOnly))
+                     + rowsOn(other, sqlTexts(writable), {}, [](int age) { return 100 + age; }));
+    ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << errno;
+
+    const LogLines log;
+    useDisks({small, other}, 1, true);
+    startRecording();
+    for (int deleted = 0; deleted < 3; ++deleted)
+        ASSERT_TRUE(waitForTheNextDeleted(writable));
+    EXPECT_EQ(countThere(readOnly), readOnly.size());
+    expectOneFileUntold();
+    EXPECT_EQ(log.containing(small + "/ - Read-only file system").size(), 1);
+}
+
+// The disk that has room cannot be written, and the other is at its reserve: the stop is told for want of a disk that
+// can be written, once, also as the operator ticks it again, and nothing is tried on it.
+TEST_F(RecordingOnSmallDisks, AStopForWantOfADiskThatCanBeWrittenIsToldAsSuch)
+{
+    if (ranInChild())
+        return;
+    fillWith(other + "/foreign");
+    ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << errno;
+
+    const LogLines log;
+    useDisks({small, other});
+    startRecordingOrNot();
+    EXPECT_EQ(take(TEXT_NOTICE).bytes1, "Recording stopped: the disk is missing or cannot be written");
+    useDisks({small, other});
+    switchRecording(true); // which is answered anew
+    EXPECT_EQ(take(TEXT_NOTICE).bytes1, "Recording stopped: the disk is missing or cannot be written");
+    EXPECT_TRUE(log.containing("cannot record to").isEmpty());
+    EXPECT_EQ(log.containing(small + "/ - Read-only file system").size(), 1);
+    for (const QString& stop : log.containing("recording stopped"))
+        EXPECT_TRUE(stop.endsWith(small + "/ missing or cannot be written")) << stop.toStdString();
+}
+
+// Several windows record on the disk that fills: their failed writes are logged once for it, and all go on on the
+// other.
+TEST_F(RecordingOnSmallDisks, AFailedWriteIsLoggedOnceForItsDiskWhateverTheNumberOfWindows)
+{
+    if (ranInChild())
+        return;
+    constexpr int kWindows = 2; // the recorder's own channels
+    ASSERT_EQ(mount("none", qPrintable(other), "tmpfs", MS_REMOUNT, "size=64m"), 0) << errno;
+    ASSERT_EQ(mount("none", qPrintable(small), "tmpfs", MS_REMOUNT, "size=16m"), 0) << errno;
+    useDisks({small, other});
+    for (int window = 0; window < kWindows; ++window) {
+        CronvidUnit plan;
+        Halden_Client_GetCronvid(window, &plan);
+        plan.enable = true;
+        ASSERT_EQ(Halden_Client_SetCronvid(&plan), Success);
+        Halden_Client_StartPreview(recorder, window, window + 1, StreamType::Main, 0);
+    }
+    for (int window = 0; window < kWindows; ++window)
+        take(DEV_RECORD_STARTED);
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(small + "/Record").exists(); }));
+    const LogLines log;
+    fillUp(small + "/foreign");
+
+    const auto isOnOther = [&](int channel) {
+        Records found(16);
+        int count = 16;
+        const std::time_t now = std::time(nullptr);
+        Halden_Client_QureyLocalRecordByChannel(recorder, channel, now - 600, now + 600, RecordType::All, found.data(),
+                                                &count);
+        return count > 0 && QString(found[count - 1].fileName).startsWith(other)
+               && recordedPictureCount(found[count - 1].fileName) > 0;
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        for (int channel = 1; channel <= kWindows; ++channel) {
+            if (!isOnOther(channel))
+                return false;
+        }
+        return true;
+    }));
+    EXPECT_LE(log.containing("cannot write to").size() + log.containing("cannot record to").size(), 1);
+    EXPECT_TRUE(log.containing("recording stopped").isEmpty());
+}
+
+// All disks at their reserve: recording stays on the disk being written, whose own oldest recordings recycling deletes,
+// though the other holds older ones, and the file is not cut. Begun again after a stop, it goes where the oldest are,
+// which is no move.
+TEST_F(RecordingOnSmallDisks, RecordingStaysOnTheDiskBeingWrittenWhileRecyclingMakesTheRoomThere)
+{
+    if (ranInChild())
+        return;
+    // Each smaller than what the recorder writes between two of its passes, so that every pass deletes.
+    constexpr int kSize = 4 * 1024;
+    const QStringList first = oldFiles(24, "20200101", kSize);
+    const QStringList second = oldFilesOn(other, 24, "20200102", kSize);
+    fillWith(small + "/foreign");
+    fillWith(other + "/foreign");
+    // Of each disk, every other one is the oldest.
+    restartWithEdits(rowsOn(small, sqlTexts(first), {}, [](int age) { return 2 * age + 1; })
+                     + rowsOn(other, sqlTexts(second), {}, [](int age) { return 2 * age + 2; }));
+
+    const LogLines log;
+    useDisks({small, other}, 1, true);
+    startRecording();
+    ASSERT_THAT(recordings()[0].fileName, testing::StartsWith(small.toStdString()));
+    for (int deleted = 0; deleted < 3; ++deleted)
+        ASSERT_TRUE(waitForTheNextDeleted(first));
+    EXPECT_EQ(countThere(second), second.size());
+    expectOneFileUntold();
+
+    stopRecording();
+    Halden_Client_StopPreviewByWnd(0);
+    startRecording();
+    ASSERT_TRUE(waitForTheNextDeleted(second));
+    EXPECT_TRUE(log.containing("recording moves").isEmpty());
+}
+
+// A reader holds the oldest recording for a while after it is deleted, as a player or a backup does. Its room counts
+// until the reader lets it go, and then once, as the disk shows it: when somebody else takes the disk under its
+// reserve again, the next oldest is deleted at once.
+TEST_F(RecordingOnSmallDisks, RoomFreedByADeletionIsCountedOnce)
+{
+    if (ranInChild())
+        return;
+    const QStringList files = oldFilesOn(small, 1, "20200101", 1024 * 1024) + oldFilesOn(small, 4, "20200102");
+    fillAroundRows(files);
+    auto reader = std::make_unique<QFile>(files[0]);
+    ASSERT_TRUE(reader->open(QFile::ReadOnly));
+
+    useDisks({small}, 1, true);
+    startRecording();
+    EXPECT_FALSE(isThere(files[0]));
+    ASSERT_TRUE(waitForSeconds(2));
+    EXPECT_TRUE(isThere(files[1])) << "the room that the reader holds was not counted";
+
+    reader.reset();
+    fillWith(small + "/foreign-too");
+    EXPECT_TRUE(waitForTheNextDeleted(files));
+}
 
 // Runs itself again, to be killed.
 TEST_F(Recording, AKilledProgramLeavesAFileThatIsFoundAndPlays)
