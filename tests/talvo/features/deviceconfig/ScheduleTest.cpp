@@ -311,6 +311,9 @@ TEST_F(TypedScheduleFields, ATimeIsTakenAsTyped)
              Case{dstTime, -1, "12:45{click}30", QTime(12, 30)},
              Case{sectionEnd, -1, "07:05{click}45", QTime(7, 45)},
              Case{sectionEnd, 2, "{Backspace}8", QTime(18, 20)},
+             // a time that no clock shows is not taken
+             Case{dstTime, -1, "25:30", QTime(10, 20)},
+             Case{dstTime, 3, "60", QTime(10, 20)},
          }) {
         one.edit->setTime(QTime(10, 20));
         EXPECT_EQ(typeInto(*one.edit, one.clickedAt, one.typed).time().toString(), one.taken.toString())
@@ -331,6 +334,10 @@ TEST_F(TypedScheduleFields, ADateIsTakenAsTyped)
              Case{dstBegin, 2, "2030", QDate(2030, 4, 15)},
              Case{dstEnd, 6, "09-30", QDate(2022, 9, 30)},
              Case{dstBegin, -1, "2023-11-05{click}17", QDate(2023, 11, 17)},
+             // nor a date that no calendar has
+             Case{dstBegin, -1, "2027-02-30", QDate(2022, 4, 15)},
+             Case{dstEnd, -1, "2027-13-05", QDate(2022, 4, 15)},
+             Case{dstBegin, 8, "31", QDate(2022, 4, 15)},
          }) {
         one.edit->setDate(QDate(2022, 4, 15));
         EXPECT_EQ(typeInto(*one.edit, one.clickedAt, one.typed).date().toString(Qt::ISODate),
