@@ -321,6 +321,47 @@ TEST_F(TypedScheduleFields, ATimeIsTakenAsTyped)
     }
 }
 
+// As the alarm schedules' edits always took them: 24:00 is the end of the day, shown as 23:59, and what lies beyond a
+// day is brought to it.
+TEST_F(TypedScheduleFields, ABoundOfAnAlarmScheduleIsBroughtWithinTheDay)
+{
+    struct Case {
+        bool end;
+        int clickedAt;
+        const char* typed; // over section 3, 4:03 to 20:00 on Thursday
+        const char* stored;
+    };
+    for (const Case& one : {
+             Case{true, -1, "24:00", "24:00"},
+             Case{true, -1, "24", "24:00"},
+             Case{true, -1, "25:30", "24:00"},
+             Case{true, -1, "24:30", "24:00"},
+             Case{true, -1, "23:59", "23:59"},
+             Case{true, -1, "10:75", "10:59"},
+             Case{true, -1, "23:60", "23:59"},
+             Case{true, 3, "60", "20:59"},
+             Case{false, -1, "25:00", "24:00"},
+         }) {
+        SCOPED_TRACE(testing::Message() << (one.end ? "end " : "begin ") << one.typed);
+        period.setTimePeriod(&sheet);
+        period.grid()->weekSelector()->setCurrentIndex(4);
+        QTimeEdit* bound = one.end ? period.grid()->endEdit(3) : period.grid()->beginEdit(3);
+        typeInto(*bound, one.clickedAt, one.typed);
+        const QString stored(one.stored);
+        EXPECT_EQ(bound->time().toString("HH:mm"), stored == "24:00" ? "23:59" : stored);
+        const tagHalden_TimeSection section = period.grid()->sheet().sections[4][3];
+        const int hour = one.end ? section.endHour : section.startHour;
+        const int minute = one.end ? section.endMinute : section.startMinute;
+        EXPECT_EQ(QString("%1:%2").arg(hour, 2, 10, QChar('0')).arg(minute, 2, 10, QChar('0')), stored);
+        // Section 1 ends at 24:00 as it came.
+        const int right = period.chart()->columnEdges().back();
+        const auto bars = period.chart()->bars();
+        EXPECT_EQ(std::count_if(bars.begin(), bars.end(),
+                                [right](const WeekChart::Bar& bar) { return bar.day == 4 && bar.right == right; }),
+                  one.end && stored == "24:00" ? 2 : 1);
+    }
+}
+
 TEST_F(TypedScheduleFields, ADateIsTakenAsTyped)
 {
     using Case = Case<QDate>;
