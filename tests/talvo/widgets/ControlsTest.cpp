@@ -189,6 +189,9 @@ struct FieldKind {
     const char* name;
     std::unique_ptr<QDateTimeEdit> (*make)(bool plain);
     const char* whole; // a value other than the shown one, in the field's format
+    // Values in the field's format that no clock shows, and a number that none shows in its last section.
+    std::array<const char*, 2> impossible;
+    const char* impossibleLast;
 };
 
 template <class Field, class Plain>
@@ -210,20 +213,36 @@ const QDateTime kShown(QDate(2026, 12, 29), QTime(23, 59, 59));
 
 const FieldKind kFieldKinds[] = {
     // the log page and the download dialog
-    {"DateAndTime", [](bool plain) { return made<DateTimeField, QDateTimeEdit>(plain, "yyyy-MM-dd hh:mm:ss", kShown); },
-     "2026-12-30 00:05:30"},
+    {"DateAndTime",
+     [](bool plain) { return made<DateTimeField, QDateTimeEdit>(plain, "yyyy-MM-dd hh:mm:ss", kShown); },
+     "2026-12-30 00:05:30",
+     {"2026-12-30 25:30:00", "2027-02-30 10:00:00"},
+     "60"},
     // the device clock, record plans and record settings
-    {"Time", [](bool plain) { return made<TimeField, QTimeEdit>(plain, "HH:mm:ss", kShown); }, "00:05:30"},
+    {"Time",
+     [](bool plain) { return made<TimeField, QTimeEdit>(plain, "HH:mm:ss", kShown); },
+     "00:05:30",
+     {"25:30:00", "23:60:00"},
+     "75"},
     // the week schedules and the daylight-saving dialog
-    {"HoursAndMinutes", [](bool plain) { return made<TimeField, QTimeEdit>(plain, "HH:mm", kShown); }, "00:05"},
+    {"HoursAndMinutes",
+     [](bool plain) { return made<TimeField, QTimeEdit>(plain, "HH:mm", kShown); },
+     "00:05",
+     {"25:30", "23:60"},
+     "60"},
     // the device clock and the daylight-saving dialog
-    {"Date", [](bool plain) { return made<DateField, QDateEdit>(plain, "yyyy-MM-dd", kShown); }, "2027-01-05"},
+    {"Date",
+     [](bool plain) { return made<DateField, QDateEdit>(plain, "yyyy-MM-dd", kShown); },
+     "2027-01-05",
+     {"2027-02-30", "2027-13-05"},
+     "32"},
 };
 
 class TypedField : public testing::TestWithParam<int> {};
 
-// Each field shows 2026-12-29 23:59:59 in its format; keys as pressKeys reads them, %1 being a whole value typed,
-// and each field's text after Return, in the order of kFieldKinds.
+// Each field shows 2026-12-29 23:59:59 in its format; keys as pressKeys reads them, %1 being a whole value typed, %2
+// and %3 values that no clock shows and %4 a number that none shows in the last section, and each field's text after
+// Return, in the order of kFieldKinds.
 TEST_P(TypedField, TakesKeysAsAPersonExpects)
 {
     struct Row {
@@ -251,6 +270,14 @@ TEST_P(TypedField, TakesKeysAsAPersonExpects)
         {"{End}{Left}{Left}{click}07", {"2026-12-29 23:59:07", "23:59:07", "23:07", "2026-12-07"}, false},
         // a click and then Backspace: the digit goes where the cursor is, among the digits kept
         {"{End}{click}{Backspace}5", {"2026-12-29 23:59:55", "23:59:55", "23:55", "2026-12-25"}, true},
+        // a value that no clock shows is not taken, nor is the rest of it typed into the next sections
+        {"{all}%2", {"2026-12-29 23:59:59", "23:59:59", "23:59", "2026-12-29"}, false},
+        {"{all}%3", {"2026-12-29 23:59:59", "23:59:59", "23:59", "2026-12-29"}, false},
+        {"{End}{click}%4", {"2026-12-29 23:59:59", "23:59:59", "23:59", "2026-12-29"}, false},
+        {"{Home}{click}%3", {"2026-12-29 23:59:59", "23:59:59", "23:59", "2026-12-29"}, false, ":-0123456789"},
+        // and what is typed after it is taken afresh, over the whole value shown
+        {"{all}%2%1", {"2026-12-30 00:05:30", "00:05:30", "00:05", "2027-01-05"}, false},
+        {"{all}%3{End}{click}17", {"2026-12-29 23:59:17", "23:59:17", "23:17", "2026-12-17"}, false},
     };
     const FieldKind& kind = kFieldKinds[GetParam()];
     const auto typedInto = [&](bool plain, const Row& row) {
@@ -259,7 +286,12 @@ TEST_P(TypedField, TakesKeysAsAPersonExpects)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
         QApplication::setActiveWindow(edit.get());
         edit->setFocus();
-        pressKeys(*edit, QString(row.keys).replace("%1", kind.whole), row.shifted);
+        const QString keys = QString(row.keys)
+                                 .replace("%1", kind.whole)
+                                 .replace("%2", kind.impossible[0])
+                                 .replace("%3", kind.impossible[1])
+                                 .replace("%4", kind.impossibleLast);
+        pressKeys(*edit, keys, row.shifted);
         QTest::keyClick(edit.get(), Qt::Key_Return);
         return edit->text().toStdString();
     };

@@ -116,6 +116,60 @@ TEST_F(RecordPagesTest, TheSnapshotPageHoldsItsCountAndSavesItsEdits)
     EXPECT_EQ(bytesOf(*read<SDK_SnapshotConfig>(recorder, 0, DCC_SNAPSHOT)), bytesOf(*expected));
 }
 
+// The end of the day, which a time edit shows as 23:59, goes to the device as 24:00 under "All days" and as 23:59 for
+// one day; a bound typed that no clock shows otherwise is not taken.
+TEST_F(RecordPagesTest, AnEndTypedAsTheEndOfTheDayIsStoredAsThePlansStoreTheLastMinute)
+{
+    struct Case {
+        const char* button;
+        int day;
+        bool end;
+        const char* typed;  // over 20:00
+        const char* stored; // the bound of section 3 of the day, of every day under "All days"
+    };
+    // A day saved on its own after the refused ends have left 20:00 in every day: an end that ends the day as before,
+    // typed or not, goes back as it came.
+    const Case cases[] = {
+        {"Record Config", WeekScheduleGrid::kAllDays, true, "24:00", "24:00"},
+        {"Record Config", WeekScheduleGrid::kAllDays, true, "23:59", "24:00"},
+        {"Record Config", WeekScheduleGrid::kAllDays, true, "24:30", "20:00"},
+        {"Record Config", WeekScheduleGrid::kAllDays, true, "25:30", "20:00"},
+        {"Record Config", 1, true, "24:00", "23:59"},
+        {"Snap Config", WeekScheduleGrid::kAllDays, true, "24:00", "24:00"},
+        {"Snap Config", WeekScheduleGrid::kAllDays, false, "24:00", "20:00"},
+        {"Snap Config", WeekScheduleGrid::kAllDays, true, "23:60", "20:00"},
+        {"Snap Config", 2, true, "24", "23:59"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.button << " day " << one.day << (one.end ? " end " : " begin ")
+                                        << one.typed);
+        const bool record = QString(one.button) == "Record Config";
+        const auto sheetOf = [this, record] {
+            return record ? read<RECORDSETTING_CONFIG>(recorder, 0, DCC_RECORD)->RecordConfig.sheet
+                          : read<SDK_SnapshotConfig>(recorder, 0, DCC_SNAPSHOT)->sheet;
+        };
+        tagHalden_WorkSheet expected = sheetOf();
+        select(recorder, 0);
+        open(one.button);
+        pick(one.day);
+        QTimeEdit* bound = one.end ? week().endEdit(3) : week().beginEdit(3);
+        bound->setTime(QTime(20, 0));
+        typeInto(*bound, -1, one.typed);
+        const QString stored(one.stored);
+        EXPECT_EQ(bound->time().toString("HH:mm"), stored == "24:00" ? "23:59" : stored);
+        EXPECT_EQ(apply(), QString(one.button) + " Success");
+        for (int day = 0; day < kScheduleDays; ++day) {
+            if (one.day == WeekScheduleGrid::kAllDays || day == one.day) {
+                tagHalden_TimeSection& section = expected.sections[day][3];
+                (one.end ? section.endHour : section.startHour) = stored.left(2).toInt();
+                (one.end ? section.endMinute : section.startMinute) = stored.mid(3).toInt();
+            }
+        }
+        EXPECT_EQ(bytesOf(sheetOf()), bytesOf(expected));
+        clickButton(*frame, "Cancel");
+    }
+}
+
 TEST_F(RecordPagesTest, AnUntouchedApplySendsWhatCame)
 {
     QByteArray came;

@@ -311,10 +311,54 @@ TEST_F(TypedScheduleFields, ATimeIsTakenAsTyped)
              Case{dstTime, -1, "12:45{click}30", QTime(12, 30)},
              Case{sectionEnd, -1, "07:05{click}45", QTime(7, 45)},
              Case{sectionEnd, 2, "{Backspace}8", QTime(18, 20)},
+             // a time that no clock shows is not taken
+             Case{dstTime, -1, "25:30", QTime(10, 20)},
+             Case{dstTime, 3, "60", QTime(10, 20)},
          }) {
         one.edit->setTime(QTime(10, 20));
         EXPECT_EQ(typeInto(*one.edit, one.clickedAt, one.typed).time().toString(), one.taken.toString())
             << one.edit->objectName().toStdString() << " at " << one.clickedAt << ": " << one.typed;
+    }
+}
+
+// As the alarm schedules' edits always took them: 24:00 is the end of the day, shown as 23:59, and what lies beyond a
+// day is brought to it.
+TEST_F(TypedScheduleFields, ABoundOfAnAlarmScheduleIsBroughtWithinTheDay)
+{
+    struct Case {
+        bool end;
+        int clickedAt;
+        const char* typed; // over section 3, 4:03 to 20:00 on Thursday
+        const char* stored;
+    };
+    for (const Case& one : {
+             Case{true, -1, "24:00", "24:00"},
+             Case{true, -1, "24", "24:00"},
+             Case{true, -1, "25:30", "24:00"},
+             Case{true, -1, "24:30", "24:00"},
+             Case{true, -1, "23:59", "23:59"},
+             Case{true, -1, "10:75", "10:59"},
+             Case{true, -1, "23:60", "23:59"},
+             Case{true, 3, "60", "20:59"},
+             Case{false, -1, "25:00", "24:00"},
+         }) {
+        SCOPED_TRACE(testing::Message() << (one.end ? "end " : "begin ") << one.typed);
+        period.setTimePeriod(&sheet);
+        period.grid()->weekSelector()->setCurrentIndex(4);
+        QTimeEdit* bound = one.end ? period.grid()->endEdit(3) : period.grid()->beginEdit(3);
+        typeInto(*bound, one.clickedAt, one.typed);
+        const QString stored(one.stored);
+        EXPECT_EQ(bound->time().toString("HH:mm"), stored == "24:00" ? "23:59" : stored);
+        const tagHalden_TimeSection section = period.grid()->sheet().sections[4][3];
+        const int hour = one.end ? section.endHour : section.startHour;
+        const int minute = one.end ? section.endMinute : section.startMinute;
+        EXPECT_EQ(QString("%1:%2").arg(hour, 2, 10, QChar('0')).arg(minute, 2, 10, QChar('0')), stored);
+        // Section 1 ends at 24:00 as it came.
+        const int right = period.chart()->columnEdges().back();
+        const auto bars = period.chart()->bars();
+        EXPECT_EQ(std::count_if(bars.begin(), bars.end(),
+                                [right](const WeekChart::Bar& bar) { return bar.day == 4 && bar.right == right; }),
+                  one.end && stored == "24:00" ? 2 : 1);
     }
 }
 
@@ -331,6 +375,10 @@ TEST_F(TypedScheduleFields, ADateIsTakenAsTyped)
              Case{dstBegin, 2, "2030", QDate(2030, 4, 15)},
              Case{dstEnd, 6, "09-30", QDate(2022, 9, 30)},
              Case{dstBegin, -1, "2023-11-05{click}17", QDate(2023, 11, 17)},
+             // nor a date that no calendar has
+             Case{dstBegin, -1, "2027-02-30", QDate(2022, 4, 15)},
+             Case{dstEnd, -1, "2027-13-05", QDate(2022, 4, 15)},
+             Case{dstBegin, 8, "31", QDate(2022, 4, 15)},
          }) {
         one.edit->setDate(QDate(2022, 4, 15));
         EXPECT_EQ(typeInto(*one.edit, one.clickedAt, one.typed).date().toString(Qt::ISODate),

@@ -268,7 +268,7 @@ TEST_F(TypedDownloadTimes, ATimeWithinTheFilesSpanIsTakenAsTyped)
     }
 }
 
-TEST_F(TypedDownloadTimes, ATimeOutsideTheFilesSpanIsNotTaken)
+TEST_F(TypedDownloadTimes, ATimeOutsideTheFilesSpanOrOnNoClockIsNotTaken)
 {
     for (const Case& one : {
              Case{"dateTimeEditBegin", -1, "2026-12-29 23:49:59", at(29, QTime(23, 50))},
@@ -278,6 +278,11 @@ TEST_F(TypedDownloadTimes, ATimeOutsideTheFilesSpanIsNotTaken)
              Case{"dateTimeEditBegin", kMinute, "45", at(29, QTime(23, 50))},
              Case{"dateTimeEditEnd", kHour, "01", at(30, QTime(0, 10))},
              Case{"dateTimeEditBegin", kDaySection, "30", at(30, QTime(0, 10))},
+             // kept as it was, not taken as a time in the span
+             Case{"dateTimeEditBegin", -1, "2026-12-29 23:60:00", at(29, QTime(23, 50))},
+             Case{"dateTimeEditEnd", -1, "2026-12-30 24:05:00", at(30, QTime(0, 10))},
+             Case{"dateTimeEditEnd", kHour, "25", at(30, QTime(0, 10))},
+             Case{"dateTimeEditBegin", kSecond, "75", at(29, QTime(23, 50))},
          }) {
         const auto dialog = shownDialog();
         expectTaken(one, typeInto(*child<QDateTimeEdit>(*dialog, one.edit), one.clickedAt, one.typed));

@@ -23,6 +23,7 @@ RecordPlanGrid::RecordPlanGrid(QWidget* parent)
 
     // A section must end after it begins; a week of equal days opens on "All days".
     m_week->setEmptySectionAllowed(false);
+    m_week->setDayEnd(WeekScheduleGrid::DayEnd::Shown);
     m_week->setAllDaysWhenAlike(true);
     m_week->setCheckedWhen([this] { return isAuto(); });
     form::fill(this, form::column({m_modeRow, m_week}, form::kSpacing * 2), 0);

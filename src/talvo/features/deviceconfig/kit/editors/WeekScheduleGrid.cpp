@@ -4,20 +4,14 @@
 #include "Form.h"
 
 #include <QDate>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
-
-QTime shownTime(int hour, int minute)
-{
-    // 24:00, the end of the day, is more than a time edit can show.
-    if (hour * 60 + minute >= kMinutesPerDay)
-        return {23, 59};
-    const QTime time(hour, minute);
-    return time.isValid() ? time : QTime(0, 0);
-}
+const QTime kLastMinute(23, 59);
 
 int minutesOf(const QTime& time)
 {
@@ -25,6 +19,105 @@ int minutesOf(const QTime& time)
 }
 
 } // namespace
+
+// A bound of a section: a time of day, or the end of the day (24:00), which no time edit shows and which shows as
+// 23:59.
+class DayBoundField : public TimeField, private ImpossibleValues {
+public:
+    enum class Typing {
+        Clock,     // takes what a clock shows, no more
+        EndOfDay,  // and 24:00, or 24 with no minute, as the end of the day
+        WithinDay, // and brings an hour above 23 to 24:00, the end of the day, and a minute above 59 to 59
+    };
+
+    explicit DayBoundField(const QString& objectName)
+    {
+        setObjectName(objectName);
+        setDisplayFormat("HH:mm");
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setImpossibleValues(this);
+        // The end of the day shows as the last minute, which Return too announces as a change.
+        connect(this, &QTimeEdit::timeChanged, this, [this](const QTime& time) {
+            if (!m_showingEnd && time != kLastMinute)
+                m_endOfDay = false;
+        });
+    }
+
+    void setTyping(Typing typing) { m_typing = typing; }
+
+    // From midnight; kMinutesPerDay is the end of the day.
+    int minutes() const { return m_endOfDay ? kMinutesPerDay : minutesOf(time()); }
+    // A bound as stored: 24:00 or later is the end of the day, another that no clock shows is 0:00.
+    void setBound(qint64 hour, qint64 minute)
+    {
+        if (hour * 60 + minute >= kMinutesPerDay) {
+            showEndOfDay(true);
+            return;
+        }
+        const QTime time(static_cast<int>(hour), static_cast<int>(minute));
+        showEndOfDay(false);
+        setTime(time.isValid() ? time : QTime(0, 0));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool editing = (!event->text().isEmpty() && event->text().at(0).isDigit())
+                             || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+        m_judged = false;
+        TimeField::keyPressEvent(event);
+        // What is typed as a clock shows it is no end of the day, though 23:59 was shown before.
+        if (editing && !m_judged)
+            showEndOfDay(false);
+    }
+
+private:
+    QVariant held() const override { return minutes(); }
+
+    void keep(const QVariant& held) override
+    {
+        m_judged = true;
+        const int minutes = held.toInt();
+        setBound(minutes / 60, minutes % 60);
+    }
+
+    bool take(const TypedValue& typed) override
+    {
+        m_judged = true;
+        if (m_typing == Typing::Clock)
+            return false;
+        const int hour = typed.typed(QDateTimeEdit::HourSection).value_or(typed.before.time().hour());
+        const int minute = typed.typed(QDateTimeEdit::MinuteSection).value_or(0);
+        if (hour >= 24 && (m_typing == Typing::WithinDay || (hour == 24 && minute == 0))) {
+            showEndOfDay(true);
+            return true;
+        }
+        if (m_typing == Typing::WithinDay && hour < 24 && minute > 59) {
+            showEndOfDay(false);
+            setTime(QTime(hour, 59));
+            return true;
+        }
+        return false;
+    }
+
+    void showEndOfDay(bool end)
+    {
+        const QScopedValueRollback<bool> showing(m_showingEnd, true);
+        const bool moved = end != m_endOfDay;
+        m_endOfDay = end;
+        const bool shown = time() == kLastMinute;
+        if (end)
+            setTime(kLastMinute); // over what was typed, too
+        // The bound moved by a minute that the edit does not show.
+        if (moved && (!end || shown))
+            emit timeChanged(time());
+    }
+
+    Typing m_typing = Typing::Clock;
+    bool m_endOfDay = false;
+    bool m_showingEnd = false;
+    bool m_judged = false; // the key went to a value that no clock shows
+};
 
 WeekScheduleGrid::WeekScheduleGrid(const QString& objectName, const QList<Kind>& kinds, QWidget* parent)
     : QWidget(parent)
@@ -53,16 +146,12 @@ WeekScheduleGrid::WeekScheduleGrid(const QString& objectName, const QList<Kind>&
         Row& row = m_rows[section];
         const QString number = QString::number(section + 1);
         row.label = form::label(tr("TimeSection%1").arg(number), "labelTimeSection" + number);
-        row.begin = new TimeField;
-        row.begin->setObjectName("timeEditBeginTime" + number);
-        row.end = new TimeField;
-        row.end->setObjectName("timeEditEndTime" + number);
+        row.begin = new DayBoundField("timeEditBeginTime" + number);
+        row.end = new DayBoundField("timeEditEndTime" + number);
         grid->addWidget(row.label, section + 1, 0);
         grid->addWidget(row.begin, section + 1, 1);
         grid->addWidget(row.end, section + 1, 2);
         for (QTimeEdit* edit : {row.begin, row.end}) {
-            edit->setDisplayFormat("HH:mm");
-            edit->setContextMenuPolicy(Qt::NoContextMenu);
             connect(edit, &QTimeEdit::timeChanged, this, [this] {
                 if (!m_showing)
                     emit edited();
@@ -82,7 +171,28 @@ WeekScheduleGrid::WeekScheduleGrid(const QString& objectName, const QList<Kind>&
     grid->setColumnStretch(2, 1);
     connect(m_week, qOverload<int>(&QComboBox::currentIndexChanged), this, &WeekScheduleGrid::onPicked);
     connect(this, &WeekScheduleGrid::edited, this, &WeekScheduleGrid::updateFocusProxy);
+    setDayEnd(DayEnd::Kept);
     updateFocusProxy();
+}
+
+QTimeEdit* WeekScheduleGrid::beginEdit(int section) const
+{
+    return m_rows[section].begin;
+}
+
+QTimeEdit* WeekScheduleGrid::endEdit(int section) const
+{
+    return m_rows[section].end;
+}
+
+void WeekScheduleGrid::setDayEnd(DayEnd end)
+{
+    m_dayEnd = end;
+    const bool kept = end == DayEnd::Kept;
+    for (Row& row : m_rows) {
+        row.begin->setTyping(kept ? DayBoundField::Typing::WithinDay : DayBoundField::Typing::Clock);
+        row.end->setTyping(kept ? DayBoundField::Typing::WithinDay : DayBoundField::Typing::EndOfDay);
+    }
 }
 
 void WeekScheduleGrid::setKindOffered(int kind, bool offered)
@@ -112,10 +222,16 @@ int WeekScheduleGrid::bitsOf(const Row& row) const
     return bits;
 }
 
+int WeekScheduleGrid::checkedMinutes(const DayBoundField* bound) const
+{
+    // The record plans compare their times as shown.
+    return m_dayEnd == DayEnd::Kept ? bound->minutes() : minutesOf(bound->time());
+}
+
 bool WeekScheduleGrid::isValid(const Row& row) const
 {
-    const int begin = minutesOf(row.begin->time());
-    const int end = minutesOf(row.end->time());
+    const int begin = checkedMinutes(row.begin);
+    const int end = checkedMinutes(row.end);
     return bitsOf(row) == 0 || begin < end || (m_emptyAllowed && begin == end);
 }
 
@@ -129,7 +245,8 @@ bool WeekScheduleGrid::rowsValid() const
 bool WeekScheduleGrid::rowsEdited() const
 {
     return std::any_of(m_rows.begin(), m_rows.end(), [this](const Row& row) {
-        return row.begin->time() != row.shownBegin || row.end->time() != row.shownEnd || bitsOf(row) != row.shownBits;
+        return row.begin->minutes() != row.shownBegin || row.end->minutes() != row.shownEnd
+               || bitsOf(row) != row.shownBits;
     });
 }
 
@@ -148,8 +265,8 @@ void WeekScheduleGrid::writeRows(tagHalden_WorkSheet& sheet, KindMasks& masks) c
         const Row& row = m_rows[section];
         const tagHalden_TimeSection& source = sheet.sections[shown][section];
         const int sourceMask = masks[shown][section];
-        const bool beginEdited = row.begin->time() != row.shownBegin;
-        const bool endEdited = row.end->time() != row.shownEnd;
+        const bool beginEdited = row.begin->minutes() != row.shownBegin;
+        const bool endEdited = row.end->minutes() != row.shownEnd;
         const bool boxesEdited = bitsOf(row) != row.shownBits;
         for (int day = 0; day < kScheduleDays; ++day) {
             if (!allDays && day != m_day)
@@ -158,16 +275,17 @@ void WeekScheduleGrid::writeRows(tagHalden_WorkSheet& sheet, KindMasks& masks) c
             std::int32_t& mask = masks[day][section];
             const bool copy = allDays && day != shown;
             // A bound is the edit's when it was edited, else Sunday's as stored (24:00 stays 24:00) when copied.
-            const auto writeBound = [copy](std::int32_t& hour, std::int32_t& minute, const QTimeEdit* edit, bool edited,
+            const auto writeBound = [copy](std::int32_t& hour, std::int32_t& minute, int edit, bool edited,
                                            std::int32_t storedHour, std::int32_t storedMinute) {
                 if (edited || copy) {
-                    hour = edited ? edit->time().hour() : storedHour;
-                    minute = edited ? edit->time().minute() : storedMinute;
+                    hour = edited ? edit / 60 : storedHour;
+                    minute = edited ? edit % 60 : storedMinute;
                 }
             };
-            writeBound(target.startHour, target.startMinute, row.begin, beginEdited, source.startHour,
-                       source.startMinute);
-            writeBound(target.endHour, target.endMinute, row.end, endEdited, source.endHour, source.endMinute);
+            writeBound(target.startHour, target.startMinute, writtenMinutes(row.begin, false), beginEdited,
+                       source.startHour, source.startMinute);
+            writeBound(target.endHour, target.endMinute, writtenMinutes(row.end, true), endEdited, source.endHour,
+                       source.endMinute);
             if (m_kinds.isEmpty()) {
                 if (boxesEdited || copy)
                     target.enable = boxesEdited ? bitsOf(row) : source.enable;
@@ -178,6 +296,15 @@ void WeekScheduleGrid::writeRows(tagHalden_WorkSheet& sheet, KindMasks& masks) c
             }
         }
     }
+}
+
+int WeekScheduleGrid::writtenMinutes(const DayBoundField* bound, bool end) const
+{
+    if (m_dayEnd == DayEnd::Kept)
+        return bound->minutes();
+    // The record plans write an end as shown, and under "All days" a last minute as the end of the day.
+    const int shown = minutesOf(bound->time());
+    return end && m_day == kAllDays && shown == kMinutesPerDay - 1 ? kMinutesPerDay : shown;
 }
 
 tagHalden_WorkSheet WeekScheduleGrid::sheet() const
@@ -240,13 +367,13 @@ void WeekScheduleGrid::show(int day)
     for (int section = 0; section < kShownSections; ++section) {
         Row& row = m_rows[section];
         const tagHalden_TimeSection& stored = m_sheet.sections[source][section];
-        row.begin->setTime(shownTime(stored.startHour, stored.startMinute));
-        row.end->setTime(shownTime(stored.endHour, stored.endMinute));
+        row.begin->setBound(stored.startHour, stored.startMinute);
+        row.end->setBound(stored.endHour, stored.endMinute);
         const int mask = m_masks[source][section];
         for (int kind = 0; kind < row.boxes.size(); ++kind)
             row.boxes[kind]->setChecked(m_kinds.isEmpty() ? stored.enable != 0 : (mask & m_kinds[kind].bit) != 0);
-        row.shownBegin = row.begin->time();
-        row.shownEnd = row.end->time();
+        row.shownBegin = row.begin->minutes();
+        row.shownEnd = row.end->minutes();
         row.shownBits = bitsOf(row);
     }
     m_showing = false;

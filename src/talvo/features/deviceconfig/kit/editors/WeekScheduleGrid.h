@@ -8,6 +8,7 @@
 
 #include <array>
 
+class DayBoundField;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -22,7 +23,8 @@ class QTimeEdit;
 //     m_plan->bind(bindings(), record().RecordConfig.sheet, record().RecordConfig.kindMasks, tr("..."));
 //
 // Showing a day writes nothing, an end of 24:00 shows as 23:59 and goes back as 24:00 unless edited, and the seconds
-// and hidden sections 4 and 5 are never written. Under "All days" the rows show Sunday and are copied into sections 0-3
+// and hidden sections 4 and 5 are never written. A bound typed beyond the day is taken as the grid's DayEnd says, and
+// another that no clock shows not at all. Under "All days" the rows show Sunday and are copied into sections 0-3
 // of every day when the week is saved, or when another day is picked after an edit: only looking changes nothing. A
 // row is in force while its box, or one of its kind boxes, is ticked; a day with a row in force that ends before it
 // begins (or where it begins, unless empty sections are allowed) cannot be left, and refuses the save with the
@@ -39,6 +41,16 @@ public:
         QString title;
         int bit;
         QString objectName; // the boxes are named objectName + section (from 1)
+    };
+
+    // How the end of the day, which a time edit shows as 23:59, is typed and written.
+    enum class DayEnd {
+        // As the alarm schedules' edits always took it: 24:00 typed is kept as 24:00, an hour above 24 typed gives
+        // 24:00 and a minute above 59 gives 59.
+        Kept,
+        // As the record plans show it: an end typed as 24:00 is 23:59, and an edited end of 23:59 is written as 24:00
+        // under "All days"; a begin takes no 24:00.
+        Shown,
     };
 
     // No kinds: one enable box per section, writing the section's `enable`.
@@ -68,6 +80,7 @@ public:
     void setCheckedWhen(Condition condition) { m_checkedWhen = std::move(condition); }
     // Whether a week whose days are all alike loads with "All days" shown.
     void setAllDaysWhenAlike(bool alike) { m_allDaysWhenAlike = alike; }
+    void setDayEnd(DayEnd end);
 
     // 0..6 a day from Sunday, kAllDays for all of them.
     int shownDay() const { return m_day; }
@@ -78,8 +91,8 @@ public:
     void kindMasks(KindMasks& masks) const;
 
     QComboBox* weekSelector() const { return m_week; }
-    QTimeEdit* beginEdit(int section) const { return m_rows[section].begin; }
-    QTimeEdit* endEdit(int section) const { return m_rows[section].end; }
+    QTimeEdit* beginEdit(int section) const;
+    QTimeEdit* endEdit(int section) const;
     // The enable box (kind 0 when there are no kinds) or the box of a kind.
     QCheckBox* box(int section, int kind = 0) const { return m_rows[section].boxes[kind]; }
 
@@ -89,12 +102,12 @@ signals:
 private:
     struct Row {
         QLabel* label = nullptr;
-        QTimeEdit* begin = nullptr;
-        QTimeEdit* end = nullptr;
+        DayBoundField* begin = nullptr;
+        DayBoundField* end = nullptr;
         QList<QCheckBox*> boxes;
-        // as shown
-        QTime shownBegin;
-        QTime shownEnd;
+        // as shown, in minutes of the day
+        int shownBegin = 0;
+        int shownEnd = 0;
         int shownBits = 0;
     };
 
@@ -106,6 +119,9 @@ private:
     void onPicked(int index);
     int bitsOf(const Row& row) const;
     bool isValid(const Row& row) const;
+    // The bound as the check compares it, and as the week is written.
+    int checkedMinutes(const DayBoundField* bound) const;
+    int writtenMinutes(const DayBoundField* bound, bool end) const;
     bool rowsEdited() const;
     // Focus given to the grid, as a complaint gives it, goes to the first row that does not end after it begins.
     void updateFocusProxy();
@@ -122,6 +138,7 @@ private:
     int m_day = 0;
     bool m_emptyAllowed = true;
     bool m_allDaysWhenAlike = false;
+    DayEnd m_dayEnd = DayEnd::Kept;
     Condition m_checkedWhen;
     bool m_showing = false;
     QString m_message;
