@@ -1,5 +1,6 @@
 #include "recording/Disks.h"
 
+#include "base/Files.h"
 #include "base/Text.h"
 #include "recording/Recording.h"
 #include "store/Preferences.h"
@@ -46,14 +47,6 @@ qint64 usedBytes(const QString& disk)
     if (statvfs(QFile::encodeName(disk).constData(), &volume) != 0)
         return std::numeric_limits<qint64>::max();
     return static_cast<qint64>(volume.f_blocks - volume.f_bfree) * static_cast<qint64>(volume.f_frsize);
-}
-
-bool isMountPoint(const std::string& folder)
-{
-    struct stat own = {};
-    struct stat parent = {};
-    return stat(folder.c_str(), &own) == 0 && stat((folder + "/..").c_str(), &parent) == 0
-           && own.st_dev != parent.st_dev;
 }
 
 QString diskNameOf(const std::string& name)
@@ -133,12 +126,6 @@ Found findOnDisk(const RecordingIndex::File& file)
 bool isRefusedForTheFile(int error)
 {
     return error == EACCES || error == EPERM || error == EBUSY || error == EISDIR;
-}
-
-// Such a path leads to no file, so that there is none to delete.
-bool isNothingThere(int error)
-{
-    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
 }
 
 } // namespace
@@ -240,13 +227,12 @@ qint64 Disks::roomOn(const QString& disk) const
 // The current one first.
 QStringList Disks::usableOf(const RecordSettings& settings) const
 {
-    const std::list<std::string> mountPoints = m_preferences.recordMountPoints();
     QStringList disks;
     for (const std::string& name : settings.disks) {
-        // Recording into the bare folder would fill the system's disk, and hide the files once the disk is back.
-        if (std::count(mountPoints.begin(), mountPoints.end(), name) > 0 && !isMountPoint(name))
-            continue;
         const QString disk = diskNameOf(name);
+        // Recording into the bare folder would fill the system's disk, and hide the files once the disk is back.
+        if (m_preferences.isUnmounted(disk))
+            continue;
         const auto distrusted = m_distrustedUntil.find(disk);
         const bool isTrusted = distrusted == m_distrustedUntil.end() || distrusted->second < Clock::now();
         if (isTrusted && freeBytes(disk) >= 0)
