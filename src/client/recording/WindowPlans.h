@@ -10,8 +10,8 @@
 namespace halden {
 
 // The recording plans of the live windows, as the recorder follows them. A change holds at once, also while the data
-// folder cannot be written: the store takes it then once it can, as the recordings index takes the rows that it holds
-// back. For any thread.
+// folder cannot be written: it is stored once it can, as the recordings index enters the rows that it holds back. For
+// any thread.
 class WindowPlans {
 public:
     explicit WindowPlans(RecordTable<CronvidUnit>& table);
@@ -27,7 +27,7 @@ public:
     bool storeWaiting();
 
 private:
-    // Taken before the other, and held while the store writes, so that the store takes a window's changes in order.
+    // Locked before the other, and held while the store writes, so that a window's changes are stored in their order.
     std::mutex m_storeMutex;
     WaitingWrites<int, std::optional<CronvidUnit>> m_waiting;
 

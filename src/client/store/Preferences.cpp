@@ -20,7 +20,7 @@ constexpr char kDisks[] = "recording/disks";
 constexpr char kMountPoints[] = "recording/mountPoints";
 constexpr char kStoreId[] = "store/id";
 constexpr char kStoreFolder[] = "store/folder"; // where its id was last found, to tell a copy of the folder
-// The recording settings wait as one, so that the store takes them all or none.
+// The recording settings wait as one, so that all of them are stored or none.
 constexpr char kRecordSettings[] = "recording";
 
 constexpr int kDefaultFileMinutes = 30;

@@ -10,11 +10,11 @@
 
 namespace halden {
 
-// How often what the database could not take is tried again: the recordings index, the windows' plans and the
+// How often what the database could not store is tried again: the recordings index, the windows' plans and the
 // recording settings all wait so long, so that they are stored together.
 inline constexpr std::chrono::seconds kStoreRetryInterval{10};
 
-// Changes that the database could not take when they were made, as while the data folder is full or another program
+// Changes that the database could not store when they were made, as while the data folder is full or another program
 // holds the file: the newest of each key waits, and is tried again when it is time to, without waiting for the other
 // program's lock. Its owner holds the changes meanwhile, and keeps it under its own lock.
 template <typename Key, typename Change>
@@ -29,7 +29,7 @@ public:
     {
     }
 
-    // True where the store has taken the change, or it waits; false where the store refuses it by itself.
+    // True where the change is stored, or waits; false where the store refuses it by itself.
     bool write(const Key& key, const Change& change)
     {
         switch (m_write(key, change)) {
