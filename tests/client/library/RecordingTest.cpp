@@ -1825,6 +1825,25 @@ TEST_F(RecordingBesideEarlierRun, AKeptFileInTheBareFolderOfAnUnmountedDiskIsLef
     EXPECT_TRUE(QFileInfo::exists(earlier));
 }
 
+// The disk goes while the index is locked: what is held back of it is not kept in the bare folder that it leaves,
+// though somebody has made a folder of recordings there.
+TEST_F(RecordingOnSmallDisk, NothingIsKeptInTheBareFolderOfADiskThatHasGone)
+{
+    if (ranInChild())
+        return;
+    useDisks({small});
+    const LockedIndex locked(inHome("data/client.db"));
+    ASSERT_TRUE(locked.isLocked);
+    startRecording();
+    ASSERT_TRUE(waitUntil([&] { return !begunIn(heldBackOn(small)).isEmpty(); }));
+    const LogLines log;
+    ASSERT_EQ(umount2(qPrintable(small), MNT_DETACH), 0);
+    ASSERT_TRUE(QDir().mkpath(small + "/Record"));
+    take(DEV_RECORD_STOPPED);
+    ASSERT_TRUE(waitUntil([&] { return !log.containing("its disk is not mounted").isEmpty(); }));
+    EXPECT_EQ(QDir(small + "/Record").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
 // Another disk is chosen while the data folder cannot be written: recording follows the settings at once, and the store
 // takes them once it can, so that the next start follows them too.
 TEST_P(RecordingWithBlockedIndex, RecordSettingsHoldAtOnceAndAreStoredOnceTheyCan)
