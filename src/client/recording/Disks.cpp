@@ -1,5 +1,6 @@
 #include "recording/Disks.h"
 
+#include "base/Files.h"
 #include "base/Text.h"
 #include "recording/Recording.h"
 #include "store/Preferences.h"
@@ -31,14 +32,6 @@ constexpr std::chrono::milliseconds kMostDeletingTime{250};
 // pages grow.
 constexpr int kFirstPageRows = 8;
 constexpr int kMaxPageRows = 512;
-
-bool isMountPoint(const std::string& folder)
-{
-    struct stat own = {};
-    struct stat parent = {};
-    return stat(folder.c_str(), &own) == 0 && stat((folder + "/..").c_str(), &parent) == 0
-           && own.st_dev != parent.st_dev;
-}
 
 QString diskNameOf(const std::string& name)
 {
@@ -117,12 +110,6 @@ Found findOnDisk(const RecordingIndex::File& file)
 bool isRefusedForTheFile(int error)
 {
     return error == EACCES || error == EPERM || error == EBUSY || error == EISDIR;
-}
-
-// Such a path leads to no file, so that there is none to delete.
-bool isNothingThere(int error)
-{
-    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
 }
 
 } // namespace
@@ -319,13 +306,12 @@ qint64 Disks::roomOn(const QString& disk)
 // The current one first.
 QStringList Disks::usableOf(const RecordSettings& settings)
 {
-    const std::list<std::string> mountPoints = m_preferences.recordMountPoints();
     QStringList disks;
     for (const std::string& name : settings.disks) {
-        // Recording into the bare folder would fill the system's disk, and hide the files once the disk is back.
-        if (std::count(mountPoints.begin(), mountPoints.end(), name) > 0 && !isMountPoint(name))
-            continue;
         const QString disk = diskNameOf(name);
+        // Recording into the bare folder would fill the system's disk, and hide the files once the disk is back.
+        if (m_preferences.isUnmounted(disk))
+            continue;
         if (const std::optional<Volume> volume = volumeOf(disk); volume && !isPassedOver(disk, *volume))
             disks.insert(disk == m_current ? 0 : disks.size(), disk);
     }

@@ -157,8 +157,9 @@ void Recorder::review()
     m_store.recordings.takeKept(Disks::namesOf(settings));
     m_store.recordings.enterHeldBack();
     const bool arePlansWaiting = m_plans.storeWaiting();
+    const bool areSettingsWaiting = m_store.preferences.storeWaiting();
     // The rows that it held back, or took, are in the index now, where recycling reads them from.
-    if (m_store.recordings.takeRevealed())
+    if (m_store.recordings.popRevealed())
         m_disks.countAgain();
     m_fileLength = std::chrono::minutes(settings.packetMinutes);
 
@@ -200,8 +201,8 @@ void Recorder::review()
         track = write(track->first, track->second) ? std::next(track) : drop(track);
     reportTrouble(choice);
     reportBacklog();
-    // Also while nothing is recorded, so that the index and the plans catch up.
-    if (m_store.recordings.backlog() != RecordingIndex::Backlog::None || arePlansWaiting)
+    // Also while nothing is recorded, so that the index, the plans and the settings catch up.
+    if (m_store.recordings.backlog() != RecordingIndex::Backlog::None || arePlansWaiting || areSettingsWaiting)
         tickLater();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "store/RecordTable.h"
+#include "store/WaitingWrites.h"
 
-#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -10,8 +10,8 @@
 namespace halden {
 
 // The recording plans of the live windows, as the recorder follows them. A change holds at once, also while the data
-// folder cannot be written: the store takes it then once it can, tried again every 10 seconds without waiting for
-// another program's lock, as the recordings index tries the rows that it holds back. For any thread.
+// folder cannot be written: it is stored once it can, as the recordings index enters the rows that it holds back. For
+// any thread.
 class WindowPlans {
 public:
     explicit WindowPlans(RecordTable<CronvidUnit>& table);
@@ -27,18 +27,9 @@ public:
     bool storeWaiting();
 
 private:
-    using Clock = std::chrono::steady_clock;
-    using Change = std::optional<CronvidUnit>;
-
-    // Of the store lock.
-    void storeWaitingNow();
-
-    RecordTable<CronvidUnit>& m_table;
-
-    // Taken before the other, and held while the store writes, so that the store takes a window's changes in order.
+    // Locked before the other, and held while the store writes, so that a window's changes are stored in their order.
     std::mutex m_storeMutex;
-    std::map<int, Change> m_waiting; // the newest change of each window that the store has not taken
-    Clock::time_point m_nextTry;
+    WaitingWrites<int, std::optional<CronvidUnit>> m_waiting;
 
     mutable std::mutex m_mutex;
     std::map<int, CronvidUnit> m_plans;

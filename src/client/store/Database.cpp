@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace halden {
@@ -184,12 +185,29 @@ bool Database::run(const char* statement, const QVariantList& values)
     return m_queue.call([&] { return execute(statement, values).has_value(); });
 }
 
+Database::Outcome Database::outcomeOfLastFailure() const
+{
+    return isPassing(m_lastFailure) ? Outcome::Deferred : Outcome::Refused;
+}
+
 Database::Outcome Database::write(const char* statement, const QVariantList& values, Lock lock)
 {
+    return m_queue.call([&] { return execute(statement, values, lock) ? Outcome::Done : outcomeOfLastFailure(); });
+}
+
+Database::Outcome Database::writeAll(const char* statement, const std::vector<QVariantList>& rows, Lock lock)
+{
     return m_queue.call([&] {
-        if (execute(statement, values, lock))
+        if (!execute("BEGIN IMMEDIATE", {}, lock))
+            return outcomeOfLastFailure();
+        const bool isWritten = std::all_of(rows.begin(), rows.end(),
+                                           [&](const QVariantList& row) { return execute(statement, row, lock); })
+                               && execute("COMMIT", {}, lock);
+        if (isWritten)
             return Outcome::Done;
-        return isPassing(m_lastFailure) ? Outcome::Deferred : Outcome::Refused;
+        const Outcome outcome = outcomeOfLastFailure();
+        execute("ROLLBACK", {}, lock);
+        return outcome;
     });
 }
 

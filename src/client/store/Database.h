@@ -38,6 +38,8 @@ public:
 
     bool run(const char* statement, const QVariantList& values = {});
     Outcome write(const char* statement, const QVariantList& values, Lock lock = Lock::WaitFor);
+    // The statement once for each of the rows, all of them or none.
+    Outcome writeAll(const char* statement, const std::vector<QVariantList>& rows, Lock lock = Lock::WaitFor);
     // The new row's id, or 0.
     long insert(const char* statement, const QVariantList& values);
     std::vector<Row> select(const char* statement, const QVariantList& values = {});
@@ -49,6 +51,7 @@ private:
     std::optional<FileTrouble> connect(QSqlDatabase& connection);
     bool createTables();
     std::optional<QSqlQuery> execute(const char* statement, const QVariantList& values, Lock lock = Lock::WaitFor);
+    Outcome outcomeOfLastFailure() const;
     void setLockWait(Lock lock);
 
     const QString m_path;

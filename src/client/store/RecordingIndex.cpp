@@ -1,6 +1,9 @@
 #include "store/RecordingIndex.h"
 
+#include "base/Files.h"
 #include "base/Text.h"
+#include "store/Preferences.h"
+#include "store/WaitingWrites.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -9,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -26,11 +30,11 @@ namespace halden {
 
 namespace {
 
-// A try does not wait for a lock, so that neither the recorder nor the others that use the database wait with it.
-constexpr std::chrono::seconds kRetryInterval{10};
 // Also the most of what waits that a program which is killed loses.
 constexpr std::chrono::seconds kKeepingInterval{1};
 constexpr int kKeptVersion = 1;
+// The field of a kept file that names the store whose index kept it; older files name none.
+constexpr char kKeptStore[] = "store";
 // Days of recordings in files of a few minutes. Their finishes and forgets are not counted: there are no more of those
 // than there are rows and new files.
 constexpr std::size_t kMostHeldBackFiles = 10000;
@@ -89,20 +93,26 @@ QString readKept(const QString& path, QByteArray& bytes)
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return qt_error_string(errno);
-    QFile kept;
+    const auto closing = qScopeGuard([handle] { ::close(handle); });
     struct stat found = {};
-    if (::fstat(handle, &found) != 0 || !S_ISREG(found.st_mode)) {
-        ::close(handle);
+    if (::fstat(handle, &found) != 0)
+        return qt_error_string(errno);
+    if (!S_ISREG(found.st_mode))
         return "it is no file";
+    const QString tooLarge = QString("it holds more than %1 bytes").arg(kMostKeptBytes);
+    if (found.st_size > kMostKeptBytes)
+        return tooLarge;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t step = ::read(handle, chunk, sizeof chunk);
+        if (step == 0)
+            return {};
+        if (step < 0 && errno != EINTR)
+            return qt_error_string(errno);
+        bytes.append(chunk, static_cast<int>(std::max<ssize_t>(step, 0)));
+        if (bytes.size() > kMostKeptBytes)
+            return tooLarge;
     }
-    if (found.st_size > kMostKeptBytes) {
-        ::close(handle);
-        return QString("it holds more than %1 bytes").arg(kMostKeptBytes);
-    }
-    if (!kept.open(handle, QFile::ReadOnly, QFile::AutoCloseHandle))
-        return kept.errorString();
-    bytes = kept.read(kMostKeptBytes);
-    return {};
 }
 
 // Under the first free name beside it, so that nothing is written over. The name itself is moved, whatever it is: a
@@ -153,8 +163,9 @@ bool RecordingIndex::isNamedAsWritten(const QString& path, const QString& disk)
     return steps.size() == 2 && std::all_of(steps.begin(), steps.end(), isPlain);
 }
 
-RecordingIndex::RecordingIndex(Database& database)
+RecordingIndex::RecordingIndex(Database& database, const Preferences& preferences)
     : m_database(database)
+    , m_preferences(preferences)
 {
 }
 
@@ -170,10 +181,10 @@ RecordingIndex::~RecordingIndex()
     for (const Change& change : m_heldBack)
         lostFiles += change.isNewFile && m_changedDisks.count(change.disk) > 0;
     if (lostFiles > 0)
-        qWarning().noquote() << "the recordings index in" << m_database.path() << "could not take" << lostFiles
+        qWarning().noquote() << "the recordings index in" << m_database.path() << "could not enter" << lostFiles
                              << "new recordings, nor keep them on their disks - their files stay there, unknown to it";
     else
-        qInfo().noquote() << "the recordings index in" << m_database.path() << "could not take" << m_heldBack.size()
+        qInfo().noquote() << "the recordings index in" << m_database.path() << "could not enter" << m_heldBack.size()
                           << "changes - they are kept on the disks, and entered at the next start";
 }
 
@@ -244,32 +255,67 @@ void RecordingIndex::takeKept(const QStringList& disks)
 // What lies at the kept file's name and is neither this run's nor taken yet: an earlier run's, also where the disk was
 // chosen or mounted after the start. Each file is read once, however the disk's name is spelled. The file is written
 // again only with all of its changes, or removed; one that cannot be read is left as it is until something is to be
-// kept in its place.
+// kept in its place, and another store's is left as it is. The bare folder of a disk that is not mounted is not looked
+// into: anyone who may write the disk that holds it may put a file there.
 bool RecordingIndex::takeKeptOn(const QString& disk)
 {
-    if (disk.isEmpty())
+    if (disk.isEmpty() || m_preferences.isUnmounted(disk))
         return false;
     const QString path = heldBackFileOf(disk);
     struct stat found = {};
-    if (::lstat(QFile::encodeName(path).constData(), &found) != 0)
-        return false;
-    const FileIdentity file{found.st_dev, found.st_ino};
-    if (const auto unread = m_unreadKept.find(path);
-        isOwnKept(file) || (unread != m_unreadKept.end() && unread->second == file))
-        return false;
-    const std::optional<std::vector<Change>> kept = keptOn(disk, path);
-    if (!kept) {
-        m_unreadKept[path] = file;
+    if (::lstat(QFile::encodeName(path).constData(), &found) != 0) {
+        noteKeptTrouble(KeptAction::Look, path, isNothingThere(errno) ? QString() : qt_error_string(errno));
         return false;
     }
+    noteKeptTrouble(KeptAction::Look, path, {});
+    const FileIdentity file{found.st_dev, found.st_ino};
+    const auto isKnownIn = [&](const std::map<QString, FileIdentity>& known) {
+        const auto entry = known.find(path);
+        return entry != known.end() && entry->second == file;
+    };
+    if (isOwnKept(file) || isKnownIn(m_unreadKept) || isKnownIn(m_othersKept))
+        return false;
+    Kept kept = keptOn(disk, path);
     m_unreadKept.erase(path);
+    switch (kept.kind) {
+    case Kept::Kind::Unread:
+        m_othersKept.erase(path);
+        m_unreadKept[path] = file;
+        return false;
+    case Kept::Kind::Others:
+        // Written anew while its program records: named once.
+        if (m_othersKept.count(path) == 0)
+            qWarning().noquote() << "what lies in" << path
+                                 << "is held back by the recordings index of another application folder - it is left"
+                                    " there";
+        m_othersKept[path] = file;
+        return false;
+    case Kept::Kind::Taken:
+        break;
+    }
+    m_othersKept.erase(path);
     m_ownKept[path] = file;
     m_takingKeptOn.insert(disk);
     changeOfDisk(disk);
-    for (const Change& change : *kept)
-        take(change);
+    for (Change& change : kept.changes)
+        enterInTurn(std::move(change));
     m_takingKeptOn.erase(disk);
     return true;
+}
+
+// Once for each reason, until it can be done again.
+void RecordingIndex::noteKeptTrouble(KeptAction action, const QString& file, const QString& trouble)
+{
+    const std::pair key(action, file);
+    if (trouble.isEmpty()) {
+        m_keptTroubles.erase(key);
+        return;
+    }
+    if (const auto [last, isNew] = m_keptTroubles.try_emplace(key, trouble);
+        isNew || std::exchange(last->second, trouble) != trouble)
+        qWarning().noquote() << (action == KeptAction::Look ? "cannot look at what the recordings index held back in"
+                                                            : "cannot keep what the recordings index holds back in")
+                             << file << "-" << trouble;
 }
 
 bool RecordingIndex::isOwnKept(const FileIdentity& file) const
@@ -279,9 +325,9 @@ bool RecordingIndex::isOwnKept(const FileIdentity& file) const
 
 // Only the changes of this disk's recordings are taken, spelled as the recorder spells them. One that was begun and
 // not finished is finished by its file, as nothing is written at the start; one whose file is gone is forgotten.
-// None where the file cannot be read, which is then left as it is.
-std::optional<std::vector<RecordingIndex::Change>> RecordingIndex::keptOn(const QString& disk,
-                                                                          const QString& file) const
+// None where the file cannot be read, or names another store than this one, which has none where it could not store
+// its name.
+RecordingIndex::Kept RecordingIndex::keptOn(const QString& disk, const QString& file) const
 {
     QByteArray bytes;
     QJsonParseError error{};
@@ -297,8 +343,11 @@ std::optional<std::vector<RecordingIndex::Change>> RecordingIndex::keptOn(const 
     if (!trouble.isEmpty()) {
         qWarning().noquote() << "cannot read what the recordings index held back in" << file << "-" << trouble
                              << "- it is left there";
-        return std::nullopt;
+        return {Kept::Kind::Unread};
     }
+    if (kept.contains(kKeptStore)
+        && (m_preferences.storeId().isEmpty() || kept.value(kKeptStore) != QJsonValue(m_preferences.storeId())))
+        return {Kept::Kind::Others};
     std::vector<Change> changes;
     std::map<QString, std::time_t> begun; // not finished yet, with their starts
     int strangeCount = 0;
@@ -340,7 +389,7 @@ std::optional<std::vector<RecordingIndex::Change>> RecordingIndex::keptOn(const 
         else
             changes.push_back({kForgetPath, {path}, disk});
     }
-    return changes;
+    return {Kept::Kind::Taken, std::move(changes)};
 }
 
 void RecordingIndex::enterHeldBack()
@@ -351,7 +400,7 @@ void RecordingIndex::enterHeldBack()
     keepHeldBack(false);
 }
 
-bool RecordingIndex::takeRevealed()
+bool RecordingIndex::popRevealed()
 {
     const std::lock_guard lock(m_mutex);
     return std::exchange(m_hasRevealed, false);
@@ -370,15 +419,15 @@ bool RecordingIndex::enter(Change change)
 {
     const std::lock_guard lock(m_mutex);
     const bool hasTaken = change.isNewFile && takeKeptOn(change.disk);
-    const bool isTaken = take(std::move(change));
+    const bool isEntered = enterInTurn(std::move(change));
     keepHeldBack(hasTaken);
-    return isTaken;
+    return isEntered;
 }
 
 // Behind what is held back, so that a file's changes are entered in their order. One that fails by itself is not held
 // back, as it would hold up all others. None waits for another program's lock, as what cannot be written now is held
 // back: the recorder would wait with it, and so would all that use the database behind it, a pane's record button too.
-bool RecordingIndex::take(Change change)
+bool RecordingIndex::enterInTurn(Change change)
 {
     if (isTimeToTry())
         enterHeldBackNow();
@@ -400,9 +449,9 @@ bool RecordingIndex::holdBack(Change change)
 {
     if (m_heldBack.empty()) {
         qWarning().noquote() << "the recordings index in" << m_database.path()
-                             << "cannot be written - recording goes on, and what the index cannot take waits until it"
-                                " can";
-        m_nextTry = Clock::now() + kRetryInterval;
+                             << "cannot be written - recording goes on, and what it cannot enter is held back until"
+                                " it can";
+        m_nextTry = Clock::now() + kStoreRetryInterval;
     }
     if (change.isNewFile) {
         if (m_heldBackFiles >= kMostHeldBackFiles) {
@@ -435,7 +484,7 @@ void RecordingIndex::enterHeldBackNow()
         const Database::Outcome outcome =
             m_database.write(change.statement, change.values, Database::Lock::DoNotWaitFor);
         if (outcome == Database::Outcome::Deferred) {
-            m_nextTry = Clock::now() + kRetryInterval;
+            m_nextTry = Clock::now() + kStoreRetryInterval;
             keepHeldBack(false);
             return;
         }
@@ -450,7 +499,7 @@ void RecordingIndex::enterHeldBackNow()
     m_isFullMentioned = false;
     keepHeldBack(true); // that it is not entered again
     qInfo().noquote() << "the recordings index in" << m_database.path()
-                      << "can be written again, and has taken what it held back";
+                      << "can be written again, and has entered what it held back";
 }
 
 void RecordingIndex::changeOfDisk(const QString& disk)
@@ -472,9 +521,11 @@ void RecordingIndex::keepHeldBack(bool isDue)
         disk = keepHeldBackOn(*disk) ? m_changedDisks.erase(disk) : std::next(disk);
 }
 
-// Named once, until the disk takes it again. Written anew beside it and put in its place. What this run neither wrote
-// nor took is not written over nor removed: what it could not read, or a link that somebody put there, is moved aside
-// first, and the file that a link leads to is left as it is.
+// Named once for each reason, until it can be kept again. Written anew beside it and put in its place. What this run
+// neither wrote nor took is not written over nor removed: what it could not read, or a link that somebody put there, is
+// moved aside first, and the file that a link leads to is left as it is; another store's is left where it is, and so is
+// what came since the name was looked at, until it has been read. Nothing is kept in the bare folder of a disk that is
+// not mounted.
 bool RecordingIndex::keepHeldBackOn(const QString& disk)
 {
     if (m_takingKeptOn.count(disk) > 0)
@@ -484,36 +535,50 @@ bool RecordingIndex::keepHeldBackOn(const QString& disk)
         if (change.disk == disk)
             changes.append(keptFormOf(change.statement, change.values));
     }
+    QJsonObject kept{{"version", kKeptVersion}, {"changes", changes}};
+    if (!m_preferences.storeId().isEmpty())
+        kept.insert(kKeptStore, m_preferences.storeId());
     const QString path = heldBackFileOf(disk);
-    QTemporaryFile file(path + ".XXXXXX");
-    const QByteArray kept =
-        QJsonDocument(QJsonObject{{"version", kKeptVersion}, {"changes", changes}}).toJson(QJsonDocument::Compact);
-    QString trouble;
+    const QByteArray name = QFile::encodeName(path);
+    const bool isMounted = !m_preferences.isUnmounted(disk);
     struct stat found = {};
-    const bool isThere = ::lstat(QFile::encodeName(path).constData(), &found) == 0;
-    const bool isOwn = isThere && isOwnKept({found.st_dev, found.st_ino});
+    const bool isThere = isMounted && ::lstat(name.constData(), &found) == 0;
+    const FileIdentity there{found.st_dev, found.st_ino};
+    const auto isKnownIn = [&](const std::map<QString, FileIdentity>& known) {
+        const auto entry = known.find(path);
+        return isThere && entry != known.end() && entry->second == there;
+    };
+    const bool isOwn = isThere && isOwnKept(there);
+    QString trouble;
+    QTemporaryFile file(path + ".XXXXXX");
     struct stat written = {};
-    if (changes.isEmpty()) {
-        if (isOwn && ::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+    if (!isMounted) {
+        trouble = "its disk is not mounted";
+    } else if (changes.isEmpty()) {
+        if (isOwn && ::unlink(name.constData()) != 0 && errno != ENOENT)
             trouble = qt_error_string(errno);
         else if (isOwn)
             m_ownKept.erase(path);
+    } else if (isKnownIn(m_othersKept)) {
+        trouble = "the recordings index of another application folder keeps what it holds back there";
+    } else if (isThere && !isOwn && !isKnownIn(m_unreadKept)) {
+        return false; // the next pass reads it first
     } else if (isThere && !isOwn && !(trouble = moveAside(path)).isEmpty()) {
         trouble.prepend("what lies there cannot be moved aside - ");
-    } else if (!file.open() || file.write(kept) != kept.size() || !file.flush() || ::fsync(file.handle()) != 0
-               || ::fstat(file.handle(), &written) != 0) {
+    } else if (!file.open()) {
         trouble = file.errorString();
-    } else if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+    } else if (const std::optional<QString> unwritten =
+                   writeAll(file.handle(), QJsonDocument(kept).toJson(QJsonDocument::Compact))) {
+        trouble = *unwritten;
+    } else if (::fsync(file.handle()) != 0 || ::fstat(file.handle(), &written) != 0
+               || ::rename(QFile::encodeName(file.fileName()).constData(), name.constData()) != 0) {
         trouble = qt_error_string(errno);
     } else {
         file.setAutoRemove(false);
         m_ownKept[path] = {written.st_dev, written.st_ino};
         m_unreadKept.erase(path);
     }
-    if (trouble.isEmpty())
-        m_unkeptDisks.erase(disk);
-    else if (m_unkeptDisks.insert(disk).second)
-        qWarning().noquote() << "cannot keep what the recordings index holds back in" << path << "-" << trouble;
+    noteKeptTrouble(KeptAction::Keep, path, trouble);
     return trouble.isEmpty();
 }
 

@@ -17,15 +17,18 @@
 
 namespace halden {
 
+class Preferences;
+
 // The recordings that this computer has made. A file is entered before its first byte is written, so that none is
 // lost when the program is killed; until it is finished, its end and size are read from the file system.
 //
-// While the data folder is full, or somebody else holds the database, the changes wait in their order and are entered
-// once it can be written again, so that the recordings go on meanwhile. Those of a disk's files are also kept in a file
-// on that disk, which has room where the data folder has none, so that the next start enters what this one could not.
+// While the data folder is full, or somebody else holds the database, the changes are held back in their order and
+// entered once it can be written again, so that the recordings go on meanwhile. Those of a disk's files are also kept
+// in a file on that disk, which has room where the data folder has none, so that the next start takes what this one
+// could not enter. That file names this data folder's store, so that only its own index takes it.
 class RecordingIndex {
 public:
-    // The folder of each disk that takes the recordings, and that recycling deletes from.
+    // The folder of each disk that is recorded on, and that recycling deletes from.
     static constexpr char kFolder[] = "Record";
     // In the folder above, beside the days' folders: the changes that wait for the index. No recording is named so.
     static constexpr char kHeldBackFile[] = ".index-held-back";
@@ -58,14 +61,15 @@ public:
     enum class Backlog {
         None,
         Some,
-        Full, // as many new files as it keeps: no more are begun
+        Full, // as many new files as it holds back: no more are begun
     };
 
     // Whether the path is made as the recorder makes those of its files on the disk: the disk's folder of recordings,
     // the day's folder and the file's name, each once.
     static bool isNamedAsWritten(const QString& path, const QString& disk);
 
-    explicit RecordingIndex(Database& database);
+    // The preferences name the store, and the disks that are not mounted.
+    RecordingIndex(Database& database, const Preferences& preferences);
     // Tries a last time to enter what is held back, and keeps what it still cannot on the disks.
     ~RecordingIndex();
 
@@ -78,10 +82,11 @@ public:
     // not kept beyond the run: recycling comes by the row again. That of a file whose row is held back waits with the
     // row and is kept with it on the disk, so that the row never enters the index.
     void forget(const File& file);
-    // Enters what an earlier run kept on the disks (with trailing slashes), and finishes what it left open.
+    // Takes what an earlier run kept on the disks (with trailing slashes), and finishes what it left open.
     void recover(const QStringList& disks);
-    // Enters what an earlier run kept on disks that were chosen or mounted since, where this run has not taken it yet.
-    // Each new file of a disk does so too, before its row.
+    // Takes what an earlier run kept on disks that were chosen or mounted since, where this run has not taken it yet.
+    // Each new file of a disk does so too, before its row. A kept file is read only on a disk that is mounted, and
+    // taken only where it names this store or none.
     void takeKept(const QStringList& disks);
 
     // Tries again to enter what is held back, when it is time to, and keeps the disks' files up to date. To be called
@@ -90,7 +95,7 @@ public:
     Backlog backlog() const;
     // True once after held-back new rows or finishes have been entered: recordings that recycling could not count
     // before are in the index now.
-    bool takeRevealed();
+    bool popRevealed();
 
     // Those that overlap the span and whose files are there, oldest first.
     std::vector<tagHalden_RecordInfo> ofChannel(long deviceId, int channel, const Query& query) const;
@@ -114,9 +119,15 @@ private:
         bool isNewFile = false;
     };
 
+    // What a disk's kept file holds, as this run reads it.
+    struct Kept {
+        enum class Kind { Taken, Unread, Others } kind = Kind::Unread;
+        std::vector<Change> changes = {}; // of one that is taken
+    };
+
     bool enter(Change change);
     // Of the lock.
-    bool take(Change change);
+    bool enterInTurn(Change change);
     bool holdBack(Change change);
     bool isTimeToTry() const;
     void enterHeldBackNow();
@@ -126,13 +137,17 @@ private:
     bool keepHeldBackOn(const QString& disk);
     bool takeKeptOn(const QString& disk);
     bool isOwnKept(const FileIdentity& file) const;
-    std::optional<std::vector<Change>> keptOn(const QString& disk, const QString& file) const;
+    Kept keptOn(const QString& disk, const QString& file) const;
+    enum class KeptAction { Look, Keep };
+    // Why a kept file could not be looked at or written; none where it could.
+    void noteKeptTrouble(KeptAction action, const QString& file, const QString& trouble);
     std::vector<tagHalden_RecordInfo> search(const char* condition, QVariantList values, const Query& query) const;
     std::vector<File> rowsOn(const QString& disk, std::optional<File> after, int count) const;
     std::optional<File> rowOf(const QString& path, const QString& disk) const;
     std::vector<File> newFilesHeldBackOn(const QString& disk) const;
 
     Database& m_database;
+    const Preferences& m_preferences;
 
     mutable std::mutex m_mutex;
     std::deque<Change> m_heldBack; // in the order they came
@@ -142,11 +157,12 @@ private:
     bool m_isFullMentioned = false;
     bool m_hasRevealed = false;
     std::set<QString> m_changedDisks; // whose files are to be written again
-    std::set<QString> m_unkeptDisks;  // whose files could not be written, as the log has been told
-    // By their paths: the kept files that this run wrote or took, and those that it could not read, as the log has
-    // been told. Where anything else lies, an earlier run may have left it.
+    // By their paths: the kept files that this run wrote or took, those that it could not read and those of other
+    // stores, as the log has been told. Where anything else lies, an earlier run may have left it.
     std::map<QString, FileIdentity> m_ownKept;
     std::map<QString, FileIdentity> m_unreadKept;
+    std::map<QString, FileIdentity> m_othersKept;
+    std::map<std::pair<KeptAction, QString>, QString> m_keptTroubles; // as the log has been told
     std::set<QString> m_takingKeptOn; // disks whose files are being taken, and so not written meanwhile
     Clock::time_point m_nextKeeping;
 };

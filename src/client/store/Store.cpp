@@ -1,12 +1,10 @@
 #include "store/Store.h"
 
+#include "base/Files.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QTemporaryFile>
-
-#include <unistd.h>
-
-#include <cerrno>
 
 namespace halden {
 
@@ -27,14 +25,7 @@ std::optional<QString> whyNothingFitsIn(const QString& folder)
     QTemporaryFile probe(folder + "/.room-XXXXXX");
     if (!probe.open())
         return probe.errorString();
-    const QByteArray bytes(kRoomToOpen, '\0');
-    for (qint64 written = 0; written < bytes.size();) {
-        const ssize_t step = ::write(probe.handle(), bytes.constData() + written, bytes.size() - written);
-        if (step < 0 && errno != EINTR)
-            return qt_error_string(errno);
-        written += std::max<ssize_t>(step, 0);
-    }
-    return std::nullopt;
+    return writeAll(probe.handle(), QByteArray(kRoomToOpen, '\0'));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ struct Store {
     RecordTable<tagHalden_CronvidDevice> recorderSlots{*database, "recorder slot"}; // by slot
     RecordTable<tagHalden_CronvidTime> recorderWeeks{*database, "recorder week"};   // by channel and device
     AlarmArming arming{*database};
-    RecordingIndex recordings{*database};
+    RecordingIndex recordings{*database, preferences};
 };
 
 } // namespace halden

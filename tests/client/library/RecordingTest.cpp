@@ -1,5 +1,6 @@
 #include "EditedFiles.h"
 #include "FakePane.h"
+#include "FullDisk.h"
 #include "Outsiders.h"
 #include "ReplaceFile.h"
 #include "RunningClient.h"
@@ -21,6 +22,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -2049,6 +2051,177 @@ TEST_F(RecordingOnSmallDisks, RoomFreedByADeletionIsCountedOnce)
     fillWith(small + "/foreign-too");
     EXPECT_TRUE(waitForTheNextDeleted(files));
 }
+
+// Whose kept files a run reads, and where.
+
+// The disk was a mount point when it was chosen, and is none at the start: what anyone who may write the disk below it
+// put in its bare folder is neither read nor removed, as nothing is recorded there.
+TEST_F(RecordingBesideEarlierRun, AKeptFileInTheBareFolderOfAnUnmountedDiskIsLeftAsItIs)
+{
+    if (ranInChild())
+        return;
+    useDisks({small});
+    ASSERT_EQ(umount2(qPrintable(small), MNT_DETACH), 0);
+    leaveEarlierRun();
+    const QByteArray left = heldBackOn(small);
+    ASSERT_FALSE(left.isEmpty());
+    restartAfter([] {});
+    startRecordingOrNot();
+    EXPECT_TRUE(take(TEXT_NOTICE).bytes1.contains("missing"));
+    EXPECT_TRUE(recordings().empty());
+    EXPECT_EQ(heldBackOn(small), left);
+    EXPECT_TRUE(QFileInfo::exists(earlier));
+}
+
+// The disk goes while the index is locked: what is held back of it is not kept in the bare folder that it leaves,
+// though somebody has made a folder of recordings there.
+TEST_F(RecordingOnSmallDisk, NothingIsKeptInTheBareFolderOfADiskThatHasGone)
+{
+    if (ranInChild())
+        return;
+    useDisks({small});
+    const LockedIndex locked(inHome("data/client.db"));
+    ASSERT_TRUE(locked.isLocked);
+    startRecording();
+    ASSERT_TRUE(waitUntil([&] { return !begunIn(heldBackOn(small)).isEmpty(); }));
+    const LogLines log;
+    ASSERT_EQ(umount2(qPrintable(small), MNT_DETACH), 0);
+    ASSERT_TRUE(QDir().mkpath(small + "/Record"));
+    take(DEV_RECORD_STOPPED);
+    ASSERT_TRUE(waitUntil([&] { return !log.containing("its disk is not mounted").isEmpty(); }));
+    EXPECT_EQ(QDir(small + "/Record").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// Another disk is chosen while the data folder cannot be written: recording follows the settings at once, and the store
+// takes them once it can, so that the next start follows them too.
+TEST_P(RecordingWithBlockedIndex, RecordSettingsHoldAtOnceAndAreStoredOnceTheyCan)
+{
+    if (ranInChild())
+        return;
+    putDataFolderOnItsOwnDisk();
+    useDisks({disk.path()});
+    const LogLines log;
+    blockIndex();
+    useDisks({small});
+    switchRecording(true);
+    EXPECT_EQ(recordPieces(1).size(), 1);
+    RecordSettings held;
+    Halden_Client_GetRecordSettings(&held);
+    EXPECT_THAT(held.disks, testing::ElementsAre(small.toStdString() + '/'));
+    EXPECT_EQ(log.containing("recording settings cannot be stored").size(), 1);
+
+    unblockIndex();
+    const auto storedDisks = [&] {
+        return selectValue(inHome("data/client.db"), "SELECT value FROM settings WHERE name = 'recording/disks'")
+            .toByteArray();
+    };
+    ASSERT_TRUE(waitUntil([&] { return storedDisks().contains(small.toUtf8()); }, kUntilTheTestTimesOut));
+    restart();
+    Halden_Client_GetRecordSettings(&held);
+    EXPECT_THAT(held.disks, testing::ElementsAre(small.toStdString() + '/'));
+}
+
+// The disk takes only part of the kept file, and then nothing more: the log says why, in the system's words.
+TEST_F(Recording, AKeptFileThatCannotBeWrittenIsLoggedWithTheSystemsReason)
+{
+    const LockedIndex locked(inHome("data/client.db"));
+    ASSERT_TRUE(locked.isLocked);
+    startRecording();
+    ASSERT_TRUE(waitUntil([&] { return !begunIn(heldBackOn(disk.path())).isEmpty(); }));
+    const LogLines log;
+    QStringList failed;
+    {
+        const FullDisk full;
+        Halden_Client_StopPreviewByWnd(0); // its finish is to be kept
+        ASSERT_TRUE(waitUntil([&] {
+            failed = log.containing("cannot keep what the recordings index holds back");
+            return !failed.isEmpty();
+        }));
+    }
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed[0].contains(std::strerror(EFBIG))) << failed[0].toStdString();
+}
+
+// How an application folder comes to be at another place.
+enum class Elsewhere { Moved, Copied };
+
+// What a run of this application folder kept on the disk, while its index was locked, as the run ended.
+class RecordingAfterKeptRun : public Recording, public testing::WithParamInterface<Elsewhere> {
+protected:
+    void SetUp() override
+    {
+        Recording::SetUp();
+        switchRecording(true);
+        {
+            const LockedIndex locked(inHome("data/client.db"));
+            ASSERT_TRUE(locked.isLocked);
+            Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+            take(DEV_RECORD_STARTED);
+            ASSERT_TRUE(waitUntil([&] { return !begunIn(heldBackOn(disk.path())).isEmpty(); }));
+            Halden_Client_UnInit();
+        }
+        kept = heldBackOn(disk.path());
+        ASSERT_EQ(begunIn(kept).size(), 1) << kept.constData();
+    }
+
+    // The application folder there, with its own site.
+    void startThere()
+    {
+        const QString home = QDir::cleanPath(inHome(""));
+        const QStringList command = GetParam() == Elsewhere::Moved ? QStringList{"mv", "-T", home, there}
+                                                                   : QStringList{"cp", "-a", "-T", home, there};
+        ASSERT_EQ(QProcess::execute(command[0], command.mid(1)), 0);
+        ASSERT_TRUE(QDir().mkpath(home));
+        forgetMessages();
+        startIn(there);
+        Halden_Client_EnableAutoModDeviceIP(false);
+        take(DEV_LOGIN_RESULT);
+    }
+
+    const QTemporaryDir elsewhere{"/tmp/talvo-XXXXXX"};
+    const QString there = elsewhere.path() + "/application";
+    QByteArray kept;
+};
+
+// A moved application folder takes what it kept; its copy does not, and leaves it as it is also where it has something
+// to keep on that disk itself, so that the folder that it was copied from takes it.
+TEST_P(RecordingAfterKeptRun, OnlyItsOwnApplicationFolderTakesIt)
+{
+    const LogLines log;
+    startThere();
+    startRecording();
+    if (GetParam() == Elsewhere::Moved) {
+        ASSERT_TRUE(waitUntil([&] { return recordings().size() == 2; }));
+        EXPECT_EQ(QString(recordings()[0].fileName), begunIn(kept)[0]);
+        EXPECT_FALSE(QFileInfo::exists(heldBackFileOn(disk.path())));
+        return;
+    }
+    ASSERT_EQ(recordings().size(), 1U);
+    EXPECT_NE(QString(recordings()[0].fileName), begunIn(kept)[0]);
+    {
+        const LockedIndex locked(there + "/data/client.db");
+        ASSERT_TRUE(locked.isLocked);
+        Halden_Client_StopPreviewByWnd(0);
+        take(DEV_RECORD_STOPPED);
+        Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
+        take(DEV_RECORD_STARTED);
+        ASSERT_TRUE(waitUntil([&] { return !log.containing("another application folder keeps").isEmpty(); }));
+    }
+    EXPECT_EQ(log.containing("held back by the recordings index of another application folder").size(), 1);
+    EXPECT_EQ(heldBackOn(disk.path()), kept);
+
+    Halden_Client_UnInit();
+    forgetMessages();
+    start();
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(heldBackFileOn(disk.path())); }));
+    ASSERT_EQ(recordings().size(), 1U);
+    EXPECT_EQ(QString(recordings()[0].fileName), begunIn(kept)[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RecordingAfterKeptRun, testing::Values(Elsewhere::Moved, Elsewhere::Copied),
+                         [](const testing::TestParamInfo<Elsewhere>& info) {
+                             return info.param == Elsewhere::Moved ? "Moved" : "Copied";
+                         });
 
 // Runs itself again, to be killed.
 TEST_F(Recording, AKilledProgramLeavesAFileThatIsFoundAndPlays)

@@ -2,12 +2,15 @@
 #include "CRecordSettings.h"
 #include "CVideoWidget.h"
 #include "CVideoWnd.h"
+#include "FullDisk.h"
 #include "FunctionWidget.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
 #include "OwnMounts.h"
 #include "UserSettings.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStorageInfo>
 
 #include <cerrno>
@@ -325,6 +328,38 @@ TEST_F(RecordSettingsPage, TheFirstRecordingGoesOnAfterItsDiskIsChosen)
     EXPECT_TRUE(waitUntil([&] { return recordedBytes() > first; }));
     EXPECT_TRUE(logic->isRecording(0));
     EXPECT_FALSE(plan(1).enable);
+}
+
+// While the data folder cannot be written, Apply holds the settings and the plan at once, and answers as ever; the
+// store takes them once it can.
+TEST_F(RecordSettingsPage, ApplyHoldsWhileTheDataFolderIsFull)
+{
+    chooseDataFolder();
+    choose("4");
+    toggleEnable();
+    onFullDisk([&] { clickButton(*page, "Apply"); });
+    EXPECT_THAT(toasts.take(), ElementsAre("Success!"));
+    EXPECT_THAT(settings().disks, ElementsAre(Paths::home().toStdString() + '/'));
+    EXPECT_TRUE(plan(3).enable);
+    logic->startRealPlay(connectRecorder(), 0, 3, StreamType::Main);
+    EXPECT_TRUE(waitUntil([&] { return logic->isRecording(3) && recordedBytes() > 0; }));
+
+    // By another reader of the file, as the library holds it meanwhile.
+    const auto storedDisks = [] {
+        QByteArray disks;
+        {
+            QSqlDatabase reader = QSqlDatabase::addDatabase("QSQLITE", "reader");
+            reader.setDatabaseName(Paths::home() + "/data/client.db");
+            if (!reader.open())
+                return disks;
+            QSqlQuery query(reader);
+            if (query.exec("SELECT value FROM settings WHERE name = 'recording/disks'") && query.next())
+                disks = query.value(0).toByteArray();
+        }
+        QSqlDatabase::removeDatabase("reader");
+        return disks;
+    };
+    EXPECT_TRUE(waitUntil([&] { return storedDisks() == QByteArray(".", 2); }));
 }
 
 TEST_F(RecordSettingsPage, ADiskWithoutRoomStoresNothing)
