@@ -165,7 +165,7 @@ qint64 Disks::recordedOn(const RecordingIndex& index, const QString& disk, qint6
 // want of a disk that can be written, not for room.
 Disks::Choice Disks::choose(const RecordSettings& settings, bool mayLeave)
 {
-    lapse();
+    lapse(namesOf(settings));
     const QStringList disks = usableOf(settings);
     if (disks.isEmpty())
         return {{}, Trouble::Unusable, namesOf(settings)};
@@ -194,10 +194,9 @@ void Disks::writeFailed(const QString& disk, const Recording::Failure& failure)
         isNews = !state.full;
         state.full = DiskState::Full{volume ? volume->room : Room(), Clock::now()};
     } else {
-        // A read-only disk is passed over for as long as its flag says so.
-        isNews = std::exchange(state.toldWhy, why) != why || (!state.failedSince && !(volume && volume->isReadOnly));
-        if (!volume || !volume->isReadOnly)
-            state.failedSince = Clock::now();
+        // Where the system names no reason, what the log was told of the disk stands.
+        isNews = !why.isEmpty() && std::exchange(state.toldWhy, why) != why;
+        markFailed(state, volume);
     }
     if (isNews && !why.isEmpty())
         qWarning().noquote() << (failure.isOpening ? "cannot record to" : "cannot write to") << failure.path << "-"
@@ -233,11 +232,23 @@ std::optional<Disks::Volume> Disks::volumeOf(const QString& disk)
                   (volume.f_flag & ST_RDONLY) != 0};
 }
 
-void Disks::lapse()
+// The marks of the disks that are no longer among these are dropped, so that one that is not used, as a network share
+// that hangs, holds up no pass.
+void Disks::lapse(const QStringList& disks)
 {
     readReleases();
-    for (auto& [disk, state] : m_states)
-        lapse(state, volumeOf(disk));
+    for (auto state = m_states.begin(); state != m_states.end();) {
+        if (disks.contains(state->first)) {
+            lapse(state->second, volumeOf(state->first));
+            ++state;
+            continue;
+        }
+        for (const ComingRoom& coming : state->second.coming) {
+            if (coming.watch >= 0)
+                inotify_rm_watch(m_releases, coming.watch);
+        }
+        state = m_states.erase(state);
+    }
     m_released.clear();
 }
 
@@ -259,12 +270,19 @@ void Disks::lapse(DiskState& state, const std::optional<Volume>& volume)
         state.tooLittle.reset();
     if (state.passedOver && state.passedOver->since <= m_allTriedAt)
         state.passedOver.reset();
+    // Room that the file system shows is no longer coming.
+    const auto isShown = [&](const ComingRoom& coming) {
+        return volume && coming.letGoAt
+               && (volume->room.bytes - coming.letGoAt->room.bytes >= coming.bytes
+                   || coming.letGoAt->usedBytes - volume->usedBytes >= coming.bytes);
+    };
     for (auto coming = state.coming.begin(); coming != state.coming.end();) {
         if (coming->watch >= 0 && m_released.count(coming->watch) > 0) {
             coming->watch = -1;
+            coming->letGoAt = volume;
             coming->until = state.freesLate ? now + kFreeingTime : now;
         }
-        if (coming->until > now) {
+        if (coming->until > now && !isShown(*coming)) {
             ++coming;
             continue;
         }
@@ -272,7 +290,9 @@ void Disks::lapse(DiskState& state, const std::optional<Volume>& volume)
             inotify_rm_watch(m_releases, coming->watch);
         coming = state.coming.erase(coming);
     }
-    if (!state.failedSince && !(volume && volume->isReadOnly))
+    // What the log was told for the read-only flag lapses with the flag.
+    const bool isReadOnly = volume && volume->isReadOnly;
+    if (std::exchange(state.wasReadOnly, isReadOnly) && !isReadOnly)
         state.toldWhy.clear();
 }
 
@@ -334,6 +354,14 @@ void Disks::passOverDisk(const QString& disk, const QString& why)
         qWarning().noquote() << "recording passes over" << disk << "-" << why;
 }
 
+// A read-only disk is passed over for as long as its flag says so; one that failed for a reason that nothing shows, for
+// a while.
+void Disks::markFailed(DiskState& state, const std::optional<Volume>& volume)
+{
+    if (!volume || !volume->isReadOnly)
+        state.failedSince = Clock::now();
+}
+
 // On the oldest of the disks where deleting can make the room that is missing, the recordings are deleted, the oldest
 // first, until what their files held makes up that room; on the disk being written, its own oldest, unless recording
 // may leave it now. The recordings wait meanwhile, so that it goes on for a while at most, and the next pass deletes
@@ -371,8 +399,7 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve, bool mayLeave)
         if (error != 0 && !isNothingThere(error)) {
             if (!isRefusedForTheFile(error)) {
                 passOverDisk(file.disk, qt_error_string(error));
-                if (const std::optional<Volume> volume = volumeOf(file.disk); !volume || !volume->isReadOnly)
-                    stateOf(file.disk).failedSince = Clock::now();
+                markFailed(stateOf(file.disk), volumeOf(file.disk));
                 oldest->counted.clear();
                 oldest->hasReadAll = true;
                 if (making == oldest) {
@@ -497,10 +524,11 @@ void Disks::noteWrittenFiles()
 }
 
 // Room that shows only later is counted until it shows, or a file would be deleted with every write until it does:
-// while somebody holds the file, until they let it go, and where the file system frees late, for a while after. It
-// is counted once, as the room that the file system shows is no longer counted again. Returns why the file could not
-// be deleted, as an error number: also when it may not even be looked at, as in a folder of another owner, for it is
-// there all the same, and when there was none to delete. What deleting freed is read from the file.
+// while somebody holds the file, until they let it go, and where the file system frees late, until the disk shows it,
+// for a while at most. It is counted once, as the room that the file system shows is no longer counted again. Returns
+// why the file could not be deleted, as an error number: also when it may not even be looked at, as in a folder of
+// another owner, for it is there all the same, and when there was none to delete. What deleting freed is read from the
+// file.
 int Disks::remove(const QString& path, const QString& disk, qint64& freed)
 {
     freed = 0;
@@ -520,18 +548,24 @@ int Disks::remove(const QString& path, const QString& disk, qint64& freed)
         return error;
     }
     freed = size;
-    const std::optional<Volume> after = volumeOf(disk);
-    if (size == 0 || !before || !after || after->room.bytes - before->room.bytes >= size / 2) {
-        if (watch >= 0)
-            inotify_rm_watch(m_releases, watch);
+    if (size == 0)
         return 0;
-    }
-    DiskState& state = stateOf(disk);
+    // Read before the room, so that a reader that lets the file go meanwhile is not taken for a late file system.
     readReleases();
     const bool isLetGo = watch >= 0 && m_released.erase(watch) > 0;
-    // Nobody held it, yet the room does not show: the file system frees late.
+    const std::optional<Volume> after = volumeOf(disk);
+    DiskState& state = stateOf(disk);
+    const bool isShown = before && after && after->room.bytes - before->room.bytes >= size / 2;
+    if (isShown || !before || !after) {
+        if (watch >= 0)
+            inotify_rm_watch(m_releases, watch);
+        state.freesLate = state.freesLate && !isShown;
+        return 0;
+    }
+    // Let go, yet the room does not show: the file system frees late. Without a watch, only the room tells.
     state.freesLate = state.freesLate || isLetGo;
-    state.coming.push_back({size, isLetGo ? -1 : watch, Clock::now() + kFreeingTime});
+    const bool isHeld = watch >= 0 && !isLetGo;
+    state.coming.push_back({size, isHeld ? watch : -1, isHeld ? std::nullopt : after, Clock::now() + kFreeingTime});
     return 0;
 }
 

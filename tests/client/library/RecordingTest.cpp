@@ -1858,6 +1858,21 @@ protected:
         return static_cast<int>(std::count_if(files.begin(), files.end(), isThere));
     }
 
+    // Both disks just below their reserve, the small one with the oldest recordings, the other with later ones.
+    struct Recorded {
+        QStringList oldest;
+        QStringList later;
+    };
+    Recorded fillAroundRowsOnBoth()
+    {
+        Recorded recorded{oldFiles(4), oldFilesOn(other, 12, "20200102")};
+        fillWith(small + "/foreign");
+        fillWith(other + "/foreign");
+        restartWithEdits(rowsOn(small, sqlTexts(recorded.oldest))
+                         + rowsOn(other, sqlTexts(recorded.later), {}, [](int age) { return 100 + age; }));
+        return recorded;
+    }
+
     // The recording of window 0 goes on in its first file, and nothing said that it stopped.
     void expectOneFileUntold()
     {
@@ -1922,12 +1937,7 @@ TEST_F(RecordingOnSmallDisks, RecyclingPassesOverADiskThatCannotBeWrittenAndCuts
 {
     if (ranInChild())
         return;
-    const QStringList readOnly = oldFiles(4);
-    const QStringList writable = oldFilesOn(other, 12, "20200102");
-    fillWith(small + "/foreign");
-    fillWith(other + "/foreign");
-    restartWithEdits(rowsOn(small, sqlTexts(readOnly))
-                     + rowsOn(other, sqlTexts(writable), {}, [](int age) { return 100 + age; }));
+    const auto [readOnly, writable] = fillAroundRowsOnBoth();
     ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << errno;
 
     const LogLines log;
@@ -1938,6 +1948,33 @@ TEST_F(RecordingOnSmallDisks, RecyclingPassesOverADiskThatCannotBeWrittenAndCuts
     EXPECT_EQ(countThere(readOnly), readOnly.size());
     expectOneFileUntold();
     EXPECT_EQ(log.containing(small + "/ - Read-only file system").size(), 1);
+}
+
+// The disk that holds the oldest recordings refuses to delete them for a reason of its own, as its folder of
+// recordings is read-only, though its flag does not say so: recycling passes it over and deletes on the other. The log
+// names it once, also where it is tried again, as the operator acts, and refuses for the same reason.
+TEST_F(RecordingOnSmallDisks, ADiskThatRefusesToDeleteIsPassedOverAndNamedOnceUntilTheReasonChanges)
+{
+    if (ranInChild())
+        return;
+    const auto [refusing, writable] = fillAroundRowsOnBoth();
+    const QByteArray folder = QFile::encodeName(small + "/Record");
+    ASSERT_EQ(mount(folder, folder, nullptr, MS_BIND, nullptr), 0) << errno;
+    ASSERT_EQ(mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0) << errno;
+
+    const LogLines log;
+    useDisks({small, other}, 1, true);
+    startRecording();
+    ASSERT_LT(countThere(writable), writable.size());
+    stopRecording();
+    Halden_Client_StopPreviewByWnd(0);
+    fillWith(other + "/foreign-too");
+    const int left = countThere(writable);
+    startRecording();
+    EXPECT_LT(countThere(writable), left);
+    EXPECT_EQ(countThere(refusing), refusing.size());
+    EXPECT_EQ(log.containing(small + "/ - Read-only file system").size(), 1);
+    EXPECT_TRUE(log.containing("recording stopped").isEmpty());
 }
 
 // The disk that has room cannot be written, and the other is at its reserve: the stop is told for want of a disk that
