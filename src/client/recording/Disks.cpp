@@ -270,19 +270,12 @@ void Disks::lapse(DiskState& state, const std::optional<Volume>& volume)
         state.tooLittle.reset();
     if (state.passedOver && state.passedOver->since <= m_allTriedAt)
         state.passedOver.reset();
-    // Room that the file system shows is no longer coming.
-    const auto isShown = [&](const ComingRoom& coming) {
-        return volume && coming.letGoAt
-               && (volume->room.bytes - coming.letGoAt->room.bytes >= coming.bytes
-                   || coming.letGoAt->usedBytes - volume->usedBytes >= coming.bytes);
-    };
     for (auto coming = state.coming.begin(); coming != state.coming.end();) {
         if (coming->watch >= 0 && m_released.count(coming->watch) > 0) {
             coming->watch = -1;
-            coming->letGoAt = volume;
             coming->until = state.freesLate ? now + kFreeingTime : now;
         }
-        if (coming->until > now && !isShown(*coming)) {
+        if (coming->until > now && shownOf(*coming, volume) < coming->bytes) {
             ++coming;
             continue;
         }
@@ -312,6 +305,16 @@ void Disks::readReleases()
     }
 }
 
+// What of the room that a deletion freed the disk shows by now: nothing while somebody holds the file.
+qint64 Disks::shownOf(const ComingRoom& coming, const std::optional<Volume>& volume)
+{
+    if (coming.watch >= 0 || !volume)
+        return 0;
+    const qint64 shown =
+        std::max(volume->room.bytes - coming.after.room.bytes, coming.after.usedBytes - volume->usedBytes);
+    return std::clamp<qint64>(shown, 0, coming.bytes);
+}
+
 // A disk whose write failed for want of room, as with a quota, has none until deleting or somebody else frees some.
 qint64 Disks::roomOn(const QString& disk)
 {
@@ -319,7 +322,7 @@ qint64 Disks::roomOn(const QString& disk)
     const std::optional<Volume> volume = volumeOf(disk);
     qint64 room = state.full ? 0 : volume ? volume->room.bytes : -1;
     for (const ComingRoom& coming : state.coming)
-        room += coming.bytes;
+        room += coming.bytes - shownOf(coming, volume);
     return room;
 }
 
@@ -555,17 +558,22 @@ int Disks::remove(const QString& path, const QString& disk, qint64& freed)
     const bool isLetGo = watch >= 0 && m_released.erase(watch) > 0;
     const std::optional<Volume> after = volumeOf(disk);
     DiskState& state = stateOf(disk);
-    const bool isShown = before && after && after->room.bytes - before->room.bytes >= size / 2;
-    if (isShown || !before || !after) {
-        if (watch >= 0)
-            inotify_rm_watch(m_releases, watch);
-        state.freesLate = state.freesLate && !isShown;
+    // Let go, yet the room does not show: the file system frees late.
+    if (before && after && after->room.bytes - before->room.bytes < size / 2) {
+        state.freesLate = state.freesLate || isLetGo;
+        state.coming.push_back({size, isLetGo ? -1 : watch, *after, Clock::now() + kFreeingTime});
         return 0;
     }
-    // Let go, yet the room does not show: the file system frees late. Without a watch, only the room tells.
-    state.freesLate = state.freesLate || isLetGo;
-    const bool isHeld = watch >= 0 && !isLetGo;
-    state.coming.push_back({size, isHeld ? watch : -1, isHeld ? std::nullopt : after, Clock::now() + kFreeingTime});
+    if (watch >= 0)
+        inotify_rm_watch(m_releases, watch);
+    if (before && after) {
+        state.freesLate = false;
+        // What it showed is not taken for the room that a deletion before it freed late.
+        for (ComingRoom& coming : state.coming) {
+            coming.after.room.bytes += after->room.bytes - before->room.bytes;
+            coming.after.usedBytes -= before->usedBytes - after->usedBytes;
+        }
+    }
     return 0;
 }
 

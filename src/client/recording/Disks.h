@@ -80,11 +80,11 @@ private:
 
     // Room that a deletion freed and the file system does not show yet. While somebody holds the file open, its
     // watch tells when it lets it go; a file system that frees late shows the room some time after, as the disk's
-    // free room grows by it from what it was when the file was let go, or what the disk's files take falls by it.
+    // free room grows by it from what it was after the deletion, or what the disk's files take falls by it.
     struct ComingRoom {
         qint64 bytes = 0;
-        int watch = -1;                // while somebody holds the file
-        std::optional<Volume> letGoAt; // once let go where the file system frees late
+        int watch = -1; // while somebody holds the file
+        Volume after;
         Clock::time_point until;
     };
 
@@ -136,6 +136,7 @@ private:
     void lapse(const QStringList& disks);
     void lapse(DiskState& state, const std::optional<Volume>& volume);
     void readReleases();
+    static qint64 shownOf(const ComingRoom& coming, const std::optional<Volume>& volume);
     DiskState& stateOf(const QString& disk) { return m_states[disk]; }
     qint64 roomOn(const QString& disk);
     QStringList usableOf(const RecordSettings& settings);
