@@ -1953,7 +1953,7 @@ TEST_F(RecordingOnSmallDisks, RecyclingPassesOverADiskThatCannotBeWrittenAndCuts
 // The disk that holds the oldest recordings refuses to delete them for a reason of its own, as its folder of
 // recordings is read-only, though its flag does not say so: recycling passes it over and deletes on the other. The log
 // names it once, also where it is tried again, as the operator acts, and refuses for the same reason.
-TEST_F(RecordingOnSmallDisks, ADiskThatRefusesToDeleteIsPassedOverAndNamedOnceUntilTheReasonChanges)
+TEST_F(RecordingOnSmallDisks, ADiskThatRefusesToDeleteForItsOwnReasonIsPassedOverAndNamedOnce)
 {
     if (ranInChild())
         return;
