@@ -165,7 +165,7 @@ qint64 Disks::recordedOn(const RecordingIndex& index, const QString& disk, qint6
 // want of a disk that can be written, not for room.
 Disks::Choice Disks::choose(const RecordSettings& settings, bool mayLeave)
 {
-    lapse();
+    lapse(namesOf(settings));
     const QStringList disks = usableOf(settings);
     if (disks.isEmpty())
         return {{}, Trouble::Unusable, namesOf(settings)};
@@ -194,10 +194,9 @@ void Disks::writeFailed(const QString& disk, const Recording::Failure& failure)
         isNews = !state.full;
         state.full = DiskState::Full{volume ? volume->room : Room(), Clock::now()};
     } else {
-        // A read-only disk is passed over for as long as its flag says so.
-        isNews = std::exchange(state.toldWhy, why) != why || (!state.failedSince && !(volume && volume->isReadOnly));
-        if (!volume || !volume->isReadOnly)
-            state.failedSince = Clock::now();
+        // Where the system names no reason, what the log was told of the disk stands.
+        isNews = !why.isEmpty() && std::exchange(state.toldWhy, why) != why;
+        markFailed(state, volume);
     }
     if (isNews && !why.isEmpty())
         qWarning().noquote() << (failure.isOpening ? "cannot record to" : "cannot write to") << failure.path << "-"
@@ -233,11 +232,23 @@ std::optional<Disks::Volume> Disks::volumeOf(const QString& disk)
                   (volume.f_flag & ST_RDONLY) != 0};
 }
 
-void Disks::lapse()
+// The marks of the disks that are no longer among these are dropped, so that one that is not used, as a network share
+// that hangs, holds up no pass.
+void Disks::lapse(const QStringList& disks)
 {
     readReleases();
-    for (auto& [disk, state] : m_states)
-        lapse(state, volumeOf(disk));
+    for (auto state = m_states.begin(); state != m_states.end();) {
+        if (disks.contains(state->first)) {
+            lapse(state->second, volumeOf(state->first));
+            ++state;
+            continue;
+        }
+        for (const ComingRoom& coming : state->second.coming) {
+            if (coming.watch >= 0)
+                inotify_rm_watch(m_releases, coming.watch);
+        }
+        state = m_states.erase(state);
+    }
     m_released.clear();
 }
 
@@ -264,7 +275,7 @@ void Disks::lapse(DiskState& state, const std::optional<Volume>& volume)
             coming->watch = -1;
             coming->until = state.freesLate ? now + kFreeingTime : now;
         }
-        if (coming->until > now) {
+        if (coming->until > now && shownOf(*coming, volume) < coming->bytes) {
             ++coming;
             continue;
         }
@@ -272,7 +283,9 @@ void Disks::lapse(DiskState& state, const std::optional<Volume>& volume)
             inotify_rm_watch(m_releases, coming->watch);
         coming = state.coming.erase(coming);
     }
-    if (!state.failedSince && !(volume && volume->isReadOnly))
+    // What the log was told for the read-only flag lapses with the flag.
+    const bool isReadOnly = volume && volume->isReadOnly;
+    if (std::exchange(state.wasReadOnly, isReadOnly) && !isReadOnly)
         state.toldWhy.clear();
 }
 
@@ -292,6 +305,16 @@ void Disks::readReleases()
     }
 }
 
+// What of the room that a deletion freed the disk shows by now: nothing while somebody holds the file.
+qint64 Disks::shownOf(const ComingRoom& coming, const std::optional<Volume>& volume)
+{
+    if (coming.watch >= 0 || !volume)
+        return 0;
+    const qint64 shown =
+        std::max(volume->room.bytes - coming.after.room.bytes, coming.after.usedBytes - volume->usedBytes);
+    return std::clamp<qint64>(shown, 0, coming.bytes);
+}
+
 // A disk whose write failed for want of room, as with a quota, has none until deleting or somebody else frees some.
 qint64 Disks::roomOn(const QString& disk)
 {
@@ -299,7 +322,7 @@ qint64 Disks::roomOn(const QString& disk)
     const std::optional<Volume> volume = volumeOf(disk);
     qint64 room = state.full ? 0 : volume ? volume->room.bytes : -1;
     for (const ComingRoom& coming : state.coming)
-        room += coming.bytes;
+        room += coming.bytes - shownOf(coming, volume);
     return room;
 }
 
@@ -332,6 +355,14 @@ void Disks::passOverDisk(const QString& disk, const QString& why)
 {
     if (std::exchange(stateOf(disk).toldWhy, why) != why)
         qWarning().noquote() << "recording passes over" << disk << "-" << why;
+}
+
+// A read-only disk is passed over for as long as its flag says so; one that failed for a reason that nothing shows, for
+// a while.
+void Disks::markFailed(DiskState& state, const std::optional<Volume>& volume)
+{
+    if (!volume || !volume->isReadOnly)
+        state.failedSince = Clock::now();
 }
 
 // On the oldest of the disks where deleting can make the room that is missing, the recordings are deleted, the oldest
@@ -371,8 +402,7 @@ QString Disks::makeRoom(const QStringList& disks, qint64 reserve, bool mayLeave)
         if (error != 0 && !isNothingThere(error)) {
             if (!isRefusedForTheFile(error)) {
                 passOverDisk(file.disk, qt_error_string(error));
-                if (const std::optional<Volume> volume = volumeOf(file.disk); !volume || !volume->isReadOnly)
-                    stateOf(file.disk).failedSince = Clock::now();
+                markFailed(stateOf(file.disk), volumeOf(file.disk));
                 oldest->counted.clear();
                 oldest->hasReadAll = true;
                 if (making == oldest) {
@@ -497,10 +527,11 @@ void Disks::noteWrittenFiles()
 }
 
 // Room that shows only later is counted until it shows, or a file would be deleted with every write until it does:
-// while somebody holds the file, until they let it go, and where the file system frees late, for a while after. It
-// is counted once, as the room that the file system shows is no longer counted again. Returns why the file could not
-// be deleted, as an error number: also when it may not even be looked at, as in a folder of another owner, for it is
-// there all the same, and when there was none to delete. What deleting freed is read from the file.
+// while somebody holds the file, until they let it go, and where the file system frees late, until the disk shows it,
+// for a while at most. It is counted once, as the room that the file system shows is no longer counted again. Returns
+// why the file could not be deleted, as an error number: also when it may not even be looked at, as in a folder of
+// another owner, for it is there all the same, and when there was none to delete. What deleting freed is read from the
+// file.
 int Disks::remove(const QString& path, const QString& disk, qint64& freed)
 {
     freed = 0;
@@ -520,18 +551,29 @@ int Disks::remove(const QString& path, const QString& disk, qint64& freed)
         return error;
     }
     freed = size;
-    const std::optional<Volume> after = volumeOf(disk);
-    if (size == 0 || !before || !after || after->room.bytes - before->room.bytes >= size / 2) {
-        if (watch >= 0)
-            inotify_rm_watch(m_releases, watch);
+    if (size == 0)
         return 0;
-    }
-    DiskState& state = stateOf(disk);
+    // Read before the room, so that a reader that lets the file go meanwhile is not taken for a late file system.
     readReleases();
     const bool isLetGo = watch >= 0 && m_released.erase(watch) > 0;
-    // Nobody held it, yet the room does not show: the file system frees late.
-    state.freesLate = state.freesLate || isLetGo;
-    state.coming.push_back({size, isLetGo ? -1 : watch, Clock::now() + kFreeingTime});
+    const std::optional<Volume> after = volumeOf(disk);
+    DiskState& state = stateOf(disk);
+    // Let go, yet the room does not show: the file system frees late.
+    if (before && after && after->room.bytes - before->room.bytes < size / 2) {
+        state.freesLate = state.freesLate || isLetGo;
+        state.coming.push_back({size, isLetGo ? -1 : watch, *after, Clock::now() + kFreeingTime});
+        return 0;
+    }
+    if (watch >= 0)
+        inotify_rm_watch(m_releases, watch);
+    if (before && after) {
+        state.freesLate = false;
+        // What it showed is not taken for the room that a deletion before it freed late.
+        for (ComingRoom& coming : state.coming) {
+            coming.after.room.bytes += after->room.bytes - before->room.bytes;
+            coming.after.usedBytes -= before->usedBytes - after->usedBytes;
+        }
+    }
     return 0;
 }
 

@@ -79,10 +79,12 @@ private:
     };
 
     // Room that a deletion freed and the file system does not show yet. While somebody holds the file open, its
-    // watch tells when it lets it go; a file system that frees late shows the room some time after.
+    // watch tells when it lets it go; a file system that frees late shows the room some time after, as the disk's
+    // free room grows by it from what it was after the deletion, or what the disk's files take falls by it.
     struct ComingRoom {
         qint64 bytes = 0;
-        int watch = -1;
+        int watch = -1; // while somebody holds the file
+        Volume after;
         Clock::time_point until;
     };
 
@@ -112,8 +114,9 @@ private:
         };
         std::optional<PassedOver> passedOver;
         std::vector<ComingRoom> coming;
-        bool freesLate = false; // a deletion that nobody held showed its room only later
-        QString toldWhy;        // why the log was told last that the disk is passed over
+        bool freesLate = false;   // the last deletion that was let go showed its room only later
+        bool wasReadOnly = false; // as the file system showed it at the last pass
+        QString toldWhy;          // why the log was told last that the disk is passed over, until another reason
     };
 
     // A disk's recordings as recycling counts them, from the oldest that is not passed over, until they make up the
@@ -130,14 +133,16 @@ private:
     };
 
     static std::optional<Volume> volumeOf(const QString& disk);
-    void lapse();
+    void lapse(const QStringList& disks);
     void lapse(DiskState& state, const std::optional<Volume>& volume);
     void readReleases();
+    static qint64 shownOf(const ComingRoom& coming, const std::optional<Volume>& volume);
     DiskState& stateOf(const QString& disk) { return m_states[disk]; }
     qint64 roomOn(const QString& disk);
     QStringList usableOf(const RecordSettings& settings);
     bool isPassedOver(const QString& disk, const Volume& volume);
     void passOverDisk(const QString& disk, const QString& why);
+    static void markFailed(DiskState& state, const std::optional<Volume>& volume);
     QString makeRoom(const QStringList& disks, qint64 reserve, bool mayLeave);
     Tally tallyOf(const QString& disk, qint64 reserve);
     bool cannotMakeRoom(const Tally& tally);
@@ -152,7 +157,8 @@ private:
     const Preferences& m_preferences;
     const WrittenFiles m_writtenFiles;
     QString m_current;
-    std::map<QString, DiskState> m_states; // by disk
+    // By disk: the settings' disks, and one that a write failed on until the next pass.
+    std::map<QString, DiskState> m_states;
     // When the operator acted last, by what that tries again.
     Clock::time_point m_disksTriedAt;
     Clock::time_point m_allTriedAt;

@@ -177,8 +177,9 @@ void Recorder::review()
         due.clear();
     Disks::Choice choice = due.empty() ? Disks::Choice() : m_disks.choose(settings, mayLeaveDisk());
     // The files that the recordings write are never deleted. Finished, they are recordings like the others, which may
-    // make the room in their turn: the recordings stop for it no longer than it takes to delete what makes it.
-    if (choice.trouble == Disks::Trouble::Full && settings.overwrite && !m_tracks.empty()) {
+    // make the room in their turn: the recordings stop for it no longer than it takes to delete what makes it. So too
+    // where a disk that cannot be written has room, which is the trouble told only once they could not make it.
+    if (choice.trouble != Disks::Trouble::None && settings.overwrite && !m_tracks.empty()) {
         while (!m_tracks.empty())
             stop(m_tracks.begin());
         choice = m_disks.choose(settings, true);
@@ -271,8 +272,8 @@ bool Recorder::write(int window, Track& track, bool goesOn)
 }
 
 // A write has failed, for want of room or as the disk has gone: the recordings go on on a disk that can take them,
-// unless there is none. Where the files still written are what could make the room, the next review finishes them
-// and counts them before it tells of a stop.
+// unless there is none. Where recycling may delete the files still written, which may be what could make the room,
+// the next review finishes them and counts them before it tells of a stop, whichever it would be.
 bool Recorder::moveOn()
 {
     const RecordSettings settings = m_store.preferences.recordSettings();
@@ -282,7 +283,7 @@ bool Recorder::moveOn()
         return true;
     }
     m_canRecord = false;
-    if (choice.trouble == Disks::Trouble::Full && settings.overwrite)
+    if (settings.overwrite)
         reviewSoon();
     else
         reportTrouble(choice);

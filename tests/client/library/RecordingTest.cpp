@@ -707,6 +707,28 @@ protected:
         ASSERT_THAT(recordings()[0].fileName, testing::StartsWith(small.toStdString()));
     }
 
+    // The recording starts on the disk, and somebody else's file takes it under its reserve by less than the file
+    // being written holds: recording goes on, untold as a stop, and only its new file is left there.
+    void expectTheFileWrittenAloneMakesTheRoom(const QString& onDisk)
+    {
+        startRecording();
+        ASSERT_TRUE(waitForSeconds(2));
+        const QString written = recordings().back().fileName;
+        ASSERT_THAT(written.toStdString(), testing::StartsWith(onDisk.toStdString()));
+        const LogLines log;
+        forgetMessages();
+        fillWith(onDisk + "/foreign", static_cast<int>(QFileInfo(written).size() / 2));
+        ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(written); }, kUntilTheTestTimesOut));
+        Halden_Client_UnInit(); // once the pass that deleted it has ended
+        const QStringList stops = log.containing("recording stopped");
+        EXPECT_TRUE(stops.isEmpty()) << stops[0].toStdString();
+        EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
+        QStringList recorded;
+        for (QDirIterator file(onDisk + "/Record", QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            recorded << file.next();
+        EXPECT_EQ(recorded.size(), 1) << recorded.join(' ').toStdString();
+    }
+
     // The recording has gone on on the other disk, and nothing said that it stopped. The lines that the log gained
     // for the failed writes, the first named so, say why; there is one at least where it must have failed.
     void expectItGoesOnOnTheOtherUntold(const LogLines& log, const QString& failedWrite, bool mustHaveFailed)
@@ -910,20 +932,7 @@ TEST_F(RecordingOnSmallDisk, AFileThatAloneCanMakeTheRoomIsDeletedOnceFinishedAn
     if (ranInChild())
         return;
     useDisks({small}, 1, true);
-    startRecording();
-    ASSERT_TRUE(waitForSeconds(2));
-    const QString written = recordings().back().fileName;
-    const LogLines log;
-    forgetMessages();
-    fillWith(small + "/foreign", static_cast<int>(QFileInfo(written).size() / 2));
-    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(written); }, kUntilTheTestTimesOut));
-    Halden_Client_UnInit(); // once the pass that deleted it has ended
-    EXPECT_TRUE(log.containing("recording stopped").isEmpty()) << log.containing("recording stopped")[0].toStdString();
-    EXPECT_TRUE(takeAll(TEXT_NOTICE).empty());
-    QStringList recorded;
-    for (QDirIterator file(small + "/Record", QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
-        recorded << file.next();
-    EXPECT_EQ(recorded.size(), 1) << recorded.join(' ').toStdString();
+    expectTheFileWrittenAloneMakesTheRoom(small);
 }
 
 // Many small recordings are the oldest, and the disk is far under its reserve: the pass that starts the recording
@@ -1849,6 +1858,21 @@ protected:
         return static_cast<int>(std::count_if(files.begin(), files.end(), isThere));
     }
 
+    // Both disks just below their reserve, the small one with the oldest recordings, the other with later ones.
+    struct Recorded {
+        QStringList oldest;
+        QStringList later;
+    };
+    Recorded fillAroundRowsOnBoth()
+    {
+        Recorded recorded{oldFiles(4), oldFilesOn(other, 12, "20200102")};
+        fillWith(small + "/foreign");
+        fillWith(other + "/foreign");
+        restartWithEdits(rowsOn(small, sqlTexts(recorded.oldest))
+                         + rowsOn(other, sqlTexts(recorded.later), {}, [](int age) { return 100 + age; }));
+        return recorded;
+    }
+
     // The recording of window 0 goes on in its first file, and nothing said that it stopped.
     void expectOneFileUntold()
     {
@@ -1913,12 +1937,7 @@ TEST_F(RecordingOnSmallDisks, RecyclingPassesOverADiskThatCannotBeWrittenAndCuts
 {
     if (ranInChild())
         return;
-    const QStringList readOnly = oldFiles(4);
-    const QStringList writable = oldFilesOn(other, 12, "20200102");
-    fillWith(small + "/foreign");
-    fillWith(other + "/foreign");
-    restartWithEdits(rowsOn(small, sqlTexts(readOnly))
-                     + rowsOn(other, sqlTexts(writable), {}, [](int age) { return 100 + age; }));
+    const auto [readOnly, writable] = fillAroundRowsOnBoth();
     ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << errno;
 
     const LogLines log;
@@ -1929,6 +1948,33 @@ TEST_F(RecordingOnSmallDisks, RecyclingPassesOverADiskThatCannotBeWrittenAndCuts
     EXPECT_EQ(countThere(readOnly), readOnly.size());
     expectOneFileUntold();
     EXPECT_EQ(log.containing(small + "/ - Read-only file system").size(), 1);
+}
+
+// The disk that holds the oldest recordings refuses to delete them for a reason of its own, as its folder of
+// recordings is read-only, though its flag does not say so: recycling passes it over and deletes on the other. The log
+// names it once, also where it is tried again, as the operator acts, and refuses for the same reason.
+TEST_F(RecordingOnSmallDisks, ADiskThatRefusesToDeleteForItsOwnReasonIsPassedOverAndNamedOnce)
+{
+    if (ranInChild())
+        return;
+    const auto [refusing, writable] = fillAroundRowsOnBoth();
+    const QByteArray folder = QFile::encodeName(small + "/Record");
+    ASSERT_EQ(mount(folder, folder, nullptr, MS_BIND, nullptr), 0) << errno;
+    ASSERT_EQ(mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0) << errno;
+
+    const LogLines log;
+    useDisks({small, other}, 1, true);
+    startRecording();
+    ASSERT_LT(countThere(writable), writable.size());
+    stopRecording();
+    Halden_Client_StopPreviewByWnd(0);
+    fillWith(other + "/foreign-too");
+    const int left = countThere(writable);
+    startRecording();
+    EXPECT_LT(countThere(writable), left);
+    EXPECT_EQ(countThere(refusing), refusing.size());
+    EXPECT_EQ(log.containing(small + "/ - Read-only file system").size(), 1);
+    EXPECT_TRUE(log.containing("recording stopped").isEmpty());
 }
 
 // The disk that has room cannot be written, and the other is at its reserve: the stop is told for want of a disk that
@@ -1992,8 +2038,18 @@ TEST_F(RecordingOnSmallDisks, AFailedWriteIsLoggedOnceForItsDiskWhateverTheNumbe
         }
         return true;
     }));
-    EXPECT_LE(log.containing("cannot write to").size() + log.containing("cannot record to").size(), 1);
+    EXPECT_EQ(log.containing("cannot write to").size() + log.containing("cannot record to").size(), 1);
     EXPECT_TRUE(log.containing("recording stopped").isEmpty());
+}
+
+// As on one disk, though the other disk has room: it cannot be written, and recording does not stop for it.
+TEST_F(RecordingOnSmallDisks, AFileThatAloneCanMakeTheRoomBesideADiskThatCannotBeWrittenIsDeletedOnceFinished)
+{
+    if (ranInChild())
+        return;
+    ASSERT_EQ(mount(nullptr, qPrintable(small), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << errno;
+    useDisks({other, small}, 1, true);
+    expectTheFileWrittenAloneMakesTheRoom(other);
 }
 
 // All disks at their reserve: recording stays on the disk being written, whose own oldest recordings recycling deletes,
