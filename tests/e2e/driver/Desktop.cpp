@@ -1,5 +1,6 @@
 #include "Desktop.h"
 
+#include "Helper.h"
 #include "Waiting.h"
 
 #include <QGuiApplication>
@@ -13,9 +14,9 @@ namespace {
 
 bool xdotool(const QStringList& arguments)
 {
-    QProcess tool;
-    tool.start("xdotool", arguments);
-    return tool.waitForFinished() && tool.exitCode() == 0;
+    HelperOptions options;
+    options.limit = std::chrono::seconds(30);
+    return runHelper(QStringList{"xdotool"} + arguments, options).succeeded();
 }
 
 // Gives the window under the pointer a moment to see it arrive before a button goes down.
