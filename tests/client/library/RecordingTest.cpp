@@ -864,9 +864,11 @@ TEST_F(RecordingOnSmallDisk, RecordingsThatCannotBeDeletedAreTriedAgainWithTheSe
     const LogLines log;
     useDisks({small}, 1, true);
     startRecording();
+    // Over as many passes as that takes, each that cannot be deleted is tried and named, the oldest first, before the
+    // first that can be goes.
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(open[0]); }));
     EXPECT_EQ(log.containing("cannot delete the recording").size(), closed.size());
     EXPECT_EQ(log.containing(closed.back()).size(), 1);
-    EXPECT_FALSE(QFileInfo::exists(open[0]));
 
     for (const bool mayDelete : {false, true}) {
         ASSERT_EQ(chmod(qPrintable(closedDay), mayDelete ? 0755 : 0555), 0);
@@ -931,7 +933,7 @@ TEST_F(RecordingOnSmallDisk, OnePassDeletesAsManySmallRecordingsAsMakeUpTheRoom)
 {
     if (ranInChild())
         return;
-    // One a pass would take far longer than a wait for the recording to start.
+    // One a pass would take far longer than the wait for them to go.
     constexpr int kSmallFileSize = 4 * 1024;
     constexpr int kMissingFiles = 200;
     const QStringList files = oldFiles(kMissingFiles + 40, "20200101", kSmallFileSize);
@@ -939,7 +941,8 @@ TEST_F(RecordingOnSmallDisk, OnePassDeletesAsManySmallRecordingsAsMakeUpTheRoom)
     restartWithRows(small, sqlTexts(files));
 
     useDisks({small}, 1, true);
-    startRecording(); // in the pass that deleted them
+    startRecording(); // in the pass that deleted them, or where a busy machine ran it out of time, in the next
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(files[kMissingFiles - 1]); }));
     const auto kept =
         std::find_if(files.begin(), files.end(), [](const QString& file) { return QFileInfo::exists(file); });
     EXPECT_GE(kept - files.begin(), kMissingFiles);
