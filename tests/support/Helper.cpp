@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -31,7 +32,8 @@ struct Pipe {
 
     void closeEnd(int which)
     {
-        close(ends[which]);
+        if (ends[which] >= 0)
+            close(ends[which]);
         ends[which] = -1;
     }
 
@@ -81,39 +83,17 @@ void killGroup(pid_t helper)
     }
 }
 
-} // namespace
-
-HelperRun runHelper(const QStringList& command, const HelperOptions& options)
+// Starts the command with these files as its standard streams, in a process group of its own, which the test may
+// kill whole; with the signals that the test blocks or ignores as a program starts with them. Nothing where it cannot
+// be started.
+pid_t spawnHelper(const QStringList& command, const QProcessEnvironment& environment, int input, int output, int errors)
 {
-    HelperRun run;
-    run.command = command;
-    // The input lies in a file of its own, so that a helper that does not read it cannot trouble the test; a file
-    // that the sanitizers see opened, unlike a memory file, whose number they would take for that of a file that
-    // another thread closed.
-    const bool hasInput = !options.input.isEmpty();
-    const int input =
-        hasInput ? open(QFile::encodeName(QDir::tempPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) : -1;
-    const bool inputWritten =
-        !hasInput
-        || (input >= 0 && write(input, options.input.constData(), options.input.size()) == options.input.size()
-            && lseek(input, 0, SEEK_SET) == 0);
-    Pipe output;
-    Pipe errors;
-    if (command.isEmpty() || !inputWritten || !output.ok || (options.separateErrors && !errors.ok)) {
-        if (input >= 0)
-            close(input);
-        return run;
-    }
-
+    if (command.isEmpty())
+        return -1;
     Spawn spawn;
-    if (hasInput)
-        posix_spawn_file_actions_adddup2(&spawn.actions, input, STDIN_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&spawn.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&spawn.actions, output.ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&spawn.actions, (options.separateErrors ? errors : output).ends[1], STDERR_FILENO);
-    // In a process group of its own, which the test may kill whole; with the signals that the test blocks or
-    // ignores as a program starts with them.
+    posix_spawn_file_actions_adddup2(&spawn.actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&spawn.actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&spawn.actions, errors, STDERR_FILENO);
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&spawn.attributes, &none);
@@ -125,18 +105,51 @@ HelperRun runHelper(const QStringList& command, const HelperOptions& options)
     posix_spawnattr_setflags(&spawn.attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     const Texts arguments(command);
-    const Texts environment(options.environment.toStringList());
+    const Texts variables(environment.toStringList());
     pid_t helper = -1;
-    run.started = posix_spawnp(&helper, arguments.pointers[0], &spawn.actions, &spawn.attributes,
-                               arguments.pointers.data(), environment.pointers.data())
-                  == 0;
+    return posix_spawnp(&helper, arguments.pointers[0], &spawn.actions, &spawn.attributes, arguments.pointers.data(),
+                        variables.pointers.data())
+                   == 0
+               ? helper
+               : -1;
+}
+
+// A file of its own for the input, so that a helper that does not read it cannot trouble the test; a file that the
+// sanitizers see opened, unlike a memory file, whose number they would take for that of one that another thread
+// closed.
+int inputFile(const QByteArray& input)
+{
+    if (input.isEmpty())
+        return open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int file = open(QFile::encodeName(QDir::tempPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (file >= 0 && (write(file, input.constData(), input.size()) != input.size() || lseek(file, 0, SEEK_SET) != 0)) {
+        close(file);
+        return -1;
+    }
+    return file;
+}
+
+} // namespace
+
+HelperRun runHelper(const QStringList& command, const HelperOptions& options)
+{
+    HelperRun run;
+    run.command = command;
+    const int input = inputFile(options.input);
+    Pipe output;
+    Pipe errors;
+    pid_t helper = -1;
+    if (input >= 0 && output.ok && errors.ok) {
+        helper = spawnHelper(command, options.environment, input, output.ends[1],
+                             (options.separateErrors ? errors : output).ends[1]);
+    }
     if (input >= 0)
         close(input);
+    run.started = helper > 0;
     if (!run.started)
         return run;
     output.closeEnd(1);
-    if (options.separateErrors)
-        errors.closeEnd(1);
+    errors.closeEnd(1);
 
     // Reads until both streams end, which they do once the helper and whatever it started have ended.
     QElapsedTimer clock;
@@ -206,4 +219,85 @@ HelperRun readQrCode(const QString& picture)
     HelperOptions options;
     options.separateErrors = true;
     return runHelper({"zbarimg", "--quiet", "--raw", "--nodbus", picture}, options);
+}
+
+RunningHelper::RunningHelper(const QStringList& command, const QProcessEnvironment& environment, const QString& log)
+{
+    int input[2] = {-1, -1};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0)
+        return;
+    Pipe output;
+    const int logFile =
+        log.isEmpty() ? -1 : open(QFile::encodeName(log).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (output.ok && (log.isEmpty() || logFile >= 0)) {
+        m_pid = spawnHelper(command, environment, input[1], logFile >= 0 ? logFile : output.ends[1],
+                            logFile >= 0 ? logFile : STDERR_FILENO);
+    }
+    close(input[1]);
+    if (logFile >= 0)
+        close(logFile);
+    if (m_pid <= 0) {
+        close(input[0]);
+        return;
+    }
+    m_input = input[0];
+    if (log.isEmpty()) {
+        std::swap(m_output, output.ends[0]);
+        fcntl(m_output, F_SETFL, O_NONBLOCK);
+    }
+}
+
+RunningHelper::~RunningHelper()
+{
+    end();
+    for (const int end : {m_input, m_output})
+        if (end >= 0)
+            close(end);
+}
+
+bool RunningHelper::isRunning()
+{
+    reap(WNOHANG);
+    return m_pid > 0 && !m_isReaped;
+}
+
+std::optional<int> RunningHelper::exitCode()
+{
+    return !isRunning() && m_isReaped && WIFEXITED(m_status) ? std::optional(WEXITSTATUS(m_status)) : std::nullopt;
+}
+
+bool RunningHelper::write(const QByteArray& bytes)
+{
+    // Where it has ended, the test is told so rather than killed.
+    return m_input >= 0 && send(m_input, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
+}
+
+QByteArray RunningHelper::read(std::chrono::milliseconds limit)
+{
+    QByteArray bytes;
+    pollfd polled{m_output, POLLIN, 0};
+    if (m_output < 0 || poll(&polled, 1, static_cast<int>(limit.count())) <= 0)
+        return bytes;
+    std::array<char, 65536> block;
+    for (ssize_t count = 0; (count = ::read(m_output, block.data(), block.size())) > 0;)
+        bytes.append(block.data(), static_cast<int>(count));
+    return bytes;
+}
+
+void RunningHelper::end()
+{
+    if (m_pid <= 0 || m_isReaped)
+        return;
+    ::kill(-m_pid, SIGKILL);
+    reap(0);
+}
+
+void RunningHelper::reap(int options)
+{
+    if (m_pid <= 0 || m_isReaped)
+        return;
+    pid_t reaped = 0;
+    while ((reaped = waitpid(m_pid, &m_status, options)) < 0 && errno == EINTR) {
+    }
+    m_isReaped = reaped == m_pid;
 }

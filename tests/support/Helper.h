@@ -4,11 +4,14 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <sys/types.h>
+
 #include <chrono>
+#include <optional>
 #include <ostream>
 
-// Runs a program that a test needs to its end, such as a converter, a copy, or this test program again in namespaces
-// of its own, while the code under test may run threads.
+// Runs a program that a test needs, such as a converter, a copy, this test program again in namespaces of its own, a
+// camera or the program under test, while the code under test may run threads.
 //
 // QProcess forks by a system call of its own and then, in the child, calls functions that the thread sanitizer
 // intercepts; a lock of the sanitizer's that another thread held at the fork stays held in the child for good, and the
@@ -43,3 +46,37 @@ std::ostream& operator<<(std::ostream& out, const HelperRun& run);
 
 // Reads the QR code in a picture with a reader of its own, which writes the code's text.
 HelperRun readQrCode(const QString& picture);
+
+// A helper that runs beside the test until the test ends it, started as above. It reads what the test writes to it;
+// its output is read as it comes, or goes with its errors to the end of a log file. Its errors go where the test's go
+// unless a log is named.
+class RunningHelper {
+public:
+    explicit RunningHelper(const QStringList& command,
+                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                           const QString& log = {});
+    ~RunningHelper(); // ends it
+    RunningHelper(const RunningHelper&) = delete;
+    RunningHelper& operator=(const RunningHelper&) = delete;
+
+    [[nodiscard]] pid_t pid() const { return m_pid; } // not positive when it could not be started
+    [[nodiscard]] bool isRunning();
+    // Once it has exited by itself.
+    [[nodiscard]] std::optional<int> exitCode();
+
+    bool write(const QByteArray& bytes);
+    // What it has written since, waiting up to the limit for anything.
+    QByteArray read(std::chrono::milliseconds limit);
+
+    // Kills it and whatever it started, and reaps it.
+    void end();
+
+private:
+    void reap(int options);
+
+    pid_t m_pid = -1;
+    int m_input = -1;
+    int m_output = -1;
+    bool m_isReaped = false;
+    int m_status = 0;
+};

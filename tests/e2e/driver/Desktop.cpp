@@ -41,18 +41,15 @@ void stopKeyRepeat()
 } // namespace
 
 Desktop::Desktop()
+    : m_windowManager({"setpriv", "--pdeathsig", "KILL", "openbox", "--sm-disable"},
+                      QProcessEnvironment::systemEnvironment(), "/dev/null")
 {
-    m_windowManager.start("setpriv", {"--pdeathsig", "KILL", "openbox", "--sm-disable"});
     if (!waitUntil([] { return xdotool({"get_num_desktops"}); }))
         throw std::runtime_error("The window manager did not start");
     stopKeyRepeat();
 }
 
-Desktop::~Desktop()
-{
-    m_windowManager.kill();
-    m_windowManager.waitForFinished();
-}
+Desktop::~Desktop() = default;
 
 void Desktop::pointAt(const QPoint& place)
 {
