@@ -118,7 +118,7 @@ function(talvo_add_test name)
 endfunction()
 
 # The target `headers` compiles every header below the calling folder alone, each with the flags of the nearest folder
-# above it that builds a library (or else a program), so that a header that leans on what its includer brought in fails to
+# above it that builds a library (a compiled one before one of headers only, and any before a program), so that a header that leans on what its includer brought in fails to
 # build. No other target needs it.
 function(talvo_add_header_check)
     add_custom_target(headers)
@@ -129,7 +129,7 @@ function(talvo_add_header_check)
         while(NOT owner AND folder MATCHES "^${CMAKE_CURRENT_SOURCE_DIR}")
             if(EXISTS "${folder}/CMakeLists.txt")
                 get_directory_property(targets DIRECTORY "${folder}" BUILDSYSTEM_TARGETS)
-                foreach(kinds "STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY" "EXECUTABLE") # a library before a tool
+                foreach(kinds "STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY" "INTERFACE_LIBRARY" "EXECUTABLE")
                     foreach(target IN LISTS targets)
                         get_target_property(type ${target} TYPE)
                         if(NOT owner AND type MATCHES "^(${kinds})$")
@@ -152,6 +152,12 @@ function(talvo_add_header_check)
     foreach(owner IN LISTS owners)
         set(check talvo_headers_of_${owner})
         add_library(${check} OBJECT EXCLUDE_FROM_ALL ${sources_of_${owner}})
+        add_dependencies(headers ${check})
+        get_target_property(type ${owner} TYPE)
+        if(type STREQUAL "INTERFACE_LIBRARY") # headers only, with what their users get
+            target_link_libraries(${check} PRIVATE ${owner})
+            continue()
+        endif()
         foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS LINK_LIBRARIES)
             get_target_property(value ${owner} ${property})
             if(value)
@@ -164,6 +170,5 @@ function(talvo_add_header_check)
         target_compile_definitions(${check} PRIVATE ${COMPILE_DEFINITIONS})
         target_compile_options(${check} PRIVATE ${COMPILE_OPTIONS})
         target_link_libraries(${check} PRIVATE ${LINK_LIBRARIES})
-        add_dependencies(headers ${check})
     endforeach()
 endfunction()
