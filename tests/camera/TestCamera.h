@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "Helper.h"
+
 #include <QStringList>
 
 // A standard camera in a process of its own; `camera.py --help` lists its options, quirks and commands.
@@ -24,7 +25,8 @@ public:
     void powerOff();
 
 private:
-    QProcess m_process;
+    RunningHelper m_process;
+    QByteArray m_unfinishedLine;
     QStringList m_lines;
     int m_port = 0;
     int m_rtspPort = 0;

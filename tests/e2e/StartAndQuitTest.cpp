@@ -1,3 +1,4 @@
+#include "Helper.h"
 #include "Operator.h"
 #include "Paths.h"
 #include "Waiting.h"
@@ -6,6 +7,7 @@
 
 #include <QImage>
 
+#include <future>
 #include <random>
 
 using testing::IsEmpty;
@@ -47,7 +49,9 @@ TEST(StartAndQuit, AWrongPasswordGetsItsMessageAndTheRightOneEveryPage)
 
 void install(const QTemporaryDir& prefix)
 {
-    ASSERT_EQ(QProcess::execute("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()}), 0);
+    const HelperRun installed =
+        runHelper({"cmake", "--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()});
+    ASSERT_TRUE(installed.succeeded()) << installed;
 }
 
 // Starts the program installed into `prefix`, and chooses the language on the client settings page, which asks to
@@ -133,7 +137,8 @@ TEST(StartAndQuit, TheInstalledDesktopEntryStartsTheInstalledProgramWithItsIcon)
     const QTemporaryDir prefix;
     ASSERT_NO_FATAL_FAILURE(install(prefix));
     const QString entry = prefix.filePath("share/applications/talvo.desktop");
-    EXPECT_EQ(QProcess::execute("desktop-file-validate", {entry}), 0);
+    const HelperRun validated = runHelper({"desktop-file-validate", entry});
+    EXPECT_TRUE(validated.succeeded()) << validated;
 
     QFile file(entry);
     ASSERT_TRUE(file.open(QFile::ReadOnly | QFile::Text));
@@ -155,24 +160,24 @@ TEST(StartAndQuit, InstallsIntoSeveralPrefixesAtOnce)
 {
     const QTemporaryDir prefixes[3];
     const QTemporaryDir stage;
-    std::vector<std::unique_ptr<QProcess>> installs;
+    const QString build = Paths::inProgramFolder("..");
+    std::vector<std::future<HelperRun>> installs;
     for (const QTemporaryDir& prefix : prefixes) {
-        auto& install = *installs.emplace_back(std::make_unique<QProcess>());
-        if (&prefix == &prefixes[0]) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("DESTDIR", stage.path());
-            install.setProcessEnvironment(environment);
-        }
-        install.start("cmake", {"--install", Paths::inProgramFolder(".."), "--prefix", prefix.path()});
+        HelperOptions options;
+        if (&prefix == &prefixes[0])
+            options.environment.insert("DESTDIR", stage.path());
+        options.limit = std::chrono::minutes(5);
+        installs.push_back(std::async(std::launch::async, [build, options, prefix = prefix.path()] {
+            return runHelper({"cmake", "--install", build, "--prefix", prefix}, options);
+        }));
     }
     for (std::size_t i = 0; i < installs.size(); ++i) {
-        QProcess& install = *installs[i];
-        ASSERT_TRUE(install.waitForFinished(300'000));
-        EXPECT_EQ(std::pair(install.exitStatus(), install.exitCode()), std::pair(QProcess::NormalExit, 0))
-            << install.readAllStandardError().constData();
+        const HelperRun install = installs[i].get();
+        ASSERT_TRUE(install.succeeded()) << install;
         const QString root = i == 0 ? stage.path() + prefixes[i].path() : prefixes[i].path();
         const QString entry = root + "/share/applications/talvo.desktop";
-        EXPECT_EQ(QProcess::execute("desktop-file-validate", {entry}), 0) << qPrintable(entry);
+        const HelperRun validated = runHelper({"desktop-file-validate", entry});
+        EXPECT_TRUE(validated.succeeded()) << validated;
         QFile file(entry);
         ASSERT_TRUE(file.open(QFile::ReadOnly));
         EXPECT_TRUE(file.readAll().contains("Exec=\"" + prefixes[i].path().toUtf8() + "/bin/talvo\"\n"));

@@ -1,9 +1,11 @@
 #include "OwnMounts.h"
 
+#include "Helper.h"
+
 #include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -12,8 +14,8 @@ constexpr char kMarker[] = "TALVO_TEST_OWN_MOUNTS";
 // Maps this user to root in the new user namespace, so that the program keeps its privileges as it starts.
 const QStringList kWrapper{"unshare", "--map-root-user", "--mount"};
 
-// Far beyond what a test of this kind takes, so that only one that hangs meets it.
-constexpr int kLimitMs = 240'000;
+// Far beyond what a test of this kind takes, so that only one that hangs meets it, and within the test's own limit.
+constexpr std::chrono::seconds kLimit{150};
 
 } // namespace
 
@@ -24,22 +26,23 @@ bool hasOwnMounts()
 
 std::optional<OwnMountsRun> runWithOwnMounts()
 {
-    if (QProcess::execute(kWrapper.first(), kWrapper.mid(1) << "true") != 0)
+    if (!runHelper(kWrapper + QStringList{"true"}).succeeded())
         return std::nullopt;
 
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kMarker, "1");
-    QProcess second;
-    second.setProcessEnvironment(environment);
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(kWrapper.first(), kWrapper.mid(1)
-                                       << QCoreApplication::applicationFilePath()
-                                       << QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name()));
+    HelperOptions options;
+    options.environment.insert(kMarker, "1");
+    options.limit = kLimit;
+    const HelperRun second =
+        runHelper(kWrapper
+                      + QStringList{QCoreApplication::applicationFilePath(),
+                                    QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())},
+                  options);
     OwnMountsRun run;
-    const bool ended = second.waitForFinished(kLimitMs) && second.exitStatus() == QProcess::NormalExit;
-    run.output = second.readAll();
+    run.output = second.output;
+    if (!second.succeeded())
+        run.output += (std::ostringstream() << second).str().c_str();
     // A filter that matches no test passes too.
-    run.passed = ended && second.exitCode() == 0 && run.output.contains("[       OK ] ");
+    run.passed = second.succeeded() && second.output.contains("[       OK ] ");
     return run;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/client/RecordingRecords.h"
 #include "store/RecordTable.h"
 #include "store/WaitingWrites.h"
 

@@ -1,3 +1,4 @@
+#include "Helper.h"
 #include "TestCamera.h"
 #include "Witness.h"
 #include "devices/onvif/Discovery.h"
@@ -42,7 +43,7 @@ bool enterOwnNetwork()
     const QString group = QStringLiteral("0 %1 1").arg(getgid());
     return unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0 && writeFile("/proc/self/setgroups", "deny")
            && writeFile("/proc/self/uid_map", user) && writeFile("/proc/self/gid_map", group)
-           && QProcess::execute("sh", {"-c", kWiring}) == 0;
+           && runHelper({"sh", "-c", kWiring}).succeeded();
 }
 
 class OnvifDiscovery : public testing::Test {
@@ -105,11 +106,11 @@ TEST_F(OnvifDiscovery, AnIndependentClientAcceptsTheTestCamera)
     const TestCamera camera({"--host", "10.9.1.1", "--discovery", "far1"});
     QString output;
     EXPECT_TRUE(waitUntil([&] {
-        QProcess client;
-        client.start("onvif-util", {"-u", "admin", "-p", "secret", "10.9.1.1"});
-        client.write("get rtsp 1\nget profile 1\nquit\n");
-        client.waitForFinished();
-        output = client.readAllStandardOutput();
+        HelperOptions options;
+        options.input = "get rtsp 1\nget profile 1\nquit\n";
+        options.separateErrors = true;
+        options.limit = std::chrono::seconds(30);
+        output = runHelper({"onvif-util", "-u", "admin", "-p", "secret", "10.9.1.1"}, options).output;
         return output.contains("successfully connected");
     }));
     for (const QString& expected :

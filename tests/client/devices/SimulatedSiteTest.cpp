@@ -1,9 +1,9 @@
+#include "Helper.h"
 #include "Witness.h"
 #include "devices/simulated/PtzHead.h"
 #include "devices/simulated/SiteFile.h"
 #include "devices/simulated/StateFolder.h"
 
-#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -171,11 +171,11 @@ TEST_F(SimulatedSite, StreamsMovingPicturesWithSoundInBothCodecs)
 
 TEST_F(SimulatedSite, LoopsAClipInPlaceOfTheScene)
 {
-    ASSERT_EQ(
-        QProcess::execute("ffmpeg", QString("-nostdin -v error -f lavfi -i testsrc2=s=176x144:r=30 -frames:v 5 -bf 0 ")
-                                            .split(' ', Qt::SkipEmptyParts)
-                                        << m_folder.filePath("loop.mp4")),
-        0);
+    const HelperRun ffmpeg =
+        runHelper(QString("ffmpeg -nostdin -v error -f lavfi -i testsrc2=s=176x144:r=30 -frames:v 5 -bf 0")
+                      .split(' ', Qt::SkipEmptyParts)
+                  << m_folder.filePath("loop.mp4"));
+    ASSERT_TRUE(ffmpeg.succeeded()) << ffmpeg;
     start("clip=loop.mp4\nextra_clip=missing.mp4");
     ASSERT_TRUE(m_device->login());
     Witness viewer;

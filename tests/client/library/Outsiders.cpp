@@ -1,8 +1,8 @@
 #include "Outsiders.h"
 
 #include "HaldenClient.h"
+#include "Helper.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,14 +11,16 @@ namespace {
 
 int decodedPictureCount(const QString& aviFile)
 {
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v", "-show_entries",
-                            "stream=nb_read_frames", "-of", "csv=p=0", aviFile});
-    EXPECT_TRUE(probe.waitForFinished(120'000));
+    HelperOptions options;
+    options.separateErrors = true;
+    const HelperRun probe = runHelper({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v",
+                                       "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", aviFile},
+                                      options);
+    EXPECT_TRUE(probe.succeeded()) << probe;
     // FFmpeg remarks on the time marker that the format puts in front of key frames, and steps over it.
     const QRegularExpression remark(".*(No start code is found|Last message repeated).*\n");
-    EXPECT_EQ(QString(probe.readAllStandardError()).remove(remark).toStdString(), "");
-    return probe.readAllStandardOutput().trimmed().toInt();
+    EXPECT_EQ(QString(probe.errors).remove(remark).toStdString(), "");
+    return probe.output.trimmed().toInt();
 }
 
 } // namespace

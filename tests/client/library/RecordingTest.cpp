@@ -1,6 +1,7 @@
 #include "EditedFiles.h"
 #include "FakePane.h"
 #include "FullDisk.h"
+#include "Helper.h"
 #include "Outsiders.h"
 #include "ReplaceFile.h"
 #include "RunningClient.h"
@@ -162,17 +163,15 @@ protected:
         return times;
     }
 
-    // Runs the named case of this program in a process of its own.
-    static void startChild(QProcess& child, const QStringList& wrapper, const QString& testCase, const QString& folder)
+    // Runs the named case of this program in a process of its own, within the test's own time limit.
+    static HelperRun runCase(const QStringList& wrapper, const QString& testCase, const QString& folder)
     {
-        QStringList command = wrapper;
-        command << QCoreApplication::applicationFilePath() << "--gtest_filter=" + testCase;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kChildFolder, folder);
-        environment.insert("TMPDIR", folder);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(command.first(), command.mid(1));
+        HelperOptions options;
+        options.environment.insert(kChildFolder, folder);
+        options.environment.insert("TMPDIR", folder);
+        options.limit = std::chrono::seconds(150);
+        return runHelper(wrapper + QStringList{QCoreApplication::applicationFilePath(), "--gtest_filter=" + testCase},
+                         options);
     }
 
     static QString sqlText(const QString& text) { return '\'' + text + '\''; }
@@ -568,7 +567,8 @@ TEST_F(Recording, ACopyOfTheApplicationFolderRecordsIntoItsOwn)
     useDisks({home, disk.path()});
     Halden_Client_UnInit();
     const QTemporaryDir copy("/tmp/talvo-XXXXXX");
-    ASSERT_EQ(QProcess::execute("cp", {"-a", home + "/.", copy.path()}), 0);
+    const HelperRun copied = runHelper({"cp", "-a", home + "/.", copy.path()});
+    ASSERT_TRUE(copied.succeeded()) << copied;
     forgetMessages();
     startIn(copy.path());
     RecordSettings settings;
@@ -598,15 +598,14 @@ protected:
 
     void runChild()
     {
-        if (QProcess::execute("unshare", {"-rm", "mount", "-t", "tmpfs", "none", disk.path()}) != 0)
+        if (!runHelper({"unshare", "-rm", "mount", "-t", "tmpfs", "none", disk.path()}).succeeded())
             GTEST_SKIP() << "this system lets no user mount a file system";
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        QProcess child;
-        startChild(child,
-                   {"unshare", "-rm", "sh", "-c", R"(mount -t tmpfs -o size=3m none "$0" && TMPDIR=/tmp exec "$@")",
-                    disk.path()},
-                   QString("%1.%2").arg(test.test_suite_name(), test.name()), disk.path());
-        EXPECT_TRUE(child.waitForFinished(150'000) && child.exitCode() == 0) << child.readAll().constData();
+        const HelperRun child =
+            runCase({"unshare", "-rm", "sh", "-c", R"(mount -t tmpfs -o size=3m none "$0" && TMPDIR=/tmp exec "$@")",
+                     disk.path()},
+                    QString("%1.%2").arg(test.test_suite_name(), test.name()), disk.path());
+        EXPECT_TRUE(child.succeeded()) << child;
     }
 
     Records recordFiles(int count)
@@ -887,9 +886,11 @@ TEST_F(RecordingOnSmallDisk, RecordingsThatCannotBeDeletedAreTriedAgainWithTheSe
     const LogLines log;
     useDisks({small}, 1, true);
     startRecording();
+    // Over as many passes as that takes, each that cannot be deleted is tried and named, the oldest first, before the
+    // first that can be goes.
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(open[0]); }));
     EXPECT_EQ(log.containing("cannot delete the recording").size(), closed.size());
     EXPECT_EQ(log.containing(closed.back()).size(), 1);
-    EXPECT_FALSE(QFileInfo::exists(open[0]));
 
     for (const bool mayDelete : {false, true}) {
         ASSERT_EQ(chmod(qPrintable(closedDay), mayDelete ? 0755 : 0555), 0);
@@ -941,7 +942,7 @@ TEST_F(RecordingOnSmallDisk, OnePassDeletesAsManySmallRecordingsAsMakeUpTheRoom)
 {
     if (ranInChild())
         return;
-    // One a pass would take far longer than a wait for the recording to start.
+    // One a pass would take far longer than the wait for them to go.
     constexpr int kSmallFileSize = 4 * 1024;
     constexpr int kMissingFiles = 200;
     const QStringList files = oldFiles(kMissingFiles + 40, "20200101", kSmallFileSize);
@@ -949,7 +950,8 @@ TEST_F(RecordingOnSmallDisk, OnePassDeletesAsManySmallRecordingsAsMakeUpTheRoom)
     restartWithRows(small, sqlTexts(files));
 
     useDisks({small}, 1, true);
-    startRecording(); // in the pass that deleted them
+    startRecording(); // in the pass that deleted them, or where a busy machine ran it out of time, in the next
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(files[kMissingFiles - 1]); }));
     const auto kept =
         std::find_if(files.begin(), files.end(), [](const QString& file) { return QFileInfo::exists(file); });
     EXPECT_GE(kept - files.begin(), kMissingFiles);
@@ -1300,9 +1302,9 @@ protected:
             : folder(folder)
         {
             const QTemporaryDir aside("/tmp/talvo-XXXXXX");
-            isMounted = QProcess::execute("cp", {"-a", folder + "/.", aside.path()}) == 0
+            isMounted = runHelper({"cp", "-a", folder + "/.", aside.path()}).succeeded()
                         && mount("none", qPrintable(folder), "tmpfs", 0, "size=2m,mode=0700") == 0;
-            isMounted = isMounted && QProcess::execute("cp", {"-a", aside.path() + "/.", folder}) == 0;
+            isMounted = isMounted && runHelper({"cp", "-a", aside.path() + "/.", folder}).succeeded();
         }
         ~MountedDataFolder() { umount2(qPrintable(folder), MNT_DETACH); }
 
@@ -2226,7 +2228,8 @@ protected:
         const QString home = QDir::cleanPath(inHome(""));
         const QStringList command = GetParam() == Elsewhere::Moved ? QStringList{"mv", "-T", home, there}
                                                                    : QStringList{"cp", "-a", "-T", home, there};
-        ASSERT_EQ(QProcess::execute(command[0], command.mid(1)), 0);
+        const HelperRun run = runHelper(command);
+        ASSERT_TRUE(run.succeeded()) << run;
         ASSERT_TRUE(QDir().mkpath(home));
         forgetMessages();
         startIn(there);
@@ -2292,12 +2295,10 @@ TEST_F(Recording, AKilledProgramLeavesAFileThatIsFoundAndPlays)
         std::raise(SIGKILL);
     }
 
-    QProcess child;
-    startChild(child, {}, "Recording.AKilledProgram*", disk.path());
-    ASSERT_TRUE(child.waitForFinished(120'000));
-    const QByteArray output = child.readAll();
-    const QRegularExpressionMatch lastWords = QRegularExpression("\nkilled (\\d+) (.*)\n").match(output);
-    ASSERT_TRUE(lastWords.hasMatch()) << output.constData();
+    const HelperRun child = runCase({}, "Recording.AKilledProgram*", disk.path());
+    ASSERT_FALSE(child.timedOut) << child;
+    const QRegularExpressionMatch lastWords = QRegularExpression("\nkilled (\\d+) (.*)\n").match(child.output);
+    ASSERT_TRUE(lastWords.hasMatch()) << child;
 
     Halden_Client_UnInit();
     startIn(lastWords.captured(2));

@@ -1,5 +1,6 @@
 #include "Desktop.h"
 
+#include "Helper.h"
 #include "Waiting.h"
 
 #include <QGuiApplication>
@@ -13,9 +14,9 @@ namespace {
 
 bool xdotool(const QStringList& arguments)
 {
-    QProcess tool;
-    tool.start("xdotool", arguments);
-    return tool.waitForFinished() && tool.exitCode() == 0;
+    HelperOptions options;
+    options.limit = std::chrono::seconds(30);
+    return runHelper(QStringList{"xdotool"} + arguments, options).succeeded();
 }
 
 // Gives the window under the pointer a moment to see it arrive before a button goes down.
@@ -40,18 +41,15 @@ void stopKeyRepeat()
 } // namespace
 
 Desktop::Desktop()
+    : m_windowManager({"setpriv", "--pdeathsig", "KILL", "openbox", "--sm-disable"},
+                      QProcessEnvironment::systemEnvironment(), "/dev/null")
 {
-    m_windowManager.start("setpriv", {"--pdeathsig", "KILL", "openbox", "--sm-disable"});
     if (!waitUntil([] { return xdotool({"get_num_desktops"}); }))
         throw std::runtime_error("The window manager did not start");
     stopKeyRepeat();
 }
 
-Desktop::~Desktop()
-{
-    m_windowManager.kill();
-    m_windowManager.waitForFinished();
-}
+Desktop::~Desktop() = default;
 
 void Desktop::pointAt(const QPoint& place)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Helper.h"
+
 #include <QImage>
-#include <QProcess>
 
 // The test's X server as a desktop: a window manager, the mouse, the keyboard and what the screen shows.
 class Desktop {
@@ -18,5 +19,5 @@ public:
     QImage look(const QRect& area = {}) const;
 
 private:
-    QProcess m_windowManager;
+    RunningHelper m_windowManager;
 };

@@ -62,22 +62,18 @@ Operator::Operator()
 {
     QFile::copy(TALVO_EXAMPLE_SITE, sitePath());
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TALVO_SITE", sitePath());
-    environment.insert("QT_PLUGIN_PATH", QCoreApplication::applicationDirPath() + "/plugins");
-    environment.insert("QT_QPA_GENERIC_PLUGINS", "screenprobe:" + Paths::inHome("probe"));
-    environment.insert("QT_MESSAGE_PATTERN", "%{type}: %{message} (%{file}:%{line})");
-    environment.insert("QT_FORCE_STDERR_LOGGING", "1");
-    environment.insert("LANG", "C.UTF-8");
-    m_program.setProcessEnvironment(environment);
-    m_program.setStandardErrorFile(logPath(), QIODevice::Append);
+    m_environment.insert("TALVO_SITE", sitePath());
+    m_environment.insert("QT_PLUGIN_PATH", QCoreApplication::applicationDirPath() + "/plugins");
+    m_environment.insert("QT_QPA_GENERIC_PLUGINS", "screenprobe:" + Paths::inHome("probe"));
+    m_environment.insert("QT_MESSAGE_PATTERN", "%{type}: %{message} (%{file}:%{line})");
+    m_environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+    m_environment.insert("LANG", "C.UTF-8");
 }
 
 Operator::~Operator()
 {
     for (const qint64 pid : instances())
         kill(static_cast<pid_t>(pid), SIGKILL);
-    m_program.waitForFinished();
 }
 
 void Operator::setSiteKey(const QString& key, const QVariant& value)
@@ -91,8 +87,10 @@ void Operator::setSiteKey(const QString& key, const QVariant& value)
 
 void Operator::start(const QString& program)
 {
-    m_program.start(program.isEmpty() ? Paths::inProgramFolder("Talvo") : program, QStringList());
-    m_pid = m_program.processId();
+    // What it writes goes to the end of its log.
+    m_program.emplace(QStringList{program.isEmpty() ? Paths::inProgramFolder("Talvo") : program}, m_environment,
+                      logPath());
+    m_pid = m_program->pid();
     find("CLoginDlg");
 }
 
@@ -132,8 +130,8 @@ void Operator::followRestart()
 
 int Operator::waitForExit()
 {
-    waitFor("the program to end", [this] { return !isAlive(m_pid) && m_program.state() == QProcess::NotRunning; });
-    return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
+    waitFor("the program to end", [this] { return !isAlive(m_pid) && !(m_program && m_program->isRunning()); });
+    return m_program ? m_program->exitCode().value_or(-1) : -1;
 }
 
 void Operator::waitForEnd()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Desktop.h"
+#include "Helper.h"
 #include "Thing.h"
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 // Starts the real program and works it from outside, by mouse and keyboard. Each action waits for its target, and
 // throws when that does not appear; a picture of the screen is then left beside the test program.
@@ -53,6 +55,7 @@ private:
     void waitForEnd();
     [[noreturn]] void giveUp(const QString& what) const;
 
-    QProcess m_program;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+    std::optional<RunningHelper> m_program;
     qint64 m_pid = 0;
 };

@@ -1,6 +1,7 @@
 // What the build generates, held against what the program asks for.
 
 #include "CStyleManager.h"
+#include "Helper.h"
 #include "Paths.h"
 #include "ProgramLanguage.h"
 #include "Waiting.h"
@@ -187,10 +188,9 @@ TEST(Translations, HoldEveryTextOfTheSourcesAndNoOther)
         QTemporaryDir folder;
         const QString copy = folder.filePath(name);
         ASSERT_TRUE(QFile::copy(QString(TALVO_TRANSLATIONS) + '/' + name, copy));
-        QProcess lupdate;
-        lupdate.start(TALVO_LUPDATE, {"-locations", "none", TALVO_SOURCES, TALVO_CLIENT_SOURCES, "-ts", copy});
-        ASSERT_TRUE(lupdate.waitForFinished(-1));
-        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+        const HelperRun lupdate =
+            runHelper({TALVO_LUPDATE, "-locations", "none", TALVO_SOURCES, TALVO_CLIENT_SOURCES, "-ts", copy});
+        ASSERT_TRUE(lupdate.succeeded()) << lupdate;
 
         QStringList unfinished;
         QXmlStreamReader xml(readText(copy));

@@ -4,8 +4,8 @@
 #include "CModelManager.h"
 #include "FancyMessageBox.h"
 #include "FixedText.h"
+#include "Helper.h"
 
-#include <QProcess>
 #include <QSaveFile>
 
 void LiveSite::SetUp()
@@ -62,7 +62,7 @@ int LiveSite::addTourProject(const QString& name, int paneCount, long deviceId, 
 void LiveSite::makeClip(const QString& colour)
 {
     const QString source = "color=" + colour + ":size=160x120:rate=5:duration=1";
-    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", source, "-c:v", "libx264", "-bf", "0",
-                                           "-pix_fmt", "yuv420p", home.filePath(colour + ".mp4")}),
-              0);
+    const HelperRun ffmpeg = runHelper({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i", source, "-c:v",
+                                        "libx264", "-bf", "0", "-pix_fmt", "yuv420p", home.filePath(colour + ".mp4")});
+    ASSERT_TRUE(ffmpeg.succeeded()) << ffmpeg;
 }

@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class CAlarmDefinedPanel;
+class QToolButton;
 class QTreeView;
 
 // Arms and disarms the alarms of one device, channel by channel, and edits the videos that each alarm brings up.

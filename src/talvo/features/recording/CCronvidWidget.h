@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class CCronvidDeviceSetWidget;
 class CCronvidDiskSetWidget;
 class CCronvidTimeSetWidget;

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QToolButton>
+#include <QVariant>
 
 // A tool button that shows a widget while it is checked, carries user data and can draw itself from pictures.
 class CMyToolButton : public QToolButton {

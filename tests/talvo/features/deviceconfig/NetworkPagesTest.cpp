@@ -4,10 +4,10 @@
 #include "CNetTCPIPConfig.h"
 #include "CloudCodePicture.h"
 #include "ConfigPageRegistry.h"
+#include "Helper.h"
 #include "NetworkTabsTest.h"
 
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -179,10 +179,9 @@ TEST_F(NetworkTest, TheCloudCodeReadsBackAsTheSerial)
     code.fill(Qt::white);
     QPainter(&code).drawPixmap(30, 30, child<QLabel>(page(), "labelSnQRCode")->pixmap(Qt::ReturnByValue));
     ASSERT_TRUE(code.save(picture));
-    QProcess reader;
-    reader.start("zbarimg", {"--quiet", "--raw", "--nodbus", picture});
-    ASSERT_TRUE(reader.waitForFinished());
-    EXPECT_EQ(QString(reader.readAllStandardOutput()).trimmed(), QString(version->versionExtraBlock.cloudId));
+    const HelperRun reader = readQrCode(picture);
+    ASSERT_TRUE(reader.succeeded()) << reader;
+    EXPECT_EQ(QString(reader.output).trimmed(), QString(version->versionExtraBlock.cloudId));
 
     box("checkBoxEnabe")->click();
     EXPECT_EQ(apply(), "Cloud Success");

@@ -3,6 +3,7 @@
 #include "CModifyDeviceIP.h"
 #include "CMyIpAddrEdit.h"
 #include "CShowDimenCode.h"
+#include "Helper.h"
 #include "InstallationTest.h"
 
 using testing::ElementsAre;
@@ -137,10 +138,9 @@ TEST_F(DialogsTest, TheQrCodeOnScreenReadsBackAsTheSerialNumber)
         ASSERT_TRUE(dialog.grab().save(picture));
         dialog.close();
 
-        QProcess reader;
-        reader.start("zbarimg", {"--quiet", "--raw", "--nodbus", picture});
-        ASSERT_TRUE(reader.waitForFinished());
-        EXPECT_EQ(QString(reader.readAllStandardOutput()).trimmed(), serial);
+        const HelperRun reader = readQrCode(picture);
+        ASSERT_TRUE(reader.succeeded()) << reader;
+        EXPECT_EQ(QString(reader.output).trimmed(), serial);
     }
     dialog.onShowDimenCode(9999);
     dialog.show();

@@ -4,6 +4,7 @@
 #include "CVideoWnd.h"
 #include "FullDisk.h"
 #include "FunctionWidget.h"
+#include "Helper.h"
 #include "Interaction.h"
 #include "LoggedIn.h"
 #include "OwnMounts.h"
@@ -120,7 +121,8 @@ TEST_F(RecordSettingsPage, ACopyOfTheApplicationFolderHasItsOwnFolderTicked)
     page.reset();
     CGlobalLogic::Uninstance();
     const QTemporaryDir copy;
-    ASSERT_EQ(QProcess::execute("cp", {"-a", Paths::home() + "/.", copy.path()}), 0);
+    const HelperRun copied = runHelper({"cp", "-a", Paths::home() + "/.", copy.path()});
+    ASSERT_TRUE(copied.succeeded()) << copied;
     qputenv("TALVO_HOME", QFile::encodeName(copy.path()));
     logIn();
     page.emplace();

@@ -2,7 +2,9 @@
 
 #include <records/config/Display.h>
 
+#include <QHash>
 #include <QLabel>
+#include <QPoint>
 
 #include <array>
 

@@ -4,6 +4,9 @@
 
 #include "records/config/General.h"
 
+#include <QDate>
+#include <QTime>
+
 class QComboBox;
 class QDateEdit;
 class QRadioButton;

@@ -4,6 +4,7 @@
 
 #include "records/config/Schedule.h"
 
+#include <QTime>
 #include <QWidget>
 
 #include <array>
