@@ -17,7 +17,8 @@ public:
     static constexpr int kLeastDelay = 7;
 
     Preferences(Database& database, QString homeFolder);
-    // Tries a last time to store the recording settings that wait, and says so where it still cannot.
+    // Tries a last time to store the recording settings and the data folder's id where they wait, and says so where it
+    // still cannot.
     ~Preferences();
 
     // A random id of this data folder, made at its first start: it goes with the folder when that moves, and a copy
