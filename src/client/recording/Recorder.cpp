@@ -42,8 +42,8 @@ Recorder::Recorder(Store& store, Previews& previews, Dispatcher& messages)
 {
     m_queue.post([this] {
         m_store.recordings.recover(Disks::namesOf(m_store.preferences.recordSettings()));
-        // So that what is held back again is tried again.
-        if (m_store.recordings.backlog() != RecordingIndex::Backlog::None)
+        // So that what is held back again, or the data folder's id that could not be stored, is tried again.
+        if (m_store.recordings.backlog() != RecordingIndex::Backlog::None || m_store.preferences.storeWaiting())
             tickLater();
     });
 }

@@ -198,16 +198,10 @@ Database::Outcome Database::write(const char* statement, const QVariantList& val
 Database::Outcome Database::writeAll(const char* statement, const std::vector<QVariantList>& rows, Lock lock)
 {
     return m_queue.call([&] {
-        if (!execute("BEGIN IMMEDIATE", {}, lock))
-            return outcomeOfLastFailure();
-        const bool isWritten = std::all_of(rows.begin(), rows.end(),
-                                           [&](const QVariantList& row) { return execute(statement, row, lock); })
-                               && execute("COMMIT", {}, lock);
-        if (isWritten)
-            return Outcome::Done;
-        const Outcome outcome = outcomeOfLastFailure();
-        execute("ROLLBACK", {}, lock);
-        return outcome;
+        return inTransaction(lock, [&] {
+            return std::all_of(rows.begin(), rows.end(),
+                               [&](const QVariantList& row) { return execute(statement, row, lock).has_value(); });
+        });
     });
 }
 
@@ -236,14 +230,19 @@ std::vector<Database::Row> Database::select(const char* statement, const QVarian
 
 bool Database::transaction(const std::function<bool()>& changes)
 {
-    return m_queue.call([&] {
-        if (!run("BEGIN IMMEDIATE"))
-            return false;
-        if (changes() && run("COMMIT"))
-            return true;
-        run("ROLLBACK");
-        return false;
-    });
+    return m_queue.call([&] { return inTransaction(Lock::WaitFor, changes) == Outcome::Done; });
+}
+
+// How it failed is that of the statement that failed, not of the rollback.
+Database::Outcome Database::inTransaction(Lock lock, const std::function<bool()>& changes)
+{
+    if (!execute("BEGIN IMMEDIATE", {}, lock))
+        return outcomeOfLastFailure();
+    if (changes() && execute("COMMIT", {}, lock))
+        return Outcome::Done;
+    const Outcome outcome = outcomeOfLastFailure();
+    execute("ROLLBACK", {}, lock);
+    return outcome;
 }
 
 } // namespace halden

@@ -51,6 +51,8 @@ private:
     std::optional<FileTrouble> connect(QSqlDatabase& connection);
     bool createTables();
     std::optional<QSqlQuery> execute(const char* statement, const QVariantList& values, Lock lock = Lock::WaitFor);
+    // On the queue: keeps all that the function did when it returns true, and nothing otherwise.
+    Outcome inTransaction(Lock lock, const std::function<bool()>& changes);
     Outcome outcomeOfLastFailure() const;
     void setLockWait(Lock lock);
 

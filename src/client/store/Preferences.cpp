@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QUuid>
 
-#include <sys/stat.h>
+#include <algorithm>
 
 namespace halden {
 
@@ -18,8 +18,8 @@ constexpr char kFileLength[] = "recording/packetMinutes";
 constexpr char kOverwrite[] = "recording/overwrite";
 constexpr char kDisks[] = "recording/disks";
 constexpr char kMountPoints[] = "recording/mountPoints";
-constexpr char kStoreId[] = "store/id";
-constexpr char kStoreFolder[] = "store/folder"; // where its id was last found, to tell a copy of the folder
+constexpr char kDataFolderId[] = "dataFolder/id";
+constexpr char kDataFolderPath[] = "dataFolder/path"; // where its id was last found, to tell a copy of the folder
 // The recording settings wait as one, so that all of them are stored or none.
 constexpr char kRecordSettings[] = "recording";
 
@@ -43,16 +43,6 @@ QByteArray joinPaths(const std::list<std::string>& paths)
     return joined;
 }
 
-// The same file under both names, however they are spelled.
-bool isSameFile(const QString& one, const QString& other)
-{
-    struct stat first = {};
-    struct stat second = {};
-    return ::stat(QFile::encodeName(one).constData(), &first) == 0
-           && ::stat(QFile::encodeName(other).constData(), &second) == 0 && first.st_dev == second.st_dev
-           && first.st_ino == second.st_ino;
-}
-
 std::list<std::string> splitPaths(const QVariant& joined)
 {
     std::list<std::string> paths;
@@ -65,19 +55,25 @@ std::list<std::string> splitPaths(const QVariant& joined)
 
 } // namespace
 
-// The recording settings do not wait for another program's lock, as the windows' plans do not: Apply is answered at
-// once.
+// The recording settings and the data folder's id do not wait for another program's lock, as the windows' plans do
+// not: Apply is answered at once, and the start is not held up.
 Preferences::Preferences(Database& database, QString homeFolder)
     : m_database(database)
     , m_homeFolder(std::move(homeFolder))
-    , m_waiting("recording settings", [this](const QString&, const QVariantMap& values) {
-        return write(values, Database::Lock::DoNotWaitFor);
+    , m_waiting(
+          "recording settings",
+          [this](const QString&, const QVariantMap& values) { return write(values, Database::Lock::DoNotWaitFor); })
+    , m_dataFolderWaiting("data folder's id", [this](const QString&, const QVariantMap& values) {
+        const Database::Outcome outcome = write(values, Database::Lock::DoNotWaitFor);
+        m_isDataFolderIdStored =
+            m_isDataFolderIdStored || (outcome == Database::Outcome::Done && values.contains(kDataFolderId));
+        return outcome;
     })
 {
     for (const Database::Row& row : m_database.select("SELECT name, value FROM settings"))
         m_values[row[0].toString()] = row[1];
     m_fluency = value(kFluency, kDefaultFluency).toInt();
-    m_storeId = storeIdOfFolder();
+    m_dataFolderId = makeDataFolderId();
 }
 
 Preferences::~Preferences()
@@ -87,26 +83,40 @@ Preferences::~Preferences()
     if (!m_waiting.waiting().empty())
         qWarning() << "the recording settings could not be stored - the next start follows them as they were stored"
                       " before";
+    m_dataFolderWaiting.retryNow();
+    if (!m_isDataFolderIdStored)
+        qWarning() << "the data folder's id could not be stored - the next start makes another";
 }
 
-// The folder where the id was last found still holds the file of that store, not this one reached by another name:
-// this folder is a copy of it. One that was moved leaves nothing there. An id that cannot be stored is none, as the
-// next start would make another.
-QString Preferences::storeIdOfFolder()
+// The folder where the id was last found still holds the file of that data folder, not this one reached by another
+// name: this folder is a copy of it. One that was moved leaves nothing there. A folder of an earlier version has none
+// until this start. The id holds at once, and waits to be stored where the data folder cannot be written now.
+QString Preferences::makeDataFolderId()
 {
     const QString dataFolder = QFileInfo(m_database.path()).absolutePath();
-    const QString id = value(kStoreId, {}).toString();
-    const QString lastFolder = value(kStoreFolder, {}).toString();
+    QString id = value(kDataFolderId, {}).toString();
+    const QString lastFolder = value(kDataFolderPath, {}).toString();
     if (!id.isEmpty() && lastFolder == dataFolder)
         return id;
     const QString lastFile = lastFolder + '/' + QFileInfo(m_database.path()).fileName();
-    const bool isCopy = QFileInfo::exists(lastFile) && !isSameFile(lastFile, m_database.path());
-    if (!id.isEmpty() && !isCopy) {
-        setValues({{kStoreFolder, dataFolder}}); // else found moved again at the next start
-        return id;
+    const std::optional<FileIdentity> last = identityOf(lastFile);
+    const bool isCopy = last && last != identityOf(m_database.path());
+    QVariantMap values{{kDataFolderPath, dataFolder}}; // else found moved again at the next start
+    if (id.isEmpty() || isCopy) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        values.insert(kDataFolderId, id);
+        m_isDataFolderIdStored = false;
     }
-    const QString newId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return setValues({{kStoreId, newId}, {kStoreFolder, dataFolder}}) ? newId : QString();
+    const std::lock_guard lock(m_mutex);
+    if (m_dataFolderWaiting.write(kDataFolderId, values))
+        m_values.insert(values);
+    return id;
+}
+
+bool Preferences::isDataFolderIdStored() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_isDataFolderIdStored;
 }
 
 QString Preferences::folder(Folder folder) const
@@ -165,20 +175,25 @@ std::list<std::string> Preferences::recordMountPoints() const
     return splitPaths(value(kMountPoints, {}));
 }
 
+bool Preferences::wasMountPoint(const QString& disk) const
+{
+    const std::list<std::string> mountPoints = recordMountPoints();
+    return std::any_of(mountPoints.begin(), mountPoints.end(),
+                       [folder = withSlash(disk)](const std::string& mountPoint) {
+                           return withSlash(QFile::decodeName(mountPoint.c_str())) == folder;
+                       });
+}
+
 bool Preferences::isUnmounted(const QString& disk) const
 {
-    const QString folder = withSlash(disk);
-    for (const std::string& mountPoint : recordMountPoints()) {
-        if (withSlash(QFile::decodeName(mountPoint.c_str())) == folder)
-            return !isMountPoint(mountPoint);
-    }
-    return false;
+    return wasMountPoint(disk) && !isMountPoint(QFile::encodeName(disk).toStdString());
 }
 
 bool Preferences::storeWaiting()
 {
     const std::lock_guard lock(m_mutex);
-    return m_waiting.retry();
+    const bool areSettingsWaiting = m_waiting.retry();
+    return m_dataFolderWaiting.retry() || areSettingsWaiting;
 }
 
 bool Preferences::isFirstTime(const QString& name)

@@ -17,12 +17,16 @@ public:
     static constexpr int kLeastDelay = 7;
 
     Preferences(Database& database, QString homeFolder);
-    // Tries a last time to store the recording settings that wait, and says so where it still cannot.
+    // Tries a last time to store the recording settings and the data folder's id where they wait, and says so where it
+    // still cannot.
     ~Preferences();
 
     // A random id of this data folder, made at its first start: it goes with the folder when that moves, and a copy
-    // of the folder makes one of its own. Empty where none could be stored.
-    const QString& storeId() const { return m_storeId; }
+    // of the folder makes one of its own. It holds at once, also while the data folder cannot be written, and is
+    // stored once it can.
+    const QString& dataFolderId() const { return m_dataFolderId; }
+    // Whether the next start finds the id above, as it is stored.
+    bool isDataFolderIdStored() const;
 
     // Absolute and without a trailing slash; it may not exist yet.
     QString folder(Folder folder) const;
@@ -36,17 +40,19 @@ public:
     // also while the data folder cannot be written, and are stored once it can; false, and nothing changes, where the
     // store refuses them by itself.
     bool setRecordSettings(const RecordSettings& settings, const std::list<std::string>& mountPoints);
-    // Whether the disk, spelled with a trailing slash or without, was a mount point when it was chosen and is none now:
-    // its bare folder lies on the disk that holds the mount point.
+    // Whether the disk, spelled with a trailing slash or without, was a mount point when it was chosen.
+    bool wasMountPoint(const QString& disk) const;
+    // Whether it was one and is none now: its bare folder lies on the disk that holds the mount point.
     bool isUnmounted(const QString& disk) const;
-    // Tries again to store the recording settings that wait, when it is time to. True while they still wait.
+    // Tries again to store the recording settings and the data folder's id where they wait, when it is time to. True
+    // while some still wait.
     bool storeWaiting();
 
     // True the first time that it is asked for this name, in this run or any other.
     bool isFirstTime(const QString& name);
 
 private:
-    QString storeIdOfFolder();
+    QString makeDataFolderId();
     std::list<std::string> recordMountPoints() const;
     std::optional<QString> relativeToHome(const QString& path) const;
     // Absolute, where the path is relative to the application folder.
@@ -62,7 +68,9 @@ private:
     mutable std::mutex m_mutex;
     QVariantMap m_values; // those that wait to be stored among them
     WaitingWrites<QString, QVariantMap> m_waiting;
-    QString m_storeId;
+    WaitingWrites<QString, QVariantMap> m_dataFolderWaiting;
+    bool m_isDataFolderIdStored = true;
+    QString m_dataFolderId;
 };
 
 } // namespace halden

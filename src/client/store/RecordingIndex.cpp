@@ -33,8 +33,8 @@ namespace {
 // Also the most of what waits that a program which is killed loses.
 constexpr std::chrono::seconds kKeepingInterval{1};
 constexpr int kKeptVersion = 1;
-// The field of a kept file that names the store whose index kept it; older files name none.
-constexpr char kKeptStore[] = "store";
+// The field of a kept file that names the data folder whose index kept it, by its id; older files name none.
+constexpr char kKeptDataFolder[] = "dataFolder";
 // Days of recordings in files of a few minutes. Their finishes and forgets are not counted: there are no more of those
 // than there are rows and new files.
 constexpr std::size_t kMostHeldBackFiles = 10000;
@@ -142,6 +142,13 @@ QString moveAside(const QString& path)
     return QString("no name beside it up to %1 is free").arg(aside);
 }
 
+// Where this run has seen the file at that name.
+bool isListed(const std::map<QString, FileIdentity>& known, const QString& path, const FileIdentity& file)
+{
+    const auto entry = known.find(path);
+    return entry != known.end() && entry->second == file;
+}
+
 std::optional<qlonglong> wholeNumberOf(const QJsonValue& value)
 {
     constexpr double kLargestExact = 9007199254740992.0; // 2^53
@@ -169,10 +176,16 @@ RecordingIndex::RecordingIndex(Database& database, const Preferences& preference
 {
 }
 
+// Where the data folder's id is still not stored, the disks' files are written again so as to name none.
 RecordingIndex::~RecordingIndex()
 {
     const std::lock_guard lock(m_mutex);
     enterHeldBackNow();
+    m_isEnding = true;
+    if (!m_preferences.isDataFolderIdStored()) {
+        for (const Change& change : m_heldBack)
+            changeOfDisk(change.disk);
+    }
     keepHeldBack(true);
     if (m_heldBack.empty())
         return;
@@ -255,11 +268,11 @@ void RecordingIndex::takeKept(const QStringList& disks)
 // What lies at the kept file's name and is neither this run's nor taken yet: an earlier run's, also where the disk was
 // chosen or mounted after the start. Each file is read once, however the disk's name is spelled. The file is written
 // again only with all of its changes, or removed; one that cannot be read is left as it is until something is to be
-// kept in its place, and another store's is left as it is. The bare folder of a disk that is not mounted is not looked
-// into: anyone who may write the disk that holds it may put a file there.
+// kept in its place, and another data folder's is left as it is. The bare folder of a disk that is not mounted is not
+// looked into: anyone who may write the disk that holds it may put a file there.
 bool RecordingIndex::takeKeptOn(const QString& disk)
 {
-    if (disk.isEmpty() || m_preferences.isUnmounted(disk))
+    if (disk.isEmpty() || isUnmounted(disk))
         return false;
     const QString path = heldBackFileOf(disk);
     struct stat found = {};
@@ -268,12 +281,8 @@ bool RecordingIndex::takeKeptOn(const QString& disk)
         return false;
     }
     noteKeptTrouble(KeptAction::Look, path, {});
-    const FileIdentity file{found.st_dev, found.st_ino};
-    const auto isKnownIn = [&](const std::map<QString, FileIdentity>& known) {
-        const auto entry = known.find(path);
-        return entry != known.end() && entry->second == file;
-    };
-    if (isOwnKept(file) || isKnownIn(m_unreadKept) || isKnownIn(m_othersKept))
+    const FileIdentity file = identityOf(found);
+    if (isOwnKept(file) || isListed(m_unreadKept, path, file) || isListed(m_othersKept, path, file))
         return false;
     Kept kept = keptOn(disk, path);
     m_unreadKept.erase(path);
@@ -286,8 +295,7 @@ bool RecordingIndex::takeKeptOn(const QString& disk)
         // Written anew while its program records: named once.
         if (m_othersKept.count(path) == 0)
             qWarning().noquote() << "what lies in" << path
-                                 << "is held back by the recordings index of another application folder - it is left"
-                                    " there";
+                                 << "is kept by the recordings index of another data folder - it is left there";
         m_othersKept[path] = file;
         return false;
     case Kept::Kind::Taken:
@@ -325,8 +333,7 @@ bool RecordingIndex::isOwnKept(const FileIdentity& file) const
 
 // Only the changes of this disk's recordings are taken, spelled as the recorder spells them. One that was begun and
 // not finished is finished by its file, as nothing is written at the start; one whose file is gone is forgotten.
-// None where the file cannot be read, or names another store than this one, which has none where it could not store
-// its name.
+// None where the file cannot be read, or names another data folder than this one.
 RecordingIndex::Kept RecordingIndex::keptOn(const QString& disk, const QString& file) const
 {
     QByteArray bytes;
@@ -345,8 +352,7 @@ RecordingIndex::Kept RecordingIndex::keptOn(const QString& disk, const QString& 
                              << "- it is left there";
         return {Kept::Kind::Unread};
     }
-    if (kept.contains(kKeptStore)
-        && (m_preferences.storeId().isEmpty() || kept.value(kKeptStore) != QJsonValue(m_preferences.storeId())))
+    if (kept.contains(kKeptDataFolder) && kept.value(kKeptDataFolder) != QJsonValue(m_preferences.dataFolderId()))
         return {Kept::Kind::Others};
     std::vector<Change> changes;
     std::map<QString, std::time_t> begun; // not finished yet, with their starts
@@ -504,8 +510,17 @@ void RecordingIndex::enterHeldBackNow()
 
 void RecordingIndex::changeOfDisk(const QString& disk)
 {
-    if (!disk.isEmpty())
-        m_changedDisks.insert(disk);
+    if (disk.isEmpty())
+        return;
+    m_changedDisks.insert(disk);
+    if (m_preferences.wasMountPoint(disk))
+        m_mountPoints.insert(disk);
+}
+
+bool RecordingIndex::isUnmounted(const QString& disk) const
+{
+    return m_preferences.isUnmounted(disk)
+           || (m_mountPoints.count(disk) > 0 && !isMountPoint(QFile::encodeName(disk).toStdString()));
 }
 
 void RecordingIndex::keepHeldBack(bool isDue)
@@ -519,13 +534,22 @@ void RecordingIndex::keepHeldBack(bool isDue)
         takeKeptOn(disk);
     for (auto disk = m_changedDisks.begin(); disk != m_changedDisks.end();)
         disk = keepHeldBackOn(*disk) ? m_changedDisks.erase(disk) : std::next(disk);
+    if (m_mountPoints.empty())
+        return;
+    std::set<QString> holding = m_changedDisks;
+    for (const Change& change : m_heldBack)
+        holding.insert(change.disk);
+    for (auto disk = m_mountPoints.begin(); disk != m_mountPoints.end();)
+        disk = holding.count(*disk) == 0 ? m_mountPoints.erase(disk) : std::next(disk);
 }
 
 // Named once for each reason, until it can be kept again. Written anew beside it and put in its place. What this run
 // neither wrote nor took is not written over nor removed: what it could not read, or a link that somebody put there, is
-// moved aside first, and the file that a link leads to is left as it is; another store's is left where it is, and so is
-// what came since the name was looked at, until it has been read. Nothing is kept in the bare folder of a disk that is
-// not mounted.
+// moved aside first, and the file that a link leads to is left as it is; another data folder's is left where it is, and
+// so is what came since the name was looked at, until it has been read. Nothing is kept in the bare folder of a disk
+// that is not mounted, and where nothing is left to keep, nothing is to be done there. While this run goes on its files
+// name the data folder's id, stored or not yet, so that no other folder takes them meanwhile; the last ones name none
+// where it is still not stored, as the next start makes another.
 bool RecordingIndex::keepHeldBackOn(const QString& disk)
 {
     if (m_takingKeptOn.count(disk) > 0)
@@ -536,32 +560,28 @@ bool RecordingIndex::keepHeldBackOn(const QString& disk)
             changes.append(keptFormOf(change.statement, change.values));
     }
     QJsonObject kept{{"version", kKeptVersion}, {"changes", changes}};
-    if (!m_preferences.storeId().isEmpty())
-        kept.insert(kKeptStore, m_preferences.storeId());
+    if (!m_isEnding || m_preferences.isDataFolderIdStored())
+        kept.insert(kKeptDataFolder, m_preferences.dataFolderId());
     const QString path = heldBackFileOf(disk);
     const QByteArray name = QFile::encodeName(path);
-    const bool isMounted = !m_preferences.isUnmounted(disk);
+    const bool isMounted = !isUnmounted(disk);
     struct stat found = {};
     const bool isThere = isMounted && ::lstat(name.constData(), &found) == 0;
-    const FileIdentity there{found.st_dev, found.st_ino};
-    const auto isKnownIn = [&](const std::map<QString, FileIdentity>& known) {
-        const auto entry = known.find(path);
-        return isThere && entry != known.end() && entry->second == there;
-    };
+    const FileIdentity there = identityOf(found);
     const bool isOwn = isThere && isOwnKept(there);
     QString trouble;
     QTemporaryFile file(path + ".XXXXXX");
     struct stat written = {};
-    if (!isMounted) {
-        trouble = "its disk is not mounted";
-    } else if (changes.isEmpty()) {
+    if (changes.isEmpty()) {
         if (isOwn && ::unlink(name.constData()) != 0 && errno != ENOENT)
             trouble = qt_error_string(errno);
         else if (isOwn)
             m_ownKept.erase(path);
-    } else if (isKnownIn(m_othersKept)) {
-        trouble = "the recordings index of another application folder keeps what it holds back there";
-    } else if (isThere && !isOwn && !isKnownIn(m_unreadKept)) {
+    } else if (!isMounted) {
+        trouble = "its disk is not mounted";
+    } else if (isThere && isListed(m_othersKept, path, there)) {
+        trouble = "the recordings index of another data folder keeps what it holds back there";
+    } else if (isThere && !isOwn && !isListed(m_unreadKept, path, there)) {
         return false; // the next pass reads it first
     } else if (isThere && !isOwn && !(trouble = moveAside(path)).isEmpty()) {
         trouble.prepend("what lies there cannot be moved aside - ");
@@ -575,7 +595,7 @@ bool RecordingIndex::keepHeldBackOn(const QString& disk)
         trouble = qt_error_string(errno);
     } else {
         file.setAutoRemove(false);
-        m_ownKept[path] = {written.st_dev, written.st_ino};
+        m_ownKept[path] = identityOf(written);
         m_unreadKept.erase(path);
     }
     noteKeptTrouble(KeptAction::Keep, path, trouble);

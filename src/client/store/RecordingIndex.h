@@ -1,11 +1,10 @@
 #pragma once
 
+#include "base/Files.h"
 #include "records/client/RecordingRecords.h"
 #include "store/Database.h"
 
 #include <QStringList>
-
-#include <sys/types.h>
 
 #include <chrono>
 #include <deque>
@@ -25,7 +24,7 @@ class Preferences;
 // While the data folder is full, or somebody else holds the database, the changes are held back in their order and
 // entered once it can be written again, so that the recordings go on meanwhile. Those of a disk's files are also kept
 // in a file on that disk, which has room where the data folder has none, so that the next start takes what this one
-// could not enter. That file names this data folder's store, so that only its own index takes it.
+// could not enter. That file names this data folder by its id, so that only its own index takes it.
 class RecordingIndex {
 public:
     // The folder of each disk that is recorded on, and that recycling deletes from.
@@ -68,7 +67,7 @@ public:
     // the day's folder and the file's name, each once.
     static bool isNamedAsWritten(const QString& path, const QString& disk);
 
-    // The preferences name the store, and the disks that are not mounted.
+    // The preferences name the data folder, and the disks that are not mounted.
     RecordingIndex(Database& database, const Preferences& preferences);
     // Tries a last time to enter what is held back, and keeps what it still cannot on the disks.
     ~RecordingIndex();
@@ -86,7 +85,7 @@ public:
     void recover(const QStringList& disks);
     // Takes what an earlier run kept on disks that were chosen or mounted since, where this run has not taken it yet.
     // Each new file of a disk does so too, before its row. A kept file is read only on a disk that is mounted, and
-    // taken only where it names this store or none.
+    // taken only where it names this data folder or none.
     void takeKept(const QStringList& disks);
 
     // Tries again to enter what is held back, when it is time to, and keeps the disks' files up to date. To be called
@@ -110,7 +109,6 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    using FileIdentity = std::pair<dev_t, ino_t>;
 
     struct Change {
         const char* statement;
@@ -132,6 +130,7 @@ private:
     bool isTimeToTry() const;
     void enterHeldBackNow();
     void changeOfDisk(const QString& disk);
+    bool isUnmounted(const QString& disk) const;
     // Now, or when it is time to: each disk's file holds what waits of it, and goes once nothing does.
     void keepHeldBack(bool isDue);
     bool keepHeldBackOn(const QString& disk);
@@ -157,8 +156,12 @@ private:
     bool m_isFullMentioned = false;
     bool m_hasRevealed = false;
     std::set<QString> m_changedDisks; // whose files are to be written again
+    // Those that were mount points by the settings when the index came to hold something of theirs: their bare folders
+    // are not looked into while it still does, though they be chosen otherwise since.
+    std::set<QString> m_mountPoints;
+    bool m_isEnding = false; // as the last files are kept
     // By their paths: the kept files that this run wrote or took, those that it could not read and those of other
-    // stores, as the log has been told. Where anything else lies, an earlier run may have left it.
+    // data folders, as the log has been told. Where anything else lies, an earlier run may have left it.
     std::map<QString, FileIdentity> m_ownKept;
     std::map<QString, FileIdentity> m_unreadKept;
     std::map<QString, FileIdentity> m_othersKept;

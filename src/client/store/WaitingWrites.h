@@ -10,8 +10,8 @@
 
 namespace halden {
 
-// How often what the database could not store is tried again: the recordings index, the windows' plans and the
-// recording settings all wait so long, so that they are stored together.
+// How often what the database could not store is tried again, by the recordings index, the windows' plans, the
+// recording settings and the data folder's id alike: each waits so long from its own last try.
 inline constexpr std::chrono::seconds kStoreRetryInterval{10};
 
 // Changes that the database could not store when they were made, as while the data folder is full or another program
@@ -22,7 +22,7 @@ class WaitingWrites {
 public:
     using Write = std::function<Database::Outcome(const Key&, const Change&)>;
 
-    // What the changes are, for the log: "recording plans".
+    // What the changes are, for the log: "recording plans", "data folder's id".
     WaitingWrites(const char* what, Write write)
         : m_what(what)
         , m_write(std::move(write))
@@ -70,7 +70,7 @@ public:
                 return;
             }
         }
-        qInfo().noquote() << "the" << m_what << "that waited are stored";
+        qInfo().noquote() << "what waited of the" << m_what << "is stored";
     }
 
     const std::map<Key, Change>& waiting() const { return m_waiting; }

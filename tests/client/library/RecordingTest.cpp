@@ -1745,22 +1745,25 @@ class RecordingBesideEarlierRun : public RecordingOnSmallDisk {
 protected:
     // As a run that was killed while the index could not be written leaves the disk: a recording begun, and its row
     // kept beside it.
-    void leaveEarlierRun()
+    void leaveEarlierRun() { leaveEarlierRunOn(small); }
+    void leaveEarlierRunOn(const QString& onDisk)
     {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(earlier).path()));
-        ASSERT_TRUE(replaceFile(earlier, QByteArray(5000, 'v')));
+        const QString recording = earlierOn(onDisk);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(recording).path()));
+        ASSERT_TRUE(replaceFile(recording, QByteArray(5000, 'v')));
         const QJsonObject begun{{"kind", "begin"},
-                                {"path", earlier},
+                                {"path", recording},
                                 {"device", static_cast<qint64>(recorder)},
                                 {"channel", 1},
                                 {"window", 0},
                                 {"type", RecordType::Manual},
                                 {"start", static_cast<qint64>(std::time(nullptr) - 100)}};
-        ASSERT_TRUE(
-            replaceFile(kept, QJsonDocument(QJsonObject{{"version", 1}, {"changes", QJsonArray{begun}}}).toJson()));
+        ASSERT_TRUE(replaceFile(heldBackFileOn(onDisk),
+                                QJsonDocument(QJsonObject{{"version", 1}, {"changes", QJsonArray{begun}}}).toJson()));
     }
 
-    const QString earlier = small + "/Record/20200101/1_1_000000.h264";
+    static QString earlierOn(const QString& onDisk) { return onDisk + "/Record/20200101/1_1_000000.h264"; }
+    const QString earlier = earlierOn(small);
     const QString kept = heldBackFileOn(small);
 };
 
@@ -2150,8 +2153,48 @@ TEST_F(RecordingOnSmallDisk, NothingIsKeptInTheBareFolderOfADiskThatHasGone)
     EXPECT_EQ(QDir(small + "/Record").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
-// Another disk is chosen while the data folder cannot be written: recording follows the settings at once, and the store
-// takes them once it can, so that the next start follows them too.
+// The disk is unticked and goes while the index is locked. Once the index can be written again, what anyone put in the
+// bare folder that the disk left is neither read nor removed, as the disk was a mount point while the index held
+// something of it; nor is it once the disk is mounted again, as it is not chosen.
+TEST_F(RecordingBesideEarlierRun, AKeptFileInTheBareFolderOfADiskUntickedWhileTheIndexIsLockedIsLeftAsItIs)
+{
+    if (ranInChild())
+        return;
+    useDisks({small});
+    std::optional<LockedIndex> locked(std::in_place, inHome("data/client.db"));
+    ASSERT_TRUE(locked->isLocked);
+    startRecording();
+    ASSERT_TRUE(waitUntil([&] { return !begunIn(heldBackOn(small)).isEmpty(); }));
+    useDisks({disk.path()});
+    ASSERT_TRUE(waitUntil([&] { return !begunIn(heldBackOn(disk.path())).isEmpty(); }));
+    ASSERT_EQ(umount2(qPrintable(small), MNT_DETACH), 0);
+    leaveEarlierRun();
+    const QByteArray left = heldBackOn(small);
+    const LogLines log;
+    locked.reset();
+    ASSERT_TRUE(
+        waitUntil([&] { return !log.containing("has entered what it held back").isEmpty(); }, kUntilTheTestTimesOut));
+    EXPECT_EQ(heldBackOn(small), left);
+    EXPECT_TRUE(QFileInfo::exists(earlier));
+
+    // What an earlier run kept on the chosen disk is taken, and only that.
+    ASSERT_EQ(mount("none", qPrintable(small), "tmpfs", 0, "size=3m"), 0);
+    leaveEarlierRun();
+    const QByteArray again = heldBackOn(small);
+    leaveEarlierRunOn(disk.path());
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(heldBackFileOn(disk.path())); }));
+    EXPECT_EQ(heldBackOn(small), again);
+    Halden_Client_UnInit();
+    const auto rowsOf = [&](const QString& file) {
+        return selectValue(inHome("data/client.db"), "SELECT count(*) FROM recordings WHERE path = " + sqlText(file))
+            .toInt();
+    };
+    EXPECT_EQ(rowsOf(earlierOn(disk.path())), 1);
+    EXPECT_EQ(rowsOf(earlier), 0);
+}
+
+// Another disk is chosen while the data folder cannot be written: recording follows the settings at once, and they are
+// stored once it can be written, so that the next start follows them too.
 TEST_P(RecordingWithBlockedIndex, RecordSettingsHoldAtOnceAndAreStoredOnceTheyCan)
 {
     if (ranInChild())
@@ -2179,7 +2222,8 @@ TEST_P(RecordingWithBlockedIndex, RecordSettingsHoldAtOnceAndAreStoredOnceTheyCa
     EXPECT_THAT(held.disks, testing::ElementsAre(small.toStdString() + '/'));
 }
 
-// The disk takes only part of the kept file, and then nothing more: the log says why, in the system's words.
+// Only part of the kept file can be written to the disk, and then nothing more: the log says why, in the system's
+// words.
 TEST_F(Recording, AKeptFileThatCannotBeWrittenIsLoggedWithTheSystemsReason)
 {
     const LockedIndex locked(inHome("data/client.db"));
@@ -2242,9 +2286,9 @@ protected:
     QByteArray kept;
 };
 
-// A moved application folder takes what it kept; its copy does not, and leaves it as it is also where it has something
-// to keep on that disk itself, so that the folder that it was copied from takes it.
-TEST_P(RecordingAfterKeptRun, OnlyItsOwnApplicationFolderTakesIt)
+// The data folder of a moved application folder takes what it kept; that of its copy does not, and leaves it as it is
+// also where it has something to keep on that disk itself, so that the folder that it was copied from takes it.
+TEST_P(RecordingAfterKeptRun, OnlyItsOwnDataFolderTakesIt)
 {
     const LogLines log;
     startThere();
@@ -2264,9 +2308,9 @@ TEST_P(RecordingAfterKeptRun, OnlyItsOwnApplicationFolderTakesIt)
         take(DEV_RECORD_STOPPED);
         Halden_Client_StartPreview(recorder, 0, 1, StreamType::Main, 0);
         take(DEV_RECORD_STARTED);
-        ASSERT_TRUE(waitUntil([&] { return !log.containing("another application folder keeps").isEmpty(); }));
+        ASSERT_TRUE(waitUntil([&] { return !log.containing("another data folder keeps").isEmpty(); }));
     }
-    EXPECT_EQ(log.containing("held back by the recordings index of another application folder").size(), 1);
+    EXPECT_EQ(log.containing("kept by the recordings index of another data folder").size(), 1);
     EXPECT_EQ(heldBackOn(disk.path()), kept);
 
     Halden_Client_UnInit();
@@ -2281,6 +2325,64 @@ INSTANTIATE_TEST_SUITE_P(Ways, RecordingAfterKeptRun, testing::Values(Elsewhere:
                          [](const testing::TestParamInfo<Elsewhere>& info) {
                              return info.param == Elsewhere::Moved ? "Moved" : "Copied";
                          });
+
+// A data folder of an earlier version, which has no id of its own, starts while another program holds its index.
+class RecordingOfEarlierVersion : public Recording {
+protected:
+    void SetUp() override
+    {
+        Recording::SetUp();
+        restartAfter([&] {
+            editDatabase(inHome("data/client.db"), {"DELETE FROM settings WHERE name LIKE 'dataFolder/%'"});
+            locked.emplace(inHome("data/client.db"));
+        });
+        ASSERT_TRUE(locked->isLocked);
+        startRecording();
+        ASSERT_TRUE(waitUntil([&] { return !begunIn(heldBackOn(disk.path())).isEmpty(); }));
+    }
+
+    static QJsonValue dataFolderIn(const QByteArray& kept)
+    {
+        return QJsonDocument::fromJson(kept).object().value("dataFolder");
+    }
+
+    const LogLines log;
+    std::optional<LockedIndex> locked;
+};
+
+// Its id holds at once: what it keeps names it, and it is stored once the data folder can be written.
+TEST_F(RecordingOfEarlierVersion, NamesItsIdAtOnceAndStoresItOnceItCan)
+{
+    const QString id = dataFolderIn(heldBackOn(disk.path())).toString();
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_EQ(log.containing("data folder's id cannot be stored").size(), 1);
+    locked.reset();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return selectValue(inHome("data/client.db"),
+                               "SELECT (SELECT value FROM settings WHERE name = 'dataFolder/id')")
+                       .toString()
+                   == id;
+        },
+        kUntilTheTestTimesOut));
+}
+
+// The run ends before its id could be stored: what it kept names none, as the next start makes another id, and that
+// start takes it.
+TEST_F(RecordingOfEarlierVersion, WhatItKeptIsTakenAtTheNextStartThoughItsIdWasNeverStored)
+{
+    Halden_Client_UnInit();
+    const QByteArray kept = heldBackOn(disk.path());
+    ASSERT_EQ(begunIn(kept).size(), 1) << kept.constData();
+    EXPECT_TRUE(dataFolderIn(kept).isUndefined()) << kept.constData();
+    EXPECT_EQ(log.containing("data folder's id could not be stored").size(), 1);
+    locked.reset();
+    forgetMessages();
+    start();
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(heldBackFileOn(disk.path())); }));
+    ASSERT_EQ(recordings().size(), 1U);
+    EXPECT_EQ(QString(recordings()[0].fileName), begunIn(kept)[0]);
+}
 
 // Runs itself again, to be killed.
 TEST_F(Recording, AKilledProgramLeavesAFileThatIsFoundAndPlays)

@@ -332,8 +332,8 @@ TEST_F(RecordSettingsPage, TheFirstRecordingGoesOnAfterItsDiskIsChosen)
     EXPECT_FALSE(plan(1).enable);
 }
 
-// While the data folder cannot be written, Apply holds the settings and the plan at once, and answers as ever; the
-// store takes them once it can.
+// While the data folder cannot be written, Apply holds the settings and the plan at once, and answers as ever; they
+// are stored once it can be written.
 TEST_F(RecordSettingsPage, ApplyHoldsWhileTheDataFolderIsFull)
 {
     chooseDataFolder();
