@@ -60,6 +60,9 @@ TEST_F(AlarmPeriodTest, LoadsTodayAndHandsBackAnUntouchedWeekAsItCame)
     for (int day : {3, 7, 0})
         pick(day);
     pick(QDate::currentDate().dayOfWeek() % 7);
+    // Erased, the ends of 24:00 shown as 23:59 show the same again: they are not edited.
+    typeInto(*dialog.grid()->endEdit(0), -1, "{Backspace}");
+    typeInto(*dialog.grid()->endEdit(1), -1, "{Delete}");
     clickOK();
     EXPECT_EQ(confirmed.count(), 1);
     EXPECT_FALSE(dialog.isVisible());
