@@ -9,6 +9,7 @@
 #include "Interaction.h"
 #include "StyleHelper.h"
 #include "Waiting.h"
+#include "WeekScheduleGrid.h"
 
 #include <QSignalSpy>
 #include <QtWidgets>
@@ -184,55 +185,93 @@ TEST(FancyActionBar, DrawsAnActionAndFollowsItsVisibilityUntilForced)
     EXPECT_FALSE(button->isHidden());
 }
 
+// A field, and the window that holds it.
+struct ShownField {
+    std::unique_ptr<QWidget> window;
+    QDateTimeEdit* field;
+};
+
+// The formats of the fields, each a column of the table of keys.
+enum Format { DateAndTime, Time, HoursAndMinutes, Date, kFormats };
+
 // The kinds of date and time field that the pages show, each beside the toolkit's own edit of the same format.
 struct FieldKind {
     const char* name;
-    std::unique_ptr<QDateTimeEdit> (*make)(bool plain);
+    ShownField (*make)(bool plain);
+    Format format;
     const char* whole; // a value other than the shown one, in the field's format
     // Values in the field's format that no clock shows, and a number that none shows in its last section.
     std::array<const char*, 2> impossible;
     const char* impossibleLast;
 };
 
+const QDateTime kShown(QDate(2026, 12, 29), QTime(23, 59, 59));
+
 template <class Field, class Plain>
-std::unique_ptr<QDateTimeEdit> made(bool plain, const char* format, const QDateTime& shown)
+ShownField made(bool plain, const char* format)
 {
     std::unique_ptr<QDateTimeEdit> edit;
     if (plain)
         edit = std::make_unique<Plain>();
     else if constexpr (std::is_same_v<Field, DateTimeField>)
-        edit = std::make_unique<DateTimeField>(shown);
+        edit = std::make_unique<DateTimeField>(kShown);
     else
         edit = std::make_unique<Field>();
     edit->setDisplayFormat(format);
-    edit->setDateTime(shown);
-    return edit;
+    edit->setDateTime(kShown);
+    QDateTimeEdit* field = edit.get();
+    return {std::move(edit), field};
 }
 
-const QDateTime kShown(QDate(2026, 12, 29), QTime(23, 59, 59));
+// An end of the first section of a week plan, in the grid that holds it.
+template <WeekScheduleGrid::DayEnd dayEnd>
+ShownField sectionEnd(bool plain)
+{
+    if (plain)
+        return made<QTimeEdit, QTimeEdit>(true, "HH:mm");
+    auto grid = std::make_unique<WeekScheduleGrid>("Plan");
+    grid->setDayEnd(dayEnd);
+    QTimeEdit* end = grid->endEdit(0);
+    end->setTime(kShown.time());
+    return {std::move(grid), end};
+}
 
 const FieldKind kFieldKinds[] = {
     // the log page and the download dialog
     {"DateAndTime",
-     [](bool plain) { return made<DateTimeField, QDateTimeEdit>(plain, "yyyy-MM-dd hh:mm:ss", kShown); },
+     [](bool plain) { return made<DateTimeField, QDateTimeEdit>(plain, "yyyy-MM-dd hh:mm:ss"); },
+     DateAndTime,
      "2026-12-30 00:05:30",
      {"2026-12-30 25:30:00", "2027-02-30 10:00:00"},
      "60"},
     // the device clock, record plans and record settings
     {"Time",
-     [](bool plain) { return made<TimeField, QTimeEdit>(plain, "HH:mm:ss", kShown); },
+     [](bool plain) { return made<TimeField, QTimeEdit>(plain, "HH:mm:ss"); },
+     Time,
      "00:05:30",
      {"25:30:00", "23:60:00"},
      "75"},
-    // the week schedules and the daylight-saving dialog
+    // the daylight-saving dialog
     {"HoursAndMinutes",
-     [](bool plain) { return made<TimeField, QTimeEdit>(plain, "HH:mm", kShown); },
+     [](bool plain) { return made<TimeField, QTimeEdit>(plain, "HH:mm"); },
+     HoursAndMinutes,
+     "00:05",
+     {"25:30", "23:60"},
+     "60"},
+    // the record and snapshot pages' week plans, where an end typed as 24:00 is the end of the day
+    {"RecordPlanEnd", sectionEnd<WeekScheduleGrid::DayEnd::Shown>, HoursAndMinutes, "00:05", {"25:30", "23:60"}, "60"},
+    // the alarm schedules, which bring a time beyond the day to its end and a minute above 59 to 59: from 23:59 shown
+    // both show 23:59 again
+    {"AlarmScheduleEnd",
+     sectionEnd<WeekScheduleGrid::DayEnd::Kept>,
+     HoursAndMinutes,
      "00:05",
      {"25:30", "23:60"},
      "60"},
     // the device clock and the daylight-saving dialog
     {"Date",
-     [](bool plain) { return made<DateField, QDateEdit>(plain, "yyyy-MM-dd", kShown); },
+     [](bool plain) { return made<DateField, QDateEdit>(plain, "yyyy-MM-dd"); },
+     Date,
      "2027-01-05",
      {"2027-02-30", "2027-13-05"},
      "32"},
@@ -242,12 +281,12 @@ class TypedField : public testing::TestWithParam<int> {};
 
 // Each field shows 2026-12-29 23:59:59 in its format; keys as pressKeys reads them, %1 being a whole value typed, %2
 // and %3 values that no clock shows and %4 a number that none shows in the last section, and each field's text after
-// Return, in the order of kFieldKinds.
+// Return, in the order of the formats.
 TEST_P(TypedField, TakesKeysAsAPersonExpects)
 {
     struct Row {
         const char* keys;
-        std::array<const char*, std::size(kFieldKinds)> shown;
+        std::array<const char*, kFormats> shown;
         bool asTheToolkit; // Backspace and Delete: the toolkit's own edit gives the same
         const char* shifted = "";
     };
@@ -275,16 +314,21 @@ TEST_P(TypedField, TakesKeysAsAPersonExpects)
         {"{all}%3", {"2026-12-29 23:59:59", "23:59:59", "23:59", "2026-12-29"}, false},
         {"{End}{click}%4", {"2026-12-29 23:59:59", "23:59:59", "23:59", "2026-12-29"}, false},
         {"{Home}{click}%3", {"2026-12-29 23:59:59", "23:59:59", "23:59", "2026-12-29"}, false, ":-0123456789"},
+        // nor a date that no calendar has where the section typed is not the day: February has no 29th in 2026
+        {"{Home}{Right}{Right}{Right}{Right}{Right}{Right}{click}02",
+         {"2026-12-29 23:59:59", "23:59:02", "23:02", "2026-12-29"},
+         false},
         // and what is typed after it is taken afresh, over the whole value shown
         {"{all}%2%1", {"2026-12-30 00:05:30", "00:05:30", "00:05", "2027-01-05"}, false},
         {"{all}%3{End}{click}17", {"2026-12-29 23:59:17", "23:59:17", "23:17", "2026-12-17"}, false},
     };
     const FieldKind& kind = kFieldKinds[GetParam()];
     const auto typedInto = [&](bool plain, const Row& row) {
-        const std::unique_ptr<QDateTimeEdit> edit = kind.make(plain);
-        edit->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
-        QApplication::setActiveWindow(edit.get());
+        const ShownField shown = kind.make(plain);
+        QDateTimeEdit* edit = shown.field;
+        shown.window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.window.get()));
+        QApplication::setActiveWindow(shown.window.get());
         edit->setFocus();
         const QString keys = QString(row.keys)
                                  .replace("%1", kind.whole)
@@ -292,14 +336,14 @@ TEST_P(TypedField, TakesKeysAsAPersonExpects)
                                  .replace("%3", kind.impossible[1])
                                  .replace("%4", kind.impossibleLast);
         pressKeys(*edit, keys, row.shifted);
-        QTest::keyClick(edit.get(), Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Return);
         return edit->text().toStdString();
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.keys) + (*row.shifted ? " with Shift" : ""));
-        EXPECT_EQ(typedInto(false, row), row.shown[GetParam()]);
+        EXPECT_EQ(typedInto(false, row), row.shown[kind.format]);
         if (row.asTheToolkit) {
-            EXPECT_EQ(typedInto(true, row), row.shown[GetParam()]) << "by the toolkit's own edit";
+            EXPECT_EQ(typedInto(true, row), row.shown[kind.format]) << "by the toolkit's own edit";
         }
     }
 }

@@ -66,6 +66,10 @@ SectionTyping::SectionTyping(QDateTimeEdit& edit, QLineEdit& line)
             m_typedUpTo = -1;
     }))
 {
+    QObject::connect(&edit, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_typing)
+            m_lackedDay.reset();
+    });
     // A click just after the text may land on the edit around the line rather than on the line.
     edit.installEventFilter(this);
     line.installEventFilter(this);
@@ -86,6 +90,7 @@ bool SectionTyping::eventFilter(QObject* watched, QEvent* event)
         m_filled = false;
         m_value = {};
     } else if (event->type() == QEvent::FocusOut) {
+        settleLackedDay();
         m_value = {};
     }
     return false;
@@ -140,6 +145,8 @@ void SectionTyping::keyPress(QKeyEvent& event, const std::function<void()>& pass
     if (!typed) {
         m_typedUpTo = -1;
         m_value = {};
+        if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+            settleLackedDay();
         passOn();
         return;
     }
@@ -172,6 +179,7 @@ void SectionTyping::keyPress(QKeyEvent& event, const std::function<void()>& pass
     const QString text = m_line.text();
     const int cursor = m_line.cursorPosition();
     const int selected = m_line.selectionStart();
+    const int day = m_edit.date().day();
     passOnTyping(passOn);
     if (!key.isDigit()) {
         m_value.section = -1;
@@ -184,6 +192,7 @@ void SectionTyping::keyPress(QKeyEvent& event, const std::function<void()>& pass
         markImpossible(key);
         return;
     }
+    followDay(section, day);
     m_filled = m_edit.currentSectionIndex() != section;
     if (m_value.section < 0) {
         if (m_filled)
@@ -267,11 +276,35 @@ void SectionTyping::settleImpossible()
 {
     if (m_impossibleValues && m_impossibleValues->take(m_value.typed))
         return;
+    keepHeld(m_value.typed.before, m_value.held);
+}
+
+void SectionTyping::keepHeld(const QDateTime& before, const QVariant& held)
+{
     if (m_impossibleValues)
-        m_impossibleValues->keep(m_value.held);
+        m_impossibleValues->keep(held);
     else
-        m_edit.setDateTime(m_value.typed.before);
+        m_edit.setDateTime(before);
     m_edit.selectAll();
+}
+
+void SectionTyping::followDay(int section, int shownDay)
+{
+    if (!(m_edit.displayedSections() & QDateTimeEdit::DaySection))
+        return;
+    const QDate shown = m_edit.date();
+    if (m_edit.sectionAt(section) == QDateTimeEdit::DaySection)
+        m_lackedDay.reset();
+    else if (m_lackedDay && QDate::isValid(shown.year(), shown.month(), m_lackedDay->day))
+        m_lackedDay.reset(); // the edit shows the day again
+    else if (!m_lackedDay && !QDate::isValid(shown.year(), shown.month(), shownDay))
+        m_lackedDay = LackedDay{shownDay, m_value.typed.before, m_value.held};
+}
+
+void SectionTyping::settleLackedDay()
+{
+    if (const std::optional<LackedDay> lacked = std::exchange(m_lackedDay, std::nullopt))
+        keepHeld(lacked->before, lacked->held);
 }
 
 DateTimeField::DateTimeField(const QDateTime& time, QWidget* parent)

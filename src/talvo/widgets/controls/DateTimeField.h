@@ -36,7 +36,10 @@ public:
 // section from wherever the cursor was put. A click starts its section afresh, even where the cursor already was;
 // after Backspace or Delete a digit goes where the cursor is, among the digits kept. A value that no clock shows is
 // not taken as another: the field keeps what it held before the value was begun, with its text selected, and the rest
-// of the value typed goes nowhere. The edit hands it each key press.
+// of the value typed goes nowhere. Nor is a day that the month or year typed lacks (the 31st, February typed), which
+// the edit shows as the month's last: a day typed after may still mend it, and where none has once the value is
+// entered, with Return or as the focus leaves, the field keeps what it held before that month or year was typed. The
+// edit hands it each key press.
 class SectionTyping : public QObject {
 public:
     SectionTyping(QDateTimeEdit& edit, QLineEdit& line);
@@ -81,6 +84,18 @@ private:
     // A digit that makes a number no clock shows. The field takes the value as one of its own, or keeps what it held.
     void markImpossible(QChar digit);
     void settleImpossible();
+    // Puts back what the field held before a value was begun.
+    void keepHeld(const QDateTime& before, const QVariant& held);
+
+    // The day shown before a digit typed into another section made it one that the month shown lacks.
+    struct LackedDay {
+        int day;
+        QDateTime before;
+        QVariant held;
+    };
+    void followDay(int section, int shownDay);
+    // A value entered still lacks its day: the field keeps what it held.
+    void settleLackedDay();
 
     QDateTimeEdit& m_edit;
     QLineEdit& m_line;
@@ -89,6 +104,7 @@ private:
     bool m_filled = false; // the last digit filled its section, and the next one is selected
     bool m_typing = false;
     Value m_value;
+    std::optional<LackedDay> m_lackedDay; // until a day is typed, or the date shown is changed otherwise
     ImpossibleValues* m_impossibleValues = nullptr;
 };
 

@@ -185,6 +185,10 @@ TEST_F(RecordPagesTest, AnUntouchedApplySendsWhatCame)
         SCOPED_TRACE(testing::Message() << button << " of channel " << channel);
         select(device, channel);
         open(button);
+        // A day's ends of 24:00, shown as 23:59, erased and shown the same again, are not edited.
+        pick(1);
+        typeInto(*week().endEdit(0), -1, "{Backspace}");
+        typeInto(*week().endEdit(1), -1, "{Delete}");
         const Applied applied = applyCatchingTheSave();
         EXPECT_EQ(applied.notice, QString(button) + " Success");
         EXPECT_TRUE(!applied.sent.isEmpty() && applied.sent == came);

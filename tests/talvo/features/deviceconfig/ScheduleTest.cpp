@@ -60,6 +60,9 @@ TEST_F(AlarmPeriodTest, LoadsTodayAndHandsBackAnUntouchedWeekAsItCame)
     for (int day : {3, 7, 0})
         pick(day);
     pick(QDate::currentDate().dayOfWeek() % 7);
+    // Erased, the ends of 24:00 shown as 23:59 show the same again: they are not edited.
+    typeInto(*dialog.grid()->endEdit(0), -1, "{Backspace}");
+    typeInto(*dialog.grid()->endEdit(1), -1, "{Delete}");
     clickOK();
     EXPECT_EQ(confirmed.count(), 1);
     EXPECT_FALSE(dialog.isVisible());
@@ -288,6 +291,7 @@ protected:
         int clickedAt; // -1 types over the whole text
         const char* typed;
         Value taken;
+        Value shown = {}; // where not the test's own
     };
 
     CDSTSettingDlg dst;
@@ -379,8 +383,17 @@ TEST_F(TypedScheduleFields, ADateIsTakenAsTyped)
              Case{dstBegin, -1, "2027-02-30", QDate(2022, 4, 15)},
              Case{dstEnd, -1, "2027-13-05", QDate(2022, 4, 15)},
              Case{dstBegin, 8, "31", QDate(2022, 4, 15)},
+             // where the section typed is not the day that the calendar lacks
+             Case{dstBegin, 5, "02", QDate(2026, 12, 31), QDate(2026, 12, 31)},
+             Case{dstEnd, 6, "04", QDate(2026, 12, 31), QDate(2026, 12, 31)},
+             Case{dstBegin, 2, "2027", QDate(2028, 2, 29), QDate(2028, 2, 29)},
+             // and taken where the day typed after mends it
+             Case{dstEnd, -1, "2027-02-15", QDate(2027, 2, 15), QDate(2026, 12, 31)},
+             Case{dstBegin, 5, "11-30", QDate(2026, 11, 30), QDate(2026, 12, 31)},
+             Case{dstEnd, 5, "02{click}15", QDate(2026, 2, 15), QDate(2026, 12, 31)},
+             Case{dstEnd, 2, "2032", QDate(2032, 2, 29), QDate(2028, 2, 29)},
          }) {
-        one.edit->setDate(QDate(2022, 4, 15));
+        one.edit->setDate(one.shown.isValid() ? one.shown : QDate(2022, 4, 15));
         EXPECT_EQ(typeInto(*one.edit, one.clickedAt, one.typed).date().toString(Qt::ISODate),
                   one.taken.toString(Qt::ISODate))
             << one.edit->objectName().toStdString() << " at " << one.clickedAt << ": " << one.typed;

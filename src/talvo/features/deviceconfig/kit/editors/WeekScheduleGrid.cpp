@@ -62,12 +62,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        const bool editing = (!event->text().isEmpty() && event->text().at(0).isDigit())
-                             || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+        const bool typed = !event->text().isEmpty() && event->text().at(0).isDigit();
         m_judged = false;
         TimeField::keyPressEvent(event);
-        // What is typed as a clock shows it is no end of the day, though 23:59 was shown before.
-        if (editing && !m_judged)
+        // What is typed as a clock shows it is no end of the day, though 23:59 was shown before. An erasure alone is
+        // no such time: it ends the day unless it changes the time shown, which the edit then tells.
+        if (typed && !m_judged)
             showEndOfDay(false);
     }
 
