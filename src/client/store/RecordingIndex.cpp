@@ -181,11 +181,6 @@ RecordingIndex::~RecordingIndex()
 {
     const std::lock_guard lock(m_mutex);
     enterHeldBackNow();
-    m_isEnding = true;
-    if (!m_preferences.isDataFolderIdStored()) {
-        for (const Change& change : m_heldBack)
-            changeOfDisk(change.disk);
-    }
     keepHeldBack(true);
     if (m_heldBack.empty())
         return;
@@ -560,7 +555,9 @@ bool RecordingIndex::keepHeldBackOn(const QString& disk)
             changes.append(keptFormOf(change.statement, change.values));
     }
     QJsonObject kept{{"version", kKeptVersion}, {"changes", changes}};
-    if (!m_isEnding || m_preferences.isDataFolderIdStored())
+    // An id that is not stored yet would be another at the next start, also after a kill, which then took none of
+    // these for its own: such a file names none, as an older one does.
+    if (m_preferences.isDataFolderIdStored())
         kept.insert(kKeptDataFolder, m_preferences.dataFolderId());
     const QString path = heldBackFileOf(disk);
     const QByteArray name = QFile::encodeName(path);

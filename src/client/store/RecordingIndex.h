@@ -159,7 +159,6 @@ private:
     // Those that were mount points by the settings when the index came to hold something of theirs: their bare folders
     // are not looked into while it still does, though they be chosen otherwise since.
     std::set<QString> m_mountPoints;
-    bool m_isEnding = false; // as the last files are kept
     // By their paths: the kept files that this run wrote or took, those that it could not read and those of other
     // data folders, as the log has been told. Where anything else lies, an earlier run may have left it.
     std::map<QString, FileIdentity> m_ownKept;

@@ -2350,25 +2350,25 @@ protected:
     std::optional<LockedIndex> locked;
 };
 
-// Its id holds at once: what it keeps names it, and it is stored once the data folder can be written.
-TEST_F(RecordingOfEarlierVersion, NamesItsIdAtOnceAndStoresItOnceItCan)
+// Its id is stored once the data folder can be written. Until then what it keeps names none, so that the next start
+// takes it for its own, also after a kill; and the run's last files name none either.
+TEST_F(RecordingOfEarlierVersion, NamesNoIdUntilItIsStored)
 {
-    const QString id = dataFolderIn(heldBackOn(disk.path())).toString();
-    EXPECT_FALSE(id.isEmpty());
+    EXPECT_TRUE(dataFolderIn(heldBackOn(disk.path())).isUndefined());
     EXPECT_EQ(log.containing("data folder's id cannot be stored").size(), 1);
     locked.reset();
     EXPECT_TRUE(waitUntil(
         [&] {
-            return selectValue(inHome("data/client.db"),
-                               "SELECT (SELECT value FROM settings WHERE name = 'dataFolder/id')")
-                       .toString()
-                   == id;
+            return !selectValue(inHome("data/client.db"),
+                                "SELECT (SELECT value FROM settings WHERE name = 'dataFolder/id')")
+                        .toString()
+                        .isEmpty();
         },
         kUntilTheTestTimesOut));
 }
 
-// The run ends before its id could be stored: what it kept names none, as the next start makes another id, and that
-// start takes it.
+// The run ends before its id could be stored: what it kept names none, and the next start, which makes another id,
+// takes it.
 TEST_F(RecordingOfEarlierVersion, WhatItKeptIsTakenAtTheNextStartThoughItsIdWasNeverStored)
 {
     Halden_Client_UnInit();
